@@ -1,0 +1,13 @@
+// Creates the application and opens the start window.
+#include <QApplication>
+#include <QIcon>
+
+#include "start/lumevanta_inicio.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Lumevanta 5+2"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  lumevanta_inicio::get().show_form();
+  return app.exec();
+}

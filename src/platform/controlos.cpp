@@ -1,0 +1,896 @@
+#include "platform/controlos.h"
+
+#include <QAbstractListModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/eventos.h"
+#include "platform/forms.h"
+
+namespace plat {
+
+QFont Fonte::qfont() const {
+  QFont f(nome);
+  f.setPointSizeF(tamanho);
+  f.setBold(negrito);
+  f.setItalic(italico);
+  f.setUnderline(sublinhado);
+  return f;
+}
+
+namespace {
+Qt::CursorShape cursor_de(int p) {
+  switch (p) {
+    case ponteiro::cruz: return Qt::CrossCursor;
+    case ponteiro::texto: return Qt::IBeamCursor;
+    case ponteiro::ampulheta: return Qt::WaitCursor;
+    case ponteiro::mao: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+int botao_de(Qt::MouseButtons b) {
+  int r = 0;
+  if (b & Qt::LeftButton) r |= 1;
+  if (b & Qt::RightButton) r |= 2;
+  if (b & Qt::MiddleButton) r |= 4;
+  return r;
+}
+int shift_de(Qt::KeyboardModifiers m) {
+  int r = 0;
+  if (m & Qt::ShiftModifier) r |= 1;
+  if (m & Qt::ControlModifier) r |= 2;
+  if (m & Qt::AltModifier) r |= 4;
+  return r;
+}
+// A caption's carriage returns are line breaks on screen.
+QString texto_ecra(const QString &s) {
+  QString t = s;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar('\r'), QChar('\n'));
+  return t;
+}
+void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, cor_qt(fore));
+  pal.setColor(QPalette::Text, cor_qt(fore));
+  pal.setColor(QPalette::ButtonText, cor_qt(fore));
+  pal.setColor(QPalette::Base, cor_qt(back));
+  pal.setColor(QPalette::Window, cor_qt(back));
+  pal.setColor(QPalette::Button, cor_qt(back));
+  w->setPalette(pal);
+  w->setAutoFillBackground(opaco);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- WidgetControlo
+
+WidgetControlo::WidgetControlo(Control *d, QWidget *pai) : QWidget(pai), dono(d) {
+  setMouseTracking(true);
+}
+
+void WidgetControlo::paintEvent(QPaintEvent *) {
+  if (!dono) return;
+  QPainter p(this);
+  dono->pintar(p);
+}
+
+void WidgetControlo::mousePressEvent(QMouseEvent *e) {
+  if (!dono) return;
+  if (dono->on_mouse_down && dono->enabled())
+    dono->on_mouse_down(botao_de(e->buttons()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
+                        e->position().y() * TWIPS_POR_PIXEL);
+  e->accept();
+}
+
+void WidgetControlo::mouseReleaseEvent(QMouseEvent *e) {
+  if (!dono) return;
+  QPointer<WidgetControlo> eu(this);
+  Control *d = dono;
+  if (d->on_mouse_up && d->enabled())
+    d->on_mouse_up(botao_de(e->button()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
+                   e->position().y() * TWIPS_POR_PIXEL);
+  if (!eu) return;
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) d->click();
+  e->accept();
+}
+
+void WidgetControlo::mouseDoubleClickEvent(QMouseEvent *e) {
+  if (dono) dono->dbl_click();
+  e->accept();
+}
+
+void WidgetControlo::mouseMoveEvent(QMouseEvent *e) {
+  if (!dono) return;
+  if (!dono->engole_rato()) {
+    e->ignore();
+    return;
+  }
+  dono->mouse_move(e->position().x() * TWIPS_POR_PIXEL, e->position().y() * TWIPS_POR_PIXEL,
+                   botao_de(e->buttons()));
+  e->accept();
+}
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Form *form, const char *nome, Control *contentor)
+    : form_(form), contentor_(contentor), nome_(QString::fromUtf8(nome)) {
+  if (form_) form_->registar(this);
+}
+
+Control::~Control() {
+  if (widget_) delete widget_.data();
+}
+
+QWidget *Control::pai_widget() {
+  if (contentor_) return contentor_->garantir_widget();
+  return form_ ? form_->cliente() : nullptr;
+}
+
+QWidget *Control::garantir_widget() {
+  if (!widget_) {
+    QWidget *pai = pai_widget();
+    widget_ = criar_widget(pai);
+    widget_->setAccessibleName(caption_.isEmpty() ? nome_ : texto_ecra(caption_));
+    widget_->setObjectName(nome_);
+    aplicar_estado();
+  }
+  return widget_;
+}
+
+QWidget *Control::criar_widget(QWidget *pai) { return new WidgetControlo(this, pai); }
+
+void Control::aplicar_estado() {
+  if (!widget_) return;
+  widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  widget_->setVisible(visible_);
+  widget_->setEnabled(enabled_);
+  widget_->setFont(fonte_.qfont());
+  widget_->setToolTip(tool_tip_);
+  widget_->setCursor(cursor_de(ponteiro_));
+  if (!engole_rato()) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
+  widget_->update();
+}
+
+void Control::set_left(int v) { left_ = v; aplicar_estado(); }
+void Control::set_top(int v) { top_ = v; aplicar_estado(); }
+void Control::set_width(int v) { width_ = v; aplicar_estado(); }
+void Control::set_height(int v) { height_ = v; aplicar_estado(); }
+Control &Control::mover(int l, int t, int w, int h) {
+  left_ = l; top_ = t; width_ = w; height_ = h;
+  aplicar_estado();
+  return *this;
+}
+void Control::set_visible(bool v) {
+  visible_ = v;
+  if (v && sem_widget_ && !widget_ && form_ && form_->cliente()) garantir_widget();
+  aplicar_estado();
+}
+void Control::set_enabled(bool v) { enabled_ = v; aplicar_estado(); }
+void Control::set_fore_color(Cor c) { fore_ = c; aplicar_estado(); }
+void Control::set_back_color(Cor c) { back_ = c; aplicar_estado(); }
+void Control::set_back_style(int s) { back_style_ = s; aplicar_estado(); }
+void Control::set_fonte(const Fonte &f) { fonte_ = f; aplicar_estado(); }
+void Control::set_mouse_pointer(int p) { ponteiro_ = p; aplicar_estado(); }
+void Control::set_tool_tip(const QString &t) { tool_tip_ = t; aplicar_estado(); }
+void Control::set_caption(const QString &c) {
+  caption_ = c;
+  if (widget_) widget_->setAccessibleName(c.isEmpty() ? nome_ : texto_ecra(c));
+  caption_mudou();
+  if (widget_) widget_->update();
+}
+
+void Control::click() {
+  if (!enabled_ || !visible_) return;
+  if (on_click) on_click();
+}
+void Control::dbl_click() {
+  if (!enabled_) return;
+  if (on_dbl_click) on_dbl_click();
+}
+void Control::mouse_move(double x, double y, int botao) {
+  if (on_mouse_move) on_mouse_move(botao, 0, x, y);
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Form *f, const char *n, Control *c) : Control(f, n, c) {
+  back_style_ = 1;
+  fore_ = cores::sistema_texto_botao;
+}
+void Label::set_alignment(int a) { alinhamento_ = a; aplicar_estado(); }
+void Label::set_word_wrap(bool w) { quebra_ = w; aplicar_estado(); }
+void Label::caption_mudou() {}
+void Label::pintar(QPainter &p) {
+  QWidget *w = widget_;
+  if (back_style_ == 1) p.fillRect(w->rect(), cor_qt(back_));
+  p.setFont(fonte_.qfont());
+  QColor cor = cor_qt(fore_);
+  if (!enabled_) cor = QColor(128, 128, 128);
+  p.setPen(cor);
+  int fl = Qt::AlignTop | Qt::TextWordWrap;
+  fl |= alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  p.drawText(w->rect(), fl, texto_ecra(caption_));
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
+void Shape::set_shape(int s) { forma_ = s; aplicar_estado(); }
+void Shape::set_fill_color(Cor c) { fill_ = c; aplicar_estado(); }
+void Shape::set_fill_style(int s) { fill_style_ = s; aplicar_estado(); }
+void Shape::set_border_color(Cor c) { borda_ = c; aplicar_estado(); }
+void Shape::set_border_width(int w) { largura_borda_ = w; aplicar_estado(); }
+void Shape::set_draw_mode(int m) { draw_mode_ = m; aplicar_estado(); }
+void Shape::pintar(QPainter &p) {
+  QWidget *w = widget_;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QRectF r = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (fill_style_ == 0) p.setBrush(cor_qt(fill_));
+  else if (back_style_ == 1) p.setBrush(cor_qt(back_));
+  else p.setBrush(Qt::NoBrush);
+  if (largura_borda_ > 0) p.setPen(QPen(cor_qt(borda_), largura_borda_));
+  else p.setPen(Qt::NoPen);
+  if (forma_ == 1 || forma_ == 3 || forma_ == 5) {
+    const double lado = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
+  }
+  if (forma_ == 2 || forma_ == 3) p.drawEllipse(r);
+  else if (forma_ == 4 || forma_ == 5) {
+    const double raio = std::min(r.width(), r.height()) / 6.0;
+    p.drawRoundedRect(r, raio, raio);
+  } else p.drawRect(r);
+}
+
+// ---------------------------------------------------------------- Picture, Frame
+
+Picture::Picture(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
+void Picture::set_picture(const QString &recurso) { imagem_ = recurso; aplicar_estado(); }
+void Picture::pintar(QPainter &p) {
+  if (imagem_.isEmpty()) return;
+  QPixmap pm(imagem_);
+  p.drawPixmap(widget_->rect(), pm);
+}
+
+Frame::Frame(Form *f, const char *n, Control *c) : Control(f, n, c) {}
+void Frame::pintar(QPainter &p) {
+  QWidget *w = widget_;
+  if (back_style_ == 1) p.fillRect(w->rect(), cor_qt(back_));
+  p.setFont(fonte_.qfont());
+  QFontMetrics fm(p.font());
+  const int meio = fm.height() / 2;
+  p.setPen(QColor(160, 160, 160));
+  p.drawRect(QRect(0, meio, w->width() - 1, w->height() - meio - 1));
+  if (!caption_.isEmpty()) {
+    QRect r(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+    p.fillRect(r, cor_qt(back_));
+    p.setPen(cor_qt(fore_));
+    p.drawText(r, Qt::AlignCenter, caption_);
+  }
+}
+
+// ---------------------------------------------------------------- ListBox
+
+class ModeloLista : public QAbstractListModel {
+ public:
+  explicit ModeloLista(ListBox *l) : lista(l) {}
+  ListBox *lista;
+  int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : lista->list_count(); }
+  QVariant data(const QModelIndex &i, int role) const override {
+    if (!i.isValid() || i.row() >= lista->list_count()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return lista->itens_[size_t(i.row())];
+    if (role == Qt::CheckStateRole && lista->com_caixas_)
+      return lista->marcados_[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex &i) const override {
+    Qt::ItemFlags f = QAbstractListModel::flags(i);
+    if (lista->com_caixas_) f |= Qt::ItemIsUserCheckable;
+    return f;
+  }
+  bool setData(const QModelIndex &i, const QVariant &v, int role) override {
+    if (role == Qt::CheckStateRole && lista->com_caixas_ && i.isValid()) {
+      lista->set_selected(i.row(), v.toInt() == Qt::Checked);
+      if (lista->on_item_check) lista->on_item_check();
+      return true;
+    }
+    return false;
+  }
+  void reiniciar() {
+    beginResetModel();
+    endResetModel();
+  }
+  void antes_inserir(int i) { beginInsertRows({}, i, i); }
+  void depois_inserir() { endInsertRows(); }
+  void antes_remover(int i) { beginRemoveRows({}, i, i); }
+  void depois_remover() { endRemoveRows(); }
+};
+
+ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_caixas)
+    : Control(f, n, c), ordenada_(ordenada), com_caixas_(com_caixas) {
+  back_ = cores::sistema_fundo_janela;
+  fore_ = cores::sistema_texto_janela;
+  sem_widget_ = true;
+}
+
+ListBox::~ListBox() { delete modelo_; }
+
+int ListBox::comparar(const QString &a, const QString &b) {
+  const int r = QString::compare(a, b, Qt::CaseInsensitive);
+  return r;
+}
+
+QString ListBox::item(int i) const {
+  if (i < 0 || i >= list_count()) return QString();
+  return itens_[size_t(i)];
+}
+
+bool ListBox::add_item(const QString &t) {
+  if (list_count() >= LIMITE) return false;
+  size_t pos = itens_.size();
+  if (ordenada_) {
+    auto it = std::upper_bound(itens_.begin(), itens_.end(), t,
+                               [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
+    pos = size_t(it - itens_.begin());
+  }
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_inserir(int(pos));
+  itens_.insert(itens_.begin() + long(pos), t);
+  marcados_.insert(marcados_.begin() + long(pos), 0);
+  const bool moveu = indice_ >= int(pos);
+  if (moveu) ++indice_;
+  if (modelo_) modelo_->depois_inserir();
+  a_sincronizar_ = false;
+  if (moveu) selecao_vista();
+  return true;
+}
+
+bool ListBox::add_item_em(const QString &t, int indice) {
+  if (ordenada_ || indice < 0 || indice >= list_count()) return add_item(t);
+  if (list_count() >= LIMITE) return false;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_inserir(indice);
+  itens_.insert(itens_.begin() + indice, t);
+  marcados_.insert(marcados_.begin() + indice, 0);
+  const bool moveu = indice_ >= indice;
+  if (moveu) ++indice_;
+  if (modelo_) modelo_->depois_inserir();
+  a_sincronizar_ = false;
+  if (moveu) selecao_vista();
+  return true;
+}
+
+void ListBox::remove_item(int i) {
+  if (i < 0 || i >= list_count()) return;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_remover(i);
+  itens_.erase(itens_.begin() + i);
+  marcados_.erase(marcados_.begin() + i);
+  if (indice_ == i) indice_ = -1;
+  else if (indice_ > i) --indice_;
+  if (modelo_) modelo_->depois_remover();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::set_item(int i, const QString &t) {
+  if (i < 0 || i >= list_count()) return;
+  itens_[size_t(i)] = t;
+  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+}
+
+void ListBox::clear() {
+  itens_.clear();
+  marcados_.clear();
+  indice_ = -1;
+  topo_ = 0;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->reiniciar();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::definir_itens(std::vector<QString> novos) {
+  if (novos.size() > size_t(LIMITE)) novos.resize(size_t(LIMITE));
+  if (ordenada_)
+    std::stable_sort(novos.begin(), novos.end(), [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
+  itens_ = std::move(novos);
+  marcados_.assign(itens_.size(), 0);
+  indice_ = -1;
+  topo_ = 0;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->reiniciar();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::set_list_index(int i) {
+  if (i < -1 || i >= list_count()) return;
+  indice_ = i;
+  selecao_vista();
+  if (on_click) on_click();
+}
+
+bool ListBox::selected(int i) const {
+  if (i < 0 || i >= list_count()) return false;
+  return marcados_[size_t(i)] != 0;
+}
+
+void ListBox::set_selected(int i, bool v) {
+  if (i < 0 || i >= list_count()) return;
+  marcados_[size_t(i)] = v ? 1 : 0;
+  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+}
+
+void ListBox::set_top_index(int i) {
+  if (i < 0 || i >= list_count()) return;
+  topo_ = i;
+  if (vista_) vista_->scrollTo(modelo_->index(i), QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::clicar_item(int i) {
+  if (!enabled_ || i < 0 || i >= list_count()) return;
+  set_list_index(i);
+}
+
+void ListBox::clicar_duas_vezes_item(int i) {
+  if (!enabled_ || i < 0 || i >= list_count()) return;
+  set_list_index(i);
+  dbl_click();
+}
+
+QWidget *ListBox::criar_widget(QWidget *pai) {
+  modelo_ = new ModeloLista(this);
+  vista_ = new QListView(pai);
+  vista_->setModel(modelo_);
+  vista_->setUniformItemSizes(true);
+  vista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vista_->setMouseTracking(true);
+  QObject::connect(vista_, &QListView::clicked, vista_, [this](const QModelIndex &i) {
+    if (a_sincronizar_) return;
+    clicar_item(i.row());
+  });
+  QObject::connect(vista_, &QListView::doubleClicked, vista_, [this](const QModelIndex &i) {
+    if (i.isValid()) dbl_click();
+  });
+  QObject::connect(vista_->selectionModel(), &QItemSelectionModel::currentChanged, vista_,
+                   [this](const QModelIndex &i, const QModelIndex &) {
+                     if (a_sincronizar_ || !i.isValid() || i.row() == indice_) return;
+                     clicar_item(i.row());  // keyboard moves
+                   });
+  selecao_vista();
+  return vista_;
+}
+
+void ListBox::aplicar_estado() {
+  Control::aplicar_estado();
+  if (vista_) {
+    vista_->setAutoFillBackground(true);
+    vista_->viewport()->setAutoFillBackground(true);
+  }
+}
+
+void ListBox::selecao_vista() {
+  if (!vista_) return;
+  a_sincronizar_ = true;
+  if (indice_ >= 0) {
+    const QModelIndex mi = modelo_->index(indice_);
+    vista_->selectionModel()->setCurrentIndex(mi, QItemSelectionModel::ClearAndSelect);
+    vista_->scrollTo(mi);
+  } else {
+    vista_->selectionModel()->clearSelection();
+  }
+  a_sincronizar_ = false;
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Form *f, const char *n, Control *c, int estilo) : Control(f, n, c), estilo_(estilo) {
+  back_ = cores::sistema_fundo_janela;
+  fore_ = cores::sistema_texto_janela;
+}
+QString ComboBox::item(int i) const {
+  if (i < 0 || i >= list_count()) return QString();
+  return itens_[size_t(i)];
+}
+void ComboBox::add_item(const QString &t) {
+  itens_.push_back(t);
+  refazer_vista();
+}
+void ComboBox::remove_item(int i) {
+  if (i < 0 || i >= list_count()) return;
+  itens_.erase(itens_.begin() + i);
+  if (indice_ == i) indice_ = -1;
+  else if (indice_ > i) --indice_;
+  refazer_vista();
+}
+void ComboBox::clear() {
+  itens_.clear();
+  indice_ = -1;
+  texto_.clear();
+  refazer_vista();
+}
+void ComboBox::set_list_index(int i) {
+  if (i < -1 || i >= list_count()) return;
+  indice_ = i;
+  texto_ = item(i);
+  refazer_vista();
+  if (on_click) on_click();
+}
+QString ComboBox::text() const { return texto_; }
+void ComboBox::set_text(const QString &t) {
+  if (estilo_ == 2) {
+    for (int i = 0; i < list_count(); ++i)
+      if (itens_[size_t(i)] == t) {
+        set_list_index(i);
+        return;
+      }
+    return;
+  }
+  const bool mudou = t != texto_;
+  texto_ = t;
+  refazer_vista();
+  if (mudou && on_change) on_change();
+}
+void ComboBox::escolher(int i) {
+  if (!enabled_) return;
+  set_list_index(i);
+}
+QWidget *ComboBox::criar_widget(QWidget *pai) {
+  auto *cb = new QComboBox(pai);
+  cb->setEditable(estilo_ != 2);
+  QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this](int i) {
+    if (!a_sincronizar_) escolher(i);
+  });
+  if (estilo_ != 2)
+    QObject::connect(cb, &QComboBox::editTextChanged, cb, [this](const QString &t) {
+      if (a_sincronizar_) return;
+      texto_ = t;
+      if (on_change) on_change();
+    });
+  return cb;
+}
+void ComboBox::aplicar_estado() {
+  Control::aplicar_estado();
+  refazer_vista();
+}
+void ComboBox::refazer_vista() {
+  auto *cb = qobject_cast<QComboBox *>(widget_.data());
+  if (!cb) return;
+  a_sincronizar_ = true;
+  if (cb->count() != list_count()) {
+    cb->clear();
+    for (const auto &s : itens_) cb->addItem(s);
+  } else {
+    for (int i = 0; i < list_count(); ++i)
+      if (cb->itemText(i) != itens_[size_t(i)]) cb->setItemText(i, itens_[size_t(i)]);
+  }
+  cb->setCurrentIndex(indice_);
+  if (estilo_ != 2) cb->setEditText(texto_);
+  a_sincronizar_ = false;
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Form *f, const char *n, Control *c) : Control(f, n, c) {}
+void CheckBox::set_value(int v) {
+  const bool mudou = v != valor_;
+  valor_ = v;
+  aplicar_estado();
+  if (mudou && on_click) on_click();
+}
+void CheckBox::click() {
+  if (!enabled_ || !visible_) return;
+  set_value(valor_ == 1 ? 0 : 1);
+}
+QWidget *CheckBox::criar_widget(QWidget *pai) {
+  auto *cb = new QCheckBox(pai);
+  QObject::connect(cb, &QCheckBox::clicked, cb, [this](bool) {
+    if (a_sincronizar_) return;
+    set_value(valor_ == 1 ? 0 : 1);
+  });
+  return cb;
+}
+void CheckBox::caption_mudou() { aplicar_estado(); }
+void CheckBox::aplicar_estado() {
+  Control::aplicar_estado();
+  auto *cb = qobject_cast<QCheckBox *>(widget_.data());
+  if (!cb) return;
+  a_sincronizar_ = true;
+  cb->setText(texto_ecra(caption_));
+  cb->setCheckState(valor_ == 1 ? Qt::Checked : valor_ == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  cb->setAutoFillBackground(back_style_ == 1);
+  a_sincronizar_ = false;
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Form *f, const char *n, Control *c) : Control(f, n, c) {}
+void OptionButton::set_value(bool v) {
+  if (v && form_) {
+    for (Control *o : form_->controlos()) {
+      auto *op = dynamic_cast<OptionButton *>(o);
+      if (op && op != this && op->contentor_ == contentor_ && op->valor_) {
+        op->valor_ = false;
+        op->aplicar_estado();
+      }
+    }
+  }
+  valor_ = v;
+  aplicar_estado();
+  if (v && on_click) on_click();
+}
+void OptionButton::click() {
+  if (!enabled_ || !visible_) return;
+  set_value(true);
+}
+QWidget *OptionButton::criar_widget(QWidget *pai) {
+  auto *rb = new QRadioButton(pai);
+  rb->setAutoExclusive(false);
+  QObject::connect(rb, &QRadioButton::clicked, rb, [this](bool) {
+    if (!a_sincronizar_) set_value(true);
+  });
+  return rb;
+}
+void OptionButton::caption_mudou() { aplicar_estado(); }
+void OptionButton::aplicar_estado() {
+  Control::aplicar_estado();
+  auto *rb = qobject_cast<QRadioButton *>(widget_.data());
+  if (!rb) return;
+  a_sincronizar_ = true;
+  rb->setText(texto_ecra(caption_));
+  rb->setChecked(valor_);
+  a_sincronizar_ = false;
+}
+
+// ---------------------------------------------------------------- TextBox
+
+namespace {
+class LinhaTexto : public QLineEdit {
+ public:
+  LinhaTexto(TextBox *d, QWidget *pai) : QLineEdit(pai), dono(d) {}
+  TextBox *dono;
+
+ protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      dono->teclar(t[0]);
+      return;
+    }
+    if (t.size() == 1 && (t[0] == QChar(8) || t[0] == QChar(13)) && dono->on_key_press) {
+      int k = t[0].unicode();
+      dono->on_key_press(k);
+      if (k == 0) return;
+    }
+    QLineEdit::keyPressEvent(e);
+  }
+  void focusInEvent(QFocusEvent *e) override {
+    QLineEdit::focusInEvent(e);
+    if (dono->on_got_focus) dono->on_got_focus();
+  }
+  void focusOutEvent(QFocusEvent *e) override {
+    QLineEdit::focusOutEvent(e);
+    if (dono->on_lost_focus) dono->on_lost_focus();
+  }
+};
+}  // namespace
+
+TextBox::TextBox(Form *f, const char *n, Control *c, bool multilinha) : Control(f, n, c), multilinha_(multilinha) {
+  back_ = cores::sistema_fundo_janela;
+  fore_ = cores::sistema_texto_janela;
+}
+void TextBox::mudar_texto(const QString &t) {
+  const bool mudou = t != texto_;
+  texto_ = t;
+  if (widget_) {
+    a_sincronizar_ = true;
+    if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
+      if (le->text() != t) le->setText(t);
+    } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
+      QString s = t;
+      s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (pe->toPlainText() != s) pe->setPlainText(s);
+    }
+    a_sincronizar_ = false;
+  }
+  if (mudou && on_change) on_change();
+}
+void TextBox::set_text(const QString &t) { mudar_texto(max_ > 0 ? t : t); }
+void TextBox::set_max_length(int m) { max_ = m; aplicar_estado(); }
+void TextBox::set_locked(bool b) { bloqueado_ = b; aplicar_estado(); }
+void TextBox::set_alignment(int a) { alinhamento_ = a; aplicar_estado(); }
+void TextBox::teclar(QChar ch) {
+  if (!enabled_) return;
+  int k = ch.unicode();
+  if (on_key_press) on_key_press(k);
+  if (k == 0 || bloqueado_) return;
+  if (k == 8) {
+    if (!texto_.isEmpty()) mudar_texto(texto_.left(texto_.size() - 1));
+    return;
+  }
+  if (k < 32) return;
+  if (max_ > 0 && texto_.size() >= max_) return;
+  mudar_texto(texto_ + QChar(k));
+}
+void TextBox::escrever(const QString &t) {
+  for (QChar c : t) teclar(c);
+}
+QWidget *TextBox::criar_widget(QWidget *pai) {
+  if (multilinha_) {
+    auto *pe = new QPlainTextEdit(pai);
+    QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [this, pe] {
+      if (a_sincronizar_) return;
+      QString t = pe->toPlainText();
+      if (max_ > 0 && t.size() > max_) {
+        t = t.left(max_);
+        a_sincronizar_ = true;
+        pe->setPlainText(t);
+        a_sincronizar_ = false;
+      }
+      const bool mudou = t != texto_;
+      texto_ = t;
+      if (mudou && on_change) on_change();
+    });
+    return pe;
+  }
+  auto *le = new LinhaTexto(this, pai);
+  QObject::connect(le, &QLineEdit::textEdited, le, [this, le](const QString &t) {
+    if (a_sincronizar_) return;
+    QString s = t;
+    if (max_ > 0 && s.size() > max_) {
+      s = s.left(max_);
+      a_sincronizar_ = true;
+      le->setText(s);
+      a_sincronizar_ = false;
+    }
+    const bool mudou = s != texto_;
+    texto_ = s;
+    if (mudou && on_change) on_change();
+  });
+  return le;
+}
+void TextBox::aplicar_estado() {
+  Control::aplicar_estado();
+  a_sincronizar_ = true;
+  if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
+    le->setMaxLength(max_ > 0 ? max_ : 32767);
+    le->setReadOnly(bloqueado_);
+    le->setAlignment(alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (le->text() != texto_) le->setText(texto_);
+  } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
+    pe->setReadOnly(bloqueado_);
+    if (pe->toPlainText() != texto_) pe->setPlainText(texto_);
+  }
+  a_sincronizar_ = false;
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Form *f, const char *n) : form_(f), nome_(QString::fromUtf8(n)) {
+  if (form_) form_->registar_timer(this);
+}
+Timer::~Timer() { delete qt_; }
+void Timer::set_interval(int ms) {
+  intervalo_ = ms;
+  atualizar();
+}
+void Timer::set_enabled(bool b) {
+  ligado_ = b;
+  atualizar();
+}
+void Timer::disparar() {
+  if (!ligado_ || intervalo_ <= 0) return;
+  if (on_timer) on_timer();
+}
+void Timer::atualizar() {
+  if (teste::ativo()) return;  // under the harness ticks come from the test
+  if (!qt_) {
+    qt_ = new QTimer;
+    QObject::connect(qt_, &QTimer::timeout, qt_, [this] { disparar(); });
+  }
+  if (ligado_ && intervalo_ > 0) qt_->start(intervalo_);
+  else qt_->stop();
+}
+
+// ---------------------------------------------------------------- FileListBox
+
+FileListBox::FileListBox(Form *f, const char *n, Control *c) : ListBox(f, n, c, false) {}
+void FileListBox::set_path(const QString &p) {
+  pasta_ = p;
+  refresh();
+}
+void FileListBox::set_pattern(const QString &p) {
+  padrao_ = p;
+  refresh();
+}
+void FileListBox::refresh() {
+  QStringList filtros;
+  for (const QString &s : padrao_.split(';', Qt::SkipEmptyParts)) filtros << s.trimmed();
+  QDir d(pasta_);
+  d.setNameFilters(filtros);
+  d.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+  d.setSorting(QDir::NoSort);
+  QStringList nomes = d.entryList();
+  std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
+    const int r = QString::compare(a, b, Qt::CaseInsensitive);
+    return r != 0 ? r < 0 : a < b;
+  });
+  const QString antes = item(indice_);
+  std::vector<QString> v(nomes.begin(), nomes.end());
+  definir_itens(std::move(v));
+  // Keep the selection on the same name, as the original list did; no click.
+  for (int i = 0; i < list_count(); ++i)
+    if (item(i) == antes && !antes.isEmpty()) {
+      indice_ = i;
+      selecao_vista();
+    }
+}
+
+// ---------------------------------------------------------------- Menu
+
+Menu::Menu(Form *f, const char *n, Menu *pai) : form_(f), pai_(pai), nome_(QString::fromUtf8(n)) {
+  if (pai_) pai_->filhos_.push_back(this);
+  else if (form_) form_->registar_menu(this);
+}
+Menu::~Menu() = default;
+void Menu::set_caption(const QString &c) { caption_ = c; aplicar(); }
+void Menu::set_checked(bool b) { marcado_ = b; aplicar(); }
+void Menu::set_enabled(bool b) { ligado_ = b; aplicar(); }
+void Menu::set_visible(bool b) { visivel_ = b; aplicar(); }
+void Menu::click() {
+  if (!ligado_ || !visivel_) return;
+  if (on_click) on_click();
+}
+void Menu::construir(QWidget *onde) {
+  if (caption_ == QStringLiteral("-")) {
+    if (auto *m = qobject_cast<QMenu *>(onde)) acao_ = m->addSeparator();
+    return;
+  }
+  if (!filhos_.empty()) {
+    QMenu *sub = nullptr;
+    if (auto *b = qobject_cast<QMenuBar *>(onde)) sub = b->addMenu(caption_);
+    else if (auto *m = qobject_cast<QMenu *>(onde)) sub = m->addMenu(caption_);
+    qmenu_ = sub;
+    if (sub) {
+      acao_ = sub->menuAction();
+      for (Menu *f : filhos_) f->construir(sub);
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [this] {
+        if (on_click) on_click();
+      });
+    }
+  } else {
+    QAction *a = nullptr;
+    if (auto *b = qobject_cast<QMenuBar *>(onde)) a = b->addAction(caption_);
+    else if (auto *m = qobject_cast<QMenu *>(onde)) a = m->addAction(caption_);
+    acao_ = a;
+    if (a) QObject::connect(a, &QAction::triggered, a, [this] { click(); });
+  }
+  aplicar();
+}
+void Menu::aplicar() {
+  if (!acao_) return;
+  QString t = caption_;
+  acao_->setText(t);
+  acao_->setCheckable(marcado_);
+  acao_->setChecked(marcado_);
+  acao_->setEnabled(ligado_);
+  acao_->setVisible(visivel_);
+}
+
+}  // namespace plat

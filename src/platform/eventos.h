@@ -1,0 +1,41 @@
+#pragma once
+// The event loop as the windows see it: yielding, ending the program, and the
+// hooks through which the test harness stands in for real time and real users.
+#include <QString>
+#include <functional>
+
+namespace plat {
+
+class Form;
+
+// Lets pending events run, but only when 10-20 ms have passed since the last time;
+// otherwise it returns at once, so a loop may call it on every pass.
+void do_events();
+// Runs pending events now, whatever the time slice says.
+void do_events_ja();
+
+// Thrown (under the test harness only) by terminar_programa, so that no caller resumes.
+struct ProgramaTerminado {};
+
+// Ends the program at once; nothing after the call runs.
+[[noreturn]] void terminar_programa();
+
+// Number of window loads under way: while it is not zero a yield takes no user input.
+int &cargas_em_curso();
+
+namespace teste {
+// True while the test harness drives the program: modal windows run the scripts the
+// test gave, timers tick only when the test fires them, message boxes are answered
+// from the test's queue and ending the program throws ProgramaTerminado.
+bool ativo();
+void ativar(bool sim);
+// Called at every do_events while the harness is active.
+void definir_ao_ceder(std::function<void()> f);
+// Called in place of the nested loop of a modal show.
+void definir_gestor_modal(std::function<void(Form &)> f);
+std::function<void(Form &)> &gestor_modal();
+// Called when the program ends while the harness is active, before the throw.
+void definir_ao_terminar(std::function<void()> f);
+}  // namespace teste
+
+}  // namespace plat

@@ -1,0 +1,304 @@
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/eventos.h"
+
+namespace plat {
+
+namespace {
+// The client area: forwards mouse moves over free surface to the window.
+class Cliente : public QWidget {
+ public:
+  Cliente(Form *f, QWidget *pai) : QWidget(pai), form(f) { setMouseTracking(true); }
+  Form *form;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent *e) override {
+    form->mover_rato(e->position().x() * TWIPS_POR_PIXEL, e->position().y() * TWIPS_POR_PIXEL,
+                     e->buttons() & Qt::LeftButton ? 1 : 0);
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() == Qt::LeftButton) form->Form_Click();
+  }
+};
+
+std::vector<QPointer<Form>> &pilha_ativas() {
+  static std::vector<QPointer<Form>> p;
+  return p;
+}
+
+void limpar_pilha() {
+  auto &p = pilha_ativas();
+  p.erase(std::remove_if(p.begin(), p.end(), [](const QPointer<Form> &f) { return f.isNull() || !f->visivel(); }),
+          p.end());
+}
+
+void reativar_topo() {
+  limpar_pilha();
+  auto &p = pilha_ativas();
+  if (!p.empty()) p.back()->Form_Activate();
+}
+}  // namespace
+
+std::vector<Form *> &formularios_carregados() {
+  static std::vector<Form *> v;
+  return v;
+}
+
+Form *form_ativo() {
+  limpar_pilha();
+  auto &p = pilha_ativas();
+  return p.empty() ? nullptr : p.back().data();
+}
+
+Form::Form(const char *nome) : QWidget(nullptr), nome_(QString::fromUtf8(nome)) {
+  setObjectName(nome_);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  cliente_ = new Cliente(this, this);
+  cliente_->setObjectName(nome_ + QStringLiteral("_cliente"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  formularios_carregados().push_back(this);
+  aplicar_tamanho();
+}
+
+Form::~Form() {
+  auto &v = formularios_carregados();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void Form::carregar() {
+  for (Control *c : controlos_)
+    if (!c->sem_widget_ || c->visible_) c->garantir_widget();
+  if (!menus_.empty()) {
+    barra_ = new QMenuBar(this);
+    for (Menu *m : menus_) m->construir(barra_);
+  }
+  aplicar_tamanho();
+  ++cargas_em_curso();
+  struct Fim {
+    ~Fim() { --cargas_em_curso(); }
+  } fim;
+  Form_Load();
+}
+
+void Form::registar_menu(Menu *m) { menus_.push_back(m); }
+
+Control *Form::controlo(const QString &n) const {
+  for (Control *c : controlos_)
+    if (c->nome() == n) return c;
+  return nullptr;
+}
+Timer *Form::timer(const QString &n) const {
+  for (Timer *t : timers_)
+    if (t->nome() == n) return t;
+  return nullptr;
+}
+Menu *Form::menu(const QString &n) const {
+  std::function<Menu *(const std::vector<Menu *> &)> busca = [&](const std::vector<Menu *> &v) -> Menu * {
+    for (Menu *m : v) {
+      if (m->nome() == n) return m;
+      if (Menu *f = busca(m->filhos())) return f;
+    }
+    return nullptr;
+  };
+  return busca(menus_);
+}
+
+void Form::definir_tamanho(int l, int a) {
+  largura_ = l;
+  altura_ = a;
+  aplicar_tamanho();
+}
+
+void Form::set_border_style(int s) {
+  borda_ = s;
+  if (s == 0) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  aplicar_tamanho();
+}
+
+int Form::scale_width() const { return borda_ == 0 ? largura_ : largura_ - 6 * TWIPS_POR_PIXEL; }
+int Form::scale_height() const {
+  int h = borda_ == 0 ? altura_ : altura_ - 29 * TWIPS_POR_PIXEL;
+  if (barra_) h -= barra_->sizeHint().height() * TWIPS_POR_PIXEL;
+  return h;
+}
+
+void Form::aplicar_tamanho() {
+  const int menu = barra_ ? barra_->sizeHint().height() : 0;
+  const int w = px(scale_width());
+  const int h = px(scale_height());
+  if (barra_) barra_->setGeometry(0, 0, w, menu);
+  cliente_->setGeometry(0, menu, w, h);
+  setFixedSize(w, h + menu);
+}
+
+void Form::set_caption(const QString &c) {
+  caption_ = c;
+  setWindowTitle(c);
+  setAccessibleName(c);
+}
+
+void Form::set_back_color(Cor c) {
+  fundo_ = c;
+  update();
+}
+void Form::set_picture(const QString &r) {
+  imagem_ = r;
+  update();
+}
+void Form::set_mouse_pointer(int p) {
+  ponteiro_ = p;
+  static const Qt::CursorShape formas[] = {Qt::ArrowCursor, Qt::ArrowCursor, Qt::CrossCursor, Qt::IBeamCursor};
+  Qt::CursorShape s = Qt::ArrowCursor;
+  if (p >= 0 && p <= 3) s = formas[p];
+  else if (p == ponteiro::ampulheta) s = Qt::WaitCursor;
+  else if (p == ponteiro::mao) s = Qt::PointingHandCursor;
+  setCursor(s);
+  cliente_->setCursor(s);
+}
+
+void Form::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), cor_qt(fundo_));
+  if (!imagem_.isEmpty()) {
+    QPixmap pm(imagem_);
+    if (!pm.isNull()) p.drawPixmap(cliente_->geometry(), pm);
+  }
+}
+
+void Form::mover_rato(double x, double y, int botao) { Form_MouseMove(botao, 0, x, y); }
+
+void Form::centrar() {
+  if (QScreen *s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    move(r.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void Form::show_form() {
+  visivel_ = true;
+  if (!teste::ativo()) {
+    centrar();
+    show();
+    raise();
+    activateWindow();
+  }
+  limpar_pilha();
+  pilha_ativas().push_back(this);
+  Form_Activate();
+}
+
+void Form::show_modal() {
+  visivel_ = true;
+  limpar_pilha();
+  pilha_ativas().push_back(this);
+  QPointer<Form> eu(this);
+  if (teste::ativo()) {
+    modal_teste_ = true;
+    Form_Activate();
+    if (eu && teste::gestor_modal()) teste::gestor_modal()(*this);
+    // A script that leaves the window open closes it as the user's close box would.
+    if (eu && visivel_) fechar_pelo_utilizador();
+    if (eu && visivel_) destruir();
+    if (eu) modal_teste_ = false;
+  } else {
+    setWindowModality(Qt::ApplicationModal);
+    centrar();
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+    if (eu && visivel_) {
+      QEventLoop loop;
+      loop_ = &loop;
+      loop.exec();
+      if (eu) loop_ = nullptr;
+    }
+  }
+  reativar_topo();
+}
+
+void Form::hide_form() {
+  visivel_ = false;
+  if (!teste::ativo()) hide();
+  if (loop_) loop_->exit();
+  limpar_pilha();
+}
+
+bool Form::unload() {
+  if (descarregado_) return true;
+  bool cancel = false;
+  Form_QueryUnload(cancel, fecho::codigo);
+  if (cancel) return false;
+  Form_Unload(cancel);
+  if (cancel) return false;
+  terminar_descarga();
+  return true;
+}
+
+void Form::fechar_pelo_utilizador() {
+  if (descarregado_) return;
+  bool cancel = false;
+  Form_QueryUnload(cancel, fecho::utilizador);
+  if (cancel) return;
+  Form_Unload(cancel);
+  if (cancel) return;
+  terminar_descarga();
+}
+
+void Form::terminar_descarga() {
+  descarregado_ = true;
+  hide_form();
+  if (limpar_slot_) limpar_slot_();
+  limpar_slot_ = nullptr;
+  auto &v = formularios_carregados();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  for (Timer *t : timers_) t->set_enabled(false);
+  deleteLater();
+}
+
+void Form::destruir() {
+  if (descarregado_) return;
+  descarregado_ = true;
+  visivel_ = false;
+  if (!teste::ativo()) hide();
+  if (loop_) loop_->exit();
+  if (limpar_slot_) limpar_slot_();
+  limpar_slot_ = nullptr;
+  for (Timer *t : timers_) t->set_enabled(false);
+  auto &v = formularios_carregados();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  deleteLater();
+}
+
+void descarregar_todos() {
+  auto v = formularios_carregados();
+  for (auto it = v.rbegin(); it != v.rend(); ++it) (*it)->destruir();
+  pilha_ativas().clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Form::closeEvent(QCloseEvent *e) {
+  e->ignore();
+  fechar_pelo_utilizador();
+}
+
+void Form::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Escape) {
+    fechar_pelo_utilizador();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+}  // namespace plat

@@ -1,0 +1,146 @@
+#pragma once
+// Windows of the program. Each window class has one application-wide instance,
+// reached through instancia<T>() (usually wrapped as T::get()): the first use
+// creates it and runs its load behaviour without showing it; unload destroys it,
+// and the next use loads it afresh.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/controlos.h"
+
+class QMenuBar;
+class QEventLoop;
+
+namespace plat {
+
+// Reasons a window is asked to close.
+namespace fecho {
+constexpr int utilizador = 0;  // the close box or Esc
+constexpr int codigo = 1;      // unload from the program
+}  // namespace fecho
+
+class Form : public QWidget {
+ public:
+  explicit Form(const char *nome);
+  ~Form() override;
+
+  const QString &nome() const { return nome_; }
+
+  // Behaviours a window overrides.
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_QueryUnload(bool &cancel, int modo) {}
+  virtual void Form_Unload(bool &cancel) {}
+  virtual void Form_MouseMove(int botao, int shift, double x, double y) {}
+  virtual void Form_Click() {}
+
+  // Shows the window modal and returns when it has closed (hidden or unloaded).
+  void show_modal();
+  // Shows the window without waiting (the start window).
+  void show_form();
+  void hide_form();
+  // Asks the window to close from the program: query-unload, unload, then it is destroyed.
+  // Returns false when the window refused.
+  bool unload();
+  // The user's close box (or Esc).
+  void fechar_pelo_utilizador();
+  bool visivel() const { return visivel_; }
+  bool modal() const { return loop_ != nullptr || modal_teste_; }
+
+  // Size in twips (outer size of the window, as the original measured it).
+  int largura() const { return largura_; }
+  int altura() const { return altura_; }
+  void definir_tamanho(int largura_twips, int altura_twips);
+  void set_border_style(int s);  // 0 none, 1 fixed single, 3 fixed dialog
+  int border_style() const { return borda_; }
+  const QString &caption() const { return caption_; }
+  void set_caption(const QString &c);
+  Cor back_color() const { return fundo_; }
+  void set_back_color(Cor c);
+  void set_picture(const QString &recurso);
+  int mouse_pointer() const { return ponteiro_; }
+  void set_mouse_pointer(int p);
+  // Client area in twips.
+  int scale_width() const;
+  int scale_height() const;
+  QWidget *cliente() const { return cliente_; }
+
+  // Mouse move over the free surface (used by the tests and by the client widget).
+  void mover_rato(double x, double y, int botao = 0);
+
+  // Controls and menus register themselves here.
+  void registar(Control *c) { controlos_.push_back(c); }
+  void registar_menu(Menu *m);
+  void registar_timer(Timer *t) { timers_.push_back(t); }
+  const std::vector<Control *> &controlos() const { return controlos_; }
+  const std::vector<Timer *> &timers() const { return timers_; }
+  Control *controlo(const QString &nome) const;
+  Timer *timer(const QString &nome) const;
+  Menu *menu(const QString &nome) const;
+
+  // Called by instancia<T>().
+  void carregar();
+  void ligar_slot(std::function<void()> limpar) { limpar_slot_ = std::move(limpar); }
+  // Destroys the window without asking (used between tests and at the end).
+  void destruir();
+
+ protected:
+  void closeEvent(QCloseEvent *) override;
+  void keyPressEvent(QKeyEvent *) override;
+  void paintEvent(QPaintEvent *) override;
+
+ private:
+  void aplicar_tamanho();
+  void terminar_descarga();
+  void centrar();
+  QString nome_;
+  QString caption_;
+  int largura_ = 4800, altura_ = 3600;
+  int borda_ = 1;
+  Cor fundo_ = cores::sistema_face_botao;
+  QString imagem_;
+  int ponteiro_ = 0;
+  bool visivel_ = false;
+  bool descarregado_ = false;
+  bool modal_teste_ = false;
+  QEventLoop *loop_ = nullptr;
+  QWidget *cliente_ = nullptr;
+  QMenuBar *barra_ = nullptr;
+  std::vector<Control *> controlos_;
+  std::vector<Timer *> timers_;
+  std::vector<Menu *> menus_;
+  std::function<void()> limpar_slot_;
+};
+
+// Registry of the loaded windows, in load order.
+std::vector<Form *> &formularios_carregados();
+// Destroys every loaded window without asking (between tests).
+void descarregar_todos();
+// The window that is active: the last shown that is still shown.
+Form *form_ativo();
+
+template <class T>
+struct SlotForm {
+  static inline T *p = nullptr;
+};
+
+template <class T>
+T &instancia() {
+  if (!SlotForm<T>::p) {
+    T *f = new T;
+    SlotForm<T>::p = f;
+    f->ligar_slot([] { SlotForm<T>::p = nullptr; });
+    f->carregar();
+  }
+  return *SlotForm<T>::p;
+}
+
+template <class T>
+bool carregado() {
+  return SlotForm<T>::p != nullptr;
+}
+
+}  // namespace plat

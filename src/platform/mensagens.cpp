@@ -1,0 +1,74 @@
+#include "platform/mensagens.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/eventos.h"
+
+namespace plat {
+
+namespace {
+std::function<int(const Caixa &)> g_gestor;
+}
+
+namespace teste {
+void definir_gestor_caixas(std::function<int(const Caixa &)> f) { g_gestor = std::move(f); }
+}  // namespace teste
+
+int msgbox(const QString &texto, int estilo, const QString &titulo) {
+  Caixa c{texto, estilo, titulo};
+  if (teste::ativo() && g_gestor) return g_gestor(c);
+
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Lumevanta 5+2") : titulo);
+  QString t = texto;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar('\r'), QChar('\n'));
+  box.setText(t);
+  switch (estilo & 0x70) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  struct Botao {
+    QString texto;
+    int resposta;
+    QMessageBox::ButtonRole papel;
+  };
+  std::vector<Botao> botoes;
+  switch (estilo & 0x7) {
+    case mb::OKCancel:
+      botoes = {{"OK", mb::RespOK, QMessageBox::AcceptRole}, {"Cancelar", mb::RespCancel, QMessageBox::RejectRole}};
+      break;
+    case mb::YesNoCancel:
+      botoes = {{"Sim", mb::RespYes, QMessageBox::YesRole},
+                {"Não", mb::RespNo, QMessageBox::NoRole},
+                {"Cancelar", mb::RespCancel, QMessageBox::RejectRole}};
+      break;
+    case mb::YesNo:
+      botoes = {{"Sim", mb::RespYes, QMessageBox::YesRole}, {"Não", mb::RespNo, QMessageBox::NoRole}};
+      break;
+    default:
+      botoes = {{"OK", mb::RespOK, QMessageBox::AcceptRole}};
+      break;
+  }
+  std::vector<QPushButton *> qb;
+  for (const auto &b : botoes) qb.push_back(box.addButton(b.texto, b.papel));
+  int def = (estilo & mb::DefaultButton3) ? 2 : (estilo & mb::DefaultButton2) ? 1 : 0;
+  if (def >= int(qb.size())) def = 0;
+  box.setDefaultButton(qb[size_t(def)]);
+  // Esc answers Cancel where there is one, else the only button (OK) or No.
+  for (size_t i = 0; i < botoes.size(); ++i)
+    if (botoes[i].resposta == mb::RespCancel) box.setEscapeButton(qb[i]);
+  if (!box.escapeButton() && botoes.size() == 1) box.setEscapeButton(qb[0]);
+  box.exec();
+  for (size_t i = 0; i < qb.size(); ++i)
+    if (box.clickedButton() == qb[i]) return botoes[i].resposta;
+  // Closed without a button (only possible without an escape button): No.
+  return (estilo & 0x7) == mb::YesNo ? mb::RespNo : mb::RespCancel;
+}
+
+}  // namespace plat

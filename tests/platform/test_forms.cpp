@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "platform/controlos.h"
+#include "platform/forms.h"
+#include "support/harness.h"
+
+namespace {
+
+// A small window with one of each control, and a record of its events.
+class JanelaTeste : public plat::Form {
+ public:
+  JanelaTeste() : plat::Form("JanelaTeste") {
+    definir_tamanho(6000, 4500);
+    Label1.mover(120, 120, 1200, 300);
+    Label1.on_click = [this] { eventos.push_back("Label1_Click"); };
+    List1.on_click = [this] { eventos.push_back("List1_Click:" + std::to_string(List1.list_index())); };
+    Check1.on_click = [this] { eventos.push_back("Check1_Click:" + std::to_string(Check1.value())); };
+    Combo1.on_click = [this] { eventos.push_back("Combo1_Click:" + std::to_string(Combo1.list_index())); };
+    Text1.on_change = [this] { eventos.push_back("Text1_Change:" + Text1.text().toStdString()); };
+    Timer1.on_timer = [this] {
+      eventos.push_back("Timer1_Timer");
+      Timer1.set_enabled(false);
+    };
+  }
+  static JanelaTeste &get() { return plat::instancia<JanelaTeste>(); }
+  void Form_Load() override { eventos.push_back("Form_Load"); }
+  void Form_Activate() override { eventos.push_back("Form_Activate"); }
+  void Form_QueryUnload(bool &cancel, int modo) override {
+    eventos.push_back("Form_QueryUnload:" + std::to_string(modo));
+    cancel = recusar;
+  }
+  void Form_Unload(bool &) override { eventos.push_back("Form_Unload"); }
+  void Form_MouseMove(int, int, double x, double y) override { eventos.push_back("Form_MouseMove"); }
+
+  plat::Label Label1{this, "Label1"};
+  plat::Shape Shape1{this, "Shape1"};
+  plat::ListBox List1{this, "List1"};
+  plat::ListBox List2{this, "List2", nullptr, true};
+  plat::CheckBox Check1{this, "Check1"};
+  plat::ComboBox Combo1{this, "Combo1"};
+  plat::TextBox Text1{this, "Text1"};
+  plat::Timer Timer1{this, "Timer1"};
+  std::vector<std::string> eventos;
+  bool recusar = false;
+};
+
+class Filha : public plat::Form {
+ public:
+  Filha() : plat::Form("Filha") {}
+  static Filha &get() { return plat::instancia<Filha>(); }
+};
+
+TEST(Forms, LoadsOnFirstUseAndAfresh) {
+  EXPECT_FALSE(plat::carregado<JanelaTeste>());
+  auto &j = JanelaTeste::get();
+  EXPECT_EQ(j.eventos, std::vector<std::string>{"Form_Load"});
+  j.Label1.set_caption("x");
+  EXPECT_TRUE(j.unload());
+  EXPECT_FALSE(plat::carregado<JanelaTeste>());
+  auto &k = JanelaTeste::get();
+  EXPECT_EQ(k.Label1.caption(), "");
+  EXPECT_EQ(k.eventos, std::vector<std::string>{"Form_Load"});
+}
+
+TEST(Forms, QueryUnloadCanRefuseTheCloseBox) {
+  auto &j = JanelaTeste::get();
+  j.recusar = true;
+  j.fechar_pelo_utilizador();
+  EXPECT_TRUE(plat::carregado<JanelaTeste>());
+  EXPECT_EQ(j.eventos.back(), "Form_QueryUnload:0");
+  EXPECT_FALSE(j.unload());
+  EXPECT_EQ(j.eventos.back(), "Form_QueryUnload:1");
+}
+
+TEST(Forms, ActivateOnShowAndOnReturnFromAChildWindow) {
+  auto &j = JanelaTeste::get();
+  j.show_form();
+  harness::ao_abrir("Filha", [](plat::Form &f) { f.unload(); });
+  Filha::get().show_modal();
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "Form_Activate", "Form_Activate"}));
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Filha"});
+  EXPECT_FALSE(plat::carregado<Filha>());
+  // A message box does not activate the window again.
+  harness::responder(plat::mb::RespOK);
+  plat::msgbox("olá", plat::mb::Information, "t");
+  EXPECT_EQ(j.eventos.size(), 3u);
+}
+
+TEST(Forms, ControlsGiveBackWhatWasSet) {
+  auto &j = JanelaTeste::get();
+  j.Label1.set_back_color(0x80000005);
+  j.Label1.set_fore_color(0x00C000);
+  j.Label1.mover(0, 7, 1234, 301);
+  j.Label1.set_caption("a\rb");
+  j.Label1.set_back_style(0);
+  EXPECT_EQ(j.Label1.back_color(), 0x80000005u);
+  EXPECT_EQ(j.Label1.fore_color(), 0x00C000u);
+  EXPECT_EQ(j.Label1.left(), 0);
+  EXPECT_EQ(j.Label1.top(), 7);
+  EXPECT_EQ(j.Label1.width(), 1234);
+  EXPECT_EQ(j.Label1.height(), 301);
+  EXPECT_EQ(j.Label1.caption(), "a\rb");
+  EXPECT_EQ(j.Label1.back_style(), 0);
+  EXPECT_EQ(j.Label1.widget()->accessibleName(), "a\nb");
+}
+
+TEST(Forms, LabelClickOnlyWhenEnabled) {
+  auto &j = JanelaTeste::get();
+  j.Label1.click();
+  j.Label1.set_enabled(false);
+  j.Label1.click();
+  EXPECT_EQ(std::count(j.eventos.begin(), j.eventos.end(), "Label1_Click"), 1);
+}
+
+TEST(Lists, SelectingFromCodeRunsClickEvenWhenUnchanged) {
+  auto &j = JanelaTeste::get();
+  j.List1.add_item("a");
+  j.List1.add_item("b");
+  j.List1.set_list_index(1);
+  j.List1.set_list_index(1);
+  j.List1.set_list_index(7);   // outside: nothing
+  j.List1.clear();
+  j.List1.set_list_index(0);   // empty: nothing
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "List1_Click:1", "List1_Click:1"}));
+  EXPECT_EQ(j.List1.item(5), "");
+  EXPECT_EQ(j.List1.list_index(), -1);
+}
+
+TEST(Lists, SortedInsertIgnoresCaseAndTheLimitHolds) {
+  auto &j = JanelaTeste::get();
+  for (const char *s : {"b", "C", "a", "B"}) j.List2.add_item(s);
+  EXPECT_EQ(j.List2.itens(), (std::vector<QString>{"a", "b", "B", "C"}));
+  for (int i = 0; i < plat::ListBox::LIMITE; ++i) j.List1.add_item("x");
+  EXPECT_FALSE(j.List1.add_item("y"));
+  EXPECT_EQ(j.List1.list_count(), plat::ListBox::LIMITE);
+}
+
+TEST(Lists, RemoveKeepsTheSelectionOnItsItem) {
+  auto &j = JanelaTeste::get();
+  for (const char *s : {"a", "b", "c"}) j.List1.add_item(s);
+  j.List1.set_list_index(2);
+  j.List1.remove_item(0);
+  EXPECT_EQ(j.List1.list_index(), 1);
+  j.List1.remove_item(1);
+  EXPECT_EQ(j.List1.list_index(), -1);
+}
+
+TEST(Controls, CheckComboAndTextRunTheirEvents) {
+  auto &j = JanelaTeste::get();
+  j.Check1.set_value(1);
+  j.Check1.click();
+  j.Combo1.add_item("x");
+  j.Combo1.set_list_index(0);
+  EXPECT_EQ(j.Combo1.text(), "x");
+  j.Text1.set_max_length(2);
+  j.Text1.escrever("abc");
+  EXPECT_EQ(j.Text1.text(), "ab");
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "Check1_Click:1", "Check1_Click:0", "Combo1_Click:0",
+                                                 "Text1_Change:a", "Text1_Change:ab"}));
+}
+
+TEST(Controls, TimerTicksOnlyWhileEnabledAndMayStopItself) {
+  auto &j = JanelaTeste::get();
+  j.Timer1.set_interval(1000);
+  j.Timer1.disparar();
+  j.Timer1.set_enabled(true);
+  j.Timer1.disparar();
+  j.Timer1.disparar();
+  EXPECT_EQ(std::count(j.eventos.begin(), j.eventos.end(), "Timer1_Timer"), 1);
+}
+
+TEST(Controls, ShapesLetTheMouseThroughLabelsSwallowIt) {
+  auto &j = JanelaTeste::get();
+  EXPECT_TRUE(j.Shape1.widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_FALSE(j.Label1.widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(Program, EndingThrowsUnderTheHarness) {
+  ESPERA_FIM(plat::terminar_programa());
+  EXPECT_TRUE(harness::terminou());
+}
+
+TEST(MessageBoxes, AnswersComeFromTheQueue) {
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo});
+  EXPECT_EQ(plat::msgbox("p1", plat::mb::YesNo, "t1"), plat::mb::RespYes);
+  EXPECT_EQ(plat::msgbox("p2", plat::mb::YesNo | plat::mb::Critical, "t2"), plat::mb::RespNo);
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "t2");
+  EXPECT_EQ(harness::caixas()[1].estilo, plat::mb::YesNo | plat::mb::Critical);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// What every test gets: a QApplication on the offscreen platform, its own temporary
+// current folder, scripted message boxes and modal windows, recorded launches, a
+// fixed clock and a seeded random generator.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/aleatorio.h"
+#include "platform/eventos.h"
+#include "platform/forms.h"
+#include "platform/lancador.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+
+namespace harness {
+
+// Message boxes: answers are taken from this queue in order; a box with no answer
+// queued fails the test and gets its safest answer (OK, Cancel or No).
+void responder(int resposta);
+void responder(std::initializer_list<int> respostas);
+const std::vector<plat::Caixa> &caixas();
+int respostas_por_usar();
+
+// Modal windows: the next show of window `nome` runs `script` (once); a window shown
+// without a script is closed at once as by its close box. Either way it is recorded.
+void ao_abrir(const QString &nome, std::function<void(plat::Form &)> script);
+const std::vector<QString> &janelas_abertas();
+
+// Called at every yield of the program (do_events).
+void ao_ceder(std::function<void()> f);
+
+RelogioFixo &relogio();
+LancadorGravador &lancador();
+
+// True once the program asked to end (terminar_programa).
+bool terminou();
+
+// The folder the test runs in (its current folder).
+QString pasta();
+
+// Writes bytes to a file of the test's folder.
+void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
+QByteArray ler_ficheiro(const QString &nome);
+
+}  // namespace harness
+
+// Runs a statement that must end the program.
+#define ESPERA_FIM(stmt)                                                 \
+  do {                                                                   \
+    bool _terminou = false;                                              \
+    try {                                                                \
+      stmt;                                                              \
+    } catch (const plat::ProgramaTerminado &) {                          \
+      _terminou = true;                                                  \
+    }                                                                    \
+    EXPECT_TRUE(_terminou) << "the program was expected to end: " #stmt; \
+  } while (0)
