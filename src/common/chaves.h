@@ -1,0 +1,40 @@
+#pragma once
+// Key lines. A key travels as a 22-character text whose seven two-digit fields start at
+// positions 1, 4, 7, 10, 13 (numbers) and 18, 21 (stars), "16-29-32-36-41 + 07+09".
+// Key files may hold keys as draw lines (53 characters, the key in the last 22), key lines
+// (22, with "-" or, in the quick-play layout, blanks), keys with blanks (20, "+" at 15) or
+// numbers alone (14, blanks between); every other line is skipped.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+// The key text of one line of a key file, in `chave`. False (and `chave` untouched) when the
+// line is not a key.
+bool extrair_chave(const QString& linha, QString& chave);
+
+// Appends the keys of the lines, in order, to `chaves`, at most `maximo` of them; returns how
+// many were appended.
+std::size_t extrair_chaves(const std::vector<QString>& linhas, std::vector<QString>& chaves,
+                           std::size_t maximo = static_cast<std::size_t>(-1));
+std::size_t extrair_chaves(const QStringList& linhas, QStringList& chaves,
+                           std::size_t maximo = static_cast<std::size_t>(-1));
+
+// The seven fields of a key text as numbers.
+struct CamposChave {
+    std::array<int, 5> numeros{};
+    std::array<int, 2> estrelas{};
+};
+
+// Reads the fields by position. False when the text is shorter than 22 characters or a field
+// is not two digits.
+bool ler_campos_chave(const QString& chave, CamposChave& campos);
+
+// The field at 1-based position `posicao` (1, 4, 7, 10, 13, 18 or 21) of a key text, as text.
+inline QString campo_chave(const QString& chave, int posicao) { return chave.mid(posicao - 1, 2); }
+
+// The key line "NN-NN-NN-NN-NN + EE+EE" of five numbers and two stars.
+QString linha_chave(int n1, int n2, int n3, int n4, int n5, int e1, int e2);
+QString linha_chave(const CamposChave& campos);

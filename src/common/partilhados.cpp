@@ -1,0 +1,2 @@
+// The shared values are defined in the header.
+#include "common/partilhados.h"

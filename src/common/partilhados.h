@@ -1,0 +1,98 @@
+#pragma once
+// The values that the windows share. Plain data: each user sets a value before it reads it,
+// as the windows' descriptions say.
+
+#include <QString>
+#include <array>
+
+// A key in seven two-character texts ("07").
+struct ChaveTexto {
+    QString numero1, numero2, numero3, numero4, numero5;
+    QString estrela1, estrela2;
+};
+
+// The numeric values of a key's seven fields.
+struct ChaveValores {
+    int numero1 = 0, numero2 = 0, numero3 = 0, numero4 = 0, numero5 = 0;
+    int estrela1 = 0, estrela2 = 0;
+};
+
+// Counters of one key over the figure classes; the arrays are indexed by class number
+// (linhas 1..9, colunas 1..6, terminacoes 0..9, dezenas 1..5; index 0 unused where the
+// classes start at 1).
+struct ContagemFiguras {
+    int baixos = 0;
+    std::array<int, 10> linhas{};
+    std::array<int, 7> colunas{};
+    std::array<int, 10> terminacoes{};
+    std::array<int, 6> dezenas{};
+    int pares = 0;
+};
+
+// A minimum and a maximum.
+struct Limite {
+    double minimo = 0.0;
+    int maximo = 0;
+};
+
+struct LimitesCondicoes {
+    Limite soma, bola1, bola2, bola3, bola4, bola5, amplitude;
+};
+
+// The key under examination, its values, and the other key of a comparison.
+inline ChaveTexto chave_atual;
+inline ChaveValores chave_atual_valores;
+inline ChaveTexto chave_comparada;
+
+// What analisar_chave does ("", "opt1", "opt2", "opt3", "opt31".."opt37") and which list
+// fazendo_chaves fills ("chaves sorteadas", "apostas simples").
+inline QString modo_operacao;
+
+// The analysed key's figure texts: index 0..13 for the elements 1..14 (Linhas, Colunas,
+// Terminações, Altos e Baixos, Pares e Impares, Dezenas, Consecutivos, Soma, six distances).
+inline std::array<QString, 14> figuras_chave;
+
+inline ContagemFiguras contagem_figuras;
+inline LimitesCondicoes limites_condicoes;
+
+// Number of draws in the history, base of the statistics percentages.
+inline double total_sorteios = 0.0;
+
+// 13 slots in the order of tabela_premios: reference prize values first, then reused.
+inline std::array<double, 13> valores_por_premio{};
+// The reference prize values, in the order of tabela_premios; set once at start.
+inline std::array<double, 13> premios_referencia{};
+// Price in euros of one simple bet.
+inline int preco_aposta = 0;
+// The draw whose prizes are the reference values ("2015/031 de 17-04-2015").
+inline QString sorteio_referencia;
+
+// The file the editor opens next (a full path or a bare name of the current folder).
+inline QString ficheiro_a_abrir;
+// The web address a link is opening.
+inline QString endereco_a_abrir;
+// Scratch text, set by each user before use.
+inline QString texto_auxiliar;
+// Result of sortear_dois_digitos: "00".."99".
+inline QString aleatorio_dois_digitos;
+// Counter reused by several windows; sortear_dois_digitos adds it into its mix.
+inline double contador_partilhado = 0.0;
+// N and K of the combinations calculator.
+inline double combinacoes_n = 0.0;
+inline double combinacoes_k = 0.0;
+// Scratch slots; the key-file filter keeps its count of listed keys in the first.
+inline std::array<QString, 10> valores_aleatorios;
+
+// The 13 prize tiers, numbers hit + stars hit, in the order used everywhere.
+inline const std::array<QString, 13> tabela_premios = {
+    QStringLiteral("5+2"), QStringLiteral("5+1"), QStringLiteral("5+0"), QStringLiteral("4+2"),
+    QStringLiteral("4+1"), QStringLiteral("4+0"), QStringLiteral("3+2"), QStringLiteral("2+2"),
+    QStringLiteral("3+1"), QStringLiteral("3+0"), QStringLiteral("1+2"), QStringLiteral("2+1"),
+    QStringLiteral("2+0"),
+};
+
+// The hit patterns that win nothing, counted after the 13 tiers.
+inline const std::array<QString, 5> classe_sem_premio = {
+    QStringLiteral("0+2"), QStringLiteral("1+1"), QStringLiteral("1+0"), QStringLiteral("0+1"),
+    QStringLiteral("0+0"),
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "common/chaves.h"
+
+TEST(Chaves, Extraction) {
+    const std::pair<const char*, const char*> casos[] = {
+        // the forms a key file may hold
+        {"0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09", "16-29-32-36-41 + 07+09"},
+        {"16-29-32-36-41 + 07+09", "16-29-32-36-41 + 07+09"},
+        {"16 29 32 36 41 + 07 09", "16 29 32 36 41 + 07 09"},
+        {"16 29 32 36 41+07 09", "16-29-32-36-41 + 07+09"},
+        {"16 29 32 36 41", "16 29 32 36 41 + 00 00"},
+        // a blank at position 3 lets anything stand at 6, 9, 12 and 20
+        {"16 29x32#36-41 + 07*09", "16 29x32#36-41 + 07*09"},
+        // no range, order or repetition test
+        {"99-99-99-99-99 + 99+99", "99-99-99-99-99 + 99+99"},
+        {"05-05-01-03-02 + 07+07", "05-05-01-03-02 + 07+07"},
+        {"00-51-02-03-04 + 00+12", "00-51-02-03-04 + 00+12"},
+        // not keys
+        {"16-29-32-36-41", nullptr},
+        {"16-29 32-36-41 + 07+09", nullptr},
+        {"16-29-32-36-41 + 07 09", nullptr},
+        {"16-29-32-36-41 - 07+09", nullptr},
+        {"16-29-32-36-41 +07+09 ", nullptr},
+        {"16-29-32-36-41 + 07+09 ", nullptr},
+        {"16-29-32-36-4a + 07+09", nullptr},
+        {"1A-29-32-36-41 + 07+09", nullptr},
+        {"16-29-32-36-41+07 09", nullptr},
+        {"16 29 32 36 41+07-09", nullptr},
+        {"16 29 32 36 41 07 09", nullptr},
+        {"16 29 32 36 4", nullptr},
+        {"0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+0x", nullptr},
+        {"0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09 ", nullptr},
+        {"", nullptr},
+        {"Ficheiro criado pelo Lumevanta 5+2 - www.lumevanta.pt, 17-04-2015 10:00:00", nullptr},
+    };
+    for (const auto& [linha, esperado] : casos) {
+        QString chave = "antes";
+        const bool ok = extrair_chave(QString::fromLatin1(linha), chave);
+        EXPECT_EQ(ok, esperado != nullptr) << linha;
+        EXPECT_EQ(chave, esperado ? QString::fromLatin1(esperado) : QStringLiteral("antes")) << linha;
+    }
+    // Digits are the ASCII ones alone.
+    QString chave;
+    EXPECT_FALSE(extrair_chave(QStringLiteral("16-29-32-36-41 + 07+0٩"), chave));
+}
+
+TEST(Chaves, ListWithLimit) {
+    std::vector<QString> linhas = {"", "cabeçalho", "01-02-03-04-05 + 01+02", "lixo", "06 07 08 09 10",
+                                   "11 12 13 14 15+01 02"};
+    std::vector<QString> chaves{"já lá estava"};
+    EXPECT_EQ(extrair_chaves(linhas, chaves), 3u);
+    EXPECT_EQ(chaves, (std::vector<QString>{"já lá estava", "01-02-03-04-05 + 01+02", "06 07 08 09 10 + 00 00",
+                                            "11-12-13-14-15 + 01+02"}));
+    std::vector<QString> duas;
+    EXPECT_EQ(extrair_chaves(linhas, duas, 2), 2u);
+    EXPECT_EQ(duas.size(), 2u);
+
+    std::vector<QString> muitas(10000, "01-02-03-04-05 + 01+02");
+    std::vector<QString> limitadas;
+    EXPECT_EQ(extrair_chaves(muitas, limitadas, 9999), 9999u);
+
+    QStringList l{"x", "01-02-03-04-05 + 01+02"}, k;
+    EXPECT_EQ(extrair_chaves(l, k), 1u);
+    EXPECT_EQ(k, QStringList{"01-02-03-04-05 + 01+02"});
+}
+
+TEST(Chaves, FieldsAndKeyLines) {
+    CamposChave c;
+    ASSERT_TRUE(ler_campos_chave("16-29-32-36-41 + 07+09", c));
+    EXPECT_EQ(c.numeros, (std::array<int, 5>{16, 29, 32, 36, 41}));
+    EXPECT_EQ(c.estrelas, (std::array<int, 2>{7, 9}));
+    ASSERT_TRUE(ler_campos_chave("06 07 08 09 10 + 00 00", c));
+    EXPECT_EQ(c.numeros[0], 6);
+    EXPECT_EQ(c.estrelas[1], 0);
+    EXPECT_FALSE(ler_campos_chave("16-29-32-36-41 + 07+0", c));
+    EXPECT_FALSE(ler_campos_chave("16-29-32-36-41 + 07+x9", c));
+    EXPECT_EQ(c.numeros[0], 6);  // untouched on failure
+
+    EXPECT_EQ(linha_chave(1, 2, 3, 4, 50, 10, 11), "01-02-03-04-50 + 10+11");
+    EXPECT_EQ(linha_chave(CamposChave{{16, 29, 32, 36, 41}, {7, 9}}), "16-29-32-36-41 + 07+09");
+    EXPECT_EQ(campo_chave("16-29-32-36-41 + 07+09", 18), "07");
+}
