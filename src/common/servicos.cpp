@@ -1,0 +1,85 @@
+#include "common/servicos.h"
+
+#include <QFileInfo>
+
+#include "common/aleatorio_texto.h"
+#include "common/leitura.h"
+#include "common/partilhados.h"
+#include "common/rodape.h"
+#include "platform/eventos.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/lancador.h"
+#include "platform/mensagens.h"
+#include "start/historico_dados.h"
+
+bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho, bool ceder,
+                         const QString &segunda_linha_limite) {
+  lista.clear();
+  for (const QString &c : cabecalho) lista.add_item(c);
+  if (caminho.isEmpty()) return false;
+  std::vector<QString> linhas;
+  linhas.reserve(size_t(lista.list_count()));
+  for (int i = 0; i < lista.list_count(); ++i) linhas.push_back(lista.item(i));
+  bool limite = false;
+  const bool ok = ler_linhas_de_ficheiro(caminho, linhas, &limite, size_t(plat::ListBox::LIMITE));
+  if (ceder) plat::do_events();
+  if (!ok) return false;
+  lista.definir_itens(std::move(linhas));
+  if (ceder) plat::do_events();
+  if (limite) {
+    QString texto = QStringLiteral("Atingido o limite das 32767 linhas na ListBox !");
+    if (!segunda_linha_limite.isEmpty()) texto += QChar('\r') + segunda_linha_limite;
+    plat::msgbox(texto, plat::mb::Critical, QStringLiteral(" Atingiu o limite máximo !"));
+  }
+  return true;
+}
+
+void abrir_no_editor() {
+  for (const char *programa : {"metapad.exe", "notepad.exe", "wordpad.exe"})
+    if (lancador().iniciar_programa(QString::fromLatin1(programa), ficheiro_a_abrir)) return;
+  plat::msgbox(QStringLiteral("Não tem nenhum Notepad disponível??"), plat::mb::Critical,
+               QStringLiteral("Nenhum Notepad disponível??"));
+}
+
+void abrir_endereco(const QString &endereco) {
+  endereco_a_abrir = endereco;
+  lancador().abrir_endereco_web(endereco_a_abrir);
+}
+
+bool gravar_ou_avisar(FicheiroTexto &f) {
+  QString erro;
+  if (f.gravar(&erro)) return true;
+  const QString nome = QFileInfo(f.caminho()).fileName();
+  plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
+                   QChar('\r') + erro + QChar('\r') + QChar('\r') +
+                   QStringLiteral("O ficheiro anterior, se existia, ficou como estava."),
+               plat::mb::Critical, QStringLiteral("Erro ao gravar ") + nome);
+  return false;
+}
+
+const std::vector<QString> &historico() {
+  static const std::vector<QString> linhas = [] {
+    const QStringList l = historico_sorteios();
+    return std::vector<QString>(l.begin(), l.end());
+  }();
+  return linhas;
+}
+
+bool exportar_sorteios(const std::vector<QString> &linhas) {
+  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.txt")));
+  for (const QString &l : linhas) f.escrever_linha(l);
+  rodape_ficheiro(f);
+  return gravar_ou_avisar(f);
+}
+
+QString texto_contagem_chaves(int contagem, double total) {
+  const double p = total != 0.0 ? contagem / total : 0.0;
+  return QString::number(contagem) + QStringLiteral(" (") + formatar(p, QStringLiteral("0.00%")) + QStringLiteral(")");
+}
+
+void calcular_combinacoes() {
+  plat::msgbox(QStringLiteral("Combinações diferentes possíveis: ") +
+                   numero_geral(combinacoes(combinacoes_n, combinacoes_k)),
+               plat::mb::Information, QStringLiteral("Calculadora de Cálculo Combinatório"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers that the windows share: reading a file into a list, opening files in the
+// text editor and addresses in the browser, writing a file with the user told of a
+// failure, the history export and the combinations calculator.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/controlos.h"
+
+class FicheiroTexto;
+
+// Clears the list, adds the header lines, then the lines of the file at `caminho`
+// (a full path or a name of the current folder). Stops at 32767 items with the
+// critical box "Atingido o limite das 32767 linhas na ListBox !" (plus
+// `segunda_linha_limite` on its own line when given). When `ceder` is true the
+// event loop runs while the file is taken in. Returns false when the reading was
+// broken off (empty path, missing or unreadable file): the caller then skips its
+// closing steps.
+bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho = {},
+                         bool ceder = false, const QString &segunda_linha_limite = QString());
+
+// Starts the text editor on ficheiro_a_abrir: "metapad.exe", then "notepad.exe", then
+// "wordpad.exe"; when none starts, the box "Não tem nenhum Notepad disponível??".
+void abrir_no_editor();
+
+// Stores the address in endereco_a_abrir and hands it to the desktop's browser.
+void abrir_endereco(const QString &endereco);
+
+// Writes the file; on failure shows a critical box naming it and returns false (the
+// old file is left as it was).
+bool gravar_ou_avisar(FicheiroTexto &f);
+
+// The draw history, oldest first (the 790 built-in lines).
+const std::vector<QString> &historico();
+
+// Replaces "chaves.txt" in the current folder by the lines and the file trailer.
+// Returns false (after telling the user) when the file could not be written.
+bool exportar_sorteios(const std::vector<QString> &linhas);
+
+// "790 (100,00%)": the count and its share of total_sorteios.
+QString texto_contagem_chaves(int contagem, double total);
+
+// Shows "Combinações diferentes possíveis: " and the number of combinations of
+// combinacoes_k out of combinacoes_n.
+void calcular_combinacoes();
