@@ -30,4 +30,9 @@ inline const QString forum_sociedades = QStringLiteral("https://forum.lumevanta.
 inline const QString forum_agenda = QStringLiteral("https://forum.lumevanta.pt/lumevanta/agenda");
 inline const QString forum_ajuda = QStringLiteral("https://forum.lumevanta.pt/lumevanta/ajuda");
 
+// The syndicate's page of balances and current account.
+inline const QString forum_saldos = QStringLiteral("https://forum.lumevanta.pt/sociedade/saldos-e-conta-corrente");
+// The topic on the formatting and compatibility of keys.
+inline const QString forum_formato_chaves = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/formato-das-chaves");
+
 }  // namespace enderecos

@@ -1,6 +1,7 @@
 #include "platform/controlos.h"
 
 #include <QAbstractListModel>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -74,6 +75,21 @@ void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco) {
   w->setPalette(pal);
   w->setAutoFillBackground(opaco);
 }
+// Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
+// handler and stop there, as they did over any control of the original windows.
+class FiltroRato : public QObject {
+ public:
+  explicit FiltroRato(Control *c) : QObject(nullptr), dono(c) {}
+  Control *dono;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::MouseMove) {
+      auto *m = static_cast<QMouseEvent *>(e);
+      dono->mouse_move(m->position().x() * TWIPS_POR_PIXEL, m->position().y() * TWIPS_POR_PIXEL,
+                       botao_de(m->buttons()));
+    }
+    return false;
+  }
+};
 }  // namespace
 
 // ---------------------------------------------------------------- WidgetControlo
@@ -146,6 +162,16 @@ QWidget *Control::garantir_widget() {
     widget_ = criar_widget(pai);
     widget_->setAccessibleName(caption_.isEmpty() ? nome_ : texto_ecra(caption_));
     widget_->setObjectName(nome_);
+    if (!dynamic_cast<WidgetControlo *>(widget_.data())) {
+      auto *filtro = new FiltroRato(this);
+      filtro->setParent(widget_);
+      widget_->setMouseTracking(true);
+      widget_->installEventFilter(filtro);
+      if (auto *area = qobject_cast<QAbstractScrollArea *>(widget_.data())) {
+        area->viewport()->setMouseTracking(true);
+        area->viewport()->installEventFilter(filtro);
+      }
+    }
     aplicar_estado();
   }
   return widget_;

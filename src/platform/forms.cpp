@@ -23,6 +23,8 @@ class Cliente : public QWidget {
 
  protected:
   void mouseMoveEvent(QMouseEvent *e) override {
+    // A move that a control let through (a check box, a list) is not over free surface.
+    if (childAt(e->position().toPoint())) return;
     form->mover_rato(e->position().x() * TWIPS_POR_PIXEL, e->position().y() * TWIPS_POR_PIXEL,
                      e->buttons() & Qt::LeftButton ? 1 : 0);
   }
