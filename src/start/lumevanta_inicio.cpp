@@ -1,0 +1,298 @@
+#include "start/lumevanta_inicio.h"
+
+#include "agenda_links/Alertas.h"
+#include "agenda_links/Sociedades.h"
+#include "agenda_links/internet_em.h"
+#include "agenda_links/pub_end_lumevanta.h"
+#include "common/enderecos.h"
+#include "common/partilhados.h"
+#include "common/servicos.h"
+#if __has_include("generator/desdobramentos.h")
+#include "generator/desdobramentos.h"
+#define TEM_SISTEMAS 1
+#endif
+#include "platform/eventos.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "start/historico_dados.h"
+#include "start/inicio_textos.h"
+#if __has_include("statistics/EMform1.h")
+#include "statistics/EMform1.h"
+#define TEM_ESTATISTICAS 1
+#endif
+#include "ticket_check/Corrigir_Boletins.h"
+
+namespace {
+constexpr plat::Cor kCinzentoEscuro = 0x404040;
+constexpr plat::Cor kBranco = 0xFFFFFF;
+
+plat::Fonte georgia(double tamanho, bool sublinhado = false) {
+  plat::Fonte f;
+  f.nome = QStringLiteral("Georgia");
+  f.tamanho = tamanho;
+  f.sublinhado = sublinhado;
+  return f;
+}
+
+void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const char *texto, plat::Cor cor_texto) {
+  constexpr int y = 6560, w = 1900, h = 620;
+  s.mover(x, y, w, h);
+  s.set_shape(4);
+  s.set_fill_style(0);
+  s.set_fill_color(cor);
+  s.set_border_color(0x202020);
+  l.mover(x + 30, y + 150, w - 60, 380);
+  l.set_back_style(0);
+  l.set_alignment(2);
+  l.set_fonte(georgia(12, true));
+  l.set_fore_color(cor_texto);
+  l.set_caption(QString::fromUtf8(texto));
+  l.set_mouse_pointer(plat::ponteiro::mao);
+}
+}  // namespace
+
+lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
+  definir_tamanho(12600, 8715);
+  set_picture(QStringLiteral(":/img/fundo.png"));
+  set_back_color(0x5A1E0A);
+  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+
+  List1.set_visible(false);
+  List2.set_visible(false);
+  File1.set_visible(false);
+  File1.set_pattern(QStringLiteral("*.txt"));
+
+  Image2.mover(3900, 60, 4800, 720);
+  Image2.set_picture(QStringLiteral(":/img/banner.png"));
+
+  Label16.mover(60, 60, 3900, 300);
+  Label16.set_back_style(0);
+  Label16.set_alignment(2);
+  Label16.set_fore_color(kCinzentoEscuro);
+  Label16.set_caption(QStringLiteral("Concordo com as Condições de Utilização!"));
+  Check1.mover(90, 75, 255, 255);
+  Check1.set_back_style(0);
+
+  Label15.mover(10300, 120, 2100, 300);
+  Label15.set_back_color(plat::cores::vermelho);
+  Label15.set_fore_color(kBranco);
+  Label15.set_alignment(2);
+  plat::Fonte courier;
+  courier.nome = QStringLiteral("Courier New");
+  courier.tamanho = 9.75;
+  courier.negrito = true;
+  Label15.set_fonte(courier);
+  Label15.set_caption(QStringLiteral("versão xxx.xx"));
+
+  // The tour.
+  Shape8.mover(1500, 1500, 9500, 620);
+  Shape8.set_shape(4);
+  Shape8.set_fill_style(0);
+  Shape8.set_fill_color(0x0000C0);
+  Shape8.set_border_color(0x000080);
+  Label11.mover(1600, 1580, 9300, 480);
+  Label11.set_back_style(0);
+  Label11.set_alignment(2);
+  Label11.set_fore_color(kBranco);
+  Label11.set_fonte(georgia(14.25));
+  Label12.mover(900, 2500, 10700, 2700);
+  Label12.set_back_style(0);
+  Label12.set_alignment(2);
+  Label12.set_fore_color(plat::cores::amarelo);
+  Label12.set_fonte(georgia(14.25));
+  Timer1.set_interval(13000);
+  Timer1.set_enabled(false);
+  Timer3.set_interval(1000);
+  Timer3.set_enabled(false);
+
+  // The module buttons, left to right.
+  botao_modulo(Shape1, Label4, 230, plat::cores::ciano, "Analisar Sorteios", plat::cores::preto);
+  botao_modulo(Shape2, Label5, 2260, 0x00C000, "Verificar Apostas", plat::cores::preto);
+  botao_modulo(Shape3, Label6, 4290, 0xCBC0FF, "Sistemas", plat::cores::preto);
+  botao_modulo(Shape9, Label1, 6320, plat::cores::vermelho, "Agenda", plat::cores::preto);
+  botao_modulo(Shape5, Label8, 8350, plat::cores::amarelo, "Sociedade", plat::cores::preto);
+  botao_modulo(Shape4, Label7, 10380, 0x8080FF, "Internet", 0x000080);
+
+  Shape10.mover(8350, 6150, 1900, 330);
+  Shape10.set_shape(0);
+  Shape10.set_fill_style(0);
+  Shape10.set_fill_color(plat::cores::amarelo);
+  Shape10.set_border_color(0x00C0C0);
+  Label19.mover(8380, 6190, 1840, 260);
+  Label19.set_back_style(0);
+  Label19.set_alignment(2);
+  Label19.set_fore_color(0x000080);
+  plat::Fonte tahoma;
+  tahoma.sublinhado = true;
+  Label19.set_fonte(tahoma);
+  Label19.set_caption(QStringLiteral("Verifique o seu Saldo"));
+  Label19.set_mouse_pointer(plat::ponteiro::mao);
+
+  Shape7.mover(0, 7380, 12600, 600);
+  Shape7.set_fill_style(0);
+  Shape7.set_fill_color(0x301008);
+  Shape7.set_border_width(0);
+  Label14.mover(240, 7520, 3600, 330);
+  Label14.set_back_style(0);
+  Label14.set_fore_color(kBranco);
+  Label14.set_fonte(georgia(12));
+  Label9.mover(7600, 7540, 4700, 300);
+  Label9.set_back_style(0);
+  Label9.set_alignment(1);
+  Label9.set_fore_color(kBranco);
+  Label9.set_caption(enderecos::email);
+
+  faq.set_caption(QStringLiteral("Respostas às perguntas mais frequentes"));
+  formatodaschaves.set_caption(QStringLiteral("Sobre a formatação e compatibilidade das chaves"));
+  formatodaschaves.set_checked(true);
+  more_next_days.set_caption(QStringLiteral("(mais opções em breve)"));
+  more_next_days.set_enabled(false);
+  last_sep.set_caption(QStringLiteral("-"));
+  contacto.set_caption(QStringLiteral("contacto; ") + enderecos::email);
+  contacto.set_checked(true);
+  contacto.set_enabled(false);
+
+  Timer1.on_timer = [this] { mostrar_diapositivo(); };
+  Timer3.on_timer = [this] {
+    Shape8.set_visible(false);
+    Timer3.set_enabled(false);
+  };
+#ifdef TEM_ESTATISTICAS
+  Label4.on_click = [this] { abrir_modulo(Label4, true, [] { EMform1::get().show_modal(); }); };
+#else
+  Label4.on_click = [this] { abrir_modulo(Label4, true, [] {}); };
+#endif
+  Label5.on_click = [this] { abrir_modulo(Label5, true, [] { Corrigir_Boletins::get().show_modal(); }); };
+#ifdef TEM_SISTEMAS
+  Label6.on_click = [this] { abrir_modulo(Label6, true, [] { desdobramentos::get().show_modal(); }); };
+#else
+  Label6.on_click = [this] { abrir_modulo(Label6, true, [] {}); };
+#endif
+  Label1.on_click = [this] { abrir_modulo(Label1, true, [] { Alertas::get().show_modal(); }); };
+  Label8.on_click = [this] { abrir_modulo(Label8, false, [] { Sociedades::get().show_modal(); }); };
+  Label7.on_click = [this] { abrir_modulo(Label7, false, [] { internet_em::get().show_modal(); }); };
+  Label16.on_click = [this] { Check1.set_value(Check1.value() == 1 ? 0 : 1); };
+  Label19.on_click = [] { abrir_endereco(enderecos::forum_saldos); };
+  formatodaschaves.on_click = [] { abrir_endereco(enderecos::forum_formato_chaves); };
+
+  const auto ilumina = [this](int, int, double, double) { iluminar_condicoes(); };
+  for (plat::Control *c : std::initializer_list<plat::Control *>{&Check1, &Label16, &Label1, &Label4, &Label5, &Label6})
+    c->on_mouse_move = ilumina;
+}
+
+void lumevanta_inicio::iluminar_condicoes() {
+  if (Label16.fore_color() == kCinzentoEscuro) Label16.set_fore_color(kBranco);
+}
+
+void lumevanta_inicio::Form_MouseMove(int, int, double, double) {
+  if (Label16.fore_color() == kBranco) Label16.set_fore_color(kCinzentoEscuro);
+}
+
+void lumevanta_inicio::verificar_alertas() {
+  const QString primeiro = Alertas::get().List1.item(0);
+  const QString hoje = formatar_data(relogio().hoje(), QStringLiteral("yyyy-mm-dd"));
+  if (QString::compare(primeiro.left(10), hoje, Qt::CaseSensitive) <= 0) alertas_pendentes = 1;
+  Alertas::get().unload();
+}
+
+void lumevanta_inicio::Form_Load() {
+  verificar_alertas();
+  Label14.set_caption(QStringLiteral("Lumevanta 5+2"));
+  ficheiro_a_abrir = caminho_na_pasta(QStringLiteral("chaves.txt"));
+  construir_historico();
+  diapositivo_atual = 0;
+  mostrar_diapositivo();
+  exportar_sorteios(List1.itens());
+}
+
+void lumevanta_inicio::construir_historico() {
+  List1.clear();
+  List1.definir_itens(historico());
+  preco_aposta = kPrecoAposta;
+  for (const QString &t : textos_premios_referencia) List2.add_item(t);
+  sorteio_referencia = kSorteioReferencia;
+  Label15.set_caption(QStringLiteral("Versão 790.02"));
+  for (int i = 0; i <= 12; ++i) List2.set_item(i, normalizar_premio(List2.item(i)));
+  for (int i = 0; i <= 12; ++i) valores_por_premio[size_t(i)] = val(List2.item(i));
+  set_caption(Label14.caption() + QStringLiteral(" ") + Label15.caption() +
+              QStringLiteral(" - Módulo Inicial - Página de Suporte: ") + enderecos::pagina_suporte +
+              QStringLiteral(" - ") + textos_inicio::credito_caption + data_geral(relogio().agora()));
+  List1.set_list_index(List1.list_count() - 1);
+  total_sorteios = List1.list_count();
+  premios_referencia = valores_por_premio;
+}
+
+void lumevanta_inicio::mostrar_diapositivo() {
+  if (diapositivo_atual > 5 || diapositivo_atual < 0) diapositivo_atual = 0;
+  const auto &d = textos_inicio::diapositivos[size_t(diapositivo_atual)];
+  Label11.set_caption(d.titulo);
+  Shape8.set_visible(true);
+  Timer3.set_enabled(true);
+  Label12.set_caption(d.linhas.join(QChar('\r')));
+  ++diapositivo_atual;
+}
+
+void lumevanta_inicio::definir_modo_mensagens() {
+  File1.set_path(pasta_atual());
+  File1.refresh();
+  const auto &nomes = File1.itens();
+  if (std::find(nomes.begin(), nomes.end(), QStringLiteral("allmsgboxoff.txt")) != nomes.end()) modo_mensagens = 0;
+  else if (std::find(nomes.begin(), nomes.end(), QStringLiteral("msgboxoff.txt")) != nomes.end()) modo_mensagens = 1;
+  else modo_mensagens = 2;
+}
+
+void lumevanta_inicio::perguntar_condicoes() {
+  resposta_condicoes = plat::msgbox(textos_inicio::texto_condicoes(), plat::mb::Exclamation | plat::mb::YesNo,
+                                    QStringLiteral("Concorda com estas Condições de Utilização?"));
+}
+
+void lumevanta_inicio::Form_Activate() {
+  definir_modo_mensagens();
+  if (modo_mensagens == 1 && condicoes_perguntadas == 0) {
+    condicoes_perguntadas = 1;
+    perguntar_condicoes();
+    if (resposta_condicoes == plat::mb::RespNo) {
+      plat::msgbox(QStringLiteral("Você não concordou com as Condições de Utilização e, uma vez que não concorda, "
+                                  "você não deve utilizar este programa..."),
+                   plat::mb::Critical, QStringLiteral("Você não concordou com as Condições de Utilização..."));
+      plat::terminar_programa();
+    }
+  }
+  Timer1.set_enabled(true);
+  if (alertas_pendentes == 1) {
+    alertas_pendentes = 0;
+    plat::msgbox(QStringLiteral("Atenção, existem Alertas para resolver!"), plat::mb::Critical,
+                 QStringLiteral("-> Abra a Agenda e resolva, por favor..."));
+    Alertas::get().show_modal();
+  }
+}
+
+void lumevanta_inicio::abrir_modulo(plat::Label &, bool com_condicoes, void (*abrir)()) {
+  if (com_condicoes && modo_mensagens == 2 && Check1.value() == 0) {
+    perguntar_condicoes();
+    if (resposta_condicoes == plat::mb::RespNo) return;
+  }
+  Timer1.set_enabled(false);
+  abrir();
+}
+
+void lumevanta_inicio::Form_QueryUnload(bool &cancel, int) {
+  verificar_alertas();
+  if (alertas_pendentes == 1) {
+    alertas_pendentes = 0;
+    cancel = true;
+    plat::msgbox(QStringLiteral("-> Abra a Agenda e resolva, por favor..."), plat::mb::Critical,
+                 QStringLiteral("Atenção -> existem Alertas para resolver!"));
+    Alertas::get().show_modal();
+    return;
+  }
+  hide_form();
+  pub_end_lumevanta::get().show_modal();
+}
+
+void lumevanta_inicio::Form_Unload(bool &) {
+  // The exit window closed some other way than "Fechar": the run ends all the same.
+  plat::terminar_programa();
+}

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "agenda_links/Alertas.h"
+#include "common/enderecos.h"
+#include "common/partilhados.h"
+#include "platform/cp1252.h"
+#include "start/lumevanta_inicio.h"
+#include "support/harness.h"
+
+namespace {
+
+using plat::mb::RespNo;
+using plat::mb::RespOK;
+using plat::mb::RespYes;
+
+const QString kTituloCondicoes = QStringLiteral("Concorda com estas Condições de Utilização?");
+
+lumevanta_inicio &abrir_inicio() {
+  auto &j = lumevanta_inicio::get();
+  j.show_form();
+  return j;
+}
+
+TEST(StartWindow, LoadBuildsTheHistoryAndThePrizeValues) {
+  auto &j = lumevanta_inicio::get();
+  ASSERT_EQ(j.List1.list_count(), 790);
+  EXPECT_EQ(j.List1.item(0), "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09");
+  EXPECT_EQ(j.List1.item(789), "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11");
+  EXPECT_EQ(j.List1.list_index(), 789);
+  EXPECT_EQ(total_sorteios, 790.0);
+  EXPECT_EQ(preco_aposta, 2);
+  EXPECT_EQ(sorteio_referencia, "2015/031 de 17-04-2015");
+  EXPECT_EQ(valores_por_premio[0], 15000000.0);
+  EXPECT_EQ(valores_por_premio[9], 14.0);
+  EXPECT_DOUBLE_EQ(valores_por_premio[12], 4.28);
+  EXPECT_EQ(premios_referencia, valores_por_premio);
+  ASSERT_EQ(j.List2.list_count(), 13);
+  EXPECT_EQ(j.List2.item(0), "15000000.00");
+  EXPECT_EQ(j.List2.item(12), "4.28");
+  EXPECT_EQ(j.Label15.caption(), "Versão 790.02");
+  EXPECT_EQ(j.Label14.caption(), "Lumevanta 5+2");
+  EXPECT_TRUE(j.caption().startsWith("Lumevanta 5+2 Versão 790.02 - Módulo Inicial - Página de Suporte: "));
+  EXPECT_TRUE(j.caption().endsWith(" 18-04-2015 10:00:00"));
+  EXPECT_EQ(ficheiro_a_abrir, QDir::currentPath() + "/chaves.txt");
+}
+
+TEST(StartWindow, LoadRewritesChavesTxt) {
+  harness::escrever_ficheiro("chaves.txt", "editado pelo utilizador\r\n");
+  lumevanta_inicio::get();
+  const QString texto = de_cp1252(harness::ler_ficheiro("chaves.txt"));
+  ASSERT_TRUE(texto.endsWith("\r\n"));
+  const QStringList linhas = texto.left(texto.size() - 2).split("\r\n");
+  ASSERT_EQ(linhas.size(), 795);
+  EXPECT_EQ(linhas[0], "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09");
+  EXPECT_EQ(linhas[789], "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11");
+  EXPECT_EQ(linhas[790], "");
+  EXPECT_TRUE(linhas[791].endsWith(", 18-04-2015 10:00:00"));
+  EXPECT_EQ(linhas[792], "");
+  EXPECT_EQ(linhas[793], enderecos::pagina_produto);
+  EXPECT_EQ(linhas[794], enderecos::email);
+  EXPECT_FALSE(texto.contains("editado"));
+}
+
+TEST(StartWindow, UnwritableChavesTxtIsReportedAndTheWindowStillOpens) {
+  QDir().mkdir("chaves.txt");  // a folder in the way
+  harness::responder(RespOK);
+  auto &j = lumevanta_inicio::get();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].estilo & 0x70, plat::mb::Critical);
+  EXPECT_TRUE(harness::caixas()[0].texto.contains("chaves.txt"));
+  EXPECT_EQ(j.List1.list_count(), 790);
+}
+
+TEST(TermsQuestion, MessageModeFollowsTheMarkerFiles) {
+  struct Caso {
+    std::vector<const char *> ficheiros;
+    int modo;
+  };
+  const std::vector<Caso> casos = {
+      {{}, 2},
+      {{"msgboxoff.txt"}, 1},
+      {{"allmsgboxoff.txt"}, 0},
+      {{"msgboxoff.txt", "allmsgboxoff.txt"}, 0},
+      {{"MSGBOXOFF.TXT"}, 2},
+      {{"allmsgboxoff.txt.bak", "xmsgboxoff.txt"}, 2},
+  };
+  auto &j = lumevanta_inicio::get();
+  for (const auto &c : casos) {
+    for (const QString &f : QDir().entryList(QDir::Files)) QFile::remove(f);
+    for (const char *f : c.ficheiros) harness::escrever_ficheiro(f, "");
+    j.definir_modo_mensagens();
+    EXPECT_EQ(j.modo_mensagens, c.modo) << (c.ficheiros.empty() ? "" : c.ficheiros[0]);
+  }
+}
+
+TEST(TermsQuestion, ModeOneRefusalEndsTheRun) {
+  harness::escrever_ficheiro("msgboxoff.txt", "");
+  harness::responder({RespNo, RespOK});
+  auto &j = lumevanta_inicio::get();
+  ESPERA_FIM(j.show_form());
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[0].titulo, kTituloCondicoes);
+  EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::Exclamation | plat::mb::YesNo);
+  EXPECT_TRUE(harness::caixas()[0].texto.contains(
+      "ESTA APLICAÇÃO, TAL COMO O SITE ASSOCIADO, NÃO TEM QUALQUER LIGAÇÃO À SANTA CASA DA MISERICÓRIA DE LISBOA."));
+  EXPECT_EQ(harness::caixas()[1].titulo, "Você não concordou com as Condições de Utilização...");
+  EXPECT_TRUE(harness::janelas_abertas().empty());
+}
+
+TEST(TermsQuestion, ModeOneAsksOncePerRun) {
+  harness::escrever_ficheiro("msgboxoff.txt", "");
+  harness::responder(RespYes);
+  auto &j = abrir_inicio();
+  j.Label8.click();  // back from a module window: activation again, no question
+  EXPECT_EQ(harness::caixas().size(), 1u);
+  // Without the marker the gated buttons ask.
+  QFile::remove("msgboxoff.txt");
+  j.Label8.click();
+  harness::responder(RespNo);
+  j.Label4.click();
+  EXPECT_EQ(harness::caixas().size(), 2u);
+}
+
+TEST(TermsQuestion, ModeTwoGatesTheFourMainButtons) {
+  auto &j = abrir_inicio();
+  EXPECT_TRUE(j.Timer1.enabled());
+  for (plat::Label *b : {&j.Label4, &j.Label5, &j.Label6, &j.Label1}) {
+    harness::responder(RespNo);
+    b->click();
+  }
+  EXPECT_EQ(harness::caixas().size(), 4u);
+  EXPECT_TRUE(harness::janelas_abertas().empty());
+  EXPECT_TRUE(j.Timer1.enabled());
+
+  harness::responder(RespYes);
+  bool tour_parado = false;
+  harness::ao_abrir("Alertas", [&](plat::Form &) { tour_parado = !j.Timer1.enabled(); });
+  j.Label1.click();
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Alertas"});
+  EXPECT_TRUE(tour_parado);
+  EXPECT_TRUE(j.Timer1.enabled());  // the activation restarted it
+
+  // "Sociedade" and "Internet" never ask; a ticked Check1 silences the others.
+  j.Label8.click();
+  j.Label7.click();
+  j.Label16.click();
+  EXPECT_EQ(j.Check1.value(), 1);
+  j.Label1.click();
+  EXPECT_EQ(harness::caixas().size(), 5u);
+  EXPECT_EQ(harness::janelas_abertas().size(), 4u);
+  j.Label16.click();
+  EXPECT_EQ(j.Check1.value(), 0);
+}
+
+TEST(Tour, SlidesCycleAndTheBarFlashes) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  auto &j = abrir_inicio();
+  EXPECT_EQ(j.Label11.caption(), "Analisar Sorteios...");
+  EXPECT_TRUE(j.Shape8.visible());
+  j.Timer3.disparar();
+  EXPECT_FALSE(j.Shape8.visible());
+  EXPECT_FALSE(j.Timer3.enabled());
+  std::vector<QString> titulos;
+  for (int i = 0; i < 7; ++i) {
+    j.Timer1.disparar();
+    titulos.push_back(j.Label11.caption());
+    if (i == 3) {
+      EXPECT_EQ(j.Label12.caption(), "> Nenhum de nós é tão bom como NÓS TODOS JUNTOS!\r> Jogue na nossa Sociedade: "
+                                     "é mais barato, joga mais apostas, acerta mais vezes!");
+    }
+  }
+  EXPECT_EQ(titulos, (std::vector<QString>{"Verificar Apostas...", "Sistemas e Desdobramentos...", "Agenda...",
+                                           "A nossa Sociedade Online...", "Internet...", "Analisar Sorteios...",
+                                           "Verificar Apostas..."}));
+  EXPECT_TRUE(j.Shape8.visible());
+  // Opening and closing a module keeps the tour where it was.
+  j.Label8.click();
+  j.Timer1.disparar();
+  EXPECT_EQ(j.Label11.caption(), "Sistemas e Desdobramentos...");
+}
+
+TEST(Tour, HoverLightsTheTermsLabel) {
+  auto &j = lumevanta_inicio::get();
+  EXPECT_EQ(j.Label16.fore_color(), 0x404040u);
+  j.Label4.mouse_move();
+  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+  j.Label8.mouse_move();  // "Sociedade" leaves it as it is
+  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+  j.mover_rato(100, 5000);
+  EXPECT_EQ(j.Label16.fore_color(), 0x404040u);
+  j.Check1.mouse_move();
+  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+}
+
+TEST(StartWindow, LinksOpenInTheBrowser) {
+  auto &j = lumevanta_inicio::get();
+  j.Label19.click();
+  j.formatodaschaves.click();
+  j.more_next_days.click();  // disabled
+  EXPECT_EQ(harness::lancador().enderecos, (QStringList{enderecos::forum_saldos, enderecos::forum_formato_chaves}));
+  EXPECT_EQ(j.contacto.caption(), "contacto; " + enderecos::email);
+}
+
+TEST(Agenda, ADueReminderIsWarnedOnceAndBlocksTheClose) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  harness::escrever_ficheiro("alertas.dat", "2015-04-18 - pagar a sociedade\r\n");
+  auto &j = lumevanta_inicio::get();
+  EXPECT_EQ(j.alertas_pendentes, 1);
+  harness::responder(RespOK);
+  j.show_form();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].texto, "Atenção, existem Alertas para resolver!");
+  EXPECT_EQ(harness::caixas()[0].titulo, "-> Abra a Agenda e resolva, por favor...");
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Alertas"});
+  // Later activations do not warn again.
+  j.Label8.click();
+  EXPECT_EQ(harness::caixas().size(), 1u);
+  // Every close is refused while the reminder stays due.
+  for (int i = 0; i < 2; ++i) {
+    harness::responder(RespOK);
+    j.fechar_pelo_utilizador();
+    EXPECT_TRUE(plat::carregado<lumevanta_inicio>());
+    EXPECT_EQ(harness::caixas().back().texto, "-> Abra a Agenda e resolva, por favor...");
+    EXPECT_EQ(harness::caixas().back().titulo, "Atenção -> existem Alertas para resolver!");
+  }
+  EXPECT_EQ(harness::janelas_abertas().back(), "Alertas");
+}
+
+TEST(Agenda, TomorrowsReminderIsNotDue) {
+  harness::escrever_ficheiro("alertas.dat", "2015-04-19 - amanhã\r\n");
+  EXPECT_EQ(lumevanta_inicio::get().alertas_pendentes, 0);
+}
+
+TEST(Agenda, ClosingWithNothingDueGoesThroughTheExitWindow) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  auto &j = abrir_inicio();
+  ESPERA_FIM(j.fechar_pelo_utilizador());
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"pub_end_lumevanta"});
+  EXPECT_TRUE(harness::caixas().empty());
+}
+
+}  // namespace
