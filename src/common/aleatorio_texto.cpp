@@ -12,10 +12,17 @@ namespace {
 
 std::uint64_t g_chamadas = 0;
 
+// "00".."99" over static characters: copies of these texts share no counted buffer, so
+// handing them out costs no reference counting.
 const std::array<QString, 100>& textos_dois_digitos() {
+    static char16_t digitos[200];
     static const std::array<QString, 100> t = [] {
         std::array<QString, 100> a;
-        for (int i = 0; i < 100; ++i) a[static_cast<size_t>(i)] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (int i = 0; i < 100; ++i) {
+            digitos[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+            digitos[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+            a[static_cast<size_t>(i)] = QString::fromRawData(reinterpret_cast<const QChar*>(digitos + 2 * i), 2);
+        }
         return a;
     }();
     return t;
@@ -23,7 +30,7 @@ const std::array<QString, 100>& textos_dois_digitos() {
 
 }  // namespace
 
-QString sortear_dois_digitos() {
+const QString& sortear_dois_digitos() {
     Relogio& r = relogio();
     Aleatorio& a = aleatorio();
     a.semear(static_cast<float>(r.segundos_desde_meia_noite()));
@@ -32,13 +39,16 @@ QString sortear_dois_digitos() {
     const float r1 = a.rnd_single();
     // While the count is small the product is formed in single precision.
     const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
-    const double m = 1.0 + std::floor(987654321.0 + produto);
+    const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(987654321.0 + produto));  // positive: truncation is the integer part
     const double s = static_cast<double>(a.rnd_single()) * 123456789.0;
     const double t1 = static_cast<float>(r.segundos_desde_meia_noite());
     const double t2 = static_cast<float>(r.segundos_desde_meia_noite());
     const double x = ((((dn + s) + t1) + m) + contador_partilhado) + std::fabs((987654321.0 - dn) + t2);
-    double resto = 0.0;
-    if (std::isfinite(x)) resto = std::fmod(std::floor(std::fabs(x)), 100.0);
+    // Last two digits of the integer part (x lies near two thousand million).
+    const double ax = std::fabs(x);
+    int resto = 0;
+    if (ax < 9.0e18) resto = static_cast<int>(static_cast<std::int64_t>(ax) % 100);
+    else if (std::isfinite(ax)) resto = static_cast<int>(std::fmod(std::floor(ax), 100.0));
     aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(resto)];
     return aleatorio_dois_digitos;
 }

@@ -62,9 +62,12 @@ double Aleatorio::rnd() { return static_cast<double>(proximo() >> 11) * 0x1.0p-5
 void Aleatorio::semear(double valor) {
     std::uint64_t bits;
     std::memcpy(&bits, &valor, sizeof bits);
-    for (auto& s : s_) s ^= splitmix64(bits);
+    // The count of reseeds goes into the mix, so that two reseeds in a row with one value do
+    // not cancel out.
+    std::uint64_t x = bits ^ (++semeaduras_ * 0xD1B54A32D192ED03ULL);
+    s_[0] ^= splitmix64(x);
+    s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
-    proximo();  // so that two reseeds in a row with one value do not cancel out
 }
 
 float Aleatorio::rnd_single() {

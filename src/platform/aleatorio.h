@@ -27,6 +27,7 @@ protected:
 private:
     void iniciar(std::uint64_t semente);
     std::uint64_t s_[4];
+    std::uint64_t semeaduras_ = 0;
 };
 
 // The generator in use. Never null.

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Offset of local time from UTC, refreshed at most once a minute.
-long g_desvio = 0;
+// The last local midnight as a system time, worked out again at most once a minute (so a
+// change of day or of summer time is seen within the minute it happens, at a whole minute).
+time_t g_meia_noite = 0;
 time_t g_proxima_atualizacao = 0;
 
 Relogio& relogio_sistema() {
@@ -27,15 +28,16 @@ QDateTime Relogio::agora() { return QDateTime::currentDateTime(); }
 double Relogio::segundos_desde_meia_noite() {
     timespec ts;
     clock_gettime(CLOCK_REALTIME_COARSE, &ts);
-    if (ts.tv_sec >= g_proxima_atualizacao || ts.tv_sec + 60 < g_proxima_atualizacao) {
+    if (ts.tv_sec >= g_proxima_atualizacao || ts.tv_sec < g_meia_noite) {
+        // Once a minute, and whenever the clock has been set back: where local midnight falls.
         tm local;
         localtime_r(&ts.tv_sec, &local);
-        g_desvio = local.tm_gmtoff;
+        long long s = (static_cast<long long>(ts.tv_sec) + local.tm_gmtoff) % 86400;
+        if (s < 0) s += 86400;
+        g_meia_noite = ts.tv_sec - static_cast<time_t>(s);
         g_proxima_atualizacao = ts.tv_sec + 60 - (ts.tv_sec % 60);
     }
-    long long s = (static_cast<long long>(ts.tv_sec) + g_desvio) % 86400;
-    if (s < 0) s += 86400;
-    return static_cast<double>(s) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    return static_cast<double>(ts.tv_sec - g_meia_noite) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 Relogio& relogio() { return g_relogio ? *g_relogio : relogio_sistema(); }

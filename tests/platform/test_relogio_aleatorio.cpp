@@ -80,6 +80,12 @@ TEST(Aleatorio, ReseedMixesInAndNeverRestarts) {
     b.semear(3600.5);
     EXPECT_EQ(a.rnd(), b.rnd());  // the same state and the same value give the same numbers
 
+    // The very next value already depends on the value mixed in.
+    Aleatorio c(7), d(7);
+    c.semear(1.0);
+    d.semear(2.0);
+    EXPECT_NE(c.rnd(), d.rnd());
+
     // The same reseed over and over keeps giving new numbers.
     std::set<double> vistos;
     for (int i = 0; i < 1000; ++i) {
