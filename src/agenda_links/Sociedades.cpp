@@ -1,5 +1,147 @@
 #include "agenda_links/Sociedades.h"
 
-Sociedades::Sociedades() : plat::Form("Sociedades") {}
+#include "agenda_links/estilo.h"
+#include "agenda_links/ligacoes.h"
+#include "common/servicos.h"
+#include "platform/mensagens.h"
 
-void Sociedades::Form_Load() {}
+namespace {
+const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões...");
+}
+
+Sociedades::Sociedades() : plat::Form("Sociedades") {
+  // Client area 12630 x 9150 twips inside a fixed single border.
+  definir_tamanho(12630 + 90, 9150 + 435);
+  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sociedade Euromilhões - Jogue connosco e ganhe mais prémios! "
+                             "Nenhum de nós é tão bom como nós todos juntos..."));
+  set_back_color(0x000000);
+  set_picture(QStringLiteral(":/img/fundo.png"));
+
+  plat::Fonte f;
+  f.nome = QStringLiteral("Georgia");
+  f.italico = true;
+  const struct {
+    plat::Label *l;
+    const char *caption;
+    int left, top;
+    double tamanho;
+    plat::Cor cor;
+  } titulos[] = {{&Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
+                 {&Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
+                 {&Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
+  for (const auto &t : titulos) {
+    f.tamanho = t.tamanho;
+    t.l->set_fonte(f);
+    t.l->set_back_style(0);
+    t.l->set_fore_color(t.cor);
+    t.l->set_word_wrap(false);
+    t.l->set_caption(QString::fromUtf8(t.caption));
+    t.l->mover(t.left, t.top, 1200, 375);
+    estilo::ajustar_ao_texto(*t.l);
+  }
+
+  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF);
+  Shape1.set_draw_mode(15);
+  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF);
+  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, 0x000040);
+  Shape2.set_draw_mode(15);
+  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF);
+  Shape9.set_draw_mode(5);
+  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF);
+  Shape4.set_border_color(0x000000);
+  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, 0x000080);
+
+  const struct {
+    plat::Label *l;
+    int top;
+    plat::Cor cor;
+  } links[] = {{&Label4, 2400, 0x0000FF},  {&Label3, 2880, 0x000000},  {&Label5, 3600, 0x00FF00},
+               {&Label17, 4080, 0xFFFFFF}, {&Label21, 4560, 0xFFFFFF}, {&Label2, 5040, 0xFFFFFF},
+               {&Label11, 5520, 0x0000C0}, {&Label8, 6000, 0x00FF00},  {&Label7, 6720, 0xFFFFFF},
+               {&Label14, 7200, 0xFFFFFF}, {&Label20, 7680, 0xFFFFFF}};
+  for (const auto &k : links) estilo::link(*k.l, 480, k.top, QString(), k.cor);
+  for (const Ligacao &l : ligacoes_sociedades()) {
+    auto *c = dynamic_cast<plat::Label *>(controlo(QString::fromUtf8(l.nome)));
+    if (!c) continue;
+    c->set_caption(l.caption);
+    estilo::ajustar_ao_texto(*c);
+    const QString endereco = l.endereco;
+    c->on_click = [endereco] { abrir_endereco(endereco); };
+  }
+  Label3.mover(480, 2880, 4755, 375);
+  Label8.mover(480, 6000, 4995, 375);
+
+  plat::Fonte conselho;
+  conselho.nome = QStringLiteral("Georgia");
+  conselho.tamanho = 14.25;
+  conselho.italico = true;
+  Label16.set_fonte(conselho);
+  Label16.set_back_style(0);
+  Label16.set_fore_color(0xC0C0FF);
+  Label16.set_word_wrap(true);
+  Label16.set_caption(QStringLiteral("Label16"));
+  Label16.mover(7200, 2160, 4635, 5175);
+
+  estilo::botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), 0x00FFFF, 0x000000);
+  estilo::botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), 0x00C000, 0x000000);
+  Image1.set_picture(QStringLiteral(":/img/icone.png"));
+  Image1.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Image1.mover(10080, 7080, 480, 480);
+  Image2.set_picture(QStringLiteral(":/img/icone.png"));
+  Image2.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Image2.mover(10920, 7080, 480, 480);
+  estilo::botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), 0x0000C0, 0xFFFFFF);
+
+  plat::Fonte lema;
+  lema.nome = QStringLiteral("Georgia");
+  lema.tamanho = 12;
+  Label19.set_fonte(lema);
+  Label19.set_back_style(0);
+  Label19.set_fore_color(0xC0C0FF);
+  Label19.set_alignment(2);
+  Label19.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Label19.set_caption(QStringLiteral("Nenhum de nós é tão bom, como nós todos juntos!"));
+  Label19.mover(480, 8760, 11655, 375);
+
+  Label10.on_click = [this] { Label10_Click(); };
+  Label9.on_click = [this] { Label9_Click(); };
+  Image1.on_click = [this] { Image1_Click(); };
+  Image2.on_click = [this] { Image2_Click(); };
+  Label1.on_click = [this] { Label1_Click(); };
+}
+
+void Sociedades::Form_Load() {
+  Label16.set_caption(QStringLiteral(
+      "É extremamente difícil obter um bom prémio no Euromilhões! Talvez, a melhor forma de jogar seja em Sociedade, "
+      "mesmo tendo que dividir o prémio por mais pessoas. Sugerimos que experimente os botões 'Simular Sorteios' e "
+      "'Probabilidades' para verificar isso mesmo. No entanto, não desanime! Frequentemente sai a alguém que também "
+      "pensa como você. Se achar que pode beneficiar em jogar em Sociedade connosco, junte-se a nós!"));
+}
+
+// The draw simulator and the probability window open from here once they are built.
+void Sociedades::Label10_Click() {}
+void Sociedades::Label9_Click() {}
+
+void Sociedades::Image1_Click() {
+  plat::msgbox(QStringLiteral("Caso deseje saber mais informação sobre como jogar na nossa Sociedade, click no link "
+                              "-> Como participar na nossa Sociedade?"),
+               plat::mb::Information, titulo_info);
+}
+
+void Sociedades::Image2_Click() {
+  plat::msgbox(
+      QStringLiteral(
+          "A nossa Sociedade é totalmente gratuita. Não são cobradas comissões nem quotas. Não vendemos apostas. "
+          "Rececionamos os valores dos Membros aderentes e apostamos apenas nos locais públicos permitidos: "
+          "Mediadores autorizados e/ou Site Oficial. Quando houver, os prémios serão repartidos de forma "
+          "proporcional por todos os Membros em jogo nos sorteios premiados, consoante o valor que cada um apostar. "
+          "Se a repartição dos prémios não resultar num valor exato, possível de ser pago, os cêntimos remanescentes "
+          "ficarão pendentes na conta corrente da Sociedade e adicionados, num futuro prémio, para serem repartidos "
+          "de forma proporcional e justa por todos os Membros, consoante o valor que cada um apostar. "
+          "A Administração da Sociedade disponibiliza-se a comprovar, semanalmente e sempre que for necessário, "
+          "todas as apostas registadas!") +
+          QChar('\r') + QChar('\r') + QStringLiteral("(Excerto dos Termos Gerais e de Funcionamento da Sociedade)"),
+      plat::mb::Information, titulo_info);
+}
+
+void Sociedades::Label1_Click() { unload(); }

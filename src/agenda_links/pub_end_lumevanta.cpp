@@ -1,5 +1,52 @@
 #include "agenda_links/pub_end_lumevanta.h"
 
-pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {}
+#include "agenda_links/enderecos_links.h"
+#include "agenda_links/estilo.h"
+#include "agenda_links/saida.h"
+#include "common/enderecos.h"
+#include "common/servicos.h"
+#include "platform/eventos.h"
 
-void pub_end_lumevanta::Form_Load() {}
+pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
+  set_border_style(0);
+  definir_tamanho(9465, 6825);
+  set_back_color(0x000080);
+  set_picture(QStringLiteral(":/img/saida.png"));
+
+  estilo::botao(Label1, 7200, 4440, 1815, 375, QStringLiteral("Fechar"), 0x0000C0, 0xFFFFFF);
+  Label2.set_caption(QStringLiteral("Label2"));
+  Label2.mover(6120, 4440, 975, 255);
+  Label2.set_visible(false);
+
+  plat::Fonte g;
+  g.nome = QStringLiteral("Georgia");
+  g.tamanho = 14.25;
+  Label3.set_fonte(g);
+  Label3.set_back_style(0);
+  Label3.set_fore_color(0x00FFFF);
+  Label3.set_alignment(2);
+  Label3.set_caption(QStringLiteral(
+      "Atenção: esta é uma oferta dos programadores do Lumevanta 5+2. Não se trata de Publicidade maliciosa! "
+      "Contate-nos para mais informações."));
+  Label3.mover(240, 5400, 9135, 855);
+  Label4.set_fonte(g);
+  Label4.set_back_style(0);
+  Label4.set_fore_color(0x000040);
+  Label4.set_caption(enderecos::email);
+  Label4.mover(4440, 6240, 4095, 375);
+
+  Label1.on_click = [this] { Label1_Click(); };
+}
+
+void pub_end_lumevanta::Form_MouseMove(int, int, double x, double y) {
+  const QString z = saida::zona(x, y);
+  Label2.set_caption(z);
+  set_mouse_pointer(z.isEmpty() ? 0 : estilo::ponteiro_ajuda);
+}
+
+void pub_end_lumevanta::Form_Click() {
+  if (Label2.caption() == saida::teamviewer) abrir_endereco(enderecos_links::teamviewer);
+  if (Label2.caption() == saida::meu_facebook) abrir_endereco(enderecos_links::facebook_autor);
+}
+
+void pub_end_lumevanta::Label1_Click() { plat::terminar_programa(); }

@@ -7,5 +7,13 @@ class pub_end_lumevanta : public plat::Form {
   pub_end_lumevanta();
   static pub_end_lumevanta &get() { return plat::instancia<pub_end_lumevanta>(); }
 
-  void Form_Load() override;
+  plat::Label Label1{this, "Label1"};
+  // The key of the hot rectangle under the pointer ("teamviewer", "meu-facebook" or "").
+  plat::Label Label2{this, "Label2"};
+  plat::Label Label3{this, "Label3"};
+  plat::Label Label4{this, "Label4"};
+
+  void Form_MouseMove(int botao, int shift, double x, double y) override;
+  void Form_Click() override;
+  void Label1_Click();  // Fechar
 };
