@@ -96,3 +96,21 @@ inline const std::array<QString, 5> classe_sem_premio = {
     QStringLiteral("0+2"), QStringLiteral("1+1"), QStringLiteral("1+0"), QStringLiteral("0+1"),
     QStringLiteral("0+0"),
 };
+
+// The 21 choices of a count from 0 to 5 offered by the repeat and group filters, each an
+// inclusive range, in the order the choice lists show them.
+struct Intervalo {
+    QString texto;
+    int minimo;
+    int maximo;
+};
+
+inline const std::array<Intervalo, 21> tabela_intervalos = {{
+    {QStringLiteral("Zero"), 0, 0},        {QStringLiteral("Entre 0 e 1"), 0, 1}, {QStringLiteral("Entre 0 e 2"), 0, 2},
+    {QStringLiteral("Entre 0 e 3"), 0, 3}, {QStringLiteral("Entre 0 e 4"), 0, 4}, {QStringLiteral("Entre 0 e 5"), 0, 5},
+    {QStringLiteral("Um"), 1, 1},          {QStringLiteral("Entre 1 e 2"), 1, 2}, {QStringLiteral("Entre 1 e 3"), 1, 3},
+    {QStringLiteral("Entre 1 e 4"), 1, 4}, {QStringLiteral("Entre 1 e 5"), 1, 5}, {QStringLiteral("Dois"), 2, 2},
+    {QStringLiteral("Entre 2 e 3"), 2, 3}, {QStringLiteral("Entre 2 e 4"), 2, 4}, {QStringLiteral("Entre 2 e 5"), 2, 5},
+    {QStringLiteral("Três"), 3, 3},        {QStringLiteral("Entre 3 e 4"), 3, 4}, {QStringLiteral("Entre 3 e 5"), 3, 5},
+    {QStringLiteral("Quatro"), 4, 4},      {QStringLiteral("Entre 4 e 5"), 4, 5}, {QStringLiteral("Cinco"), 5, 5},
+}};

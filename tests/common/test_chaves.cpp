@@ -81,3 +81,22 @@ TEST(Chaves, FieldsAndKeyLines) {
     EXPECT_EQ(linha_chave(CamposChave{{16, 29, 32, 36, 41}, {7, 9}}), "16-29-32-36-41 + 07+09");
     EXPECT_EQ(campo_chave("16-29-32-36-41 + 07+09", 18), "07");
 }
+
+#include "common/partilhados.h"
+
+TEST(Partilhados, RangeTableHoldsEveryPairOnceInOrder) {
+    size_t i = 0;
+    for (int minimo = 0; minimo <= 5; ++minimo)
+        for (int maximo = minimo; maximo <= 5; ++maximo, ++i) {
+            ASSERT_LT(i, tabela_intervalos.size());
+            EXPECT_EQ(tabela_intervalos[i].minimo, minimo);
+            EXPECT_EQ(tabela_intervalos[i].maximo, maximo);
+            if (minimo != maximo) {
+                EXPECT_EQ(tabela_intervalos[i].texto, QStringLiteral("Entre %1 e %2").arg(minimo).arg(maximo));
+            }
+        }
+    EXPECT_EQ(i, 21u);
+    EXPECT_EQ(tabela_intervalos[15].texto, QStringLiteral("Três"));
+    EXPECT_EQ(tabela_premios[7], "2+2");
+    EXPECT_EQ(classe_sem_premio[4], "0+0");
+}
