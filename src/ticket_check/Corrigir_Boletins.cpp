@@ -1,33 +1,420 @@
 #include "ticket_check/Corrigir_Boletins.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/chaves.h"
+#include "common/copiar_sorteios.h"
+#include "common/partilhados.h"
+#include "common/rodape.h"
+#include "common/servicos.h"
+#include "platform/aleatorio.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "ticket_check/Brincar.h"
+#include "ticket_check/correcao.h"
+
+namespace {
+
+// Colours are written here as RGB and stored as 0x00BBGGRR.
+constexpr plat::Cor rgb(std::uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false) {
+  plat::Fonte f;
+  f.nome = QString::fromLatin1(nome);
+  f.tamanho = tamanho;
+  f.negrito = negrito;
+  return f;
+}
+
+void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma = 0) {
+  s.mover(l, t, w, h);
+  s.set_shape(forma);
+  s.set_fill_style(0);
+  s.set_fill_color(rgb(cor));
+  s.set_border_color(rgb(cor));
+}
+
+void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, std::uint32_t fundo,
+           std::uint32_t letra = 0x000000) {
+  b.mover(l, t, w, h);
+  b.set_caption(texto);
+  b.set_back_color(rgb(fundo));
+  b.set_fore_color(rgb(letra));
+  b.set_alignment(2);
+  b.set_fonte(fonte("Tahoma", 12));
+  b.set_mouse_pointer(plat::ponteiro::mao);
+}
+
+void numero_passo(plat::Label &l, int x, int y, int w, int h, const char *texto, std::uint32_t cor) {
+  l.mover(x, y, w, h);
+  l.set_caption(QString::fromLatin1(texto));
+  l.set_fonte(fonte("Georgia", 72));
+  l.set_fore_color(rgb(cor));
+  l.set_back_style(0);
+}
+
+const QString kAsMinhasApostas = QStringLiteral("as-minhas-apostas.txt");
+const QString kChaves = QStringLiteral("chaves.txt");
+const QString kFormatoLumevanta = QStringLiteral("formato lumevanta");
+const QString kDicaJanela = QStringLiteral("Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
+
+}  // namespace
+
 Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   definir_tamanho(13065, 8730);
+  set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Correção de Boletins - Mais rápido e mais prático!"));
+  set_back_color(rgb(0x00C000));
+  set_picture(QStringLiteral(":/img/fundo.png"));
+  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+
+  // Step 1.
+  painel(Shape2, 0, 240, 7575, 3735, 0x00C0C0);
+  numero_passo(Label12, 120, 0, 1005, 1635, "1.", 0x004040);
+  Label2.mover(1230, 480, 5895, 285);
+  Label2.set_caption(QStringLiteral("Escolha uma chave sorteada no histórico dos sorteios..."));
+  Label2.set_back_style(0);
+  Label2.set_alignment(2);
+  Label2.set_fonte(fonte("Tahoma", 12));
+  List1.mover(1200, 840, 6135, 1380);
+  List1.set_back_color(rgb(0xFFFFFF));
+  List1.set_fonte(fonte("Tahoma", 11.25));
+  List1.set_mouse_pointer(plat::ponteiro::mao);
+  Label5.mover(1200, 2520, 5115, 285);
+  Label5.set_caption(QStringLiteral("Ou coloque aqui a chave sorteada que desejar."));
+  Label5.set_back_style(0);
+  Label5.set_alignment(2);
+  Label5.set_fonte(fonte("Tahoma", 12));
+  painel(Shape1, 1200, 2880, 5055, 615, 0x008080, 4);
+  const std::array<plat::TextBox *, 7> caixas = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7};
+  const int esquerda[7] = {1440, 1920, 2400, 2880, 3360, 3960, 4440};
+  const char *iniciais[7] = {"01", "02", "03", "04", "05", "01", "02"};
+  for (int i = 0; i < 7; ++i) {
+    plat::TextBox &t = *caixas[size_t(i)];
+    t.mover(esquerda[i], 3000, 375, 375);
+    t.set_back_color(rgb(i < 5 ? 0xC0FFC0 : 0x00FF00));
+    t.set_max_length(2);
+    t.set_fonte(fonte("Tahoma", 12));
+    t.set_text(QString::fromLatin1(iniciais[i]));
+  }
+  botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), 0xFFFF00, 0x004000);
+  Label4.set_fonte(fonte("Tahoma", 20.25, true));
+
+  // Step 2.
+  painel(Shape3, 7800, 0, 5055, 4815, 0xFF8080);
+  numero_passo(Label13, 7920, 0, 1200, 1635, "2.", 0xC00000);
+  Label14.mover(9120, 480, 4395, 810);
+  Label14.set_back_color(rgb(0xC00000));
+  botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."), 0xC00000,
+        0xFFFFFF);
+  Label7.set_mouse_pointer(plat::ponteiro::padrao);
+  File1.mover(7920, 1560, 4815, 1740);
+  File1.set_back_color(rgb(0xFFFFFF));
+  File1.set_fonte(fonte("Tahoma", 12));
+  File1.set_mouse_pointer(plat::ponteiro::mao);
+  File1.set_pattern(QStringLiteral("*.txt;*.chv"));
+  botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), 0xFF8080);
+  Label9.set_alignment(0);
+  Text8.mover(9960, 3480, 615, 375);
+  Text8.set_back_color(rgb(0xFFC0C0));
+  Text8.set_max_length(4);
+  Text8.set_fonte(fonte("Tahoma", 12));
+  Text8.set_text(QStringLiteral("10"));
+  botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), 0xFFFF00);
+  botao(Label8, 8040, 4080, 2250, 375, QStringLiteral("Abrir Ficheiro"), 0xFFFF00);
+  botao(Label19, 10440, 4080, 2250, 375, QStringLiteral("Apagar Ficheiro!"), 0xC00000, 0xFFFFFF);
+  botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), 0xFFFFC0);
+  botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), 0xFFC0C0);
+  botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), 0xFF8080);
+
+  // Step 3.
+  painel(Shape4, 0, 4320, 9255, 1695, 0x808080);
+  painel(Shape5, 120, 4560, 9135, 495, 0x404040);
+  numero_passo(Label16, 120, 4440, 1425, 1995, "3.", 0xFFFFFF);
+  Label16.set_back_color(rgb(0x404040));
+  Label16.set_back_style(1);
+  Label6.mover(1920, 4680, 5355, 285);
+  Label6.set_caption(QStringLiteral("Confirme a chave sorteada para fazer a correção..."));
+  Label6.set_back_style(0);
+  Label6.set_fore_color(rgb(0xFFFFFF));
+  Label6.set_alignment(2);
+  Label6.set_fonte(fonte("Tahoma", 12));
+  Combo1.mover(1680, 5280, 7335, 405);
+  Combo1.set_back_color(rgb(0xFFFFFF));
+  Combo1.set_fonte(fonte("Tahoma", 12));
+  Combo1.set_mouse_pointer(plat::ponteiro::mao);
+  botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), 0x00FF00);
+  botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), 0xFF8000);
+  botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), 0xC00000, 0xFFFFFF);
+
+  // Status bar.
+  painel(Shape6, 120, 8040, 12855, 735, 0x000000, 4);
+  Label17.mover(240, 8280, 12495, 375);
+  Label17.set_back_style(0);
+  Label17.set_fore_color(rgb(0xFFFFFF));
+  Label17.set_alignment(2);
+  Label17.set_fonte(fonte("Tahoma", 12));
+
   List2.set_visible(false);
   List3.set_visible(false);
   List4.set_visible(false);
+
+  // Handlers (wired after the starting texts, so that setting them changes nothing).
+  List1.on_click = [this] { List1_Click(); };
+  Label4.on_click = [this] { Label4_Click(); };
+  for (plat::TextBox *t : caixas) t->on_change = [this] { Text_Change(); };
+  Label3.on_click = [this] { Label3_Click(); };
+  Label8.on_click = [this] { Label8_Click(); };
+  File1.on_dbl_click = [this] { File1_DblClick(); };
+  Label10.on_click = [this] { Label10_Click(); };
+  Label1.on_click = [this] { Label1_Click(); };
+  Label21.on_click = [this] { Label21_Click(); };
+  Label22.on_click = [this] { Label22_Click(); };
+  Label23.on_click = [this] { Label23_Click(); };
+  Label15.on_click = [this] { Label15_Click(); };
+  Label19.on_click = [this] { Label19_Click(); };
+
+  dica(Label1, QStringLiteral("Já terminou a Correção de apostas? Carregue aqui para voltar ao Módulo Inicial..."));
+  dica(Label3, QStringLiteral("Já indicou o ficheiro com as suas apostas? Já confirmou a chave sorteada? Carregue "
+                              "aqui para iniciar a correção!"));
+  dica(Label4, QStringLiteral("O histórico de apostas não está atualizado ou gostaria de corrigir com outra chave "
+                              "sorteada? Tudo bem!"));
+  const QString dica_boletim = QStringLiteral(
+      "Pode criar um ficheiro (x-chaves-n.txt) e guardar aqui as suas chaves habituais. De 1 a 1000 apostas!");
+  dica(Label9, dica_boletim);
+  dica(Label15, dica_boletim);
+  Text8.on_mouse_move = [this](int, int, double, double) {
+    Label17.set_caption(QStringLiteral(
+        "Quantas chaves aleatórias quer no seu boletim? Pode escolher de 1 a 1000 apostas aleatórias..."));
+  };
+  dica(Label10, QStringLiteral("Atualizar os ficheiros na Filebox. Pode ser especialmente útil depois de Criar, "
+                               "Renomear ou Apagar ficheiros..."));
+  dica(Label21, QStringLiteral("Vamos brincar ao Euromilhões? Trouxemos a brincadeira do fórum para aqui!"));
+  dica(Label22, QStringLiteral("Converter as apostas no ficheiro no formato 'default' do Lumevanta 5+2..."));
+  dica(Label23, QStringLiteral("Converter as apostas no ficheiro em formato compatível para jogar rápido no site de "
+                               "Jogos da Santa Casa..."));
+  Label8.on_mouse_move = [this](int, int, double, double) {
+    Label17.set_caption(QStringLiteral("Permite Visualizar, Editar, Alterar, Renomer, Apagar o ficheiro ") +
+                        ficheiro_selecionado());
+  };
+  Label19.on_mouse_move = [this](int, int, double, double) {
+    Label17.set_caption(QStringLiteral("Permite APAGAR o ficheiro ") + ficheiro_selecionado() +
+                        QStringLiteral(". Por favor, tenha cuidado a usar este comando..."));
+  };
 }
 
-void Corrigir_Boletins::Form_Load() {}
-void Corrigir_Boletins::Form_MouseMove(int, int, double, double) {}
-void Corrigir_Boletins::preparar_chave_sorteada(int) {}
-void Corrigir_Boletins::ler_ficheiro_apostas() {}
-void Corrigir_Boletins::corrigir_apostas() {}
-void Corrigir_Boletins::converter_chaves() {}
-void Corrigir_Boletins::avisar_sem_apostas() {}
-void Corrigir_Boletins::List1_Click() {}
-void Corrigir_Boletins::Label4_Click() {}
-void Corrigir_Boletins::Label3_Click() {}
-void Corrigir_Boletins::Label8_Click() {}
-void Corrigir_Boletins::Label10_Click() {}
-void Corrigir_Boletins::Label1_Click() {}
-void Corrigir_Boletins::Label21_Click() {}
-void Corrigir_Boletins::Label22_Click() {}
-void Corrigir_Boletins::Label23_Click() {}
-void Corrigir_Boletins::Label15_Click() {}
-void Corrigir_Boletins::Label19_Click() {}
-void Corrigir_Boletins::File1_DblClick() {}
-void Corrigir_Boletins::Text_Change() {}
-void Corrigir_Boletins::dica(plat::Label &, const QString &) {}
+void Corrigir_Boletins::dica(plat::Label &l, const QString &texto) {
+  l.on_mouse_move = [this, texto](int, int, double, double) { Label17.set_caption(texto); };
+}
+
 QString Corrigir_Boletins::ficheiro_selecionado() const { return File1.file_name(); }
-void Corrigir_Boletins::selecionar_ficheiro(const QString &) {}
+
+void Corrigir_Boletins::selecionar_ficheiro(const QString &nome) {
+  for (int i = 0; i < File1.list_count(); ++i)
+    if (File1.item(i) == nome) {
+      File1.set_list_index(i);
+      return;
+    }
+}
+
+void Corrigir_Boletins::Form_Load() {
+  File1.set_path(pasta_atual());
+  Label17.set_caption(kDicaJanela);
+  copiar_sorteios(List1, false);
+  exportar_sorteios(List1.itens());
+  File1.refresh();
+  // The user's own bets file wins over the draw history file; names compared exactly.
+  for (const QString &nome : {kAsMinhasApostas, kChaves})
+    for (int i = 0; i < File1.list_count(); ++i)
+      if (File1.item(i) == nome) {
+        File1.set_list_index(i);
+        return;
+      }
+}
+
+void Corrigir_Boletins::Form_MouseMove(int, int, double, double) { Label17.set_caption(kDicaJanela); }
+
+// ---- The drawn key ----------------------------------------------------------------------
+
+void Corrigir_Boletins::preparar_chave_sorteada(int indice) {
+  Combo1.clear();
+  Combo1.add_item(List1.item(List1.list_index()));
+  Combo1.add_item(chave_digitada({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(),
+                                  Text6.text(), Text7.text()}));
+  Combo1.set_list_index(indice);
+}
+
+void Corrigir_Boletins::List1_Click() { preparar_chave_sorteada(0); }
+void Corrigir_Boletins::Label4_Click() { preparar_chave_sorteada(1); }
+void Corrigir_Boletins::Text_Change() { preparar_chave_sorteada(1); }
+
+// ---- The check --------------------------------------------------------------------------
+
+void Corrigir_Boletins::ler_ficheiro_apostas() {
+  const QString nome = ficheiro_selecionado();
+  const std::vector<QString> cabecalho = cabecalho_correcao(data_geral(relogio().agora()), nome, Combo1.text());
+  if (nome.isEmpty()) {
+    List3.definir_itens(cabecalho);
+    return;
+  }
+  ler_linhas_ficheiro(List3, caminho_na_pasta(nome), QStringList(cabecalho.begin(), cabecalho.end()));
+}
+
+void Corrigir_Boletins::avisar_sem_apostas() {
+  const QString titulo = titulo_sem_apostas(ficheiro_selecionado());
+  Label17.set_caption(titulo);
+  plat::msgbox(texto_sem_apostas(), plat::mb::Critical, titulo);
+}
+
+void Corrigir_Boletins::Label3_Click() { corrigir_apostas(); }
+
+void Corrigir_Boletins::corrigir_apostas() {
+  Label17.set_caption(QStringLiteral("A verificar prémios..."));
+  // The drawn key is checked before anything is read or written.
+  const QString chave = texto_chave_sorteada(Combo1.text(), Combo1.list_index() == 0);
+  CamposChave sorteada;
+  QString erro;
+  if (!validar_chave_sorteada(chave, sorteada, erro)) {
+    Label17.set_caption(QStringLiteral("A chave sorteada não é válida: corrija-a, por favor..."));
+    plat::msgbox(QStringLiteral("A chave sorteada \"") + chave + QStringLiteral("\" não é válida:") + QChar('\r') +
+                     QChar('\r') + erro + QChar('\r') + QChar('\r') +
+                     QStringLiteral("Escolha uma chave do histórico ou corrija a chave que escreveu."),
+                 plat::mb::Critical, QStringLiteral("-> Chave sorteada inválida!"));
+    return;
+  }
+  ler_ficheiro_apostas();
+  relatorio = List3.itens();
+  const ContagemCorrecao contagem = pontuar_apostas(relatorio, chave, sorteada);
+  retirar_rodape(relatorio);
+  if (contagem.reconhecidas == 0) {
+    List3.definir_itens(relatorio);
+    avisar_sem_apostas();
+    return;
+  }
+  acrescentar_resumo(relatorio, contagem, premios_referencia, sorteio_referencia);
+  List3.definir_itens(relatorio);
+  FicheiroTexto f(caminho_na_pasta(QStringLiteral("premios.log")));
+  for (const QString &l : relatorio) f.escrever_linha(l);
+  rodape_ficheiro(f);
+  if (!gravar_ou_avisar(f)) {
+    Label17.set_caption(QStringLiteral("Não foi possível gravar o relatório premios.log..."));
+    return;
+  }
+  Label17.set_caption(QStringLiteral("Correção efetuada!"));
+  ficheiro_a_abrir = f.caminho();
+  abrir_no_editor();
+}
+
+// ---- File tools -------------------------------------------------------------------------
+
+void Corrigir_Boletins::Label8_Click() {
+  // With no file selected there is nothing to open.
+  if (ficheiro_selecionado().isEmpty()) return;
+  ficheiro_a_abrir = ficheiro_selecionado();
+  abrir_no_editor();
+}
+
+void Corrigir_Boletins::File1_DblClick() { Label8_Click(); }
+
+void Corrigir_Boletins::Label10_Click() {
+  File1.refresh();
+  if (File1.list_count() > 0) File1.set_list_index(0);
+}
+
+void Corrigir_Boletins::Label1_Click() { unload(); }
+
+void Corrigir_Boletins::Label21_Click() { Brincar::get().show_modal(); }
+
+// ---- Conversion to "chaves.log" ---------------------------------------------------------
+
+void Corrigir_Boletins::Label23_Click() { converter_chaves(); }
+
+void Corrigir_Boletins::Label22_Click() {
+  texto_auxiliar = kFormatoLumevanta;
+  converter_chaves();
+  texto_auxiliar.clear();
+}
+
+void Corrigir_Boletins::converter_chaves() {
+  List4.clear();
+  ler_ficheiro_apostas();
+  std::vector<QString> chaves;
+  extrair_chaves(List3.itens(), chaves);
+  List4.definir_itens(chaves);
+  if (chaves.empty()) {
+    avisar_sem_apostas();
+    Label8_Click();
+    return;
+  }
+  const bool simples = texto_auxiliar == kFormatoLumevanta;
+  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  if (!simples)
+    for (const QString &l : cabecalho_jogo_rapido()) f.escrever_linha(l);
+  for (const QString &c : chaves) f.escrever_linha(simples ? linha_formato_lumevanta(c) : linha_jogo_rapido(c));
+  if (!simples) rodape_ficheiro(f);
+  if (!gravar_ou_avisar(f)) return;
+  ficheiro_a_abrir = f.caminho();
+  abrir_no_editor();
+}
+
+// ---- Random bets files and deletion -----------------------------------------------------
+
+void Corrigir_Boletins::Label15_Click() {
+  int n = contagem_boletim(Text8.text());
+  if (n == 0) {
+    Text8.set_text(QStringLiteral("10"));
+    n = 10;
+  }
+  Label10_Click();
+  // Every name already on disk counts, whatever its letter case or kind.
+  const QStringList existentes =
+      QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QString nome = nome_boletim(n, existentes);
+  FicheiroTexto f(caminho_na_pasta(nome));
+  for (const QString &l : cabecalho_boletim(n, nome)) f.escrever_linha(l);
+  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  for (int i = 0; i < n; ++i) f.escrever_linha(chave_aleatoria(aleatorio()));
+  rodape_ficheiro(f);
+  const bool gravado = gravar_ou_avisar(f);
+  Label10_Click();
+  if (!gravado) return;
+  selecionar_ficheiro(nome);
+  plat::msgbox(texto_boletim_criado(nome, n), plat::mb::OK | plat::mb::Information, titulo_boletim_criado(nome));
+  Label8_Click();
+}
+
+void Corrigir_Boletins::Label19_Click() {
+  const QString nome = ficheiro_selecionado();
+  if (nome.isEmpty()) {
+    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado." ) + QChar('\r') +
+                     QStringLiteral("Selecione na lista o ficheiro que quer apagar."),
+                 plat::mb::Critical, QStringLiteral("-> Apagar Ficheiro!"));
+    return;
+  }
+  const QString caminho = caminho_na_pasta(nome);
+  ficheiro_a_abrir = caminho;
+  if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + QChar('\r') +
+                       QStringLiteral("Olhe que esta operação é irreversível!"),
+                   plat::mb::YesNo | plat::mb::Critical,
+                   QStringLiteral("-> Quer Apagar ") + nome + QStringLiteral(" ?")) != plat::mb::RespYes)
+    return;
+  if (plat::msgbox(QStringLiteral("Vou perguntar ao contrário, para sua segurança...") + QChar('\r') + QChar('\r') +
+                       QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") +
+                       QChar('\r') + QStringLiteral("ver melhor o que está no ficheiro... e decidir mais tarde?"),
+                   plat::mb::YesNo | plat::mb::Exclamation,
+                   QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
+    return;
+  // Only a regular file that stands in the current folder itself is deleted.
+  const QFileInfo info(caminho);
+  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
+                           info.absoluteDir() == QDir(pasta_atual());
+  const bool apagado = nesta_pasta && info.exists() && !info.isSymLink() && info.isFile() && apagar_ficheiro(caminho);
+  Label10_Click();
+  if (!apagado)
+    plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + QChar('\r') +
+                     QStringLiteral("Verifique se o ficheiro ainda existe e se não está protegido ou em uso."),
+                 plat::mb::Critical, QStringLiteral("-> O ficheiro ") + nome + QStringLiteral(" não foi apagado!"));
+}

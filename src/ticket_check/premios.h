@@ -1,0 +1,63 @@
+#pragma once
+// Prize tiers and hit patterns shared by the bets checker and the look-back game.
+//
+// A key against a drawn key gives a pair of counts: n, the numbers the two have in common,
+// and e, the stars they have in common. Each value counts once, however often it stands in
+// either key. The pair falls in one of the 13 prize tiers (tabela_premios order, tier 1
+// "5+2" first) or, for valid keys, in one of the five losing patterns (classe_sem_premio).
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+
+// The counts of one key against a drawn key.
+struct Acertos {
+  int n = 0;  // numbers hit
+  int e = 0;  // stars hit
+  bool operator==(const Acertos &) const = default;
+};
+
+// A set of small values (0..127; others are ignored) as bits.
+struct MascaraValores {
+  std::uint64_t baixo = 0, alto = 0;
+  void marcar(int v) {
+    if (v >= 0 && v < 64)
+      baixo |= std::uint64_t(1) << v;
+    else if (v >= 64 && v < 128)
+      alto |= std::uint64_t(1) << (v - 64);
+  }
+  int comuns(const MascaraValores &o) const {
+    return __builtin_popcountll(baixo & o.baixo) + __builtin_popcountll(alto & o.alto);
+  }
+};
+
+MascaraValores mascara_de(std::span<const int> valores);
+
+// Hits of a key (any number of numbers and stars) against a drawn key; each value counts once.
+Acertos contar_acertos(std::span<const int> numeros, std::span<const int> estrelas,
+                       std::span<const int> numeros_sorteados, std::span<const int> estrelas_sorteadas);
+
+// The pattern text "n+e", such as "3+1".
+QString texto_padrao(Acertos a);
+
+// Tier 1..13 of a pattern, 0 when it wins nothing.
+int escalao_premio(Acertos a);
+// Place 1..5 of a pattern in classe_sem_premio, 0 when it is not there.
+int lugar_sem_premio(Acertos a);
+// The look-back game's class 0..17 (the 13 tiers, then the five losing patterns), -1 for none.
+int classe_jogo(Acertos a);
+// The pattern of tier k (1..13).
+Acertos padrao_escalao(int k);
+// The pattern of class c (0..17).
+Acertos padrao_classe(int c);
+
+// "      **  01º Prémio - 5n + 2e  **": the label the checker puts after a key of tier k.
+QString rotulo_chave_premio(int k);
+// "      **  Sem Prémio  **".
+QString rotulo_sem_premio();
+// "01º Prémios (5n+2e) : ": the head of tier k's line in the checker's summary.
+QString rotulo_resumo_premio(int k);
+// "1º Prémio 5+2": tier k's caption in the look-back game.
+QString legenda_escalao(int k);
+// The caption of class c (0..17) in the look-back game: the tier caption, or the bare pattern.
+QString legenda_classe(int c);
