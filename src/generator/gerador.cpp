@@ -1,0 +1,76 @@
+#include "generator/gerador.h"
+
+#include "common/aleatorio_texto.h"
+#include "common/chaves.h"
+#include "platform/formatos.h"
+
+namespace gerador {
+
+int valor_dois_digitos() {
+    const QString t = sortear_dois_digitos();
+    if (t.size() != 2) return 0;
+    return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
+}
+
+ChaveGerada sortear_chave_aleatoria() { return sortear_chave_de([] { return valor_dois_digitos(); }); }
+
+QString nome_sistema(int numero) { return QStringLiteral("sistema-") + formatar(numero, QStringLiteral("00000")); }
+
+int proximo_numero_sistema(const std::vector<QString>& nomes) {
+    // Numbers already taken, whatever the letter case of the name.
+    std::vector<char> usados;
+    for (const QString& s : nomes) {
+        if (s.size() < 17 || !s.startsWith(QStringLiteral("sistema-"), Qt::CaseInsensitive) ||
+            !s.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            continue;
+        const QString meio = s.mid(8, s.size() - 12);
+        bool ok = false;
+        const int v = meio.toInt(&ok);
+        if (!ok || v < 1 || meio != formatar(v, QStringLiteral("00000"))) continue;
+        if (static_cast<size_t>(v) >= usados.size()) usados.resize(static_cast<size_t>(v) + 1, 0);
+        usados[static_cast<size_t>(v)] = 1;
+    }
+    int n = 1;
+    while (static_cast<size_t>(n) < usados.size() && usados[static_cast<size_t>(n)]) ++n;
+    return n;
+}
+
+QString linha_inicio_ficheiro(const QString& nome, const QDateTime& inicio) {
+    return QStringLiteral(" -> ") + nome + QStringLiteral(".txt iniciado em ") + data_geral(inicio);
+}
+
+std::vector<QString> linhas_abertura(const QString& nome, const QDateTime& inicio, const std::vector<QString>& resumo) {
+    std::vector<QString> v;
+    v.reserve(resumo.size() + 3);
+    v.push_back(linha_inicio_ficheiro(nome, inicio));
+    v.push_back(QString());
+    v.insert(v.end(), resumo.begin(), resumo.end());
+    v.push_back(QString());
+    return v;
+}
+
+QString linha_da_chave(const ChaveGerada& k) {
+    return linha_chave(k.numeros[0], k.numeros[1], k.numeros[2], k.numeros[3], k.numeros[4], k.estrelas[0], k.estrelas[1]);
+}
+
+std::vector<QString> linhas_fecho(long long geradas, long long apuradas, long long rejeitadas, const QString& caminho,
+                                  bool terminado) {
+    return {
+        QString(),
+        QStringLiteral("chaves geradas: ") + QString::number(geradas) + QStringLiteral("  chaves apuradas: ") +
+            QString::number(apuradas) + QStringLiteral("  chaves rejeitadas: ") + QString::number(rejeitadas),
+        QString(),
+        QStringLiteral("O ficheiro ") + caminho +
+            (terminado ? QStringLiteral(" foi finalizado normalmente.")
+                       : QStringLiteral(" foi interrompido antes de finalizar normalmente!")),
+        QString(),
+        QString(),
+    };
+}
+
+QString mensagem_fim(const QString& nome, const QString& caminho) {
+    return QStringLiteral("-> o sistema vai ser gravado com o nome: ") + nome + QStringLiteral(".txt") + QChar('\r') +
+           QStringLiteral("-> ") + caminho;
+}
+
+}  // namespace gerador
