@@ -1,0 +1,870 @@
+#include "statistics/EMform1.h"
+
+#include <algorithm>
+
+#include "common/copiar_sorteios.h"
+#include "common/enderecos.h"
+#include "common/figuras.h"
+#include "common/partilhados.h"
+#include "common/servicos.h"
+#include "platform/eventos.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "statistics/SaidasConjuntas.h"
+#include "statistics/analise.h"
+
+namespace {
+
+namespace cor {
+constexpr plat::Cor cinzento_claro = 0xC0C0C0;
+constexpr plat::Cor cinzento = 0x808080;
+constexpr plat::Cor amarelo = 0x00FFFF;
+constexpr plat::Cor vermelho = 0x0000FF;
+constexpr plat::Cor texto_painel = 0xE0E0E0;
+constexpr plat::Cor preto = 0x000000;
+constexpr plat::Cor branco = 0xFFFFFF;
+}  // namespace cor
+
+// The arrow with a question mark of the buttons, the grid and the list.
+constexpr int ponteiro_ajuda = 14;
+
+const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
+const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
+const QString titulo_nenhuma = QStringLiteral("Ops!!! Nenhuma chave cumpre a condição pretendida!");
+const QString texto_recarregar = QStringLiteral("Click Ok para carregar novamente a ListBox com as chaves sorteadas...");
+
+// Help-text endings of the figure labels while marked, element 1..14.
+const std::array<QString, 15> ajuda_figura_marcada = {
+    QString(),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura de linhas na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura de colunas na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura de terminações na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura dos números altos e baixos na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura dos números pares e ímpares na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura das dezenas na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a figura dos consecutivos na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a soma dos números da chave na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância do 0 (zero) à Bola 1 na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância da Bola 1 à Bola 2 na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância da Bola 2 à Bola 3 na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância da Bola 3 à Bola 4 na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância da Bola 4 à Bola 5 na filtragem..."),
+    QStringLiteral(" - Desmarque esta opção e ignore a distância da Bola 1 à Bola 5 na filtragem..."),
+};
+
+const std::array<QString, 15> legenda_figura = {
+    QString(),
+    QStringLiteral("Linhas:"),
+    QStringLiteral("Colunas:"),
+    QStringLiteral("Terminações:"),
+    QStringLiteral("Altos-Baixos:"),
+    QStringLiteral("Pares e Impares:"),
+    QStringLiteral("Dezenas:"),
+    QStringLiteral("Consecutivos:"),
+    QStringLiteral("Soma dos números da chave:"),
+    QStringLiteral("Distância B0-B1:"),
+    QStringLiteral("Distância B1-B2:"),
+    QStringLiteral("Distância B2-B3:"),
+    QStringLiteral("Distância B3-B4:"),
+    QStringLiteral("Distância B4-B5:"),
+    QStringLiteral("Distância B1-B5:"),
+};
+
+plat::Fonte fonte(double tamanho, bool negrito = false) {
+  plat::Fonte f;
+  f.tamanho = tamanho;
+  f.negrito = negrito;
+  return f;
+}
+
+void botao(plat::Label &l, const QString &texto, plat::Cor fundo, plat::Cor frente, int esq, int topo, int larg,
+           int alt) {
+  l.mover(esq, topo, larg, alt);
+  l.set_caption(texto);
+  l.set_back_color(fundo);
+  l.set_fore_color(frente);
+  l.set_alignment(2);
+  l.set_fonte(fonte(8.25, true));
+  l.set_mouse_pointer(ponteiro_ajuda);
+}
+
+int valor_de(const QString &t) { return int(val(t)); }
+
+}  // namespace
+
+void mostrar_contagem_chaves() {
+  auto &f = EMform1::get();
+  f.Label107.set_caption(texto_contagem_chaves(f.List1.list_count(), total_sorteios));
+}
+
+EMform1::EMform1() : plat::Form("EMform1") {
+  definir_tamanho(13350, 9810);
+  set_border_style(1);
+  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Estatísticas - Análise às chaves sorteadas do Euromilhões"));
+
+  // Key grid on its panels.
+  Label63.mover(120, 120, 2295, 5175);
+  Label63.set_back_color(0x404040);
+  Label64.mover(600, 3720, 1335, 1575);
+  Label64.set_back_color(0x606060);
+  grelha = grelha_de_labels(*this, 1, 51);
+  dispor_grelha(grelha, 240, 240, 720, 3840);
+  for (int n = 1; n <= 50; ++n) {
+    plat::Label *c = grelha.numero(n);
+    c->set_back_color(n == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
+    c->set_mouse_pointer(ponteiro_ajuda);
+    c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
+  }
+  for (int s = 1; s <= 11; ++s) {
+    plat::Label *c = grelha.estrela(s);
+    c->set_back_color(s == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
+    c->set_mouse_pointer(ponteiro_ajuda);
+    c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
+  }
+  Label63.on_mouse_move = [this](int, int, double, double) {
+    mostrar_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com esse número..."));
+  };
+  Label64.on_mouse_move = [this](int, int, double, double) {
+    mostrar_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com essa estrela..."));
+  };
+
+  // Lists: the working list, and the unseen ones beyond the right edge.
+  List1.mover(2520, 240, 5955, 5415);
+  List1.set_back_color(cor::branco);
+  List1.set_fonte(plat::Fonte{QStringLiteral("Courier New"), 8.25});
+  List1.set_mouse_pointer(ponteiro_ajuda);
+  List1.on_click = [this] { List1_Click(); };
+  List1.on_mouse_move = [this](int, int, double, double) {
+    if (modo_operacao.isEmpty())
+      mostrar_ajuda(QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "));
+  };
+  for (plat::ListBox *l : {&List2, &List3, &List4}) {
+    l->mover(13440, 240, 1200, 1200);
+    l->set_visible(false);
+  }
+
+  // Marks of the marks search.
+  const int esq_marcas[7] = {2520, 3240, 3960, 4680, 5400, 6120, 6840};
+  const char *nomes_marcas[7] = {"n1", "n2", "n3", "n4", "n5", "e1", "e2"};
+  for (int i = 0; i < 7; ++i) {
+    plat::Label &m = marca(i);
+    botao(m, QString::fromLatin1(nomes_marcas[i]), i < 5 ? cor::cinzento_claro : cor::cinzento, cor::preto,
+          esq_marcas[i], 5760, 615, 375);
+    m.on_click = [this, i] { marca_Click(i); };
+    m.on_mouse_move = [this, i](int, int, double, double) {
+      const bool estrela = i >= 5;
+      const bool apagada = marca(i).back_color() == (estrela ? cor::cinzento : cor::cinzento_claro);
+      if (estrela)
+        mostrar_ajuda(apagada ? QStringLiteral("Click para marcar esta estrela...")
+                              : QStringLiteral("Click para desmarcar esta estrela..."));
+      else
+        mostrar_ajuda(apagada ? QStringLiteral("Click para marcar este número...")
+                              : QStringLiteral("Click para desmarcar este número..."));
+    };
+  }
+  botao(Label89, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 5760, 975, 375);
+  Label89.on_click = [this] { pesquisar_por_marcas(); };
+  Label89.on_mouse_move = [this](int, int, double, double) {
+    if (Label89.back_color() == cor::cinzento) {
+      QStringList v;
+      for (int i = 0; i < 6; ++i) v << marca(i).caption();
+      mostrar_ajuda(QStringLiteral("Click primeiro num ou mais botões no lado esquerdo: ") + v.join(QStringLiteral(", ")) +
+                    QStringLiteral(" e/ou ") + Label88.caption() + QStringLiteral("..."));
+    } else {
+      mostrar_ajuda(QStringLiteral(
+          "Click para mostrar apenas as chaves com os números e as estrelas assinaladas..."));
+    }
+  };
+
+  // Numbers in common.
+  for (int k = 1; k <= 4; ++k) {
+    plat::Label &e = escolha_comuns(k);
+    botao(e, QString::number(k) + QStringLiteral("n"), cor::cinzento_claro, cor::preto, 4680 + 720 * (k - 1), 6240,
+          615, 375);
+    e.on_click = [this, k] { escolha_comuns_Click(k); };
+    e.on_mouse_move = [this, k](int, int, double, double) {
+      const QString inicio = escolha_comuns(k).back_color() == cor::cinzento_claro
+                                 ? QStringLiteral("Click para marcar a opção: ver APENAS as chaves com ")
+                                 : QStringLiteral("Click para desmarcar a opção: ver APENAS as chaves com ");
+      mostrar_ajuda(inicio + (k == 1 ? QStringLiteral("1 número igual")
+                                     : QString::number(k) + QStringLiteral(" números iguais")) +
+                    QStringLiteral(" ao da chave selecionada..."));
+    };
+  }
+  botao(Label97, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 6240, 975, 375);
+  Label97.on_click = [this] { pesquisar_numeros_comuns(); };
+  Label97.on_mouse_move = [this](int, int, double, double) {
+    for (int k = 1; k <= 4; ++k)
+      if (escolha_comuns(k).back_color() != cor::cinzento_claro) {
+        mostrar_ajuda(QStringLiteral("Click para ver APENAS as chaves com ") +
+                      (k == 1 ? QStringLiteral("1 número igual")
+                              : QString::number(k) + QStringLiteral(" números iguais")) +
+                      QStringLiteral(" ao da chave selecionada..."));
+        return;
+      }
+    mostrar_ajuda(QStringLiteral("Click primeiro num dos botões no lado esquerdo: 1n, 2n, 3n ou 4n..."));
+  };
+
+  // Analysis panel on the right.
+  Shape2.mover(8520, 120, 4695, 5895);
+  Shape2.set_fill_style(0);
+  Shape2.set_fill_color(0x404040);
+  Shape2.set_border_color(0x404040);
+  Label66.mover(8640, 240, 4455, 300);
+  Label66.set_back_style(0);
+  Label66.set_fore_color(cor::amarelo);
+  Label66.set_fonte(fonte(9, true));
+  Label66.set_caption(QStringLiteral("Chave:"));
+  for (int e = 1; e <= 14; ++e) {
+    plat::Label &l = rotulo_figura(e);
+    l.mover(8640, 600 + 330 * (e - 1), 4455, 300);
+    l.set_back_color(cor::amarelo);
+    l.set_back_style(0);
+    l.set_fore_color(cor::texto_painel);
+    l.set_word_wrap(false);
+    l.set_caption(legenda_figura[e]);
+    l.on_click = [this, e] { figura_Click(e); };
+    l.on_mouse_move = [this, e](int, int, double, double) {
+      plat::Label &r = rotulo_figura(e);
+      mostrar_ajuda(r.caption() + (r.back_style() == 1
+                                       ? ajuda_figura_marcada[e]
+                                       : QStringLiteral(" - Marque esta figura e encontre as chaves sorteadas idênticas...")));
+    };
+  }
+  for (plat::Label *l : {&Label75, &Label76}) {
+    l->set_back_style(0);
+    l->set_fore_color(cor::texto_painel);
+    l->set_word_wrap(false);
+    l->on_mouse_move = [this](int, int, double, double) {
+      mostrar_ajuda(QStringLiteral("Existem 116.531.800 chaves possíveis. Esta ocupa a posição ") +
+                    Label75.caption().mid(32) + QStringLiteral(" na sequência combinatória."));
+    };
+  }
+  Label75.mover(8640, 600 + 330 * 14, 4455, 300);
+  Label75.set_caption(QStringLiteral("Número Sequencial Combinatório:"));
+  Label76.mover(8640, 600 + 330 * 15, 4455, 300);
+  Label76.set_caption(texto_universo);
+  Label99.mover(8520, 6240, 3615, 375);
+  Label99.set_back_color(cor::cinzento);
+  Label99.set_fore_color(cor::texto_painel);
+  Label99.set_alignment(2);
+  Label99.set_caption(QStringLiteral("Mostrar apenas as chaves com as figuras selecionadas"));
+  Label99.on_click = [this] { pesquisar_por_figuras(); };
+  Label99.on_mouse_move = [this](int, int, double, double) {
+    mostrar_ajuda(QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
+                                 "chaves sorteadas idênticas..."));
+  };
+  botao(Label98, QStringLiteral("Ok"), cor::cinzento, cor::preto, 12240, 6240, 975, 375);
+  Label98.on_click = [this] { pesquisar_por_figuras(); };
+  Label98.on_mouse_move = [this](int, int, double, double) {
+    mostrar_ajuda(QStringLiteral(
+        "Selecione as figuras que quiser no painel vertical acima e encontre chaves sorteadas idênticas..."));
+  };
+
+  // Buttons.
+  botao(Label101, QStringLiteral("Carregar novamente todas as chaves sorteadas!"), 0x00FFFF, cor::preto, 2520, 6720,
+        6015, 375);
+  botao(Label106, QStringLiteral("Individuais"), 0xC0FFC0, cor::preto, 2520, 7200, 1425, 375);
+  botao(Label102, QStringLiteral("Pares"), 0x80FF80, cor::preto, 4050, 7200, 1425, 375);
+  botao(Label103, QStringLiteral("Ternos"), 0x00FF00, cor::preto, 5580, 7200, 1425, 375);
+  botao(Label104, QStringLiteral("Quadras"), 0x00C000, cor::preto, 7110, 7200, 1425, 375);
+  botao(Label105, QStringLiteral("Filtro Avançado"), 0x0080FF, cor::preto, 8640, 6720, 2175, 375);
+  botao(Label109, QStringLiteral("Repetições"), 0x808000, cor::branco, 10920, 6720, 2295, 375);
+  botao(Label111, QStringLiteral("Editar a ListBox"), 0xC0C000, cor::preto, 8640, 7200, 2175, 375);
+  Label111.set_mouse_pointer(plat::ponteiro::padrao);
+  botao(Label96, QStringLiteral("Terminar"), cor::vermelho, cor::branco, 10920, 7200, 2295, 375);
+  Label101.on_click = [this] { Label101_Click(); };
+  Label105.on_click = [this] { Label105_Click(); };
+  Label109.on_click = [this] { Label109_Click(); };
+  Label111.on_click = [this] { Label111_Click(); };
+  Label96.on_click = [this] { Label96_Click(); };
+  Label106.on_click = [this] { recolher_saidas(int(TipoColecao::Individuais)); };
+  Label102.on_click = [this] { recolher_saidas(int(TipoColecao::Pares)); };
+  Label103.on_click = [this] { recolher_saidas(int(TipoColecao::Ternos)); };
+  Label104.on_click = [this] { recolher_saidas(int(TipoColecao::Quadras)); };
+  auto ajuda = [this](plat::Label &l, const QString &t) {
+    l.on_mouse_move = [this, t](int, int, double, double) { mostrar_ajuda(t); };
+  };
+  ajuda(Label101, QStringLiteral("Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."));
+  ajuda(Label105, QStringLiteral("Outras opções avançadas de filtragem."));
+  ajuda(Label109, QStringLiteral("Números e [ou] estrelas que se repetem em dois sorteios consecutivos..."));
+  ajuda(Label111, QStringLiteral("Edita todas as chaves na ListBox no ficheiro 'chaves-filtradas.txt'. Pode gravar "
+                                 "com outro nome, se preferir..."));
+  ajuda(Label96, QStringLiteral("Quer fechar este Módulo e Terminar a Análise às chaves sorteadas do Euromilhões?"));
+  ajuda(Label106, QStringLiteral("Quer saber quantas vezes saiu cada um dos números?"));
+  ajuda(Label102, QStringLiteral("Quer saber quantas vezes saiu cada 2 (par de) números?"));
+  ajuda(Label103, QStringLiteral("Quer saber quantas vezes saiu cada 3 (terno de) números?"));
+  ajuda(Label104, QStringLiteral("Quer saber quantas vezes saiu cada 4 (quadra de) números?"));
+
+  // Count label, credits and the status band.
+  Label107.mover(120, 5760, 2295, 375);
+  Label107.set_back_color(0xE0E0E0);
+  Label107.set_fore_color(cor::cinzento);
+  Label107.set_alignment(2);
+  Label107.set_fonte(fonte(8.25, true));
+  Label107.on_mouse_move = [this](int, int, double, double) {
+    mostrar_ajuda(QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "));
+  };
+  Label100.mover(240, 7800, 12855, 255);
+  Label100.set_back_style(0);
+  Label100.set_alignment(2);
+  Label108.mover(240, 8100, 12855, 255);
+  Label108.set_back_style(0);
+  Label108.set_alignment(2);
+  Label108.set_caption(enderecos::email);
+  Shape1.mover(0, 8520, 13350, 735);
+  Shape1.set_fill_style(0);
+  Shape1.set_fill_color(0x202020);
+  Shape1.set_border_color(0x202020);
+  Label94.mover(120, 8640, 13080, 495);
+  Label94.set_back_style(0);
+  Label94.set_fore_color(cor::branco);
+  Label94.set_caption(QStringLiteral("Visite ") + enderecos::pagina_produto +
+                      QStringLiteral(" e conheça as novidades do Lumevanta 5+2..."));
+
+  // The covering label, idle: outside the window.
+  Label110.mover(15000, 9000, 13335, 9855);
+  Label110.set_back_color(0x00FFFF);
+  Label110.on_mouse_move = [this](int, int, double, double) { set_mouse_pointer(plat::ponteiro::padrao); };
+}
+
+plat::Label &EMform1::rotulo_figura(int e) {
+  plat::Label *const r[15] = {&Label67, &Label67, &Label68, &Label69, &Label70, &Label71, &Label72, &Label73,
+                              &Label74, &Label77, &Label78, &Label79, &Label80, &Label81, &Label82};
+  return *r[e >= 1 && e <= 14 ? e : 0];
+}
+
+plat::Label &EMform1::marca(int i) {
+  plat::Label *const r[7] = {&Label62, &Label83, &Label84, &Label85, &Label86, &Label87, &Label88};
+  return *r[i >= 0 && i < 7 ? i : 0];
+}
+
+plat::Label &EMform1::escolha_comuns(int k) {
+  plat::Label *const r[4] = {&Label90, &Label91, &Label92, &Label93};
+  return *r[k >= 1 && k <= 4 ? k - 1 : 0];
+}
+
+void EMform1::mostrar_ajuda(const QString &texto) {
+  if (Label94.caption() != texto) Label94.set_caption(texto);
+}
+
+// ---- Load, activation, closing --------------------------------------------------------
+
+void EMform1::Form_Load() {
+  Label110.set_caption(QString());
+  Label110.set_left(15000);
+  Label110.set_top(9000);
+  combinacoes_acumuladas = tabela_combinacoes_acumuladas();
+  copiar_sorteios(List1, true, &Label107);
+  contador_marcas_chave = 0;
+  contador_marcas_figuras = 0;
+}
+
+void EMform1::Form_Activate() {
+  Label100.set_caption(QStringLiteral("Lumevanta 5+2 © ") + QString::number(relogio().hoje().year()) +
+                       QStringLiteral(" - ") + enderecos::dominio);
+  if (List1.list_count() == 0) recarregar_sorteios();
+}
+
+void EMform1::Form_QueryUnload(bool &cancel, int) {
+  if (tarefa_em_curso()) {
+    plat::msgbox(QStringLiteral("-> Deixe terminar a tarefa que está em curso!"), plat::mb::OK | plat::mb::Critical,
+                 titulo_aguarde);
+    cancel = true;
+  }
+}
+
+void EMform1::Form_MouseMove(int, int, double, double) {
+  mostrar_ajuda(QStringLiteral("Precisa de ajuda? Mova o 'rato' e olhe para esta legenda perceber como proceder..."));
+}
+
+void EMform1::recarregar_sorteios() { copiar_sorteios(List1, true, &Label107); }
+
+void EMform1::alternar_tarefa_em_curso() {
+  if (Label110.back_style() == 1) {
+    Label110.set_back_style(0);
+    Label110.set_left(0);
+    Label110.set_top(0);
+    Label96.set_back_color(cor::cinzento);
+    Label96.set_enabled(false);
+  } else {
+    Label110.set_back_style(1);
+    Label110.set_left(15000);
+    Label110.set_top(9000);
+    Label96.set_back_color(cor::vermelho);
+    Label96.set_enabled(true);
+  }
+}
+
+bool EMform1::avisar_lista_parcial() {
+  const int n = List1.list_count();
+  if (n >= total_sorteios) return true;
+  const int r = plat::msgbox(
+      QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + numero_geral(total_sorteios) +
+          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + QStringLiteral("\r\r") +
+          QStringLiteral("Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
+                         "fazer filtragens de filtragens, ignore este alerta..."),
+      plat::mb::OKCancel | plat::mb::Exclamation,
+      QStringLiteral("ATENÇÃO! A ListBox tem apenas ") + QString::number(n) + QStringLiteral(" chaves para filtrar..."));
+  return r != plat::mb::RespCancel;
+}
+
+// ---- The list and the analysis ----------------------------------------------------------
+
+void EMform1::List1_Click() {
+  if (List1.list_count() == 0) return;
+  const int comprimento = int(List1.item(0).size());
+  if (comprimento < 53) {
+    plat::msgbox(QStringLiteral("comprimento da linha 1 = ") + com_espaco(comprimento), plat::mb::OK);
+    return;
+  }
+  limpar_grelha(grelha);
+  analisar_chave();
+}
+
+void EMform1::analisar_chave() {
+  // 1-2: the key of the selected line, as cut, and its values.
+  const QString chave = List1.item(List1.list_index()).mid(31, 23);
+  ChaveTexto &k = chave_atual;
+  k.numero1 = chave.mid(0, 2);
+  k.numero2 = chave.mid(3, 2);
+  k.numero3 = chave.mid(6, 2);
+  k.numero4 = chave.mid(9, 2);
+  k.numero5 = chave.mid(12, 2);
+  k.estrela1 = chave.mid(17, 2);
+  k.estrela2 = chave.mid(20, 2);
+  auto tomar_valores = [&k] {
+    ChaveValores &v = chave_atual_valores;
+    v.numero1 = valor_de(k.numero1);
+    v.numero2 = valor_de(k.numero2);
+    v.numero3 = valor_de(k.numero3);
+    v.numero4 = valor_de(k.numero4);
+    v.numero5 = valor_de(k.numero5);
+    v.estrela1 = valor_de(k.estrela1);
+    v.estrela2 = valor_de(k.estrela2);
+  };
+  tomar_valores();
+
+  // 3: split only.
+  const QString &modo = modo_operacao;
+  if (modo == QLatin1String("opt1") || modo == QLatin1String("opt2")) return;
+
+  // 4: mark and count.
+  zerar_contagem(contagem_figuras);
+  for (const QString *t : {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5}) {
+    texto_auxiliar = *t;
+    marcar_numero_e_contar(grelha);
+  }
+  for (const QString *t : {&k.estrela1, &k.estrela2}) {
+    texto_auxiliar = *t;
+    marcar_estrela(grelha);
+  }
+
+  // 6: the family steps; one family alone under "opt31".."opt37".
+  int so_familia = 0;  // element 1..7 of the one family asked, 0 for all
+  if (modo.size() == 5 && modo.startsWith(QLatin1String("opt3")) && modo[4] >= QLatin1Char('1') &&
+      modo[4] <= QLatin1Char('7')) {
+    static const int elemento_do_modo[8] = {0, 4, 5, 1, 2, 3, 6, 7};
+    so_familia = elemento_do_modo[modo[4].unicode() - '0'];
+  }
+  const bool so_figuras = modo == QLatin1String("opt3");
+  auto corre = [&](int elemento) {
+    if (so_familia) return so_familia == elemento;
+    if (so_figuras) return rotulo_figura(elemento).caption() != texto_ignorar(elemento);
+    return true;
+  };
+  auto contada = [&](FamiliaFiguras f, int elemento) {
+    if (!corre(elemento)) return;
+    // The counts of the family, as the hidden sorted list holds them.
+    std::vector<QString> contagens;
+    const QString fig = figura(contagem_figuras, f, EscritaCinco::Cinco);
+    for (const QString &c : fig.split(QLatin1Char('-'))) contagens.push_back(c);
+    List2.definir_itens(std::move(contagens));
+    figuras_chave[elemento - 1] = texto_familia_contada(f, classes_ocupadas(contagem_figuras, f), fig);
+  };
+  contada(FamiliaFiguras::Dezenas, 6);
+  contada(FamiliaFiguras::Linhas, 1);
+  contada(FamiliaFiguras::Colunas, 2);
+  contada(FamiliaFiguras::Terminacoes, 3);
+  if (corre(4)) figuras_chave[3] = texto_altos_baixos(figura(contagem_figuras, FamiliaFiguras::AltosBaixos, EscritaCinco::Cinco));
+  if (corre(5)) figuras_chave[4] = texto_pares_impares(figura(contagem_figuras, FamiliaFiguras::ParesImpares, EscritaCinco::Cinco));
+  if (!so_familia && corre(8))
+    figuras_chave[7] = texto_soma(double(valor_de(k.numero1)) + valor_de(k.numero2) + valor_de(k.numero3) +
+                                  valor_de(k.numero4) + valor_de(k.numero5));
+  if (corre(7)) {
+    List2.definir_itens({k.numero1, k.numero2, k.numero3, k.numero4, k.numero5});
+    ChaveValores &v = chave_atual_valores;
+    v.numero1 = valor_de(List2.item(0));
+    v.numero2 = valor_de(List2.item(1));
+    v.numero3 = valor_de(List2.item(2));
+    v.numero4 = valor_de(List2.item(3));
+    v.numero5 = valor_de(List2.item(4));
+    figuras_chave[6] =
+        texto_consecutivos_elemento(texto_consecutivos({v.numero1, v.numero2, v.numero3, v.numero4, v.numero5}));
+  }
+  if (so_familia) return;
+
+  // 8: under "opt3", the distances that are not ignored.
+  if (so_figuras) {
+    const ChaveValores &v = chave_atual_valores;
+    const auto d = distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4),
+                               double(v.numero5)});
+    for (int i = 0; i < 6; ++i)
+      if (!rotulo_figura(9 + i).caption().endsWith(QLatin1String("ignorar")))
+        figuras_chave[8 + i] = texto_distancia(i, d[i]);
+    return;
+  }
+
+  // 9: the full display.
+  tomar_valores();
+  analise_completa(chave);
+}
+
+void EMform1::analise_completa(const QString &chave) {
+  const ChaveValores &v = chave_atual_valores;
+  const std::int64_t seq =
+      numero_sequencial({v.numero1, v.numero2, v.numero3, v.numero4, v.numero5}, v.estrela1, v.estrela2);
+  Label66.set_caption(QStringLiteral("Chave: ") + chave);
+  for (int e = 1; e <= 8; ++e) rotulo_figura(e).set_caption(figuras_chave[e - 1]);
+  Label75.set_caption(prefixo_sequencial + formatar(double(seq), QStringLiteral("###,###,##0")));
+  Label76.set_caption(texto_universo);
+  const auto d =
+      distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
+  for (int i = 0; i < 6; ++i) rotulo_figura(9 + i).set_caption(texto_distancia(i, d[i]));
+  const ChaveTexto &k = chave_atual;
+  const QString *textos[7] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5, &k.estrela1, &k.estrela2};
+  for (int i = 0; i < 7; ++i) marca(i).set_caption(*textos[i]);
+}
+
+// ---- Grid click search ----------------------------------------------------------------------
+
+void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
+  const ChaveTexto &k = chave_atual;
+  // The slots that can hold the value, with their marks.
+  std::vector<std::pair<const QString *, int>> lugares;
+  if (estrela) {
+    lugares.push_back({&k.estrela1, 5});
+    if (valor > 1) lugares.push_back({&k.estrela2, 6});
+  } else {
+    const QString *n[5] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5};
+    for (int i = 0; i < std::min(valor, 5); ++i) lugares.push_back({n[i], i});
+  }
+  auto confere = [&](const QString *t) { return val(*t) == valor; };
+
+  // Stars 10 and 11 first came out on known lines of the whole history.
+  if (estrela && (valor == 10 || valor == 11) && total_sorteios > 0 && List1.list_count() >= total_sorteios) {
+    const int fixa = valor == 10 ? 386 : 381;
+    if (fixa < List1.list_count() && List1.item(fixa).right(2) == QString::number(valor)) {
+      List1.set_list_index(fixa);
+      return;
+    }
+  }
+
+  bool achou = false;
+  for (int i = 0; i < List1.list_count() && !achou; ++i) {
+    modo_operacao = QStringLiteral("opt1");
+    List1.set_list_index(i);
+    for (const auto &l : lugares) achou = achou || confere(l.first);
+  }
+  limpar_marcas_chave();
+  if (achou)
+    for (const auto &l : lugares)
+      if (confere(l.first)) marca_Click(l.second);
+  modo_operacao.clear();
+  List1_Click();
+}
+
+// ---- Search by marked numbers and stars ---------------------------------------------------
+
+bool EMform1::marca_acesa(int i) {
+  return marca(i).back_color() == (i < 5 ? cor::amarelo : cor::vermelho);
+}
+
+void EMform1::marca_Click(int i) {
+  limpar_escolha_comuns();
+  limpar_marcas_figuras();
+  plat::Label &m = marca(i);
+  const plat::Cor apagada = i < 5 ? cor::cinzento_claro : cor::cinzento;
+  if (m.back_color() == apagada) {
+    m.set_back_color(i < 5 ? cor::amarelo : cor::vermelho);
+    Label89.set_back_color(cor::amarelo);
+    ++contador_marcas_chave;
+  } else {
+    m.set_back_color(apagada);
+    if (--contador_marcas_chave == 0) Label89.set_back_color(cor::cinzento);
+  }
+}
+
+void EMform1::limpar_marcas_chave() {
+  for (int i = 0; i < 7; ++i) {
+    const plat::Cor c = i < 5 ? cor::cinzento_claro : cor::cinzento;
+    if (marca(i).back_color() != c) marca(i).set_back_color(c);
+  }
+  if (Label89.back_color() != cor::cinzento) Label89.set_back_color(cor::cinzento);
+  contador_marcas_chave = 0;
+}
+
+void EMform1::pesquisar_por_marcas() {
+  bool alguma = false;
+  for (int i = 0; i < 7; ++i) alguma = alguma || marca_acesa(i);
+  if (!alguma) {
+    plat::msgbox(QStringLiteral("Selecione pelo menos um número ou uma estrela, por favor!"),
+                 plat::mb::OK | plat::mb::Critical,
+                 QStringLiteral("Mostrar as chaves sorteadas com este(s) número(s) ou estrela(s)..."));
+    return;
+  }
+  if (!avisar_lista_parcial()) return;
+  List3.clear();
+  modo_operacao = QStringLiteral("opt1");
+  alternar_tarefa_em_curso();
+  mostrar_ajuda(QStringLiteral(
+      "Procurando apenas as chaves com os números e estrelas selecionadas. Aguarde um momento, por favor..."));
+  std::vector<QString> achadas;
+  const int total = List1.list_count();
+  for (int i = 0; i < total; ++i) {
+    List1.set_list_index(i);
+    plat::do_events();
+    for (int j = 0; j < 7; ++j) aposta_atual[size_t(j)] = marca_acesa(j) ? marca(j).caption() : marca_apagada;
+    if (passa_marcas(aposta_atual, chave_atual)) achadas.push_back(List1.item(i));
+  }
+  List3.definir_itens(std::move(achadas));
+  modo_operacao.clear();
+  if (List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
+  alternar_tarefa_em_curso();
+  mostrar_ajuda(texto_procura_terminou);
+
+  const int n = List3.list_count();
+  if (n == 0) {
+    plat::msgbox(QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") +
+                     texto_recarregar,
+                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    recarregar_sorteios();
+    return;
+  }
+  List1.definir_itens(List3.itens());
+  mostrar_contagem_chaves();
+  List1.set_list_index(n - 1);
+  plat::msgbox(QString::number(n) +
+                   (n == 1 ? QStringLiteral(" chave contém os números e estrelas que selecionou!")
+                           : QStringLiteral(" chaves contêm os números e estrelas que selecionou!")) +
+                   QStringLiteral("\rClick OK para continuar, por favor..."),
+               plat::mb::OK | plat::mb::Information, QStringLiteral("A filtragem foi concluída com sucesso..."));
+}
+
+// ---- Search by numbers in common ------------------------------------------------------------
+
+void EMform1::escolha_comuns_Click(int k) {
+  limpar_marcas_chave();
+  limpar_marcas_figuras();
+  plat::Label &e = escolha_comuns(k);
+  if (e.back_color() == cor::cinzento_claro) {
+    for (int j = 1; j <= 4; ++j) escolha_comuns(j).set_back_color(j == k ? cor::amarelo : cor::cinzento_claro);
+    Label97.set_back_color(cor::amarelo);
+  } else {
+    e.set_back_color(cor::cinzento_claro);
+    Label97.set_back_color(cor::cinzento);
+  }
+}
+
+void EMform1::limpar_escolha_comuns() {
+  for (int j = 1; j <= 4; ++j)
+    if (escolha_comuns(j).back_color() != cor::cinzento_claro) escolha_comuns(j).set_back_color(cor::cinzento_claro);
+  if (Label97.back_color() != cor::cinzento) Label97.set_back_color(cor::cinzento);
+}
+
+void EMform1::pesquisar_numeros_comuns() {
+  int k = 0;
+  for (int j = 1; j <= 4 && !k; ++j)
+    if (escolha_comuns(j).back_color() != cor::cinzento_claro) k = j;
+  if (!k) {
+    plat::msgbox(QStringLiteral("Mostrar as chaves sorteadas com 1, 2, 3 ou 4 números iguais aos desta ") +
+                     Label66.caption().toLower() + QStringLiteral("..."),
+                 plat::mb::OK | plat::mb::Critical,
+                 QStringLiteral("Selecione uma opção (1n, 2n, 3n ou 4n), por favor!"));
+    return;
+  }
+  if (!avisar_lista_parcial()) return;
+  List3.clear();
+  modo_operacao = QStringLiteral("opt2");
+  alternar_tarefa_em_curso();
+  mostrar_ajuda(QStringLiteral("Procurando apenas as chaves com (x) números iguais aos da chave selecionada. Aguarde "
+                               "um momento, por favor..."));
+  const std::array<QString, 5> referencia = {chave_atual.numero1, chave_atual.numero2, chave_atual.numero3,
+                                             chave_atual.numero4, chave_atual.numero5};
+  const QString linha_referencia = List1.item(List1.list_index());
+  std::vector<QString> achadas;
+  const int total = List1.list_count();
+  for (int i = 0; i < total; ++i) {
+    List1.set_list_index(i);
+    plat::do_events();
+    if (numeros_comuns(referencia, chave_atual) == k) achadas.push_back(List1.item(i));
+  }
+  List3.definir_itens(std::move(achadas));
+  List1.definir_itens(List3.itens());
+  modo_operacao.clear();
+  if (List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
+  mostrar_contagem_chaves();
+  alternar_tarefa_em_curso();
+  mostrar_ajuda(texto_procura_terminou);
+
+  const int n = List1.list_count();
+  const QString kt = QString::number(k);
+  if (n == 0) {
+    plat::msgbox(QStringLiteral("Não há chaves sorteadas com apenas ") + kt +
+                     (k == 1 ? QStringLiteral(" número certo da chave:") : QStringLiteral(" números certos da chave:")) +
+                     QStringLiteral("\r") + linha_referencia + QStringLiteral("\r\r") + texto_recarregar,
+                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    recarregar_sorteios();
+    return;
+  }
+  const QString frase = (n == 1 ? QStringLiteral(" chave sorteada com apenas ") : QStringLiteral(" chaves sorteadas com apenas ")) +
+                        kt + (k == 1 ? QStringLiteral(" número igual aos da chave:") : QStringLiteral(" números iguais aos da chave:"));
+  plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + QStringLiteral("\r") + linha_referencia +
+                   QStringLiteral("\r\rClick Ok para continuar..."),
+               plat::mb::OK | plat::mb::Information,
+               QStringLiteral("Há") + com_espaco(n) +
+                   (n == 1 ? QStringLiteral(" chave que cumpre a condição pretendida!")
+                           : QStringLiteral(" chaves que cumprem a condição pretendida!")));
+}
+
+// ---- Search by figures ----------------------------------------------------------------------
+
+void EMform1::figura_Click(int e) {
+  limpar_marcas_chave();
+  limpar_escolha_comuns();
+  plat::Label &l = rotulo_figura(e);
+  if (l.back_style() == 0) {
+    l.set_back_style(1);
+    l.set_fore_color(cor::preto);
+    Label98.set_back_color(cor::amarelo);
+    ++contador_marcas_figuras;
+  } else {
+    l.set_back_style(0);
+    l.set_fore_color(cor::texto_painel);
+    if (--contador_marcas_figuras == 0) Label98.set_back_color(cor::cinzento);
+  }
+}
+
+void EMform1::limpar_marcas_figuras() {
+  for (int e = 1; e <= 14; ++e) {
+    plat::Label &l = rotulo_figura(e);
+    if (l.back_style() != 0) l.set_back_style(0);
+    if (l.fore_color() != cor::texto_painel) l.set_fore_color(cor::texto_painel);
+  }
+  if (Label98.back_color() != cor::cinzento) Label98.set_back_color(cor::cinzento);
+  contador_marcas_figuras = 0;
+}
+
+void EMform1::pesquisar_por_figuras() {
+  if (!avisar_lista_parcial()) return;
+  mostrar_ajuda(QStringLiteral("Procurando as figuras marcadas a amarelo. Aguarde um momento, por favor..."));
+  std::array<bool, 15> marcada{};
+  bool alguma = false;
+  for (int e = 1; e <= 14; ++e) alguma = (marcada[size_t(e)] = rotulo_figura(e).back_style() == 1) || alguma;
+  if (!alguma) {
+    plat::msgbox(QStringLiteral("Selecione pelo menos uma figura (linhas, colunas, terminações...)"),
+                 plat::mb::OK | plat::mb::Critical,
+                 QStringLiteral("Mostrar as chaves sorteadas com a(s) mesma(s) figura(s) selecionada(s)..."));
+    return;
+  }
+  modo_operacao = QStringLiteral("opt3");
+  List3.clear();
+  List4.clear();
+  alternar_tarefa_em_curso();
+  std::vector<QString> referencia;
+  for (int e = 1; e <= 14; ++e) referencia.push_back(rotulo_figura(e).caption());
+  for (int e = 1; e <= 14; ++e)
+    if (!marcada[size_t(e)]) {
+      rotulo_figura(e).set_caption(texto_ignorar(e));
+      referencia[size_t(e - 1)] = QStringLiteral("ignorar");
+    }
+  Label75.set_caption(sequencial_ignorar);
+  List4.definir_itens(referencia);
+
+  std::vector<QString> achadas;
+  const int total = List1.list_count();
+  for (int i = 0; i < total; ++i) {
+    List1.set_list_index(i);
+    plat::do_events();
+    bool passa = true;
+    for (int e = 1; e <= 14 && passa; ++e)
+      if (marcada[size_t(e)]) passa = referencia[size_t(e - 1)] == figuras_chave[size_t(e - 1)];
+    if (passa) achadas.push_back(List1.item(i));
+  }
+  List3.definir_itens(std::move(achadas));
+  modo_operacao.clear();
+  List1.definir_itens(List3.itens());
+  const int n = List1.list_count();
+  if (n > 0) {
+    List1.set_list_index(0);
+    mostrar_contagem_chaves();
+  }
+  mostrar_ajuda(texto_procura_terminou);
+  if (n == 0) {
+    // Nothing matched: say so and give the whole history back, which also puts the
+    // panel's captions back.
+    plat::msgbox(QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") +
+                     texto_recarregar,
+                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    recarregar_sorteios();
+  } else {
+    plat::msgbox(n == 1 ? QStringLiteral("1 chave sorteada cumpre as condições assinaladas...")
+                        : QString::number(n) + QStringLiteral(" chaves sorteadas cumprem as condições assinaladas..."),
+                 plat::mb::OK | plat::mb::Information, QStringLiteral("A filtragem foi concluída com sucesso..."));
+  }
+  alternar_tarefa_em_curso();
+}
+
+// ---- Joint frequencies ----------------------------------------------------------------------
+
+void EMform1::recolher_saidas(int tipo) {
+  const auto t = TipoColecao(tipo);
+  if (!avisar_lista_parcial()) return;
+  List2.clear();
+  modo_operacao = QStringLiteral("opt1");
+  alternar_tarefa_em_curso();
+  std::vector<QString> linhas;
+  const int total = List1.list_count();
+  linhas.reserve(size_t(total) * 10);
+  for (int i = 0; i < total; ++i) {
+    plat::do_events();
+    List1.set_list_index(i);
+    const ChaveTexto &k = chave_atual;
+    linhas_colecao(t, {k.numero1, k.numero2, k.numero3, k.numero4, k.numero5}, linhas);
+  }
+  // The sorted list groups equal lines together.
+  List2.definir_itens(std::move(linhas));
+  modo_operacao.clear();
+  alternar_tarefa_em_curso();
+  tipo_saidas_conjuntas = nome_colecao(t);
+  SaidasConjuntas::get().show_modal();
+}
+
+// ---- Buttons --------------------------------------------------------------------------------
+
+void EMform1::Label101_Click() { recarregar_sorteios(); }
+
+void EMform1::Label105_Click() {
+  if (!avisar_lista_parcial()) return;
+  limpar_marcas_chave();
+  limpar_escolha_comuns();
+  limpar_marcas_figuras();
+  // The advanced filter opens here once it exists.
+}
+
+void EMform1::Label109_Click() {
+  if (List1.list_count() < total_sorteios) recarregar_sorteios();
+  // The repetitions window opens here once it exists.
+}
+
+void EMform1::Label111_Click() {
+  ficheiro_a_abrir = caminho_na_pasta(QStringLiteral("chaves-filtradas.txt"));
+  FicheiroTexto f(ficheiro_a_abrir);
+  for (const QString &l : List1.itens()) f.escrever_linha(l);
+  if (!gravar_ou_avisar(f)) return;
+  abrir_no_editor();
+}
+
+void EMform1::Label96_Click() { unload(); }
