@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/chaves.h"
-#include "start/historico_dados.h"
+#include "common/historico_dados.h"
 
 TEST(HistoricoDados, LinesAndAnchors) {
     const QStringList h = historico_sorteios();

@@ -1,4 +1,4 @@
-#include "start/historico_dados.h"
+#include "common/historico_dados.h"
 
 #include "platform/formatos.h"
 

@@ -1,7 +1,7 @@
 // The built-in draw history: every EuroMillions draw from 13-02-2004 to 17-04-2015.
 // Generated once from the published results; do not edit by hand.
 
-#include "start/historico_dados.h"
+#include "common/historico_dados.h"
 
 const std::array<const char*, kTotalSorteios> linhas_historico = {
     "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09",
