@@ -57,7 +57,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo de Alertas e Lembretes"));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
-  estilo::forma(Shape4, 240, 120, 5775, 1455, 4, 0x0000C0);
+  estilo::forma(Shape4, 240, 120, 7215, 1455, 4, 0x0000C0);
   plat::Fonte grande;
   grande.nome = QStringLiteral("Georgia");
   grande.tamanho = 72;
@@ -66,13 +66,13 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Label12.set_back_style(0);
   Label12.set_fore_color(0xFFFFFF);
   Label12.set_caption(QStringLiteral("Alerta*"));
-  Label12.mover(360, 0, 4095, 1575);
+  Label12.mover(360, 0, 5535, 1575);
   grande.tamanho = 36;
   Label13.set_fonte(grande);
   Label13.set_back_style(0);
   Label13.set_fore_color(0xC0C0FF);
   Label13.set_caption(QStringLiteral("me!"));
-  Label13.mover(4440, 600, 1455, 855);
+  Label13.mover(5760, 600, 1575, 855);
 
   plat::Fonte credito;
   credito.nome = QStringLiteral("Georgia");
@@ -83,13 +83,13 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Label18.set_fore_color(0xFFFFFF);
   Label18.set_alignment(1);
   Label18.set_caption(QStringLiteral("Lumevanta 5+2 - ") + enderecos::dominio);
-  Label18.mover(6240, 360, 6285, 375);
+  Label18.mover(7680, 360, 4845, 375);
   Label10.set_fonte(credito);
   Label10.set_back_style(0);
   Label10.set_fore_color(0xC0C0FF);
   Label10.set_alignment(1);
   Label10.set_caption(QStringLiteral("Contacto: ") + enderecos::email);
-  Label10.mover(6240, 840, 6285, 375);
+  Label10.mover(7680, 840, 4845, 375);
 
   estilo::forma(Shape2, 240, 1680, 12285, 3735, 0, 0x404040);
   plat::Fonte t12;
@@ -135,6 +135,9 @@ Alertas::Alertas() : plat::Form("Alertas") {
   estilo::botao(Label11, 10560, 8100, 1965, 375, QStringLiteral("Terminar"), 0x0000FF, 0xFFFFFF);
 
   estilo::forma(Shape3, 240, 8640, 12285, 735, 4, 0x000080);
+  plat::Fonte estado;
+  estado.tamanho = 10;
+  Label9.set_fonte(estado);
   Label9.set_back_style(0);
   Label9.set_fore_color(0xC0C0FF);
   Label9.set_alignment(2);

@@ -1,5 +1,7 @@
 #include "agenda_links/Sociedades.h"
 
+#include <algorithm>
+
 #include "agenda_links/estilo.h"
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
@@ -68,8 +70,9 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
     const QString endereco = l.endereco;
     c->on_click = [endereco] { abrir_endereco(endereco); };
   }
-  Label3.mover(480, 2880, 4755, 375);
-  Label8.mover(480, 6000, 4995, 375);
+  // Fixed sizes for these two, unless the caption needs more room in the font at hand.
+  Label3.mover(480, 2880, std::max(4755, Label3.width()), std::max(375, Label3.height()));
+  Label8.mover(480, 6000, std::max(4995, Label8.width()), std::max(375, Label8.height()));
 
   plat::Fonte conselho;
   conselho.nome = QStringLiteral("Georgia");
@@ -116,6 +119,7 @@ void Sociedades::Form_Load() {
       "mesmo tendo que dividir o prémio por mais pessoas. Sugerimos que experimente os botões 'Simular Sorteios' e "
       "'Probabilidades' para verificar isso mesmo. No entanto, não desanime! Frequentemente sai a alguém que também "
       "pensa como você. Se achar que pode beneficiar em jogar em Sociedade connosco, junte-se a nós!"));
+  estilo::encolher_para_caber(Label16);
 }
 
 // The draw simulator and the probability window open from here once they are built.
