@@ -1,0 +1,331 @@
+// The bets checker window: load, drawn key, check and report, conversions, random bets
+// files and deletion.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/historico_dados.h"
+#include "common/partilhados.h"
+#include "common/servicos.h"
+#include "platform/cp1252.h"
+#include "support/harness.h"
+#include "ticket_check/Corrigir_Boletins.h"
+
+namespace {
+
+const QString kUltimo = "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11";
+
+class CorrigirBoletins : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    premios_referencia = valores_premios_referencia();
+    sorteio_referencia = kSorteioReferencia;
+    texto_auxiliar.clear();
+    harness::lancador().programas_existentes.insert("notepad.exe");
+  }
+  static Corrigir_Boletins &janela() { return Corrigir_Boletins::get(); }
+  static QStringList linhas(const QString &nome) {
+    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+    return l;
+  }
+  static bool existe(const QString &nome) { return QFile::exists(QDir(harness::pasta()).filePath(nome)); }
+  static QString ultimo_aberto() {
+    const auto &c = harness::lancador().chamadas;
+    return c.empty() ? QString() : c.back().caminho;
+  }
+  static void escrever_linhas(const QString &nome, const QStringList &l) {
+    harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));
+  }
+  static int indice_de(const QStringList &l, const QString &inicio) {
+    for (int i = 0; i < l.size(); ++i)
+      if (l[i].startsWith(inicio)) return i;
+    return -1;
+  }
+};
+
+TEST_F(CorrigirBoletins, LoadCopiesTheHistoryRewritesChavesTxtAndOffersTheLatestDraw) {
+  harness::escrever_ficheiro("chaves.txt", "velho");
+  auto &j = janela();
+  ASSERT_EQ(j.List1.list_count(), 790);
+  EXPECT_EQ(j.List1.list_index(), 789);
+  ASSERT_EQ(j.Combo1.list_count(), 2);
+  EXPECT_EQ(j.Combo1.item(0), kUltimo);
+  EXPECT_EQ(j.Combo1.item(1), "01-02-03-04-05 + 01+02");
+  EXPECT_EQ(j.Combo1.list_index(), 0);
+  EXPECT_EQ(linhas("chaves.txt").size(), 795);
+  EXPECT_EQ(j.File1.file_name(), "chaves.txt");
+  EXPECT_EQ(j.Label17.caption(), "Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
+}
+
+TEST_F(CorrigirBoletins, PreselectionPrefersTheUsersOwnFileNamedExactly) {
+  struct Caso {
+    std::vector<const char *> ficheiros;
+    const char *escolhido;
+  } casos[] = {
+      {{"as-minhas-apostas.txt", "a.txt"}, "as-minhas-apostas.txt"},
+      {{"As-Minhas-Apostas.txt"}, "chaves.txt"},
+      {{"b.chv", "x.log"}, "chaves.txt"},
+  };
+  for (const auto &c : casos) {
+    for (const char *f : c.ficheiros) harness::escrever_ficheiro(f, "");
+    EXPECT_EQ(janela().File1.file_name(), c.escolhido);
+    janela().unload();
+    for (const char *f : c.ficheiros) QFile::remove(QDir(harness::pasta()).filePath(f));
+  }
+}
+
+TEST_F(CorrigirBoletins, TypingMakesTheTypedKeyTheDrawnKeyAndAClickOnADrawTakesItBack) {
+  auto &j = janela();
+  j.Text1.set_text("");
+  j.Text1.escrever("7");
+  EXPECT_EQ(j.Combo1.item(1), "07-02-03-04-05 + 01+02");
+  EXPECT_EQ(j.Combo1.list_index(), 1);
+  j.List1.clicar_item(3);
+  EXPECT_EQ(j.Combo1.item(0), historico()[3]);
+  EXPECT_EQ(j.Combo1.list_index(), 0);
+  j.Label4.click();
+  EXPECT_EQ(j.Combo1.list_index(), 1);
+}
+
+TEST_F(CorrigirBoletins, CheckingTheHistoryAgainstTheLatestDraw) {
+  auto &j = janela();
+  j.Label3.click();
+  EXPECT_EQ(j.Label17.caption(), "Correção efetuada!");
+  const QStringList r = linhas("premios.log");
+  EXPECT_EQ(r[0], "");
+  EXPECT_EQ(r[1], "Correção de Apostas efetuada em 18-04-2015 10:00:00");
+  EXPECT_EQ(r[2], "Ficheiro de Apostas: chaves.txt - Chave sorteada: " + kUltimo);
+  EXPECT_EQ(r[3], "");
+  EXPECT_EQ(r[4], historico()[0] + "      **  Sem Prémio  **");
+  EXPECT_EQ(r[793], kUltimo + "      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
+  // The trailer of "chaves.txt" is gone: exactly one empty line before the counts.
+  EXPECT_EQ(r[794], "");
+  EXPECT_TRUE(r[795].startsWith("Apostas reconhecidas no ficheiro: 790 -> Prémios encontrados: ")) << r[795].toStdString();
+  EXPECT_EQ(r[797], "01º Prémios (5n+2e) : 1 * 15.000.000,00 EUR = 15.000.000,00 EUR");
+  EXPECT_TRUE(r[811].startsWith("VALOR TOTAL DOS PRÉMIOS: "));
+  EXPECT_TRUE(r[811].endsWith("  (tendo como referência o Concurso 2015/031 de 17-04-2015)"));
+  EXPECT_EQ(r.size(), 812 + 5);
+  EXPECT_EQ(ultimo_aberto(), QDir(harness::pasta()).filePath("premios.log"));
+  EXPECT_EQ(ficheiro_a_abrir, ultimo_aberto());
+}
+
+TEST_F(CorrigirBoletins, FourBetsOneWinnerAndAFileWithoutTrailer) {
+  escrever_linhas("as-minhas-apostas.txt", {"As minhas apostas:", "02-24-30-01-03 + 08+11", "01-03-05-06-07 + 01+02",
+                                            "40-41-42-43-44 + 05+06", "10 11 12 13 14"});
+  auto &j = janela();
+  j.Label3.click();
+  const QStringList r = linhas("premios.log");
+  EXPECT_EQ(r[4], "As minhas apostas:");
+  EXPECT_EQ(r[5], "02-24-30-01-03 + 08+11      **  07º Prémio - 3n + 2e  **   (02-24-30-34-39 + 08+11)");
+  EXPECT_EQ(r[8], "10 11 12 13 14      **  Sem Prémio  **");
+  EXPECT_EQ(r[9], "");
+  EXPECT_EQ(r[10], "Apostas reconhecidas no ficheiro: 4 -> Prémios encontrados: 1 -> Percentagem de Prémios: 25,0 %");
+}
+
+TEST_F(CorrigirBoletins, AnInvalidTypedKeyIsRefusedAndNothingIsWritten) {
+  const char *casos[][2] = {{"", "formato"}, {"51", "não está entre 1 e 50"}, {"02", "está repetido"}};
+  for (const auto &c : casos) {
+    auto &j = janela();
+    j.Text1.set_text(c[0]);
+    harness::responder(plat::mb::RespOK);
+    j.Label3.click();
+    ASSERT_FALSE(harness::caixas().empty());
+    EXPECT_EQ(harness::caixas().back().estilo & plat::mb::Critical, plat::mb::Critical);
+    EXPECT_TRUE(harness::caixas().back().texto.contains(QString::fromUtf8(c[1]))) << c[0];
+    EXPECT_FALSE(existe("premios.log"));
+    EXPECT_TRUE(harness::lancador().chamadas.empty());
+    j.unload();
+  }
+}
+
+TEST_F(CorrigirBoletins, AFileWithoutBetsGetsTheNoticeAndNoReport) {
+  escrever_linhas("notas.txt", {"nada aqui", "01-02-03-04-05", "01-02-03-04-05 + 06-07", "Lumevanta 5+2"});
+  harness::escrever_ficheiro("vazio.chv", "");
+  for (const char *nome : {"notas.txt", "vazio.chv"}) {
+    auto &j = janela();
+    j.File1.clicar_item(int(std::find(j.File1.itens().begin(), j.File1.itens().end(), nome) - j.File1.itens().begin()));
+    harness::responder(plat::mb::RespOK);
+    j.Label3.click();
+    const QString titulo = QString("Não foram reconhecidas apostas no ficheiro ") + nome + "...";
+    ASSERT_FALSE(harness::caixas().empty());
+    EXPECT_EQ(harness::caixas().back().titulo, titulo);
+    EXPECT_TRUE(harness::caixas().back().texto.startsWith("Opsss!! Não há apostas no ficheiro selecionado?\r\r"));
+    EXPECT_EQ(j.Label17.caption(), titulo);
+    EXPECT_FALSE(existe("premios.log"));
+    j.unload();
+  }
+}
+
+TEST_F(CorrigirBoletins, AFullFileGetsItsFullReport) {
+  QByteArray b;
+  for (int i = 0; i < 32763; ++i) b += "02-24-30-34-39 + 08+11\r\n";
+  harness::escrever_ficheiro("grande.txt", b);
+  auto &j = janela();
+  j.File1.clicar_item(int(std::find(j.File1.itens().begin(), j.File1.itens().end(), "grande.txt") -
+                          j.File1.itens().begin()));
+  harness::responder(plat::mb::RespOK);  // the list's limit is reached
+  j.Label3.click();
+  EXPECT_EQ(harness::caixas().back().texto, "Atingido o limite das 32767 linhas na ListBox !");
+  const QStringList r = linhas("premios.log");
+  EXPECT_EQ(r.size(), 4 + 32763 + 1 + 1 + 1 + 13 + 1 + 1 + 5);
+  const int i = indice_de(r, "Apostas reconhecidas");
+  EXPECT_EQ(r[i],
+            "Apostas reconhecidas no ficheiro: 32763 -> Prémios encontrados: 32763 -> Percentagem de Prémios: 100,0 %");
+  EXPECT_EQ(r[i + 2], "01º Prémios (5n+2e) : 32763 * 15.000.000,00 EUR = 491.445.000.000,00 EUR");
+}
+
+TEST_F(CorrigirBoletins, AFailedWriteIsToldAndOpensNothing) {
+  QDir(harness::pasta()).mkdir("premios.log");
+  auto &j = janela();
+  harness::responder(plat::mb::RespOK);
+  j.Label3.click();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_TRUE(harness::caixas()[0].texto.contains("premios.log"));
+  EXPECT_NE(j.Label17.caption(), "Correção efetuada!");
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+}
+
+TEST_F(CorrigirBoletins, ConversionsOfTheHistory) {
+  auto &j = janela();
+  j.Label23.click();
+  QStringList r = linhas("chaves.log");
+  ASSERT_EQ(r.size(), 3 + 790 + 5);
+  EXPECT_EQ(r[0], "");
+  EXPECT_TRUE(r[1].endsWith(" -> Quer 'jogar rápido' no site Jogos Santa Casa? Selecione, copie e cole..."));
+  EXPECT_EQ(r[3], "16 29 32 36 41 + 07 09");
+  EXPECT_EQ(r[792], "02 24 30 34 39 + 08 11");
+  EXPECT_EQ(ultimo_aberto(), QDir(harness::pasta()).filePath("chaves.log"));
+  j.Label22.click();
+  r = linhas("chaves.log");
+  ASSERT_EQ(r.size(), 790);
+  EXPECT_EQ(r[0], "16-29-32-36-41 + 07+09");
+  EXPECT_EQ(texto_auxiliar, "");
+  j.Label23.click();
+  EXPECT_EQ(linhas("chaves.log").size(), 798);
+}
+
+TEST_F(CorrigirBoletins, ConversionOfAFileWithoutKeysKeepsChavesLogAndShowsTheFile) {
+  harness::escrever_ficheiro("chaves.log", "antes\r\n");
+  escrever_linhas("as-minhas-apostas.txt", {"cabeçalho", "01-02-03-04-05"});
+  auto &j = janela();
+  harness::responder(plat::mb::RespOK);
+  j.Label22.click();
+  EXPECT_EQ(harness::caixas().back().titulo, "Não foram reconhecidas apostas no ficheiro as-minhas-apostas.txt...");
+  EXPECT_EQ(harness::ler_ficheiro("chaves.log"), "antes\r\n");
+  EXPECT_EQ(ultimo_aberto(), "as-minhas-apostas.txt");
+  EXPECT_EQ(texto_auxiliar, "");
+}
+
+TEST_F(CorrigirBoletins, RandomBetsFiles) {
+  struct Caso {
+    const char *contagem;
+    std::vector<const char *> existentes;
+    const char *nome;
+    int chaves;
+    const char *caixa_depois;
+  } casos[] = {
+      {"10", {"10-chaves-1.txt", "10-chaves-2.txt"}, "10-chaves-3.txt", 10, "10"},
+      {"10", {"10-chaves-2.txt"}, "10-chaves-1.txt", 10, "10"},
+      {"10", {"10-CHAVES-1.TXT"}, "10-chaves-2.txt", 10, "10"},
+      {"1", {}, "1-chaves-1.txt", 1, "1"},
+      {"1000", {}, "1000-chaves-1.txt", 1000, "1000"},
+      {"0010", {}, "10-chaves-1.txt", 10, "0010"},
+      {"2.5", {}, "2-chaves-1.txt", 2, "2.5"},
+      {"abc", {}, "10-chaves-1.txt", 10, "10"},
+      {"", {}, "10-chaves-1.txt", 10, "10"},
+      {"1001", {}, "10-chaves-1.txt", 10, "10"},
+  };
+  for (const auto &c : casos) {
+    for (const char *f : c.existentes) harness::escrever_ficheiro(f, "x");
+    auto &j = janela();
+    j.Text8.set_text(c.contagem);
+    harness::responder(plat::mb::RespOK);
+    j.Label15.click();
+    EXPECT_EQ(j.Text8.text(), c.caixa_depois);
+    ASSERT_TRUE(existe(c.nome)) << c.nome;
+    const QStringList r = linhas(c.nome);
+    EXPECT_EQ(r.size(), c.chaves + 8) << c.nome;
+    EXPECT_EQ(r[0], QString("Boletim original criado com %1 Apostas aleatórias.     Nome do ficheiro: %2")
+                        .arg(c.chaves)
+                        .arg(c.nome));
+    EXPECT_EQ(j.File1.file_name(), c.nome);
+    EXPECT_EQ(harness::caixas().back().titulo, QString("-> O ficheiro ") + c.nome + " foi criado com sucesso!");
+    EXPECT_EQ(ultimo_aberto(), c.nome);
+    // Checking it recognises exactly its bets.
+    j.Label3.click();
+    const QStringList p = linhas("premios.log");
+    EXPECT_TRUE(p[indice_de(p, "Apostas reconhecidas")].startsWith(
+        QString("Apostas reconhecidas no ficheiro: %1 -> ").arg(c.chaves)));
+    j.unload();
+    for (const QString &f : QDir(harness::pasta()).entryList(QDir::Files)) QFile::remove(QDir(harness::pasta()).filePath(f));
+  }
+}
+
+TEST_F(CorrigirBoletins, DeletionAsksTwiceAndOnlyYesThenNoDeletes) {
+  struct Caso {
+    std::vector<int> respostas;
+    bool apagado;
+  } casos[] = {{{plat::mb::RespNo}, false},
+               {{plat::mb::RespYes, plat::mb::RespYes}, false},
+               {{plat::mb::RespYes, plat::mb::RespNo}, true}};
+  for (const auto &c : casos) {
+    harness::escrever_ficheiro("a.chv", "x");
+    auto &j = janela();
+    j.File1.clicar_item(0);
+    ASSERT_EQ(j.File1.file_name(), "a.chv");
+    for (int r : c.respostas) harness::responder(r);
+    j.Label19.click();
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    EXPECT_EQ(existe("a.chv"), !c.apagado);
+    EXPECT_EQ(ficheiro_a_abrir, QDir(harness::pasta()).filePath("a.chv"));
+    EXPECT_EQ(j.File1.file_name(), c.apagado ? "chaves.txt" : "a.chv");
+    j.unload();
+  }
+  const auto &cx = harness::caixas();
+  EXPECT_EQ(cx[0].titulo, "-> Quer Apagar a.chv ?");
+  EXPECT_EQ(cx[0].estilo, plat::mb::YesNo | plat::mb::Critical);
+  EXPECT_EQ(cx[2].titulo, "CANCELAR APAGAR -> a.chv ?");
+  EXPECT_EQ(cx[2].estilo, plat::mb::YesNo | plat::mb::Exclamation);
+}
+
+TEST_F(CorrigirBoletins, DeletionWithNothingSelectedOrAFileAlreadyGoneIsRefused) {
+  auto &j = janela();
+  j.File1.set_list_index(-1);
+  harness::responder(plat::mb::RespOK);
+  j.Label19.click();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_TRUE(harness::caixas()[0].texto.startsWith("Não há nenhum ficheiro selecionado."));
+  EXPECT_TRUE(existe("chaves.txt"));
+
+  j.Label10_Click();
+  ASSERT_EQ(j.File1.file_name(), "chaves.txt");
+  QFile::remove(QDir(harness::pasta()).filePath("chaves.txt"));
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
+  j.Label19.click();
+  EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro chaves.txt."));
+  EXPECT_EQ(j.File1.list_count(), 0);
+}
+
+TEST_F(CorrigirBoletins, HintsFollowTheSelectedFile) {
+  harness::escrever_ficheiro("a.txt", "");
+  auto &j = janela();
+  j.File1.clicar_item(0);
+  j.Label19.mouse_move();
+  EXPECT_EQ(j.Label17.caption(), "Permite APAGAR o ficheiro a.txt. Por favor, tenha cuidado a usar este comando...");
+  j.Label8.mouse_move();
+  EXPECT_EQ(j.Label17.caption(), "Permite Visualizar, Editar, Alterar, Renomer, Apagar o ficheiro a.txt");
+  j.mover_rato(10, 10);
+  EXPECT_EQ(j.Label17.caption(), "Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
+}
+
+TEST_F(CorrigirBoletins, OpensTheLookBackGameAndClosesItself) {
+  auto &j = janela();
+  j.Label21.click();
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Brincar"});
+  j.Label1.click();
+  EXPECT_FALSE(plat::carregado<Corrigir_Boletins>());
+}
+
+}  // namespace
