@@ -88,9 +88,10 @@ QString formatar(double v, const QString& padrao) {
     if (!tem_digitos) return numero_geral(v);
     if (!std::isfinite(v)) return numero_geral(v);
 
-    if (percentagem) v *= 100.0;
     const int decimais = zeros_decimais + opcionais_decimais;
-    std::string d = digitos_arredondados(std::fabs(v), decimais);
+    // A percentage shifts the digits two places instead of multiplying by 100, which would
+    // overflow to infinity for the largest values.
+    std::string d = digitos_arredondados(std::fabs(v), decimais + (percentagem ? 2 : 0));
     if (d.size() <= static_cast<size_t>(decimais)) d.insert(0, static_cast<size_t>(decimais) + 1 - d.size(), '0');
     std::string inteiro = d.substr(0, d.size() - static_cast<size_t>(decimais));
     std::string fracao = d.substr(d.size() - static_cast<size_t>(decimais));
