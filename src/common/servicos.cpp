@@ -11,7 +11,7 @@
 #include "platform/formatos.h"
 #include "platform/lancador.h"
 #include "platform/mensagens.h"
-#include "start/historico_dados.h"
+#include "common/historico_dados.h"
 
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho, bool ceder,
                          const QString &segunda_linha_limite) {

@@ -40,6 +40,7 @@ Qt::CursorShape cursor_de(int p) {
     case ponteiro::texto: return Qt::IBeamCursor;
     case ponteiro::ampulheta: return Qt::WaitCursor;
     case ponteiro::mao: return Qt::PointingHandCursor;
+    case ponteiro::seta_pergunta: return Qt::WhatsThisCursor;
     default: return Qt::ArrowCursor;
   }
 }
@@ -248,7 +249,7 @@ void Label::pintar(QPainter &p) {
   QColor cor = cor_qt(fore_);
   if (!enabled_) cor = QColor(128, 128, 128);
   p.setPen(cor);
-  int fl = Qt::AlignTop | Qt::TextWordWrap;
+  int fl = Qt::AlignTop | (quebra_ ? int(Qt::TextWordWrap) : 0);
   fl |= alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   p.drawText(w->rect(), fl, texto_ecra(caption_));
 }
@@ -264,7 +265,11 @@ void Shape::set_border_width(int w) { largura_borda_ = w; aplicar_estado(); }
 void Shape::set_draw_mode(int m) { draw_mode_ = m; aplicar_estado(); }
 void Shape::pintar(QPainter &p) {
   QWidget *w = widget_;
-  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::Antialiasing, draw_mode_ == 13);
+  // Draw modes over what lies beneath: 5 keeps only what the colour does not cover
+  // (mask pen not), 15 merges the colour into it (merge pen); 13 paints over.
+  if (draw_mode_ == 5) p.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+  else if (draw_mode_ == 15) p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
   QRectF r = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   if (fill_style_ == 0) p.setBrush(cor_qt(fill_));
   else if (back_style_ == 1) p.setBrush(cor_qt(back_));

@@ -51,6 +51,7 @@ constexpr int seta = 1;
 constexpr int cruz = 2;
 constexpr int texto = 3;
 constexpr int ampulheta = 11;
+constexpr int seta_pergunta = 14;
 constexpr int mao = 99;  // custom pointer: a pointing hand
 }  // namespace ponteiro
 

@@ -165,6 +165,7 @@ void Form::set_mouse_pointer(int p) {
   if (p >= 0 && p <= 3) s = formas[p];
   else if (p == ponteiro::ampulheta) s = Qt::WaitCursor;
   else if (p == ponteiro::mao) s = Qt::PointingHandCursor;
+  else if (p == ponteiro::seta_pergunta) s = Qt::WhatsThisCursor;
   setCursor(s);
   cliente_->setCursor(s);
 }

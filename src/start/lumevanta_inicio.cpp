@@ -16,7 +16,7 @@
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
-#include "start/historico_dados.h"
+#include "common/historico_dados.h"
 #include "start/inicio_textos.h"
 #if __has_include("statistics/EMform1.h")
 #include "statistics/EMform1.h"
