@@ -242,3 +242,52 @@ TEST(Agenda, ClosingWithNothingDueGoesThroughTheExitWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole road of a reminder: written in the agenda, warned of at the next start, and
+// once deleted the program closes through the exit window's "Fechar".
+TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  auto &j = abrir_inicio();
+  harness::ao_abrir("Alertas", [](plat::Form &) {
+    auto &a = Alertas::get();
+    a.Combo1.set_text("2015");
+    a.Combo2.set_text("04");
+    a.Combo3.set_text("18");
+    a.Text1.set_text("pagar a sociedade");
+    a.Label1.click();   // Adicionar
+    harness::responder(RespOK);
+    a.Label6.click();   // Salvar
+    a.Label11.click();  // Terminar
+  });
+  j.Label1.click();
+  EXPECT_EQ(de_cp1252(harness::ler_ficheiro("alertas.dat")).section("\r\n", 0, 0), "2015-04-18 - Pagar a sociedade");
+
+  plat::descarregar_todos();  // a new run
+  auto &k = lumevanta_inicio::get();
+  EXPECT_EQ(k.alertas_pendentes, 1);
+  harness::responder(RespOK);
+  harness::ao_abrir("Alertas", [](plat::Form &) {
+    auto &a = Alertas::get();
+    a.List1.set_list_index(0);
+    a.Label3.click();  // Apagar Alerta
+    harness::responder(RespOK);
+    a.Label6.click();
+    a.Label11.click();
+  });
+  k.show_form();
+  EXPECT_EQ(harness::caixas()[1].texto, "Atenção, existem Alertas para resolver!");
+  EXPECT_EQ(k.alertas_pendentes, 0);
+
+  bool fechar_visto = false;
+  harness::ao_abrir("pub_end_lumevanta", [&](plat::Form &f) {
+    fechar_visto = true;
+    EXPECT_FALSE(k.visivel());  // the start window hid itself first
+    static_cast<plat::Label *>(f.controlo("Label1"))->click();  // "Fechar"
+  });
+  ESPERA_FIM(k.fechar_pelo_utilizador());
+  EXPECT_TRUE(fechar_visto);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <ostream>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/lancador.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace harness {
 
