@@ -452,14 +452,16 @@ void EMform1::analisar_chave() {
   if (modo == QLatin1String("opt1") || modo == QLatin1String("opt2")) return;
 
   // 4: mark and count.
+  static const GrelhaChave sem_celulas;
+  const GrelhaChave &g = pintar_grelha ? grelha : sem_celulas;
   zerar_contagem(contagem_figuras);
   for (const QString *t : {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5}) {
     texto_auxiliar = *t;
-    marcar_numero_e_contar(grelha);
+    marcar_numero_e_contar(g);
   }
   for (const QString *t : {&k.estrela1, &k.estrela2}) {
     texto_auxiliar = *t;
-    marcar_estrela(grelha);
+    marcar_estrela(g);
   }
 
   // 6: the family steps; one family alone under "opt31".."opt37".
@@ -785,6 +787,7 @@ void EMform1::pesquisar_por_figuras() {
 
   std::vector<QString> achadas;
   const int total = List1.list_count();
+  pintar_grelha = false;
   for (int i = 0; i < total; ++i) {
     List1.set_list_index(i);
     plat::do_events();
@@ -793,6 +796,7 @@ void EMform1::pesquisar_por_figuras() {
       if (marcada[size_t(e)]) passa = referencia[size_t(e - 1)] == figuras_chave[size_t(e - 1)];
     if (passa) achadas.push_back(List1.item(i));
   }
+  pintar_grelha = true;
   List3.definir_itens(std::move(achadas));
   modo_operacao.clear();
   List1.definir_itens(List3.itens());

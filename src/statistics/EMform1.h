@@ -134,6 +134,10 @@ class EMform1 : public plat::Form {
   plat::Label Label60{this, "Label60"};
   plat::Label Label61{this, "Label61"};
   GrelhaChave grelha;
+  // While false, an analysis counts the key without painting it: a scan over many lines
+  // leaves the grid white until the key it ends on is shown (painting every line would
+  // cost more than the rest of the scan together).
+  bool pintar_grelha = true;
 
   plat::ListBox List1{this, "List1"};
   plat::ListBox List2{this, "List2", nullptr, /*sorted*/ true};
