@@ -414,7 +414,7 @@ bool EMform1::avisar_lista_parcial() {
 // ---- The list and the analysis ----------------------------------------------------------
 
 void EMform1::List1_Click() {
-  if (List1.list_count() == 0) return;
+  if (List1.list_count() == 0 || List1.list_index() < 0) return;
   const int comprimento = int(List1.item(0).size());
   if (comprimento < 53) {
     plat::msgbox(QStringLiteral("comprimento da linha 1 = ") + com_espaco(comprimento), plat::mb::OK);

@@ -337,12 +337,20 @@ TEST_F(Estatisticas, FigureSearch) {
   for (int e = 1; e <= 14; ++e) EXPECT_FALSE(f.rotulo_figura(e).caption().endsWith("ignorar")) << e;
   EXPECT_FALSE(f.Label75.caption().endsWith("ignorar"));
   EXPECT_FALSE(f.tarefa_em_curso());
-  // No figure marked.
+  // No figure marked: on a narrowed list the warning comes first, then the refusal.
   f.limpar_marcas_figuras();
   harness::responder(plat::mb::RespOK);
   f.Label98.click();
   EXPECT_EQ(harness::caixas().back().texto, "Selecione pelo menos uma figura (linhas, colunas, terminações...)");
   EXPECT_EQ(f.List1.list_count(), 790);
+  f.List1.definir_itens({primeira});
+  const auto antes = harness::caixas().size();
+  harness::responder({plat::mb::RespOK, plat::mb::RespOK});
+  f.Label98.click();
+  ASSERT_EQ(harness::caixas().size(), antes + 2);
+  EXPECT_EQ(harness::caixas()[antes].estilo, plat::mb::OKCancel | plat::mb::Exclamation);
+  EXPECT_EQ(f.List1.list_count(), 1);
+  EXPECT_EQ(modo_operacao, "");
 }
 
 TEST_F(Estatisticas, BusyWindowRefusesToClose) {
@@ -393,6 +401,41 @@ TEST_F(Estatisticas, ActivationReloadsAnEmptyListAndRepeticoesReloadsANarrowedOn
   EXPECT_TRUE(harness::caixas().empty());
 }
 
+
+TEST_F(Estatisticas, HelpTextsInTheStatusLabel) {
+  const std::pair<plat::Control *, QString> casos[] = {
+      {&f.Label101, "Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."},
+      {&f.Label107, " Há 790 (100,00%) registos na ListBox... "},
+      {&f.List1, " Há 790 (100,00%) registos na ListBox... "},
+      {&f.Label89, "Click primeiro num ou mais botões no lado esquerdo: 02, 24, 30, 34, 39, 08 e/ou 11..."},
+      {&f.Label62, "Click para marcar este número..."},
+      {&f.Label88, "Click para marcar esta estrela..."},
+      {&f.Label97, "Click primeiro num dos botões no lado esquerdo: 1n, 2n, 3n ou 4n..."},
+      {&f.Label91, "Click para marcar a opção: ver APENAS as chaves com 2 números iguais ao da chave selecionada..."},
+      {&f.Label74, "Soma dos números da chave: 129 - Marque esta figura e encontre as chaves sorteadas idênticas..."},
+      {&f.Label76, "Existem 116.531.800 chaves possíveis. Esta ocupa a posição 21.462.922 na sequência combinatória."},
+      {&f.Label104, "Quer saber quantas vezes saiu cada 4 (quadra de) números?"},
+  };
+  for (auto [c, t] : casos) {
+    c->mouse_move();
+    EXPECT_EQ(f.Label94.caption().toStdString(), t.toStdString()) << c->nome().toStdString();
+  }
+  f.marca_Click(6);
+  f.Label88.mouse_move();
+  EXPECT_EQ(f.Label94.caption(), "Click para desmarcar esta estrela...");
+  f.Label89.mouse_move();
+  EXPECT_EQ(f.Label94.caption(), "Click para mostrar apenas as chaves com os números e as estrelas assinaladas...");
+  f.figura_Click(1);
+  f.Label67.mouse_move();
+  EXPECT_EQ(f.Label94.caption(),
+            "Linhas: 5   (1-1-1-1-1) - Desmarque esta opção e ignore a figura de linhas na filtragem...");
+  // During a scan the list leaves the status label alone.
+  modo_operacao = "opt1";
+  f.List1.mouse_move();
+  EXPECT_EQ(f.Label94.caption(),
+            "Linhas: 5   (1-1-1-1-1) - Desmarque esta opção e ignore a figura de linhas na filtragem...");
+  modo_operacao.clear();
+}
 
 TEST_F(Estatisticas, JointFrequencies) {
   struct Caso { plat::Label *botao; int linhas; QString ultima_lista2; QString maximo; int soma; };
