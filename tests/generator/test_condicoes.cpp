@@ -6,7 +6,7 @@
 #include <random>
 
 #include "common/figuras.h"
-#include "imprimir.h"
+#include "support/harness.h"
 #include "generator/condicoes.h"
 #include "generator/gerador.h"
 
