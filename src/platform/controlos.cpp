@@ -251,7 +251,17 @@ void Label::pintar(QPainter &p) {
   p.setPen(cor);
   int fl = Qt::AlignTop | (quebra_ ? int(Qt::TextWordWrap) : 0);
   fl |= alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-  p.drawText(w->rect(), fl, texto_ecra(caption_));
+  const QString texto = texto_ecra(caption_);
+  // The windows were drawn for fonts this desktop may lack: a caption that would not fit
+  // its label is drawn a little smaller instead of being cut.
+  QFont f = fonte_.qfont();
+  for (double tamanho = fonte_.tamanho; tamanho > 6.0; tamanho -= 0.5) {
+    f.setPointSizeF(tamanho);
+    const QRect r = QFontMetrics(f).boundingRect(w->rect(), fl, texto);
+    if (r.height() <= w->height() + 1 && r.width() <= w->width() + 1) break;
+  }
+  p.setFont(f);
+  p.drawText(w->rect(), fl, texto);
 }
 
 // ---------------------------------------------------------------- Shape
