@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into tests/fuzz/corpus/<target>/.
+
+Seeds are real-looking key files in every layout the program accepts, with CR LF and LF-only
+line ends, a file with the five-line trailer, Windows-1252 accents and an empty file, plus
+a few numbers and patterns for the formats. Regression inputs kept in the same folders
+(files named regressao-*) are not touched. Run from anywhere: python3 tests/fuzz/sementes.py
+"""
+import os
+import struct
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+CORPUS = os.path.join(AQUI, "corpus")
+
+SORTEIOS = [
+    "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09",
+    "0002 - 2004/002 - 20-02-2004 - 07-13-39-47-50 + 02+05",
+    "0003 - 2004/003 - 27-02-2004 - 14-18-19-31-37 + 04+05",
+    "0004 - 2004/004 - 05-03-2004 - 04-07-33-37-39 + 01+05",
+]
+CHAVES = ["16-29-32-36-41 + 07+09", "07-13-39-47-50 + 02+05", "01-02-03-04-05 + 06+07", "99-99-99-99-99 + 99+99"]
+RAPIDAS = ["16 29 32 36 41 + 07 09", "07 13 39 47 50 + 02 05", "01 02x03 04 05 + 06?07"]
+COM_ESPACOS = ["16 29 32 36 41+07 09", "07 13 39 47 50+02 05"]
+SO_NUMEROS = ["16 29 32 36 41", "07 13 39 47 50"]
+REJEITADAS = ["16-29-32-36-41", "16-29 32-36-41 + 07+09", "16-29-32-36-41 + 07+09 ", "16-29-32-36-41+07+09",
+              "16-29-32-36-41 + 07 09"]
+RODAPE = ["", "Ficheiro criado pelo Lumevanta 5+2 - www.lumevanta.pt, 17-04-2015 21:05:09", "",
+          "www.lumevanta.pt/euromilhoes", "suporte@lumevanta.pt"]
+CABECALHO = ["", "Correção de Apostas efetuada em 17-04-2015 21:05:09",
+             "Ficheiro de Apostas: boletim.txt - Chave sorteada: 16-29-32-36-41 + 07+09", ""]
+
+
+def ficheiro(linhas, fim="\r\n", final=True):
+    texto = fim.join(linhas) + (fim if final and linhas else "")
+    return texto.encode("cp1252")
+
+
+def ficheiros_de_chaves():
+    return {
+        "sorteios-crlf.txt": ficheiro(SORTEIOS),
+        "sorteios-lf.txt": ficheiro(SORTEIOS, "\n"),
+        "chaves-crlf.txt": ficheiro(CHAVES),
+        "chaves-lf-sem-fim.txt": ficheiro(CHAVES, "\n", final=False),
+        "jogo-rapido.txt": ficheiro(RAPIDAS),
+        "chaves-20.txt": ficheiro(COM_ESPACOS),
+        "chaves-14.txt": ficheiro(SO_NUMEROS),
+        "rejeitadas.txt": ficheiro(REJEITADAS),
+        "com-rodape.txt": ficheiro(["Chaves geradas", ""] + CHAVES + RODAPE),
+        "acentos-cp1252.txt": ficheiro(CABECALHO + CHAVES[:2] + ["Prémio: 15.000.000,00€ – “ótimo”"]),
+        "misturado.txt": b"\r\n\n" + SORTEIOS[0].encode() + b"\r\n" + CHAVES[1].encode() + b"\nx\ry\r\n\r\r\n"
+                         + SO_NUMEROS[0].encode() + b"\r",
+        "vazio.txt": b"",
+    }
+
+
+def escrever(alvo, nome, dados):
+    pasta = os.path.join(CORPUS, alvo)
+    os.makedirs(pasta, exist_ok=True)
+    with open(os.path.join(pasta, nome), "wb") as f:
+        f.write(dados)
+
+
+def main():
+    chaves = ficheiros_de_chaves()
+    for nome, dados in chaves.items():
+        escrever("leitura", nome, dados)
+        # The key target reads its maximum number of keys from the first byte.
+        escrever("chaves", nome, b"\x07" + dados)
+    escrever("chaves", "maximo-2.txt", b"\x02" + chaves["com-rodape.txt"])
+
+    # Formats: value, a value below 1e15 (int64 and a power of ten), the pattern's index,
+    # date fields, then text.
+    def formato(v, inteiro, casas, padrao, data, texto):
+        return struct.pack("<dqBB", v, inteiro, casas, padrao) + data + texto.encode("cp1252")
+
+    data = struct.pack("<H", 2014) + bytes([3, 16, 21, 5, 9])
+    meia_noite = struct.pack("<H", 2014) + bytes([3, 16, 0, 0, 0])
+    casos = {
+        "dinheiro": formato(15000000.0, 49536814, 2, 9, data, "##,##0.00€"),
+        "percentagem": formato(79 / 790, 2, 3, 6, data, "0.00%"),
+        "empate": formato(0.125, 1005, 3, 7, meia_noite, "0.0 %"),
+        "grande": formato(1.2345678901234567e20, 999999999999999, 0, 4, data, "###,###,##0"),
+        "negativo": formato(-2.5, -25, 1, 3, data, "00000"),
+        "val-lixo": formato(0.0, 0, 0, 0, data, "12abc"),
+        "val-espacos": formato(1e15, 1, 0, 5, data, "  - 1 2 . 5 d 2"),
+        "val-expoente": formato(4.9e-324, 7, 19, 8, data, "1e400"),
+        "val-pequeno": formato(2.2250738585072014e-308, 7, 19, 10, data, "1.5E-999 x"),
+        "padrao-literal": formato(0.25, 12345, 2, 1, data, "R$ #.##0,00 EUR"),
+    }
+    for nome, dados in casos.items():
+        escrever("formatos", nome, dados)
+
+    escrever("cp1252", "todos-os-bytes", bytes(range(256)))
+    escrever("cp1252", "acentos", "Atenção: ação, é, ü – € “”".encode("cp1252"))
+    escrever("cp1252", "utf16", "€ç Ω 𝄞 \ud800".encode("utf-16-le", "surrogatepass"))
+    escrever("cp1252", "vazio", b"")
+
+
+if __name__ == "__main__":
+    main()
