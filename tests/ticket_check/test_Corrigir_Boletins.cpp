@@ -124,6 +124,14 @@ TEST_F(CorrigirBoletins, FourBetsOneWinnerAndAFileWithoutTrailer) {
   EXPECT_EQ(r[10], "Apostas reconhecidas no ficheiro: 4 -> Prémios encontrados: 1 -> Percentagem de Prémios: 25,0 %");
 }
 
+TEST_F(CorrigirBoletins, LinesEndedByALineFeedAloneAreReadWhole) {
+  harness::escrever_ficheiro("as-minhas-apostas.txt", "02-24-30-34-39 + 08+11\n01 02 03 04 05\n");
+  janela().Label3.click();
+  const QStringList r = linhas("premios.log");
+  EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
+  EXPECT_EQ(r[5], "01 02 03 04 05      **  Sem Prémio  **");
+}
+
 TEST_F(CorrigirBoletins, AnInvalidTypedKeyIsRefusedAndNothingIsWritten) {
   const char *casos[][2] = {{"", "formato"}, {"51", "não está entre 1 e 50"}, {"02", "está repetido"}};
   for (const auto &c : casos) {
