@@ -57,7 +57,8 @@ int arranque(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  g_programa = argv[0];
+  static char caminho[4096];
+  g_programa = realpath(argv[0], caminho) ? caminho : argv[0];
   if (argc > 1 && std::strcmp(argv[1], "--arranque") == 0) return arranque(argc, argv);
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -6,8 +6,9 @@
 #include "platform/relogio.h"
 
 QString linha_credito() {
-    return QStringLiteral("Ficheiro criado pelo Lumevanta 5+2 - ") + enderecos::dominio + QStringLiteral(", ") +
-           data_geral(relogio().agora());
+    // Readers of the program's own files recognise the trailer by its first words.
+    return QStringLiteral("Lumevanta 5+2 - ficheiro criado pelo programa de ") + enderecos::dominio +
+           QStringLiteral(", ") + data_geral(relogio().agora());
 }
 
 void rodape_ficheiro(FicheiroTexto& f) {

@@ -32,7 +32,7 @@ TEST(Chaves, Extraction) {
         {"0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+0x", nullptr},
         {"0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09 ", nullptr},
         {"", nullptr},
-        {"Ficheiro criado pelo Lumevanta 5+2 - www.lumevanta.pt, 17-04-2015 10:00:00", nullptr},
+        {"Lumevanta 5+2 - ficheiro criado pelo programa de www.lumevanta.pt, 17-04-2015 10:00:00", nullptr},
     };
     for (const auto& [linha, esperado] : casos) {
         QString chave = "antes";

@@ -23,7 +23,7 @@ TEST(Rodape, FiveLinesEndingWithTheDateAndTime) {
     ASSERT_EQ(linhas.size(), 7);  // six lines and nothing after the last CR LF
     EXPECT_EQ(linhas[0], "chave\r");
     EXPECT_EQ(linhas[1], "\r");
-    EXPECT_TRUE(linhas[2].contains("Lumevanta 5+2")) << linhas[2].constData();
+    EXPECT_TRUE(linhas[2].startsWith("Lumevanta 5+2")) << linhas[2].constData();
     EXPECT_TRUE(linhas[2].contains(enderecos::dominio.toLatin1()));
     EXPECT_TRUE(linhas[2].endsWith(", 17-04-2015 21:05:09\r")) << linhas[2].constData();
     EXPECT_EQ(linhas[3], "\r");
