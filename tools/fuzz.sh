@@ -4,10 +4,12 @@
 # once, over its seed corpus. Fails when any target finds an input that breaks it; the input
 # is left in build-fuzz/achados/ (keep it in tests/fuzz/corpus/<target>/ once fixed).
 # Usage: tools/fuzz.sh [seconds per target, default 20] [target names, default all]
+# FUZZ_PROCESSOS=n runs n processes per target (long runs); FUZZ_MAX_LEN caps input sizes.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 segundos="${1:-20}"
 shift || true
+processos="${FUZZ_PROCESSOS:-1}"
 
 "$raiz/tools/instalar.sh"
 
@@ -25,30 +27,42 @@ else
   done
 fi
 
+opcoes=(-max_total_time="$segundos" -timeout=10 -print_final_stats=1)
+if [ -n "${FUZZ_MAX_LEN:-}" ]; then opcoes+=(-max_len="$FUZZ_MAX_LEN"); fi
 mkdir -p "$build/achados" "$build/registos"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1"
-pids=()
+declare -A pid_de
 for a in "${alvos[@]}"; do
   mkdir -p "$build/corpus/$a" "$raiz/tests/fuzz/corpus/$a"
-  # New inputs go to build-fuzz/corpus/<target>; the seeds in the tree are only read.
-  "$build/fuzz_$a" -max_total_time="$segundos" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/achados/$a-" "$build/corpus/$a" "$raiz/tests/fuzz/corpus/$a" \
-    >"$build/registos/$a.log" 2>&1 &
-  pids+=($!)
+  rm -f "$build/registos/$a".*.log
+  for p in $(seq 1 "$processos"); do
+    # New inputs go to build-fuzz/corpus/<target>; the seeds in the tree are only read.
+    "$build/fuzz_$a" "${opcoes[@]}" -artifact_prefix="$build/achados/$a-" \
+      "$build/corpus/$a" "$raiz/tests/fuzz/corpus/$a" >"$build/registos/$a.$p.log" 2>&1 &
+    pid_de["$a.$p"]=$!
+  done
 done
 
 falhas=0
-for i in "${!alvos[@]}"; do
-  a="${alvos[$i]}"
-  if wait "${pids[$i]}"; then
-    execucoes="$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/registos/$a.log")"
-    por_seg="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/registos/$a.log")"
-    echo "fuzz_$a: ok, ${execucoes:-?} executions (${por_seg:-?}/s)"
+for a in "${alvos[@]}"; do
+  execucoes=0
+  achou=0
+  for p in $(seq 1 "$processos"); do
+    registo="$build/registos/$a.$p.log"
+    if wait "${pid_de[$a.$p]}"; then
+      n="$(sed -n 's/^stat::number_of_executed_units: *//p' "$registo")"
+      execucoes=$((execucoes + ${n:-0}))
+    else
+      achou=1
+      echo "fuzz_$a: FINDING, see $registo"
+      grep -E -A3 '^FALHOU|^SUMMARY|^==[0-9]+==ERROR' "$registo" | head -20 || true
+    fi
+  done
+  if [ "$achou" -eq 0 ]; then
+    echo "fuzz_$a: ok, $execucoes executions in ${segundos} s ($processos process(es))"
   else
     falhas=1
-    echo "fuzz_$a: FINDING, see $build/registos/$a.log"
-    grep -E -A3 '^FALHOU|^SUMMARY|^==[0-9]+==ERROR' "$build/registos/$a.log" | head -20 || true
     ls "$build/achados/$a-"* 2>/dev/null || true
   fi
 done

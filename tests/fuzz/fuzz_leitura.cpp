@@ -135,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         EXIGIR(v == lidas_esperadas, "CR LF join: %zu lines back, %zu written", v.size(), lidas_esperadas.size());
         sem_quebras(v, "CR LF join");
     }
-    // ...and through a real file for one input in eight (a file write costs more than all
+    // ...and through a real file for one input in sixteen (a file write costs more than all
     // the rest).
-    if (tamanho < 4 || dados[3] % 8 != 0) return 0;
+    if (tamanho < 4 || dados[3] % 16 != 0) return 0;
     const QString caminho = pasta_trabalho + QStringLiteral("/linhas.txt");
     {
         FicheiroTexto f(caminho);
