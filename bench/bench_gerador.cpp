@@ -1,0 +1,148 @@
+// The conditioned key generator, its window shown offscreen and the event loop running at the
+// yields as it would for a user. Message boxes (the first key's debug box and the end message)
+// are answered by a timer, as a quick user would; the editor is not started.
+//
+//   BM_PassesRapido: passes of the generation loop per second, fast mode, default conditions.
+//   BM_RespostaComGrelha: grid and counters shown (not fast mode); the largest gap between two
+//     runs of the event loop, how long a click on "Interromper!" waits, and how often the
+//     grid repainted.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "generator/sistemas.h"
+#include "platform/eventos.h"
+#include "platform/lancador.h"
+
+namespace {
+
+// Answers every message box: "Não" where there is one, else its only button.
+void responder_caixas() {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *box = qobject_cast<QMessageBox *>(w);
+    if (!box || !box->isVisible()) continue;
+    QAbstractButton *escolha = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+      if (b->text() == QStringLiteral("Não")) escolha = b;
+      if (!escolha) escolha = b;
+    }
+    if (escolha) escolha->click();
+  }
+}
+
+sistemas &janela() {
+  static QTemporaryDir *pasta = nullptr;
+  if (!pasta) {
+    pasta = new QTemporaryDir;
+    QDir::setCurrent(pasta->path());
+    static LancadorGravador lancador;
+    definir_lancador(&lancador);
+    static QTimer respostas;
+    QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
+    respostas.start(5);
+    sistemas::get().show_form();
+    QCoreApplication::processEvents();
+  }
+  return sistemas::get();
+}
+
+// Counts the events of one kind that reach a widget, and when the last one came.
+class Contador : public QObject {
+ public:
+  Contador(QEvent::Type t) : tipo(t) {}
+  QEvent::Type tipo;
+  int vezes = 0;
+  qint64 ultimo_ns = -1;
+  QElapsedTimer *relogio = nullptr;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == tipo) {
+      ++vezes;
+      if (relogio) ultimo_ns = relogio->nsecsElapsed();
+    }
+    return false;
+  }
+};
+
+void BM_PassesRapido(benchmark::State &state) {
+  auto &s = janela();
+  if (!s.mais_rapido.checked()) s.mais_rapido_Click();
+  s.Label15_Click();
+  double passes = 0;
+  for (auto _ : state) {
+    s.Text8.set_text(QString::number(state.range(0)));
+    s.Label7.click();
+    passes += s.Label8.caption().toDouble();
+  }
+  state.counters["passes_por_s"] = benchmark::Counter(passes, benchmark::Counter::kIsRate);
+  state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PassesRapido)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_RespostaComGrelha(benchmark::State &state) {
+  auto &s = janela();
+  if (s.mais_rapido.checked()) s.mais_rapido_Click();
+  s.Label15_Click();
+  double maior_intervalo_ms = 0, espera_clique_ms = 0, pinturas_por_s = 0, passes_por_s = 0;
+  for (auto _ : state) {
+    QElapsedTimer relogio;
+    relogio.start();
+    // A 1 ms timer: the gaps between its ticks are the gaps between runs of the event loop.
+    qint64 anterior = -1, maior = 0;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+      const qint64 t = relogio.nsecsElapsed();
+      if (anterior >= 0 && s.em_execucao()) maior = std::max(maior, t - anterior);
+      anterior = t;
+    });
+    pulso.start(1);
+    Contador pinturas(QEvent::Paint);
+    s.grelha.numero(1)->widget()->installEventFilter(&pinturas);
+    for (auto *l : s.grelha.numeros) l->widget()->installEventFilter(&pinturas);
+    Contador cliques(QEvent::MouseButtonRelease);
+    cliques.relogio = &relogio;
+    s.Label7.widget()->installEventFilter(&cliques);
+    qint64 enviado = 0;
+    // The user clicks "Interromper!" after a second.
+    QTimer::singleShot(1000, [&] {
+      QWidget *w = s.Label7.widget();
+      const QPointF p(5, 5);
+      enviado = relogio.nsecsElapsed();
+      QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                     Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                     Qt::NoButton, Qt::NoModifier));
+    });
+    s.Text8.set_text(QStringLiteral("30000"));
+    s.Label7.click();
+    const double segundos = enviado / 1e9;
+    maior_intervalo_ms = std::max(maior_intervalo_ms, maior / 1e6);
+    espera_clique_ms = std::max(espera_clique_ms, (cliques.ultimo_ns - enviado) / 1e6);
+    pinturas_por_s = pinturas.vezes / segundos;
+    passes_por_s = s.Label8.caption().toDouble() / segundos;
+    s.Label7.widget()->removeEventFilter(&cliques);
+    for (auto *l : s.grelha.numeros) l->widget()->removeEventFilter(&pinturas);
+  }
+  state.counters["maior_intervalo_ms"] = maior_intervalo_ms;
+  state.counters["espera_clique_ms"] = espera_clique_ms;
+  state.counters["pinturas_grelha_por_s"] = pinturas_por_s;
+  state.counters["passes_por_s"] = passes_por_s;
+}
+BENCHMARK(BM_RespostaComGrelha)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
