@@ -193,27 +193,44 @@ void Control::aplicar_estado() {
   widget_->update();
 }
 
-void Control::set_left(int v) { left_ = v; aplicar_estado(); }
-void Control::set_top(int v) { top_ = v; aplicar_estado(); }
-void Control::set_width(int v) { width_ = v; aplicar_estado(); }
-void Control::set_height(int v) { height_ = v; aplicar_estado(); }
+// Each setter touches only what it changed on the widget: windows that paint a grid
+// change colours thousands of times in a run.
+void Control::aplicar_geometria() {
+  if (widget_) widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+}
+void Control::aplicar_cores() {
+  if (!widget_) return;
+  cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
+  widget_->update();
+}
+void Control::set_left(int v) { if (left_ != v) { left_ = v; aplicar_geometria(); } }
+void Control::set_top(int v) { if (top_ != v) { top_ = v; aplicar_geometria(); } }
+void Control::set_width(int v) { if (width_ != v) { width_ = v; aplicar_geometria(); } }
+void Control::set_height(int v) { if (height_ != v) { height_ = v; aplicar_geometria(); } }
 Control &Control::mover(int l, int t, int w, int h) {
   left_ = l; top_ = t; width_ = w; height_ = h;
-  aplicar_estado();
+  aplicar_geometria();
   return *this;
 }
 void Control::set_visible(bool v) {
   visible_ = v;
   if (v && sem_widget_ && !widget_ && form_ && form_->cliente()) garantir_widget();
-  aplicar_estado();
+  if (widget_) widget_->setVisible(v);
 }
-void Control::set_enabled(bool v) { enabled_ = v; aplicar_estado(); }
-void Control::set_fore_color(Cor c) { fore_ = c; aplicar_estado(); }
-void Control::set_back_color(Cor c) { back_ = c; aplicar_estado(); }
-void Control::set_back_style(int s) { back_style_ = s; aplicar_estado(); }
+void Control::set_enabled(bool v) {
+  if (enabled_ == v) return;
+  enabled_ = v;
+  if (widget_) {
+    widget_->setEnabled(v);
+    widget_->update();
+  }
+}
+void Control::set_fore_color(Cor c) { if (fore_ != c) { fore_ = c; aplicar_cores(); } }
+void Control::set_back_color(Cor c) { if (back_ != c) { back_ = c; aplicar_cores(); } }
+void Control::set_back_style(int s) { if (back_style_ != s) { back_style_ = s; aplicar_cores(); } }
 void Control::set_fonte(const Fonte &f) { fonte_ = f; aplicar_estado(); }
-void Control::set_mouse_pointer(int p) { ponteiro_ = p; aplicar_estado(); }
-void Control::set_tool_tip(const QString &t) { tool_tip_ = t; aplicar_estado(); }
+void Control::set_mouse_pointer(int p) { ponteiro_ = p; if (widget_) widget_->setCursor(cursor_de(p)); }
+void Control::set_tool_tip(const QString &t) { tool_tip_ = t; if (widget_) widget_->setToolTip(t); }
 void Control::set_caption(const QString &c) {
   caption_ = c;
   if (widget_) widget_->setAccessibleName(c.isEmpty() ? nome_ : texto_ecra(c));
@@ -239,8 +256,8 @@ Label::Label(Form *f, const char *n, Control *c) : Control(f, n, c) {
   back_style_ = 1;
   fore_ = cores::sistema_texto_botao;
 }
-void Label::set_alignment(int a) { alinhamento_ = a; aplicar_estado(); }
-void Label::set_word_wrap(bool w) { quebra_ = w; aplicar_estado(); }
+void Label::set_alignment(int a) { alinhamento_ = a; if (widget_) widget_->update(); }
+void Label::set_word_wrap(bool w) { quebra_ = w; if (widget_) widget_->update(); }
 void Label::caption_mudou() {}
 void Label::pintar(QPainter &p) {
   QWidget *w = widget_;
@@ -267,12 +284,12 @@ void Label::pintar(QPainter &p) {
 // ---------------------------------------------------------------- Shape
 
 Shape::Shape(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
-void Shape::set_shape(int s) { forma_ = s; aplicar_estado(); }
-void Shape::set_fill_color(Cor c) { fill_ = c; aplicar_estado(); }
-void Shape::set_fill_style(int s) { fill_style_ = s; aplicar_estado(); }
-void Shape::set_border_color(Cor c) { borda_ = c; aplicar_estado(); }
-void Shape::set_border_width(int w) { largura_borda_ = w; aplicar_estado(); }
-void Shape::set_draw_mode(int m) { draw_mode_ = m; aplicar_estado(); }
+void Shape::set_shape(int s) { forma_ = s; if (widget_) widget_->update(); }
+void Shape::set_fill_color(Cor c) { fill_ = c; if (widget_) widget_->update(); }
+void Shape::set_fill_style(int s) { fill_style_ = s; if (widget_) widget_->update(); }
+void Shape::set_border_color(Cor c) { borda_ = c; if (widget_) widget_->update(); }
+void Shape::set_border_width(int w) { largura_borda_ = w; if (widget_) widget_->update(); }
+void Shape::set_draw_mode(int m) { draw_mode_ = m; if (widget_) widget_->update(); }
 void Shape::pintar(QPainter &p) {
   QWidget *w = widget_;
   p.setRenderHint(QPainter::Antialiasing, draw_mode_ == 13);
@@ -300,7 +317,7 @@ void Shape::pintar(QPainter &p) {
 // ---------------------------------------------------------------- Picture, Frame
 
 Picture::Picture(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
-void Picture::set_picture(const QString &recurso) { imagem_ = recurso; aplicar_estado(); }
+void Picture::set_picture(const QString &recurso) { imagem_ = recurso; if (widget_) widget_->update(); }
 void Picture::pintar(QPainter &p) {
   if (imagem_.isEmpty()) return;
   QPixmap pm(imagem_);

@@ -129,6 +129,8 @@ class Control {
  protected:
   virtual QWidget *criar_widget(QWidget *pai);
   virtual void aplicar_estado();
+  void aplicar_geometria();
+  void aplicar_cores();
   virtual void caption_mudou() {}
   virtual void pintar(QPainter &) {}
   virtual bool engole_rato() const { return true; }
