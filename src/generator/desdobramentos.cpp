@@ -21,7 +21,7 @@ plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false) {
 // One entry of the menu: the square box at the left and its label, both clickable.
 void entrada(plat::Label &caixa, plat::Label &label, int topo, std::uint32_t fundo, std::uint32_t texto,
              const char *legenda, std::function<void()> acao) {
-  constexpr int esq = 7560, lado = 510, largura = 4920;
+  constexpr int esq = 7560, lado = 510, largura = 4740;
   caixa.mover(esq, topo, lado, lado);
   caixa.set_back_color(rgb(fundo));
   caixa.set_caption(QString());
@@ -111,12 +111,12 @@ desdobramentos::desdobramentos() : plat::Form("desdobramentos") {
   Label9.set_fonte(fonte("Georgia", 8.25));
   Label9.set_caption(enderecos::email);
 
-  Shape1.mover(120, 7260, 12660, 720);
+  Shape1.mover(120, 7260, 12600, 720);
   Shape1.set_shape(4);
   Shape1.set_fill_style(0);
   Shape1.set_fill_color(rgb(0x400000));
   Shape1.set_border_color(rgb(0x400000));
-  Label13.mover(240, 7380, 12420, 480);
+  Label13.mover(240, 7380, 12360, 480);
   Label13.set_back_style(0);
   Label13.set_alignment(2);
   Label13.set_fore_color(rgb(0xFFFFFF));

@@ -42,12 +42,12 @@ plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Taho
 }
 
 void botao(plat::Label &l, int esq, int topo, int largura, int altura, std::uint32_t fundo, std::uint32_t texto,
-           const QString &legenda) {
+           const QString &legenda, double tamanho = 11.25) {
   l.mover(esq, topo, largura, altura);
   l.set_back_color(rgb(fundo));
   l.set_fore_color(rgb(texto));
   l.set_alignment(2);
-  l.set_fonte(fonte(11.25, true));
+  l.set_fonte(fonte(tamanho, true));
   l.set_caption(legenda);
   l.set_mouse_pointer(plat::ponteiro::mao);
 }
@@ -101,9 +101,9 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label3.set_back_color(rgb(0xE0E0E0));
   Label3.set_alignment(2);
   Label3.set_fonte(fonte(11.25));
-  botao(Label13, 960, 6840, 2160, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar todas as figuras"));
-  botao(Label14, 3180, 6840, 1620, 315, 0x00C0C0, 0x000000, QStringLiteral("Desmarcar tudo!"));
-  botao(Label15, 4860, 6840, 1875, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar padrão"));
+  botao(Label13, 960, 6840, 2220, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar todas as figuras"), 9);
+  botao(Label14, 3240, 6840, 1680, 315, 0x00C0C0, 0x000000, QStringLiteral("Desmarcar tudo!"), 9);
+  botao(Label15, 4980, 6840, 1755, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar padrão"), 9);
   Label13.on_click = [this] { Label13_Click(); };
   Label14.on_click = [this] { Label14_Click(); };
   Label15.on_click = [this] { Label15_Click(); };
@@ -137,11 +137,11 @@ sistemas::sistemas() : plat::Form("sistemas") {
   }
   grelha = grelha_de_labels(*this, 18, 68);
   dispor_grelha(grelha, 360, 360, 720, 3960);
-  Label88.mover(2760, 240, 4020, 5040);
+  Label88.mover(2640, 240, 3600, 5040);
   Label88.set_caption(QString());
-  Label17.mover(2880, 360, 3780, 4800);
-  Label17.set_fonte(fonte(9));
-  Check1.mover(2760, 5400, 4020, 300);
+  Label17.mover(2700, 300, 3480, 4920);
+  Label17.set_fonte(fonte(8.25));
+  Check1.mover(2640, 5400, 3600, 300);
   Check1.set_caption(QStringLiteral("Não mostrar as figuras"));
   Check1.set_back_style(0);
   Check1.on_click = [this] { Check1_Click(); };
@@ -186,10 +186,10 @@ sistemas::sistemas() : plat::Form("sistemas") {
   }
 
   // Buttons.
-  botao(Label87, kPainelDentro, 7500, 1500, 420, 0x00C000, 0x000000, QStringLiteral("Corrigir Boletins"));
-  botao(Label12, 8400, 7500, 1400, 420, 0xFF8000, 0x000000, QStringLiteral("Gerir ficheiros"));
-  botao(Label7, 9860, 7500, 1800, 420, 0x00FF00, 0x000000, QStringLiteral("Começar!"));
-  botao(Label2, 11720, 7500, 1520, 420, 0xC00000, 0xFFFFFF, QStringLiteral("Fechar"));
+  botao(Label87, kPainelDentro, 7500, 1740, 420, 0x00C000, 0x000000, QStringLiteral("Corrigir Boletins"), 9);
+  botao(Label12, 8640, 7500, 1560, 420, 0xFF8000, 0x000000, QStringLiteral("Gerir ficheiros"), 9);
+  botao(Label7, 10260, 7500, 1560, 420, 0x00FF00, 0x000000, QStringLiteral("Começar!"));
+  botao(Label2, 11880, 7500, 1440, 420, 0xC00000, 0xFFFFFF, QStringLiteral("Fechar"));
   botao(Label11, 240, 7500, 3180, 420, 0x00C000, 0x000000, QStringLiteral("Perceber as figuras"));
   botao(Label89, 3540, 7500, 3195, 420, 0xFF8000, 0x000000, QStringLiteral("Sobre este Módulo!"));
   Label87.on_click = [this] { Label87_Click(); };

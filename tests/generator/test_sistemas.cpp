@@ -476,8 +476,16 @@ TEST(Sistemas, AnalysisTextFollowsFastMode) {
 }
 
 TEST(Sistemas, TicketCheckerDoorsAndLinks) {
-    auto &s = janela();
+    auto &s = sistemas::get();
+    s.show_form();
+    EXPECT_EQ(s.nome_proposto(), "sistema-00001");
+    // On return from the checker the name is proposed again from the folder.
+    harness::ao_abrir("Corrigir_Boletins", [](plat::Form &f) {
+        harness::escrever_ficheiro("sistema-00001.txt", "x");
+        f.unload();
+    });
     s.Label87.click();
+    EXPECT_EQ(s.nome_proposto(), "sistema-00002");
     s.Label12.click();
     EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"Corrigir_Boletins", "Corrigir_Boletins"}));
     s.Label11.click();
