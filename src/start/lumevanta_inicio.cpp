@@ -7,10 +7,7 @@
 #include "common/enderecos.h"
 #include "common/partilhados.h"
 #include "common/servicos.h"
-#if __has_include("generator/desdobramentos.h")
 #include "generator/desdobramentos.h"
-#define TEM_SISTEMAS 1
-#endif
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -18,10 +15,7 @@
 #include "platform/relogio.h"
 #include "common/historico_dados.h"
 #include "start/inicio_textos.h"
-#if __has_include("statistics/EMform1.h")
 #include "statistics/EMform1.h"
-#define TEM_ESTATISTICAS 1
-#endif
 #include "ticket_check/Corrigir_Boletins.h"
 
 namespace {
@@ -159,20 +153,12 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
     Shape8.set_visible(false);
     Timer3.set_enabled(false);
   };
-#ifdef TEM_ESTATISTICAS
-  Label4.on_click = [this] { abrir_modulo(Label4, true, [] { EMform1::get().show_modal(); }); };
-#else
-  Label4.on_click = [this] { abrir_modulo(Label4, true, [] {}); };
-#endif
-  Label5.on_click = [this] { abrir_modulo(Label5, true, [] { Corrigir_Boletins::get().show_modal(); }); };
-#ifdef TEM_SISTEMAS
-  Label6.on_click = [this] { abrir_modulo(Label6, true, [] { desdobramentos::get().show_modal(); }); };
-#else
-  Label6.on_click = [this] { abrir_modulo(Label6, true, [] {}); };
-#endif
-  Label1.on_click = [this] { abrir_modulo(Label1, true, [] { Alertas::get().show_modal(); }); };
-  Label8.on_click = [this] { abrir_modulo(Label8, false, [] { Sociedades::get().show_modal(); }); };
-  Label7.on_click = [this] { abrir_modulo(Label7, false, [] { internet_em::get().show_modal(); }); };
+  Label4.on_click = [this] { abrir_modulo(true, [] { EMform1::get().show_modal(); }); };
+  Label5.on_click = [this] { abrir_modulo(true, [] { Corrigir_Boletins::get().show_modal(); }); };
+  Label6.on_click = [this] { abrir_modulo(true, [] { desdobramentos::get().show_modal(); }); };
+  Label1.on_click = [this] { abrir_modulo(true, [] { Alertas::get().show_modal(); }); };
+  Label8.on_click = [this] { abrir_modulo(false, [] { Sociedades::get().show_modal(); }); };
+  Label7.on_click = [this] { abrir_modulo(false, [] { internet_em::get().show_modal(); }); };
   Label16.on_click = [this] { Check1.set_value(Check1.value() == 1 ? 0 : 1); };
   Label19.on_click = [] { abrir_endereco(enderecos::forum_saldos); };
   formatodaschaves.on_click = [] { abrir_endereco(enderecos::forum_formato_chaves); };
@@ -269,7 +255,7 @@ void lumevanta_inicio::Form_Activate() {
   }
 }
 
-void lumevanta_inicio::abrir_modulo(plat::Label &, bool com_condicoes, void (*abrir)()) {
+void lumevanta_inicio::abrir_modulo(bool com_condicoes, void (*abrir)()) {
   if (com_condicoes && modo_mensagens == 2 && Check1.value() == 0) {
     perguntar_condicoes();
     if (resposta_condicoes == plat::mb::RespNo) return;

@@ -68,6 +68,6 @@ class lumevanta_inicio : public plat::Form {
   plat::Menu contacto{this, "contacto", &faq};
 
  private:
-  void abrir_modulo(plat::Label &botao, bool com_condicoes, void (*abrir)());
+  void abrir_modulo(bool com_condicoes, void (*abrir)());
   void iluminar_condicoes();
 };

@@ -291,3 +291,15 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartWindow, EachModuleButtonOpensItsWindow) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  auto &j = abrir_inicio();
+  for (plat::Label *b : {&j.Label4, &j.Label5, &j.Label6, &j.Label1, &j.Label8, &j.Label7}) b->click();
+  EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"EMform1", "Corrigir_Boletins", "desdobramentos",
+                                                              "Alertas", "Sociedades", "internet_em"}));
+}
+
+}  // namespace
