@@ -119,7 +119,6 @@ void Sociedades::Form_Load() {
       "mesmo tendo que dividir o prémio por mais pessoas. Sugerimos que experimente os botões 'Simular Sorteios' e "
       "'Probabilidades' para verificar isso mesmo. No entanto, não desanime! Frequentemente sai a alguém que também "
       "pensa como você. Se achar que pode beneficiar em jogar em Sociedade connosco, junte-se a nós!"));
-  estilo::encolher_para_caber(Label16);
 }
 
 // The draw simulator and the probability window open from here once they are built.

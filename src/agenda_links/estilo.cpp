@@ -12,20 +12,6 @@ void ajustar_ao_texto(plat::Label &l) {
   l.mover(l.left(), l.top(), (r.width() + 2) * plat::TWIPS_POR_PIXEL, (r.height() + 1) * plat::TWIPS_POR_PIXEL);
 }
 
-void encolher_para_caber(plat::Label &l, double minimo) {
-  plat::Fonte f = l.fonte();
-  QString t = l.caption();
-  t.replace(QChar('\r'), QChar('\n'));
-  const int largura = l.width() / plat::TWIPS_POR_PIXEL, altura = l.height() / plat::TWIPS_POR_PIXEL;
-  while (f.tamanho > minimo) {
-    const QFontMetrics fm(f.qfont());
-    const QRect r = fm.boundingRect(QRect(0, 0, largura, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
-    if (r.height() <= altura && r.width() <= largura) break;
-    f.tamanho -= 0.75;
-  }
-  if (f.tamanho != l.fonte().tamanho) l.set_fonte(f);
-}
-
 void link(plat::Label &l, int left, int top, const QString &caption, plat::Cor fore) {
   plat::Fonte f;
   f.nome = QStringLiteral("Georgia");

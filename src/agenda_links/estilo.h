@@ -10,9 +10,6 @@ constexpr int ponteiro_ajuda = 14;
 // Sizes a label to its caption (one line) in its font, keeping its place.
 void ajustar_ao_texto(plat::Label &l);
 
-// Lowers the label's font size (not below `minimo`) until its wrapped caption fits its box.
-void encolher_para_caber(plat::Label &l, double minimo = 8);
-
 // A link label: Georgia 14.25 underlined, transparent, sized to its caption, pointer 14.
 void link(plat::Label &l, int left, int top, const QString &caption, plat::Cor fore);
 

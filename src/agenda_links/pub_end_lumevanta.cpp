@@ -29,7 +29,6 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
       "Atenção: esta é uma oferta dos programadores do Lumevanta 5+2. Não se trata de Publicidade maliciosa! "
       "Contate-nos para mais informações."));
   Label3.mover(240, 5400, 9135, 855);
-  estilo::encolher_para_caber(Label3);
   Label4.set_fonte(g);
   Label4.set_back_style(0);
   Label4.set_fore_color(0x000040);
