@@ -31,7 +31,7 @@ opcoes=(-max_total_time="$segundos" -timeout=10 -print_final_stats=1)
 if [ -n "${FUZZ_MAX_LEN:-}" ]; then opcoes+=(-max_len="$FUZZ_MAX_LEN"); fi
 mkdir -p "$build/achados" "$build/registos"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=1"
+export ASAN_OPTIONS="detect_leaks=1:malloc_context_size=8"
 declare -A pid_de
 for a in "${alvos[@]}"; do
   mkdir -p "$build/corpus/$a" "$raiz/tests/fuzz/corpus/$a"

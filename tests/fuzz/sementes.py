@@ -90,6 +90,21 @@ def main():
     for nome, dados in casos.items():
         escrever("formatos", nome, dados)
 
+    # Agenda: indexes of year, month and day, today (days after 01-01-2014), the length of
+    # the new reminder's text in UTF-16 units, that text, then the bytes of "alertas.dat".
+    def agenda(ano, mes, dia, hoje, texto, ficheiro):
+        t = texto.encode("utf-16-le", "surrogatepass")
+        return bytes([ano, mes, dia]) + struct.pack("<HH", hoje, len(t) // 2) + t + ficheiro
+
+    alertas = ["2015-04-17 - Verificar a chave do sorteio", "2014-12-31 - Renovar a sociedade",
+               "2030-12-31 - Guarde aqui os Alertas e Lembretes que precisar.", "2015-01-02 - último prémio: 15.000.000,00€"]
+    escrever("agenda", "alertas-crlf", agenda(1, 3, 16, 470, "comprar boletim", ficheiro(alertas)))
+    escrever("agenda", "alertas-lf", agenda(16, 11, 30, 6000, "linha\r\nquebrada\u2028aqui", ficheiro(alertas, "\n")))
+    escrever("agenda", "alertas-cr-no-meio", agenda(0, 0, 0, 0, "ß", b"2015-04-17 - a\rb\r\n\r\nsem data\r\nx"))
+    escrever("agenda", "alertas-vazio", agenda(5, 5, 5, 100, "", b""))
+    escrever("agenda", "alertas-maiusculas", agenda(2, 2, 2, 800, "\ud800x" + "a" * 600,
+                                                     ficheiro(["b", "B", "a", "A", "ª", "Ä", "ä", "2015"])))
+
     escrever("cp1252", "todos-os-bytes", bytes(range(256)))
     escrever("cp1252", "acentos", "Atenção: ação, é, ü – € “”".encode("cp1252"))
     escrever("cp1252", "utf16", "€ç Ω 𝄞 \ud800".encode("utf-16-le", "surrogatepass"))
