@@ -161,8 +161,9 @@ void verificar_numero_geral(double v) {
            fuzz::mostrar(s).constData());
     QString t = s;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double lido = std::strtod(t.toLatin1().constData(), nullptr);
-    EXIGIR(std::fabs(lido - v) <= std::fabs(v) * 5.1e-15, "numero_geral(%.17g) = [%s]", v,
+    // Read back in long double: 15 digits of the largest doubles round up past the range.
+    const long double lido = std::strtold(t.toLatin1().constData(), nullptr);
+    EXIGIR(std::fabs(lido - v) <= std::fabs(static_cast<long double>(v)) * 5.1e-15L, "numero_geral(%.17g) = [%s]", v,
            fuzz::mostrar(s).constData());
 }
 

@@ -85,6 +85,7 @@ def main():
         "val-espacos": formato(1e15, 1, 0, 5, data, "  - 1 2 . 5 d 2"),
         "val-expoente": formato(4.9e-324, 7, 19, 8, data, "1e400"),
         "val-pequeno": formato(2.2250738585072014e-308, 7, 19, 10, data, "1.5E-999 x"),
+        "maior-double": formato(-1.7976931348623157e308, 0, 0, 6, data, "1,040%"),
         "padrao-literal": formato(0.25, 12345, 2, 1, data, "R$ #.##0,00 EUR"),
     }
     for nome, dados in casos.items():
