@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/controlos.h"
 #include "platform/forms.h"
 #include "support/harness.h"
@@ -187,6 +189,66 @@ TEST(MessageBoxes, AnswersComeFromTheQueue) {
   ASSERT_EQ(harness::caixas().size(), 2u);
   EXPECT_EQ(harness::caixas()[1].titulo, "t2");
   EXPECT_EQ(harness::caixas()[1].estilo, plat::mb::YesNo | plat::mb::Critical);
+}
+
+}  // namespace
+
+namespace {
+
+class JanelaFicheiros : public plat::Form {
+ public:
+  JanelaFicheiros() : plat::Form("JanelaFicheiros") {
+    Option1.on_click = [this] { cliques.push_back("Option1"); };
+    Option2.on_click = [this] { cliques.push_back("Option2"); };
+    sub1.on_click = [this] { cliques.push_back("sub1"); };
+  }
+  static JanelaFicheiros &get() { return plat::instancia<JanelaFicheiros>(); }
+  plat::FileListBox File1{this, "File1"};
+  plat::OptionButton Option1{this, "Option1"};
+  plat::OptionButton Option2{this, "Option2"};
+  plat::Menu menu1{this, "menu1"};
+  plat::Menu sub1{this, "sub1", &menu1};
+  std::vector<std::string> cliques;
+};
+
+TEST(FileLists, PatternsIgnoreCaseNamesKeepTheirsInNameOrder) {
+  for (const char *n : {"b.TXT", "a.txt", "C.chv", "d.log", "A.Txt"}) harness::escrever_ficheiro(n, "");
+  QDir().mkdir("pasta.txt");
+  auto &j = JanelaFicheiros::get();
+  j.File1.set_pattern("*.txt;*.chv");
+  j.File1.set_path(QDir::currentPath());
+  EXPECT_EQ(j.File1.itens(), (std::vector<QString>{"A.Txt", "a.txt", "b.TXT", "C.chv"}));
+  j.File1.set_list_index(2);
+  EXPECT_EQ(j.File1.file_name(), "b.TXT");
+  harness::escrever_ficheiro("0.txt", "");
+  j.File1.refresh();
+  EXPECT_EQ(j.File1.file_name(), "b.TXT");  // the selection follows its name
+}
+
+TEST(Controls, OptionButtonsClearTheirSiblingsAndMenusClickOnlyWhenEnabled) {
+  auto &j = JanelaFicheiros::get();
+  j.Option1.set_value(true);
+  j.Option2.click();
+  EXPECT_FALSE(j.Option1.value());
+  EXPECT_TRUE(j.Option2.value());
+  j.sub1.click();
+  j.sub1.set_enabled(false);
+  j.sub1.click();
+  EXPECT_EQ(j.cliques, (std::vector<std::string>{"Option1", "Option2", "sub1"}));
+  EXPECT_EQ(j.menu("sub1"), &j.sub1);
+}
+
+TEST(Controls, HiddenListsNeedNoWidget) {
+  auto &j = JanelaTeste::get();
+  j.List1.set_visible(false);
+  auto &k = JanelaFicheiros::get();
+  EXPECT_NE(j.List1.widget(), nullptr);  // it was shown once
+  k.File1.set_visible(false);
+  plat::ListBox oculta{&k, "Oculta"};
+  oculta.set_visible(false);
+  oculta.add_item("x");
+  EXPECT_EQ(oculta.widget(), nullptr);
+  EXPECT_EQ(oculta.item(0), "x");
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "common/partilhados.h"
+#include "common/servicos.h"
+#include "platform/cp1252.h"
+#include "platform/ficheiros.h"
+#include "platform/forms.h"
+#include "support/harness.h"
+
+namespace {
+
+class JanelaLista : public plat::Form {
+ public:
+  JanelaLista() : plat::Form("JanelaLista") { List1.set_visible(false); }
+  static JanelaLista &get() { return plat::instancia<JanelaLista>(); }
+  plat::ListBox List1{this, "List1"};
+  plat::ListBox List2{this, "List2", nullptr, true};
+};
+
+TEST(Editor, TriesTheThreeEditorsInOrder) {
+  struct Caso {
+    QSet<QString> existentes;
+    std::vector<QString> tentados;
+    bool caixa;
+  };
+  const std::vector<Caso> casos = {
+      {{"metapad.exe", "notepad.exe"}, {"metapad.exe"}, false},
+      {{"notepad.exe"}, {"metapad.exe", "notepad.exe"}, false},
+      {{"wordpad.exe"}, {"metapad.exe", "notepad.exe", "wordpad.exe"}, false},
+      {{}, {"metapad.exe", "notepad.exe", "wordpad.exe"}, true},
+  };
+  ficheiro_a_abrir = "/pasta com espaços/premios.log";
+  for (const auto &c : casos) {
+    harness::lancador().limpar();
+    harness::lancador().programas_existentes = c.existentes;
+    const size_t caixas = harness::caixas().size();
+    if (c.caixa) harness::responder(plat::mb::RespOK);
+    abrir_no_editor();
+    std::vector<QString> tentados;
+    for (const auto &ch : harness::lancador().chamadas) {
+      tentados.push_back(ch.programa);
+      EXPECT_EQ(ch.caminho, "/pasta com espaços/premios.log");
+    }
+    EXPECT_EQ(tentados, c.tentados);
+    EXPECT_EQ(harness::caixas().size() - caixas, c.caixa ? 1u : 0u);
+  }
+  EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??");
+  EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
+  EXPECT_EQ(ficheiro_a_abrir, "/pasta com espaços/premios.log");
+}
+
+TEST(Links, AddressIsKeptAndHandedToTheBrowser) {
+  abrir_endereco("https://www.lumevanta.pt/");
+  EXPECT_EQ(endereco_a_abrir, "https://www.lumevanta.pt/");
+  EXPECT_EQ(harness::lancador().enderecos, QStringList{"https://www.lumevanta.pt/"});
+}
+
+TEST(ReadIntoList, HeadersCountAndTheLimitStopsTheReading) {
+  auto &j = JanelaLista::get();
+  QByteArray b;
+  for (int i = 0; i < 40000; ++i) b += "linha\r\n";
+  harness::escrever_ficheiro("grande.txt", b);
+  harness::responder(plat::mb::RespOK);
+  EXPECT_TRUE(ler_linhas_ficheiro(j.List1, "grande.txt", {"", "cabeçalho"}, false, "segunda"));
+  EXPECT_EQ(j.List1.list_count(), 32767);
+  EXPECT_EQ(j.List1.item(1), "cabeçalho");
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].texto, "Atingido o limite das 32767 linhas na ListBox !\rsegunda");
+  EXPECT_EQ(harness::caixas()[0].titulo, " Atingiu o limite máximo !");
+  EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::Critical);
+}
+
+TEST(ReadIntoList, MissingFileKeepsTheHeadersAndSaysNothing) {
+  auto &j = JanelaLista::get();
+  j.List1.add_item("velho");
+  EXPECT_FALSE(ler_linhas_ficheiro(j.List1, "nao-existe.txt", {"h1", "h2"}));
+  EXPECT_EQ(j.List1.itens(), (std::vector<QString>{"h1", "h2"}));
+  EXPECT_FALSE(ler_linhas_ficheiro(j.List1, ""));
+  EXPECT_EQ(j.List1.list_count(), 0);
+}
+
+TEST(ReadIntoList, SortedListsReceiveTheLinesInOrder) {
+  auto &j = JanelaLista::get();
+  harness::escrever_ficheiro("alertas.dat", "2016-01-02 - b\r\n2015-05-05 - a\nsem fim");
+  EXPECT_TRUE(ler_linhas_ficheiro(j.List2, "alertas.dat"));
+  EXPECT_EQ(j.List2.itens(), (std::vector<QString>{"2015-05-05 - a", "2016-01-02 - b", "sem fim"}));
+}
+
+TEST(SafeWrite, AFailedWriteSaysSoAndKeepsTheOldFile) {
+  harness::escrever_ficheiro("premios.log", "antigo\r\n");
+  QDir().mkdir("premios.log.d");
+  FicheiroTexto bom(caminho_na_pasta("premios.log"));
+  bom.escrever_linha("novo");
+  EXPECT_TRUE(gravar_ou_avisar(bom));
+  EXPECT_EQ(harness::ler_ficheiro("premios.log"), "novo\r\n");
+
+  FicheiroTexto mau(caminho_na_pasta("premios.log.d"));  // a folder stands in the way
+  mau.escrever_linha("x");
+  harness::responder(plat::mb::RespOK);
+  EXPECT_FALSE(gravar_ou_avisar(mau));
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::Critical);
+  EXPECT_TRUE(harness::caixas()[0].texto.contains("premios.log.d"));
+  EXPECT_TRUE(QFileInfo("premios.log.d").isDir());
+}
+
+TEST(CountLabel, CountAndShareOfTheHistory) {
+  EXPECT_EQ(texto_contagem_chaves(790, 790), "790 (100,00%)");
+  EXPECT_EQ(texto_contagem_chaves(79, 790), "79 (10,00%)");
+  EXPECT_EQ(texto_contagem_chaves(0, 790), "0 (0,00%)");
+}
+
+TEST(Combinations, TheCalculatorShowsItsResult) {
+  struct Caso {
+    double n, k;
+    const char *resultado;
+  };
+  for (const Caso &c : {Caso{50, 5, "2118760"}, Caso{11, 2, "55"}, Caso{50, 0, "1"}, Caso{7, 7, "1"},
+                        Caso{9, 1, "9"}, Caso{5, 6, "0"}, Caso{5, -2, "1"}, Caso{0, 5, "0"}}) {
+    combinacoes_n = c.n;
+    combinacoes_k = c.k;
+    harness::responder(plat::mb::RespOK);
+    calcular_combinacoes();
+    EXPECT_EQ(harness::caixas().back().texto, QString("Combinações diferentes possíveis: ") + c.resultado)
+        << c.n << " " << c.k;
+    EXPECT_EQ(harness::caixas().back().titulo, "Calculadora de Cálculo Combinatório");
+    EXPECT_EQ(harness::caixas().back().estilo, plat::mb::Information);
+  }
+}
+
+}  // namespace
