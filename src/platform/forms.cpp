@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -51,6 +54,22 @@ void reativar_topo() {
 }
 }  // namespace
 
+// The windows were drawn in Tahoma, Georgia and Courier New. Debian's fonts-wine ships a
+// Tahoma outside the fontconfig folders, and Georgia falls back to a serif of the same
+// width class; Courier New is matched by fontconfig to its metric twin.
+void preparar_fontes() {
+  static bool feito = false;
+  if (feito || !QCoreApplication::instance()) return;
+  feito = true;
+  bool tahoma = false;
+  for (const char *f : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    if (QFile::exists(QString::fromLatin1(f)) && QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0)
+      tahoma = true;
+  if (!tahoma) QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("Liberation Serif"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
 std::vector<Form *> &formularios_carregados() {
   static std::vector<Form *> v;
   return v;
@@ -63,6 +82,7 @@ Form *form_ativo() {
 }
 
 Form::Form(const char *nome) : QWidget(nullptr), nome_(QString::fromUtf8(nome)) {
+  preparar_fontes();
   setObjectName(nome_);
   setAttribute(Qt::WA_DeleteOnClose, false);
   cliente_ = new Cliente(this, this);

@@ -115,6 +115,9 @@ class Form : public QWidget {
   std::function<void()> limpar_slot_;
 };
 
+// Makes the fonts the windows were drawn in available (done once, by the first window).
+void preparar_fontes();
+
 // Registry of the loaded windows, in load order.
 std::vector<Form *> &formularios_carregados();
 // Destroys every loaded window without asking (between tests).

@@ -49,7 +49,7 @@ void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const ch
 
 lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   definir_tamanho(12600, 8715);
-  set_picture(QStringLiteral(":/img/fundo.png"));
+  set_picture(QStringLiteral(":/img/inicio.png"));
   set_back_color(0x5A1E0A);
   setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
 
