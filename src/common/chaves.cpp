@@ -118,3 +118,15 @@ QString linha_chave(const CamposChave& c) {
     return linha_chave(c.numeros[0], c.numeros[1], c.numeros[2], c.numeros[3], c.numeros[4], c.estrelas[0],
                        c.estrelas[1]);
 }
+
+ChaveTexto campos_texto_chave(const QString& chave) {
+    ChaveTexto k;
+    k.numero1 = campo_chave(chave, 1);
+    k.numero2 = campo_chave(chave, 4);
+    k.numero3 = campo_chave(chave, 7);
+    k.numero4 = campo_chave(chave, 10);
+    k.numero5 = campo_chave(chave, 13);
+    k.estrela1 = campo_chave(chave, 18);
+    k.estrela2 = campo_chave(chave, 21);
+    return k;
+}

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/partilhados.h"
+
 // The key text of one line of a key file, in `chave`. False (and `chave` untouched) when the
 // line is not a key.
 bool extrair_chave(const QString& linha, QString& chave);
@@ -34,6 +36,9 @@ bool ler_campos_chave(const QString& chave, CamposChave& campos);
 
 // The field at 1-based position `posicao` (1, 4, 7, 10, 13, 18 or 21) of a key text, as text.
 inline QString campo_chave(const QString& chave, int posicao) { return chave.mid(posicao - 1, 2); }
+
+// The seven two-character fields of a key text, read by position.
+ChaveTexto campos_texto_chave(const QString& chave);
 
 // The key line "NN-NN-NN-NN-NN + EE+EE" of five numbers and two stars.
 QString linha_chave(int n1, int n2, int n3, int n4, int n5, int e1, int e2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/chaves.h"
 #include "common/copiar_sorteios.h"
 #include "common/enderecos.h"
 #include "common/figuras.h"
@@ -428,13 +429,7 @@ void EMform1::analisar_chave() {
   // 1-2: the key of the selected line, as cut, and its values.
   const QString chave = List1.item(List1.list_index()).mid(31, 23);
   ChaveTexto &k = chave_atual;
-  k.numero1 = chave.mid(0, 2);
-  k.numero2 = chave.mid(3, 2);
-  k.numero3 = chave.mid(6, 2);
-  k.numero4 = chave.mid(9, 2);
-  k.numero5 = chave.mid(12, 2);
-  k.estrela1 = chave.mid(17, 2);
-  k.estrela2 = chave.mid(20, 2);
+  k = campos_texto_chave(chave);
   auto tomar_valores = [&k] {
     ChaveValores &v = chave_atual_valores;
     v.numero1 = valor_de(k.numero1);

@@ -1,5 +1,6 @@
 #include "ticket_check/Brincar.h"
 
+#include "common/chaves.h"
 #include "common/copiar_sorteios.h"
 #include "common/enderecos.h"
 #include "common/partilhados.h"
@@ -198,15 +199,8 @@ void Brincar::Combo1_Click() {
 }
 
 namespace {
-void guardar_campos(const QString &linha) {
-  chave_atual.numero1 = linha.mid(31, 2);
-  chave_atual.numero2 = linha.mid(34, 2);
-  chave_atual.numero3 = linha.mid(37, 2);
-  chave_atual.numero4 = linha.mid(40, 2);
-  chave_atual.numero5 = linha.mid(43, 2);
-  chave_atual.estrela1 = linha.mid(48, 2);
-  chave_atual.estrela2 = linha.mid(51, 2);
-}
+// A draw line carries its key from position 32 on.
+void guardar_campos(const QString &linha) { chave_atual = campos_texto_chave(linha.mid(31)); }
 }  // namespace
 
 void Brincar::contar() {
