@@ -252,3 +252,31 @@ TEST(Controls, HiddenListsNeedNoWidget) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside the harness: a modal show runs its own event loop, timers tick from the event
+// loop inside it, and the window beneath is activated again when it closes.
+TEST(Forms, RealModalShowRunsANestedLoopUntilTheWindowCloses) {
+  plat::teste::ativar(false);
+  struct Restaurar {
+    ~Restaurar() { plat::teste::ativar(true); }
+  } restaurar;
+  auto &j = JanelaTeste::get();
+  j.show_form();
+  auto &f = Filha::get();
+  plat::Timer fim{&f, "fim"};
+  int ticks = 0;
+  fim.on_timer = [&] {
+    if (++ticks == 3) f.unload();
+  };
+  fim.set_interval(5);
+  fim.set_enabled(true);
+  f.show_modal();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(plat::carregado<Filha>());
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "Form_Activate", "Form_Activate"}));
+  j.hide_form();
+}
+
+}  // namespace
