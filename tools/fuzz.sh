@@ -31,7 +31,8 @@ opcoes=(-max_total_time="$segundos" -timeout=10 -print_final_stats=1)
 if [ -n "${FUZZ_MAX_LEN:-}" ]; then opcoes+=(-max_len="$FUZZ_MAX_LEN"); fi
 mkdir -p "$build/achados" "$build/registos"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=1:malloc_context_size=8"
+# A smaller quarantine and no fill of new blocks make runs two to three times faster.
+export ASAN_OPTIONS="detect_leaks=1:malloc_context_size=4:quarantine_size_mb=32:max_malloc_fill_size=0"
 declare -A pid_de
 for a in "${alvos[@]}"; do
   mkdir -p "$build/corpus/$a" "$raiz/tests/fuzz/corpus/$a"
