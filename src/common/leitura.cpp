@@ -18,7 +18,7 @@ bool percorrer(const char* dados, qsizetype tamanho, F&& receber) {
         const char* fim_linha = lf ? lf : fim;
         if (fim_linha > p) {  // something stood before the line end
             const char* corte = fim_linha;
-            if (corte[-1] == '\r') --corte;
+            if (lf && corte[-1] == '\r') --corte;  // only the CR of a CR LF is dropped
             QString linha = de_cp1252(p, corte - p);
             if (std::memchr(p, '\r', static_cast<size_t>(corte - p))) linha.replace(QChar(u'\r'), QChar(u' '));
             if (!receber(std::move(linha))) return true;

@@ -1,6 +1,6 @@
 #pragma once
-// Splitting a text file into lines. A line ends at LF; a CR right before the LF (or right
-// before the end of the file) is dropped, any other CR becomes a blank; a line is taken when
+// Splitting a text file into lines. A line ends at LF; a CR right before the LF is dropped,
+// any other CR (one at the very end of the file too) becomes a blank; a line is taken when
 // anything, a CR included, stood before its LF, so a bare LF adds nothing; text after the last
 // LF is a last line. A list holds at most 32767 lines.
 

@@ -22,7 +22,7 @@ TEST(Leitura, LineEnds) {
         {"", {}},
         {"x\ry\r\n", {"x y"}},
         {"\r\n", {""}},
-        {"a\r\n\r", {"a", ""}},
+        {"a\r\n\r", {"a", " "}},
         {"a\r\r\n", {"a "}},
         {"\ra", {" a"}},
         {"\x80\xE7\r\n", {QStringLiteral("€ç")}},

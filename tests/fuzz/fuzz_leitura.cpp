@@ -27,8 +27,8 @@ std::vector<QString> modelo(const uint8_t* dados, size_t tamanho) {
     std::vector<QString> linhas;
     std::u16string atual;
     bool aberta = false;  // something stood since the last LF
-    auto fechar = [&] {
-        if (!atual.empty() && atual.back() == u'\r') atual.pop_back();
+    auto fechar = [&](bool no_lf) {
+        if (no_lf && !atual.empty() && atual.back() == u'\r') atual.pop_back();
         for (char16_t& c : atual)
             if (c == u'\r') c = u' ';
         linhas.push_back(QString::fromStdU16String(atual));
@@ -38,13 +38,13 @@ std::vector<QString> modelo(const uint8_t* dados, size_t tamanho) {
     for (size_t i = 0; i < tamanho; ++i) {
         const uint8_t b = dados[i];
         if (b == '\n') {
-            if (aberta) fechar();
+            if (aberta) fechar(true);
             continue;
         }
         aberta = true;
         atual.push_back(cp1252_para_unicode(b));
     }
-    if (aberta) fechar();
+    if (aberta) fechar(false);
     return linhas;
 }
 
