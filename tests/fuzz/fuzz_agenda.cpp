@@ -89,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     r.resto -= unidades * 2;
     const QByteArray ficheiro(reinterpret_cast<const char*>(r.p), static_cast<qsizetype>(r.resto));
 
+    // A cleaner of the temporary folders may have removed ours while we ran.
+    QDir().mkpath(pasta_trabalho);
     const QString caminho = pasta_trabalho + QLatin1Char('/') + agenda::nome_ficheiro;
     {
         QFile f(caminho);

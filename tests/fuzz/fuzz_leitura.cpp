@@ -138,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     // ...and through a real file for one input in sixteen (a file write costs more than all
     // the rest).
     if (tamanho < 4 || dados[3] % 16 != 0) return 0;
+    // A cleaner of the temporary folders may have removed ours while we ran.
+    QDir().mkpath(pasta_trabalho);
     const QString caminho = pasta_trabalho + QStringLiteral("/linhas.txt");
     {
         FicheiroTexto f(caminho);
