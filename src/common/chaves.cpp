@@ -65,7 +65,9 @@ bool extrair_chave(const QString& linha, QString& chave) {
     }
 }
 
-std::size_t extrair_chaves(const std::vector<QString>& linhas, std::vector<QString>& chaves, std::size_t maximo) {
+namespace {
+template <typename Lista>
+std::size_t extrair_para(const Lista& linhas, Lista& chaves, std::size_t maximo) {
     std::size_t n = 0;
     QString chave;
     for (const QString& linha : linhas) {
@@ -77,18 +79,14 @@ std::size_t extrair_chaves(const std::vector<QString>& linhas, std::vector<QStri
     }
     return n;
 }
+}  // namespace
+
+std::size_t extrair_chaves(const std::vector<QString>& linhas, std::vector<QString>& chaves, std::size_t maximo) {
+    return extrair_para(linhas, chaves, maximo);
+}
 
 std::size_t extrair_chaves(const QStringList& linhas, QStringList& chaves, std::size_t maximo) {
-    std::size_t n = 0;
-    QString chave;
-    for (const QString& linha : linhas) {
-        if (n >= maximo) break;
-        if (extrair_chave(linha, chave)) {
-            chaves.push_back(chave);
-            ++n;
-        }
-    }
-    return n;
+    return extrair_para(linhas, chaves, maximo);
 }
 
 bool ler_campos_chave(const QString& chave, CamposChave& campos) {

@@ -102,9 +102,7 @@ desdobramentos::desdobramentos() : plat::Form("desdobramentos") {
 
   Shape2.mover(240, 6240, 5040, 480);
   Shape2.set_shape(4);
-  Shape2.set_fill_style(0);
-  Shape2.set_fill_color(rgb(0xFF8080));
-  Shape2.set_border_color(rgb(0x800000));
+  Shape2.preencher(rgb(0xFF8080), rgb(0x800000));
   Label9.mover(360, 6330, 4800, 300);
   Label9.set_back_style(0);
   Label9.set_alignment(2);
@@ -113,9 +111,7 @@ desdobramentos::desdobramentos() : plat::Form("desdobramentos") {
 
   Shape1.mover(120, 7260, 12600, 720);
   Shape1.set_shape(4);
-  Shape1.set_fill_style(0);
-  Shape1.set_fill_color(rgb(0x400000));
-  Shape1.set_border_color(rgb(0x400000));
+  Shape1.preencher(rgb(0x400000));
   Label13.mover(240, 7380, 12360, 480);
   Label13.set_back_style(0);
   Label13.set_alignment(2);

@@ -290,6 +290,13 @@ void Shape::set_fill_style(int s) { fill_style_ = s; if (widget_) widget_->updat
 void Shape::set_border_color(Cor c) { borda_ = c; if (widget_) widget_->update(); }
 void Shape::set_border_width(int w) { largura_borda_ = w; if (widget_) widget_->update(); }
 void Shape::set_draw_mode(int m) { draw_mode_ = m; if (widget_) widget_->update(); }
+Shape &Shape::preencher(Cor fill, Cor borda) {
+  fill_style_ = 0;
+  fill_ = fill;
+  borda_ = borda;
+  if (widget_) widget_->update();
+  return *this;
+}
 void Shape::pintar(QPainter &p) {
   QWidget *w = widget_;
   p.setRenderHint(QPainter::Antialiasing, draw_mode_ == 13);

@@ -188,6 +188,9 @@ class Shape : public Control {
   void set_border_width(int w);
   int draw_mode() const { return draw_mode_; }
   void set_draw_mode(int m);
+  // A solid shape: fill style 0 with this fill colour and border colour.
+  Shape &preencher(Cor fill, Cor borda);
+  Shape &preencher(Cor cor) { return preencher(cor, cor); }
 
  protected:
   void pintar(QPainter &) override;

@@ -34,9 +34,7 @@ void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const ch
   constexpr int y = 6560, w = 1900, h = 620;
   s.mover(x, y, w, h);
   s.set_shape(4);
-  s.set_fill_style(0);
-  s.set_fill_color(cor);
-  s.set_border_color(0x202020);
+  s.preencher(cor, 0x202020);
   l.mover(x + 30, y + 150, w - 60, 380);
   l.set_back_style(0);
   l.set_alignment(2);
@@ -83,9 +81,7 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   // The tour.
   Shape8.mover(1500, 1500, 9500, 620);
   Shape8.set_shape(4);
-  Shape8.set_fill_style(0);
-  Shape8.set_fill_color(0x0000C0);
-  Shape8.set_border_color(0x000080);
+  Shape8.preencher(0x0000C0, 0x000080);
   Label11.mover(1600, 1580, 9300, 480);
   Label11.set_back_style(0);
   Label11.set_alignment(2);
@@ -111,9 +107,7 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
 
   Shape10.mover(8350, 6150, 1900, 330);
   Shape10.set_shape(0);
-  Shape10.set_fill_style(0);
-  Shape10.set_fill_color(plat::cores::amarelo);
-  Shape10.set_border_color(0x00C0C0);
+  Shape10.preencher(plat::cores::amarelo, 0x00C0C0);
   Label19.mover(8380, 6190, 1840, 260);
   Label19.set_back_style(0);
   Label19.set_alignment(2);
@@ -125,8 +119,7 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   Label19.set_mouse_pointer(plat::ponteiro::mao);
 
   Shape7.mover(0, 7380, 12600, 600);
-  Shape7.set_fill_style(0);
-  Shape7.set_fill_color(0x301008);
+  Shape7.preencher(0x301008);
   Shape7.set_border_width(0);
   Label14.mover(240, 7520, 3600, 330);
   Label14.set_back_style(0);

@@ -210,9 +210,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
 
   // Analysis panel on the right.
   Shape2.mover(8520, 120, 4695, 5895);
-  Shape2.set_fill_style(0);
-  Shape2.set_fill_color(0x404040);
-  Shape2.set_border_color(0x404040);
+  Shape2.preencher(0x404040);
   Label66.mover(8640, 240, 4455, 300);
   Label66.set_back_style(0);
   Label66.set_fore_color(cor::amarelo);
@@ -316,9 +314,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label108.set_alignment(2);
   Label108.set_caption(enderecos::email);
   Shape1.mover(0, 8520, 13350, 735);
-  Shape1.set_fill_style(0);
-  Shape1.set_fill_color(0x202020);
-  Shape1.set_border_color(0x202020);
+  Shape1.preencher(0x202020);
   Label94.mover(120, 8640, 13080, 495);
   Label94.set_back_style(0);
   Label94.set_fore_color(cor::branco);

@@ -10,9 +10,7 @@ SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   set_caption(QStringLiteral("Lumevanta 5+2 - Análise às chaves sorteadas do Euromilhões"));
   set_back_color(0xC0C0C0);
   Shape1.mover(0, 0, 12540, 615);
-  Shape1.set_fill_style(0);
-  Shape1.set_fill_color(0x404040);
-  Shape1.set_border_color(0x404040);
+  Shape1.preencher(0x404040);
   Label1.mover(120, 120, 12180, 375);
   Label1.set_back_style(0);
   Label1.set_fore_color(0xFFFFFF);
@@ -29,9 +27,7 @@ SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   List2.set_back_color(0x00FFFF);
   List2.set_fonte(lista);
   Shape2.mover(0, 8640, 12540, 855);
-  Shape2.set_fill_style(0);
-  Shape2.set_fill_color(0x0000C0);
-  Shape2.set_border_color(0x0000C0);
+  Shape2.preencher(0x0000C0);
   Label2.mover(120, 8760, 9015, 615);
   Label2.set_back_style(0);
   Label2.set_fore_color(0xFFFFFF);

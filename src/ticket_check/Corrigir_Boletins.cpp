@@ -32,9 +32,7 @@ plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false) {
 void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma = 0) {
   s.mover(l, t, w, h);
   s.set_shape(forma);
-  s.set_fill_style(0);
-  s.set_fill_color(rgb(cor));
-  s.set_border_color(rgb(cor));
+  s.preencher(rgb(cor));
 }
 
 void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, std::uint32_t fundo,
