@@ -22,54 +22,11 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   plat::Fonte f;
   f.nome = QStringLiteral("Georgia");
   f.italico = true;
-  const struct {
-    plat::Label *l;
-    const char *caption;
-    int left, top;
-    double tamanho;
-    plat::Cor cor;
-  } titulos[] = {{&Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
-                 {&Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
-                 {&Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
-  for (const auto &t : titulos) {
-    f.tamanho = t.tamanho;
-    t.l->set_fonte(f);
-    t.l->set_back_style(0);
-    t.l->set_fore_color(t.cor);
-    t.l->set_word_wrap(false);
-    t.l->set_caption(QString::fromUtf8(t.caption));
-    t.l->mover(t.left, t.top, 1200, 375);
-    estilo::ajustar_ao_texto(*t.l);
-  }
-
-  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF);
-  Shape1.set_draw_mode(15);
-  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF);
-  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, 0x000040);
-  Shape2.set_draw_mode(15);
-  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF);
-  Shape9.set_draw_mode(5);
-  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF);
-  Shape4.set_border_color(0x000000);
-  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, 0x000080);
-
-  const struct {
-    plat::Label *l;
-    int top;
-    plat::Cor cor;
-  } links[] = {{&Label4, 2400, 0x0000FF},  {&Label3, 2880, 0x000000},  {&Label5, 3600, 0x00FF00},
+  estilo::coluna_links(480, {{&Label4, 2400, 0x0000FF},  {&Label3, 2880, 0x000000},  {&Label5, 3600, 0x00FF00},
                {&Label17, 4080, 0xFFFFFF}, {&Label21, 4560, 0xFFFFFF}, {&Label2, 5040, 0xFFFFFF},
                {&Label11, 5520, 0x0000C0}, {&Label8, 6000, 0x00FF00},  {&Label7, 6720, 0xFFFFFF},
-               {&Label14, 7200, 0xFFFFFF}, {&Label20, 7680, 0xFFFFFF}};
-  for (const auto &k : links) estilo::link(*k.l, 480, k.top, QString(), k.cor);
-  for (const Ligacao &l : ligacoes_sociedades()) {
-    auto *c = dynamic_cast<plat::Label *>(controlo(QString::fromUtf8(l.nome)));
-    if (!c) continue;
-    c->set_caption(l.caption);
-    estilo::ajustar_ao_texto(*c);
-    const QString endereco = l.endereco;
-    c->on_click = [endereco] { abrir_endereco(endereco); };
-  }
+               {&Label14, 7200, 0xFFFFFF}, {&Label20, 7680, 0xFFFFFF}});
+  estilo::ligar_labels(*this, ligacoes_sociedades());
   // Fixed sizes for these two, unless the caption needs more room in the font at hand.
   Label3.mover(480, 2880, std::max(4755, Label3.width()), std::max(375, Label3.height()));
   Label8.mover(480, 6000, std::max(4995, Label8.width()), std::max(375, Label8.height()));

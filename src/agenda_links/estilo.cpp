@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "common/servicos.h"
+
 namespace estilo {
 
 void ajustar_ao_texto(plat::Label &l) {
@@ -47,6 +49,21 @@ void forma(plat::Shape &s, int left, int top, int width, int height, int forma, 
   s.set_back_color(cor);
   s.set_border_color(cor);
   s.mover(left, top, width, height);
+}
+
+void coluna_links(int left, std::initializer_list<LinkColuna> links) {
+  for (const auto &k : links) link(*k.l, left, k.top, QString(), k.cor);
+}
+
+void ligar_labels(plat::Form &janela, const std::vector<Ligacao> &ligacoes) {
+  for (const Ligacao &l : ligacoes) {
+    auto *c = dynamic_cast<plat::Label *>(janela.controlo(QString::fromUtf8(l.nome)));
+    if (!c) continue;
+    c->set_caption(l.caption);
+    ajustar_ao_texto(*c);
+    const QString endereco = l.endereco;
+    c->on_click = [endereco] { abrir_endereco(endereco); };
+  }
 }
 
 }  // namespace estilo

@@ -82,24 +82,12 @@ internet_em::internet_em() : plat::Form("internet_em") {
   estilo::forma(Shape7, 120, 8160, 12135, 615, 4, 0x00FFFF);
 
   estilo::link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"), 0x0000C0);
-  const struct {
-    plat::Label *l;
-    int top;
-    plat::Cor cor;
-  } links[] = {{&Label20, 1080, 0x00FFFF}, {&Label2, 1560, 0x00FF00}, {&Label3, 2280, 0x00FFFF},
+  estilo::coluna_links(720, {{&Label20, 1080, 0x00FFFF}, {&Label2, 1560, 0x00FF00}, {&Label3, 2280, 0x00FFFF},
                {&Label7, 2760, 0xFFFFFF},  {&Label5, 3240, 0xFFFFFF}, {&Label6, 3720, 0xFFFFFF},
                {&Label15, 4200, 0xFFFFFF}, {&Label8, 4680, 0xFFFFFF}, {&Label4, 5160, 0xFFFFFF},
-               {&Label9, 5640, 0x00FF00}};
-  for (const auto &k : links) estilo::link(*k.l, 720, k.top, QString(), k.cor);
+               {&Label9, 5640, 0x00FF00}});
   estilo::link(Label11, 1800, 6360, QString(), 0x00FFFF);
-  for (const Ligacao &l : ligacoes_labels_internet()) {
-    auto *c = dynamic_cast<plat::Label *>(controlo(QString::fromUtf8(l.nome)));
-    if (!c) continue;
-    c->set_caption(l.caption);
-    estilo::ajustar_ao_texto(*c);
-    const QString endereco = l.endereco;
-    c->on_click = [endereco] { abrir_endereco(endereco); };
-  }
+  estilo::ligar_labels(*this, ligacoes_labels_internet());
   Label11.on_click = [this] { Label11_Click(); };
 
   plat::Fonte pequena;
