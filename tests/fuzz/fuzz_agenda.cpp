@@ -28,8 +28,6 @@
 
 namespace {
 
-QString pasta_trabalho;
-
 std::vector<QString> ordenadas_por_codigo(std::vector<QString> v) {
     std::sort(v.begin(), v.end(), [](const QString& a, const QString& b) { return a < b; });
     return v;
@@ -69,11 +67,7 @@ std::vector<QString> gravar_e_ler(const std::vector<QString>& itens, const QStri
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* base = QDir(QStringLiteral("/dev/shm")).exists() ? "/dev/shm" : "/tmp";
-    std::string pasta = std::string(base) + "/lumevanta-fuzz-XXXXXX";
-    if (!mkdtemp(pasta.data())) std::abort();
-    pasta_trabalho = QString::fromStdString(pasta);
-    std::atexit([] { QDir(pasta_trabalho).removeRecursively(); });
+    fuzz::pasta_trabalho();
     return 0;
 }
 
@@ -89,9 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     r.resto -= unidades * 2;
     const QByteArray ficheiro(reinterpret_cast<const char*>(r.p), static_cast<qsizetype>(r.resto));
 
-    // A cleaner of the temporary folders may have removed ours while we ran.
-    QDir().mkpath(pasta_trabalho);
-    const QString caminho = pasta_trabalho + QLatin1Char('/') + agenda::nome_ficheiro;
+    const QString caminho = fuzz::caminho_trabalho(agenda::nome_ficheiro);
     {
         QFile f(caminho);
         EXIGIR(f.open(QIODevice::WriteOnly) && f.write(ficheiro) == ficheiro.size(), "writing the input file");

@@ -3,12 +3,14 @@
 // keeps the input as a finding), and the ways the targets turn raw bytes into text.
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #define EXIGIR(cond, ...)                                                                   \
     do {                                                                                    \
@@ -21,6 +23,25 @@
     } while (0)
 
 namespace fuzz {
+
+// A folder of this process's own for the files a target writes, on tmpfs when there is one,
+// removed when the process ends.
+inline const QString& pasta_trabalho() {
+    static const QString pasta = [] {
+        const char* base = QDir(QStringLiteral("/dev/shm")).exists() ? "/dev/shm" : "/tmp";
+        std::string p = std::string(base) + "/lumevanta-fuzz-XXXXXX";
+        if (!mkdtemp(p.data())) std::abort();
+        std::atexit([] { QDir(pasta_trabalho()).removeRecursively(); });
+        return QString::fromStdString(p);
+    }();
+    return pasta;
+}
+
+// The path of a file in that folder; the folder is made again if a cleaner removed it.
+inline QString caminho_trabalho(const QString& nome) {
+    QDir().mkpath(pasta_trabalho());
+    return pasta_trabalho() + QLatin1Char('/') + nome;
+}
 
 // Printable form of a text for failure messages.
 inline QByteArray mostrar(const QString& s) {

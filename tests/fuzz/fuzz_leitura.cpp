@@ -48,8 +48,6 @@ std::vector<QString> modelo(const uint8_t* dados, size_t tamanho) {
     return linhas;
 }
 
-QString pasta_trabalho;
-
 void sem_quebras(const std::vector<QString>& linhas, const char* onde) {
     for (const QString& l : linhas)
         EXIGIR(!l.contains(QChar(u'\n')) && !l.contains(QChar(u'\r')), "%s: line with CR/LF: %s", onde,
@@ -59,12 +57,7 @@ void sem_quebras(const std::vector<QString>& linhas, const char* onde) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Each process writes its file in a folder of its own, on tmpfs when there is one.
-    const char* base = QDir(QStringLiteral("/dev/shm")).exists() ? "/dev/shm" : "/tmp";
-    std::string pasta = std::string(base) + "/lumevanta-fuzz-XXXXXX";
-    if (!mkdtemp(pasta.data())) std::abort();
-    pasta_trabalho = QString::fromStdString(pasta);
-    std::atexit([] { QDir(pasta_trabalho).removeRecursively(); });
+    fuzz::pasta_trabalho();
     return 0;
 }
 
@@ -138,9 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     // ...and through a real file for one input in sixteen (a file write costs more than all
     // the rest).
     if (tamanho < 4 || dados[3] % 16 != 0) return 0;
-    // A cleaner of the temporary folders may have removed ours while we ran.
-    QDir().mkpath(pasta_trabalho);
-    const QString caminho = pasta_trabalho + QStringLiteral("/linhas.txt");
+    const QString caminho = fuzz::caminho_trabalho(QStringLiteral("linhas.txt"));
     {
         FicheiroTexto f(caminho);
         for (const QString& l : escritas) f.escrever_linha(l);
