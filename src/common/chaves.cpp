@@ -128,3 +128,19 @@ ChaveTexto campos_texto_chave(const QString& chave) {
     k.estrela2 = campo_chave(chave, 21);
     return k;
 }
+
+Chave chave_de(const CamposChave& campos) {
+    Chave k;
+    k.campos = campos;
+    for (int n : campos.numeros) k.numeros.marcar(n);
+    for (int e : campos.estrelas) k.estrelas.marcar(e);
+    k.distinta = k.numeros.contagem() == 5 && k.estrelas.contagem() == 2;
+    return k;
+}
+
+bool ler_chave(const QString& texto, Chave& chave) {
+    CamposChave campos;
+    if (!ler_campos_chave(texto, campos)) return false;
+    chave = chave_de(campos);
+    return true;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/partilhados.h"
+#include "common/premios.h"
 
 // The key text of one line of a key file, in `chave`. False (and `chave` untouched) when the
 // line is not a key.
@@ -43,3 +44,23 @@ ChaveTexto campos_texto_chave(const QString& chave);
 // The key line "NN-NN-NN-NN-NN + EE+EE" of five numbers and two stars.
 QString linha_chave(int n1, int n2, int n3, int n4, int n5, int e1, int e2);
 QString linha_chave(const CamposChave& campos);
+
+// A key read once into numbers: its seven fields and its numbers and stars as value sets, so
+// that loops over many keys compare them by counting common bits.
+struct Chave {
+    CamposChave campos;
+    MascaraValores numeros;   // bit v for every number field v (0..99)
+    MascaraValores estrelas;  // bit v for every star field v
+    // Five different numbers and two different stars: only then do the sets hold every field,
+    // and hits counted on the sets equal hits counted field by field.
+    bool distinta = false;
+
+    Acertos acertos(const Chave& sorteada) const {
+        return {numeros.comuns(sorteada.numeros), estrelas.comuns(sorteada.estrelas)};
+    }
+};
+
+// Reads a key text (at least 22 characters, two-digit fields by position) into `chave`.
+// False (and `chave` untouched) when a field is not two digits.
+bool ler_chave(const QString& texto, Chave& chave);
+Chave chave_de(const CamposChave& campos);

@@ -6,7 +6,7 @@
 #include "common/rodape.h"
 #include "platform/aleatorio.h"
 #include "platform/formatos.h"
-#include "ticket_check/premios.h"
+#include "common/premios.h"
 
 namespace {
 

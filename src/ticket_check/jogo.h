@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "ticket_check/premios.h"
+#include "common/premios.h"
 
 struct Predefinicao {
   QString texto;                    // the item of the choice list

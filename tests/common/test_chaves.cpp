@@ -100,3 +100,21 @@ TEST(Partilhados, RangeTableHoldsEveryPairOnceInOrder) {
     EXPECT_EQ(tabela_premios[7], "2+2");
     EXPECT_EQ(classe_sem_premio[4], "0+0");
 }
+
+TEST(Chave, ReadOnceIntoSetsHitsAsCommonBits) {
+    Chave a, b;
+    ASSERT_TRUE(ler_chave("16-29-32-36-41 + 07+09", a));
+    ASSERT_TRUE(ler_chave("41-36-01-02-16 + 09 11", b));  // unsorted, quick-play separators
+    EXPECT_TRUE(a.distinta);
+    EXPECT_EQ(a.acertos(b), (Acertos{3, 1}));
+    EXPECT_EQ(b.acertos(a), (Acertos{3, 1}));
+
+    Chave r;
+    ASSERT_TRUE(ler_chave("05-05-07-08-99 + 01+01", r));
+    EXPECT_FALSE(r.distinta);  // repeated fields: callers compare field by field
+    EXPECT_TRUE(r.numeros.tem(99));
+    EXPECT_EQ(r.numeros.contagem(), 4);
+    Chave intacta = a;
+    EXPECT_FALSE(ler_chave("16-29-32-36-4x + 07+09", intacta));
+    EXPECT_EQ(intacta.acertos(a), (Acertos{5, 2}));
+}

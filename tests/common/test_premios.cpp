@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/partilhados.h"
-#include "ticket_check/premios.h"
+#include "common/premios.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ticket_check/premios.h"
+#include "common/premios.h"
 
 namespace {
 

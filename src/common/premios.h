@@ -1,5 +1,6 @@
 #pragma once
-// Prize tiers and hit patterns shared by the bets checker and the look-back game.
+// Prize tiers and hit patterns shared by the bets checker, the look-back game and the
+// simulators.
 //
 // A key against a drawn key gives a pair of counts: n, the numbers the two have in common,
 // and e, the stars they have in common. Each value counts once, however often it stands in
@@ -7,6 +8,7 @@
 // "5+2" first) or, for valid keys, in one of the five losing patterns (classe_sem_premio).
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -26,8 +28,14 @@ struct MascaraValores {
     else if (v >= 64 && v < 128)
       alto |= std::uint64_t(1) << (v - 64);
   }
+  bool tem(int v) const {
+    return v >= 0 && v < 64 ? (baixo >> v) & 1 : v >= 64 && v < 128 ? (alto >> (v - 64)) & 1 : false;
+  }
+  int contagem() const { return std::popcount(baixo) + std::popcount(alto); }
+  // Values in both sets. std::popcount becomes the processor's instruction on the x86-64-v2
+  // baseline the build asks for.
   int comuns(const MascaraValores &o) const {
-    return __builtin_popcountll(baixo & o.baixo) + __builtin_popcountll(alto & o.alto);
+    return std::popcount(baixo & o.baixo) + std::popcount(alto & o.alto);
   }
 };
 
