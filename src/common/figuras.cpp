@@ -128,3 +128,37 @@ int indice_figura(FamiliaFiguras f, const QString &fig, EscritaCinco e) {
   auto it = std::find(v.begin(), v.end(), fig);
   return it == v.end() ? -1 : int(it - v.begin());
 }
+
+int indice_por_classes(int classes, int maior) {
+    switch (classes) {
+        case 5: return 0;
+        case 4: return 1;
+        case 3: return maior >= 3 ? 3 : 2;
+        case 2: return maior >= 4 ? 5 : 4;
+        default: return 6;
+    }
+}
+
+int indice_figura_contagens(const int* c, int de, int ate) {
+    int classes = 0, maior = 0;
+    for (int i = de; i <= ate; ++i)
+        if (c[i] > 0) {
+            ++classes;
+            maior = std::max(maior, c[i]);
+        }
+    return indice_por_classes(classes, maior);
+}
+
+int indice_consecutivos(const std::array<int, 5>& asc) {
+    int corridas = 1, maior = 1, atual = 1;
+    for (size_t i = 1; i < 5; ++i) {
+        if (asc[i] == asc[i - 1] + 1) {
+            ++atual;
+        } else {
+            ++corridas;
+            atual = 1;
+        }
+        maior = std::max(maior, atual);
+    }
+    return indice_por_classes(corridas, maior);
+}

@@ -75,3 +75,12 @@ const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e)
 
 // The position of `fig` in figuras_da_familia(f, e), -1 when it is not there.
 int indice_figura(FamiliaFiguras f, const QString &fig, EscritaCinco e);
+
+// Figures as indices into figuras_da_familia (0 = "1-1-1-1-1" .. 6 = the single class of five),
+// for loops that test many keys without building texts.
+// From the number of classes used and the largest class.
+int indice_por_classes(int classes, int maior);
+// The figure of counters c[de..ate].
+int indice_figura_contagens(const int *c, int de, int ate);
+// The consecutive figure of five ascending numbers.
+int indice_consecutivos(const std::array<int, 5> &asc);

@@ -114,13 +114,6 @@ struct ChaveGerada {
 // zeroed first; baixos and pares are left alone).
 void contar_chave_gerada(const ChaveGerada& k, ContagemFiguras& c);
 
-// The figure of a family as its index among the family's items (0 = "1-1-1-1-1" .. 6 = "5-0"),
-// from the number of classes used and the largest class.
-int indice_por_classes(int classes, int maior);
-// Index of the figure of counters c[de..ate].
-int indice_figura_contagens(const int* c, int de, int ate);
-// The consecutive figure of five ascending numbers.
-int indice_consecutivos(const std::array<int, 5>& asc);
 
 // Test numbers, in their order.
 enum Teste : int {
