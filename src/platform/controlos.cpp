@@ -258,10 +258,23 @@ Label::Label(Form *f, const char *n, Control *c) : Control(f, n, c) {
 }
 void Label::set_alignment(int a) { alinhamento_ = a; if (widget_) widget_->update(); }
 void Label::set_word_wrap(bool w) { quebra_ = w; if (widget_) widget_->update(); }
+void Label::set_border_style(int b) { borda_ = b; if (widget_) widget_->update(); }
 void Label::caption_mudou() {}
 void Label::pintar(QPainter &p) {
   QWidget *w = widget_;
   if (back_style_ == 1) p.fillRect(w->rect(), cor_qt(back_));
+  QRect area = w->rect();
+  if (borda_ == borda::simples) {
+    // The sunken single frame: dark grey top and left, white bottom and right, text inside.
+    const QRect r = w->rect();
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    area = r.adjusted(1, 1, -1, -1);
+  }
   p.setFont(fonte_.qfont());
   QColor cor = cor_qt(fore_);
   if (!enabled_) cor = QColor(128, 128, 128);
@@ -274,11 +287,11 @@ void Label::pintar(QPainter &p) {
   QFont f = fonte_.qfont();
   for (double tamanho = fonte_.tamanho; tamanho > 6.0; tamanho -= 0.5) {
     f.setPointSizeF(tamanho);
-    const QRect r = QFontMetrics(f).boundingRect(w->rect(), fl, texto);
-    if (r.height() <= w->height() + 1 && r.width() <= w->width() + 1) break;
+    const QRect r = QFontMetrics(f).boundingRect(area, fl, texto);
+    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
   }
   p.setFont(f);
-  p.drawText(w->rect(), fl, texto);
+  p.drawText(area, fl, texto);
 }
 
 // ---------------------------------------------------------------- Shape

@@ -154,6 +154,12 @@ class Control {
   QPointer<QWidget> widget_;
 };
 
+// Border styles of labels.
+namespace borda {
+constexpr int nenhuma = 0;
+constexpr int simples = 1;
+}  // namespace borda
+
 // A label, the program's usual button. Alignment 0 left, 1 right, 2 centre.
 class Label : public Control {
  public:
@@ -162,12 +168,16 @@ class Label : public Control {
   void set_alignment(int a);
   bool word_wrap() const { return quebra_; }
   void set_word_wrap(bool w);
+  // 0 none, 1 fixed single (a thin sunken frame, the text inside it).
+  int border_style() const { return borda_; }
+  void set_border_style(int b);
 
  protected:
   void pintar(QPainter &) override;
   void caption_mudou() override;
   int alinhamento_ = 0;
   bool quebra_ = true;
+  int borda_ = 0;
 };
 
 // Rectangles and rounded rectangles drawn on the window; the mouse passes through them.
