@@ -21,15 +21,18 @@ struct FamiliaInfo {
     int figuras;
 };
 
+// By FamiliaFiguras.
 constexpr std::array<FamiliaInfo, kFamilias> kInfo = {{
     {0, 7},   // linhas
     {7, 7},   // colunas
     {14, 7},  // terminações
+    {51, 6},  // altos e baixos
+    {45, 6},  // pares e ímpares
     {31, 7},  // dezenas
     {38, 7},  // consecutivos
-    {45, 6},  // pares e ímpares
-    {51, 6},  // altos e baixos
 }};
+
+size_t i_(FamiliaFiguras f) { return static_cast<size_t>(f); }
 
 }  // namespace
 
@@ -82,8 +85,8 @@ Marcas marcas_padrao() {
     return m;
 }
 
-int primeiro_item(Familia f) { return kInfo[static_cast<size_t>(f)].primeiro; }
-int numero_figuras(Familia f) { return kInfo[static_cast<size_t>(f)].figuras; }
+int primeiro_item(FamiliaFiguras f) { return kInfo[i_(f)].primeiro; }
+int numero_figuras(FamiliaFiguras f) { return kInfo[i_(f)].figuras; }
 
 // ---------------------------------------------------------------- range choices
 
@@ -93,9 +96,9 @@ std::vector<QString> itens_intervalo(const QString& prefixo, int de, int ate) {
     return v;
 }
 
-const std::array<Intervalo, 14>& intervalos_combos() {
-    static const std::array<Intervalo, 14> t = [] {
-        std::array<Intervalo, 14> a;
+const std::array<IntervaloCombo, 14>& intervalos_combos() {
+    static const std::array<IntervaloCombo, 14> t = [] {
+        std::array<IntervaloCombo, 14> a;
         a[0] = {QStringLiteral("Soma dos números maior ou igual a "), 15, 240, 15};
         a[1] = {QStringLiteral("Soma dos números menor ou igual a "), 15, 240, 240};
         for (int b = 1; b <= 5; ++b) {
@@ -123,11 +126,11 @@ void Condicoes::preparar() {
     proibidos = valores_marcados(marcas, 107, 156, 106);
     estrelas_obrigatorias = valores_marcados(marcas, 157, 167, 156);
     estrelas_proibidas = valores_marcados(marcas, 168, 178, 167);
-    for (int f = 0; f < kFamilias; ++f) {
+    for (FamiliaFiguras f : kOrdemFamilias) {
         std::uint8_t bits = 0;
-        for (int i = 0; i < kInfo[static_cast<size_t>(f)].figuras; ++i)
-            if (marcas.test(static_cast<size_t>(kInfo[static_cast<size_t>(f)].primeiro + i))) bits |= std::uint8_t(1u << i);
-        figuras_aceites[static_cast<size_t>(f)] = bits;
+        for (int i = 0; i < kInfo[i_(f)].figuras; ++i)
+            if (marcas.test(static_cast<size_t>(kInfo[i_(f)].primeiro + i))) bits |= std::uint8_t(1u << i);
+        figuras_aceites[i_(f)] = bits;
     }
     terminacoes_rejeitadas = 0;
     for (int d = 0; d <= 9; ++d)
@@ -272,17 +275,17 @@ Avaliacao avaliar_chave(const ChaveGerada& k, const ContagemFiguras& c, const Co
         a.falha = t_amplitude;
         return a;
     }
-    auto figura = [&](Familia f, int indice, int teste) {
-        a.figura[static_cast<size_t>(f)] = indice;
-        if (!((cond.figuras_aceites[static_cast<size_t>(f)] >> indice) & 1u)) {
+    auto figura = [&](FamiliaFiguras f, int indice, int teste) {
+        a.figura[i_(f)] = indice;
+        if (!((cond.figuras_aceites[i_(f)] >> indice) & 1u)) {
             a.falha = teste;
             return false;
         }
         return true;
     };
-    if (!figura(Familia::linhas, indice_figura_contagens(c.linhas.data(), 1, 9), t_linhas)) return a;
-    if (!figura(Familia::colunas, indice_figura_contagens(c.colunas.data(), 1, 6), t_colunas)) return a;
-    if (!figura(Familia::terminacoes, indice_figura_contagens(c.terminacoes.data(), 0, 9), t_terminacoes)) return a;
+    if (!figura(FamiliaFiguras::Linhas, indice_figura_contagens(c.linhas.data(), 1, 9), t_linhas)) return a;
+    if (!figura(FamiliaFiguras::Colunas, indice_figura_contagens(c.colunas.data(), 1, 6), t_colunas)) return a;
+    if (!figura(FamiliaFiguras::Terminacoes, indice_figura_contagens(c.terminacoes.data(), 0, 9), t_terminacoes)) return a;
     if (cond.terminacoes_rejeitadas) {
         for (int d = 0; d <= 9; ++d)
             if (((cond.terminacoes_rejeitadas >> d) & 1u) && c.terminacoes[static_cast<size_t>(d)] > 0) {
@@ -291,14 +294,14 @@ Avaliacao avaliar_chave(const ChaveGerada& k, const ContagemFiguras& c, const Co
                 return a;
             }
     }
-    if (!figura(Familia::dezenas, indice_figura_contagens(c.dezenas.data(), 1, 5), t_dezenas)) return a;
-    if (!figura(Familia::consecutivos, indice_consecutivos(k.numeros), t_consecutivos)) return a;
+    if (!figura(FamiliaFiguras::Dezenas, indice_figura_contagens(c.dezenas.data(), 1, 5), t_dezenas)) return a;
+    if (!figura(FamiliaFiguras::Consecutivos, indice_consecutivos(k.numeros), t_consecutivos)) return a;
     for (int x : k.ordem) {
         if (x % 2 == 0) ++a.pares;
         if (x < 26) ++a.baixos;
     }
-    if (!figura(Familia::pares, 5 - a.pares, t_pares)) return a;
-    if (!figura(Familia::altos, a.baixos, t_altos)) return a;
+    if (!figura(FamiliaFiguras::ParesImpares, 5 - a.pares, t_pares)) return a;
+    if (!figura(FamiliaFiguras::AltosBaixos, a.baixos, t_altos)) return a;
     if ((k.mascara & cond.mascara_obrigatorios) != cond.mascara_obrigatorios) {
         a.falha = t_obrigatorios;
         return a;
@@ -322,36 +325,28 @@ namespace {
 
 // The figure of a family as the tests build it; `e` says how a single class of five is
 // written (the consecutive figure always ends "5-0").
-QString figura_texto(Familia f, const ChaveGerada& k, const ContagemFiguras& c, const Avaliacao& a, EscritaCinco e) {
+QString figura_texto(FamiliaFiguras f, const ChaveGerada& k, const ContagemFiguras& c, const Avaliacao& a, EscritaCinco e) {
+    if (f == FamiliaFiguras::Consecutivos) return figura_consecutivos(k.numeros, EscritaCinco::CincoZero);
     ContagemFiguras contas = c;
     contas.pares = a.pares;
     contas.baixos = a.baixos;
-    switch (f) {
-        case Familia::linhas: return figura(contas, FamiliaFiguras::Linhas, e);
-        case Familia::colunas: return figura(contas, FamiliaFiguras::Colunas, e);
-        case Familia::terminacoes: return figura(contas, FamiliaFiguras::Terminacoes, e);
-        case Familia::dezenas: return figura(contas, FamiliaFiguras::Dezenas, e);
-        case Familia::consecutivos: return figura_consecutivos(k.numeros, EscritaCinco::CincoZero);
-        case Familia::pares: return figura(contas, FamiliaFiguras::ParesImpares, e);
-        case Familia::altos: return figura(contas, FamiliaFiguras::AltosBaixos, e);
-    }
-    return QString();
+    return figura(contas, f, e);
 }
 
 struct TesteFigura {
     int teste;
-    Familia familia;
+    FamiliaFiguras familia;
     const char* titulo;
     const char* razao;
 };
 const TesteFigura kTestesFiguras[] = {
-    {t_linhas, Familia::linhas, "Figura das linhas: ", "-> você não marcou esta figura para as linhas: "},
-    {t_colunas, Familia::colunas, "Figura das colunas: ", "-> você não marcou esta figura para as colunas: "},
-    {t_terminacoes, Familia::terminacoes, "Figura das terminações: ", "-> você não marcou esta figura para as terminações: "},
-    {t_dezenas, Familia::dezenas, "Figura das dezenas: ", "-> você não marcou esta figura para as dezenas: "},
-    {t_consecutivos, Familia::consecutivos, "Figura dos consecutivos: ", "-> você não marcou esta figura para os consecutivos: "},
-    {t_pares, Familia::pares, "Figura dos pares e ímpares: ", "-> você não marcou esta figura para os pares e ímpares: "},
-    {t_altos, Familia::altos, "Figura dos altos e baixos: ", "-> você não marcou esta figura para os altos e baixos: "},
+    {t_linhas, FamiliaFiguras::Linhas, "Figura das linhas: ", "-> você não marcou esta figura para as linhas: "},
+    {t_colunas, FamiliaFiguras::Colunas, "Figura das colunas: ", "-> você não marcou esta figura para as colunas: "},
+    {t_terminacoes, FamiliaFiguras::Terminacoes, "Figura das terminações: ", "-> você não marcou esta figura para as terminações: "},
+    {t_dezenas, FamiliaFiguras::Dezenas, "Figura das dezenas: ", "-> você não marcou esta figura para as dezenas: "},
+    {t_consecutivos, FamiliaFiguras::Consecutivos, "Figura dos consecutivos: ", "-> você não marcou esta figura para os consecutivos: "},
+    {t_pares, FamiliaFiguras::ParesImpares, "Figura dos pares e ímpares: ", "-> você não marcou esta figura para os pares e ímpares: "},
+    {t_altos, FamiliaFiguras::AltosBaixos, "Figura dos altos e baixos: ", "-> você não marcou esta figura para os altos e baixos: "},
 };
 
 QString entre(int minimo, int maximo) {

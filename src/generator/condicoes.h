@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/figuras.h"
 #include "common/partilhados.h"
 
 namespace gerador {
@@ -27,11 +28,17 @@ inline constexpr std::array<int, 7> kItensPadrao = {1, 8, 15, 32, 38, 47, 53};
 bool item_e_figura(int indice);
 Marcas marcas_padrao();
 
-// The seven figure families in test order, with the checklist item of their first figure.
-enum class Familia { linhas, colunas, terminacoes, dezenas, consecutivos, pares, altos };
+// The seven figure families (the shared FamiliaFiguras) in the order the key tests take them.
+inline constexpr std::array<FamiliaFiguras, 7> kOrdemFamilias = {
+    FamiliaFiguras::Linhas,       FamiliaFiguras::Colunas,      FamiliaFiguras::Terminacoes,
+    FamiliaFiguras::Dezenas,      FamiliaFiguras::Consecutivos, FamiliaFiguras::ParesImpares,
+    FamiliaFiguras::AltosBaixos,
+};
 inline constexpr int kFamilias = 7;
-int primeiro_item(Familia f);
-int numero_figuras(Familia f);  // 7, or 6 for pares and altos
+// The checklist item of the family's first figure, and how many figures it has (7, or 6 for
+// ParesImpares and AltosBaixos).
+int primeiro_item(FamiliaFiguras f);
+int numero_figuras(FamiliaFiguras f);
 
 // ---------------------------------------------------------------- range choices
 
@@ -39,13 +46,13 @@ int numero_figuras(Familia f);  // 7, or 6 for pares and altos
 std::vector<QString> itens_intervalo(const QString& prefixo, int de, int ate);
 
 // The range choices' prefixes, first value and last value, for Combo1..Combo14 (index 0..13).
-struct Intervalo {
+struct IntervaloCombo {
     QString prefixo;
     int de;
     int ate;
     int padrao;  // the value selected at load
 };
-const std::array<Intervalo, 14>& intervalos_combos();
+const std::array<IntervaloCombo, 14>& intervalos_combos();
 
 // ---------------------------------------------------------------- the conditions of a run
 
@@ -60,7 +67,7 @@ struct Condicoes {
     std::vector<int> obrigatorios, proibidos, estrelas_obrigatorias, estrelas_proibidas;
 
     // Derived by preparar(), read by the tests.
-    std::array<std::uint8_t, kFamilias> figuras_aceites{};  // bit i: the family's figure i is ticked
+    std::array<std::uint8_t, kFamilias> figuras_aceites{};  // by FamiliaFiguras; bit i: figure i is ticked
     std::uint16_t terminacoes_rejeitadas = 0;               // bit d: item 21 + d is ticked
     std::uint64_t mascara_obrigatorios = 0, mascara_proibidos = 0;
     std::uint16_t mascara_estrelas_obrigatorias = 0, mascara_estrelas_proibidas = 0;
@@ -142,7 +149,7 @@ struct Avaliacao {
     int pares = 0;        // evens, counted by the chain
     int baixos = 0;       // numbers 1 to 25
     int digito = -1;      // the rejected last digit found (test 11)
-    std::array<int, kFamilias> figura{};  // index of each family's figure, as far as reached
+    std::array<int, kFamilias> figura{};  // by FamiliaFiguras: each figure's index, as far as reached
     bool aceite() const { return falha == Teste::aceite; }
 };
 

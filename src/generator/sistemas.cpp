@@ -251,11 +251,11 @@ void sistemas::Form_Load() {
   for (const QString &t : itens_condicoes()) List1.add_item(t);
   const auto &intervalos = intervalos_combos();
   for (int k = 1; k <= 14; ++k) {
-    const gerador::Intervalo &r = intervalos[static_cast<size_t>(k - 1)];
+    const gerador::IntervaloCombo &r = intervalos[static_cast<size_t>(k - 1)];
     for (const QString &t : itens_intervalo(r.prefixo, r.de, r.ate)) combo(k).add_item(t);
   }
   for (int k = 1; k <= 14; ++k) {
-    const gerador::Intervalo &r = intervalos[static_cast<size_t>(k - 1)];
+    const gerador::IntervaloCombo &r = intervalos[static_cast<size_t>(k - 1)];
     combo(k).set_list_index(r.padrao - r.de);
   }
   List1.set_list_index(0);

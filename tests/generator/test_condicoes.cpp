@@ -301,7 +301,9 @@ TEST(Tests, FiguresOfKnownKeys) {
     ASSERT_TRUE(r.a.aceite());
     EXPECT_EQ(r.a.soma, 15);
     EXPECT_EQ(r.a.amplitude, 4);
-    EXPECT_EQ(r.a.figura, (std::array<int, 7>{6, 0, 0, 6, 6, 3, 5}));  // 5, 1-1-1-1-1, 1-1-1-1-1, 5, 5-0, 2-3, 0-5
+    // By family: Linhas 5, Colunas 1-1-1-1-1, Terminacoes 1-1-1-1-1, AltosBaixos 0-5, ParesImpares 2-3,
+    // Dezenas 5, Consecutivos 5-0.
+    EXPECT_EQ(r.a.figura, (std::array<int, 7>{6, 0, 0, 5, 3, 6, 6}));
     EXPECT_TRUE(r.analise.contains("Figura das linhas: 5 OK\r"));
     EXPECT_TRUE(r.analise.contains("Figura das dezenas: 5 OK\r"));
     EXPECT_TRUE(r.analise.contains("Figura dos consecutivos: 5-0 OK\r"));
@@ -333,11 +335,11 @@ TEST(Tests, FigureIndexesAgreeWithTheSharedFigureTexts) {
         const auto r = avaliar_chave(k, cf, tudo_aceite());
         ASSERT_TRUE(r.aceite());
         const auto e = EscritaCinco::CincoZero;
-        EXPECT_EQ(r.figura[0], indice_figura(FamiliaFiguras::Linhas, figura(cf, FamiliaFiguras::Linhas, e), e));
-        EXPECT_EQ(r.figura[1], indice_figura(FamiliaFiguras::Colunas, figura(cf, FamiliaFiguras::Colunas, e), e));
-        EXPECT_EQ(r.figura[2], indice_figura(FamiliaFiguras::Terminacoes, figura(cf, FamiliaFiguras::Terminacoes, e), e));
-        EXPECT_EQ(r.figura[3], indice_figura(FamiliaFiguras::Dezenas, figura(cf, FamiliaFiguras::Dezenas, e), e));
-        EXPECT_EQ(r.figura[4], indice_figura(FamiliaFiguras::Consecutivos, figura_consecutivos(k.numeros, e), e));
+        EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Linhas)], indice_figura(FamiliaFiguras::Linhas, figura(cf, FamiliaFiguras::Linhas, e), e));
+        EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Colunas)], indice_figura(FamiliaFiguras::Colunas, figura(cf, FamiliaFiguras::Colunas, e), e));
+        EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Terminacoes)], indice_figura(FamiliaFiguras::Terminacoes, figura(cf, FamiliaFiguras::Terminacoes, e), e));
+        EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Dezenas)], indice_figura(FamiliaFiguras::Dezenas, figura(cf, FamiliaFiguras::Dezenas, e), e));
+        EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Consecutivos)], indice_figura(FamiliaFiguras::Consecutivos, figura_consecutivos(k.numeros, e), e));
     }
 }
 
