@@ -9,12 +9,22 @@
 struct ChaveTexto {
     QString numero1, numero2, numero3, numero4, numero5;
     QString estrela1, estrela2;
+
+    // The five number slots and the two star slots, in order.
+    std::array<QString*, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+    std::array<const QString*, 5> numeros() const { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+    std::array<QString*, 2> estrelas() { return {&estrela1, &estrela2}; }
+    std::array<const QString*, 2> estrelas() const { return {&estrela1, &estrela2}; }
 };
 
 // The numeric values of a key's seven fields.
 struct ChaveValores {
     int numero1 = 0, numero2 = 0, numero3 = 0, numero4 = 0, numero5 = 0;
     int estrela1 = 0, estrela2 = 0;
+
+    std::array<int*, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+    std::array<int, 5> numeros() const { return {numero1, numero2, numero3, numero4, numero5}; }
+    std::array<int*, 2> estrelas() { return {&estrela1, &estrela2}; }
 };
 
 // Counters of one key over the figure classes; the arrays are indexed by class number

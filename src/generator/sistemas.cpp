@@ -526,11 +526,7 @@ void sistemas::sortear_chave() {
 void sistemas::marcar_chave_e_contar() { contar_chave_gerada(chave_, contagem_figuras); }
 
 Avaliacao sistemas::avaliar_chave() {
-  chave_atual_valores.numero1 = chave_.numeros[0];
-  chave_atual_valores.numero2 = chave_.numeros[1];
-  chave_atual_valores.numero3 = chave_.numeros[2];
-  chave_atual_valores.numero4 = chave_.numeros[3];
-  chave_atual_valores.numero5 = chave_.numeros[4];
+  for (size_t i = 0; i < 5; ++i) *chave_atual_valores.numeros()[i] = chave_.numeros[i];
   Avaliacao a = gerador::avaliar_chave(chave_, contagem_figuras, cond_);
   if (a.falha == Teste::aceite || a.falha > Teste::t_pares) contagem_figuras.pares = a.pares;
   if (a.falha == Teste::aceite || a.falha > Teste::t_altos) contagem_figuras.baixos = a.baixos;
@@ -591,13 +587,8 @@ void sistemas::mostrar() {
     limpar_grelha(grelha);
     for (int x : k.numeros) pintar_numero(grelha, x);
     for (int s : k.estrelas) pintar_estrela(grelha, s);
-    chave_atual.numero1 = QString::number(k.ordem[0]);
-    chave_atual.numero2 = QString::number(k.ordem[1]);
-    chave_atual.numero3 = QString::number(k.ordem[2]);
-    chave_atual.numero4 = QString::number(k.ordem[3]);
-    chave_atual.numero5 = QString::number(k.ordem[4]);
-    chave_atual.estrela1 = QString::number(k.estrelas_ordem[0]);
-    chave_atual.estrela2 = QString::number(k.estrelas_ordem[1]);
+    for (size_t i = 0; i < 5; ++i) *chave_atual.numeros()[i] = QString::number(k.ordem[i]);
+    for (size_t i = 0; i < 2; ++i) *chave_atual.estrelas()[i] = QString::number(k.estrelas_ordem[i]);
   }
   if (analise_nova_) {
     analise_nova_ = false;

@@ -428,13 +428,8 @@ void EMform1::analisar_chave() {
   k = campos_texto_chave(chave);
   auto tomar_valores = [&k] {
     ChaveValores &v = chave_atual_valores;
-    v.numero1 = valor_de(k.numero1);
-    v.numero2 = valor_de(k.numero2);
-    v.numero3 = valor_de(k.numero3);
-    v.numero4 = valor_de(k.numero4);
-    v.numero5 = valor_de(k.numero5);
-    v.estrela1 = valor_de(k.estrela1);
-    v.estrela2 = valor_de(k.estrela2);
+    for (size_t i = 0; i < 5; ++i) *v.numeros()[i] = valor_de(*k.numeros()[i]);
+    for (size_t i = 0; i < 2; ++i) *v.estrelas()[i] = valor_de(*k.estrelas()[i]);
   };
   tomar_valores();
 
@@ -446,11 +441,11 @@ void EMform1::analisar_chave() {
   static const GrelhaChave sem_celulas;
   const GrelhaChave &g = pintar_grelha ? grelha : sem_celulas;
   zerar_contagem(contagem_figuras);
-  for (const QString *t : {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5}) {
+  for (const QString *t : k.numeros()) {
     texto_auxiliar = *t;
     marcar_numero_e_contar(g);
   }
-  for (const QString *t : {&k.estrela1, &k.estrela2}) {
+  for (const QString *t : k.estrelas()) {
     texto_auxiliar = *t;
     marcar_estrela(g);
   }
@@ -527,8 +522,8 @@ void EMform1::analise_completa(const QString &chave) {
       distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
   for (int i = 0; i < 6; ++i) rotulo_figura(9 + i).set_caption(texto_distancia(i, d[i]));
   const ChaveTexto &k = chave_atual;
-  const QString *textos[7] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5, &k.estrela1, &k.estrela2};
-  for (int i = 0; i < 7; ++i) marca(i).set_caption(*textos[i]);
+  for (int i = 0; i < 5; ++i) marca(i).set_caption(*k.numeros()[size_t(i)]);
+  for (int i = 0; i < 2; ++i) marca(5 + i).set_caption(*k.estrelas()[size_t(i)]);
 }
 
 // ---- Grid click search ----------------------------------------------------------------------
@@ -541,8 +536,7 @@ void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
     lugares.push_back({&k.estrela1, 5});
     if (valor > 1) lugares.push_back({&k.estrela2, 6});
   } else {
-    const QString *n[5] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5};
-    for (int i = 0; i < std::min(valor, 5); ++i) lugares.push_back({n[i], i});
+    for (int i = 0; i < std::min(valor, 5); ++i) lugares.push_back({k.numeros()[size_t(i)], i});
   }
   auto confere = [&](const QString *t) { return val(*t) == valor; };
 

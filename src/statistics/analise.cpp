@@ -111,11 +111,10 @@ const QString &texto_ignorar(int elemento) {
 }
 
 bool passa_marcas(const std::array<QString, 7> &p, const ChaveTexto &k) {
-  const QString *numeros[5] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5};
   for (int i = 0; i < 5; ++i) {
     if (p[i] == marca_apagada) continue;
     bool achou = false;
-    for (const QString *n : numeros) achou = achou || *n == p[i];
+    for (const QString *n : k.numeros()) achou = achou || *n == p[i];
     if (!achou) return false;
   }
   if (p[5] != marca_apagada && p[5] != k.estrela1) return false;
@@ -124,10 +123,9 @@ bool passa_marcas(const std::array<QString, 7> &p, const ChaveTexto &k) {
 }
 
 int numeros_comuns(const std::array<QString, 5> &r, const ChaveTexto &k) {
-  const QString *numeros[5] = {&k.numero1, &k.numero2, &k.numero3, &k.numero4, &k.numero5};
   int c = 0;
   for (const QString &a : r)
-    for (const QString *b : numeros)
+    for (const QString *b : k.numeros())
       if (a == *b) ++c;
   return c;
 }
