@@ -430,7 +430,7 @@ void Filtros::aplicar_condicao() {
   }
   // 3-4. The range, kept in the shared limits for the sum and the balls, then checked.
   const int t = std::max(0, Combo2.list_index());
-  const filtragem::Intervalo r = ler_intervalo(Text1.text(), t);
+  const IntervaloLido r = ler_intervalo(Text1.text(), t);
   if (Limite *l = limite_do_tipo(t)) *l = Limite{r.minimo, inteiro(r.maximo)};
   if (!intervalo_aceite(r, t)) {
     plat::msgbox(texto_recusa(r, t), plat::mb::Critical, titulo_recusa);

@@ -97,11 +97,11 @@ bool lido_com_expoente(const QString &texto) {
   return false;
 }
 
-Intervalo ler_intervalo(const QString &texto, int t) {
+IntervaloLido ler_intervalo(const QString &texto, int t) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
   const QString esquerda = texto.left(k.digitos);
   const QString direita = texto.right(k.digitos);
-  Intervalo r;
+  IntervaloLido r;
   r.minimo = std::fabs(val(esquerda));
   r.maximo = std::fabs(val(direita));
   // Halves go to the even neighbour, as the whole-number field of the maximum rounds.
@@ -110,7 +110,7 @@ Intervalo ler_intervalo(const QString &texto, int t) {
   return r;
 }
 
-bool intervalo_aceite(const Intervalo &r, int t) {
+bool intervalo_aceite(const IntervaloLido &r, int t) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
   return !r.expoente && !(r.minimo < k.minimo_permitido) && !(r.maximo > k.maximo_permitido) &&
          !(r.minimo > r.maximo);
@@ -118,7 +118,7 @@ bool intervalo_aceite(const Intervalo &r, int t) {
 
 QString numero_simples(double v) { return numero_geral(v); }
 
-QString texto_recusa(const Intervalo &r, int t) {
+QString texto_recusa(const IntervaloLido &r, int t) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
   return k.linha_minimo + CR + k.linha_maximo + CR + k.linha_ordem + CR + CR +
          QStringLiteral("Você indicou os seguintes valores:") + CR + k.rotulo_valores + numero_simples(r.minimo) +
@@ -129,7 +129,7 @@ namespace {
 QString palavra_modo(bool manter) { return manter ? QStringLiteral(" ") : QStringLiteral(" NÃO "); }
 }  // namespace
 
-QString texto_confirmacao(const Intervalo &r, int t, bool manter) {
+QString texto_confirmacao(const IntervaloLido &r, int t, bool manter) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
   return k.assunto + palavra_modo(manter) + QStringLiteral("deve ser um valor entre ") + numero_simples(r.minimo) +
          QStringLiteral(" e ") + numero_simples(r.maximo) + QStringLiteral("...") + CR +
@@ -149,7 +149,7 @@ int valor_condicao(const CamposChave &c, int t) {
   }
 }
 
-QString explicacao_condicao(int t, int valor, const Intervalo &r, bool manter) {
+QString explicacao_condicao(int t, int valor, const IntervaloLido &r, bool manter) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
   return (no_intervalo(valor, r) ? k.dentro : k.fora) + QString::number(valor) + CR + k.assunto_curto +
          palavra_modo(manter) + QStringLiteral("deve estar entre ") + numero_simples(r.minimo) + QStringLiteral(" e ") +

@@ -38,7 +38,7 @@ struct TipoCondicao {
 const std::array<TipoCondicao, kTiposCondicao> &tipos_condicao();
 
 // A range as read from the text box.
-struct Intervalo {
+struct IntervaloLido {
   double minimo = 0.0;
   double maximo = 0.0;
   // A piece was read with an exponent ("1E2"): such a range is always refused.
@@ -49,27 +49,27 @@ struct Intervalo {
 // characters, the maximum from the last ones, each the leading number of its piece without
 // its sign; the maximum of the sum and of the balls rounded to a whole number (halves to the
 // even neighbour). The characters between the pieces are not looked at.
-Intervalo ler_intervalo(const QString &texto, int tipo);
+IntervaloLido ler_intervalo(const QString &texto, int tipo);
 
 // True when the leading number of the text would be read with an exponent ("1E2", "5d1").
 bool lido_com_expoente(const QString &texto);
 
 // Within the kind's span, minimum not above maximum, no exponent.
-bool intervalo_aceite(const Intervalo &r, int tipo);
+bool intervalo_aceite(const IntervaloLido &r, int tipo);
 
 // The prompt of the refusal box (title titulo_recusa).
-QString texto_recusa(const Intervalo &r, int tipo);
+QString texto_recusa(const IntervaloLido &r, int tipo);
 // The prompt of the Yes/No confirmation (title titulo_confirmacao).
-QString texto_confirmacao(const Intervalo &r, int tipo, bool manter);
+QString texto_confirmacao(const IntervaloLido &r, int tipo, bool manter);
 
 // The value of a key for the kind: the sum of its five numbers, one number, or a later number
 // minus an earlier one (negative when the key is not in ascending order).
 int valor_condicao(const CamposChave &k, int tipo);
-inline bool no_intervalo(double valor, const Intervalo &r) { return r.minimo <= valor && valor <= r.maximo; }
+inline bool no_intervalo(double valor, const IntervaloLido &r) { return r.minimo <= valor && valor <= r.maximo; }
 
 // What the debug box says of one key: whether its value lies in the range, and what the
 // mode asks.
-QString explicacao_condicao(int tipo, int valor, const Intervalo &r, bool manter);
+QString explicacao_condicao(int tipo, int valor, const IntervaloLido &r, bool manter);
 
 // A number as the messages write it: plain digits, decimal comma, no grouping.
 QString numero_simples(double v);

@@ -4,6 +4,7 @@
 #include "generator/desdobramentos.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
+#include "key_filter/Filtros.h"
 #include "support/harness.h"
 
 TEST(Desdobramentos, LoadSetsTheFourTexts) {
@@ -35,11 +36,24 @@ TEST(Desdobramentos, DoorsAndLinks) {
     d.Picture3.click();
     EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas"}));
 
+    // "Filtrar por Condições" and its box open the key-file filter, which closes once its
+    // file is read.
+    for (int vez = 0; vez < 2; ++vez)
+        harness::ao_abrir("Filtros", [](plat::Form &f) {
+            auto &j = static_cast<Filtros &>(f);
+            EXPECT_TRUE(j.ocupado());
+            j.Timer1.disparar();
+            j.Label100.click();
+        });
+    d.Label15.click();
+    d.Picture4.click();
+    EXPECT_FALSE(plat::carregado<Filtros>());
+
     // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label15, &d.Picture4, &d.Label19,
-                           &d.Picture7, &d.Label20, &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
+    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label19, &d.Picture7, &d.Label20,
+                           &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
         l->click();
-    EXPECT_EQ(harness::janelas_abertas().size(), 2u);
+    EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas", "Filtros", "Filtros"}));
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();
