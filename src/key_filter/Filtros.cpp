@@ -109,10 +109,10 @@ Filtros::Filtros() : plat::Form("Filtros") {
   Combo1.on_click = [this] { Combo1_Click(); };
   botao(Label62, 3720, 120, 2280, 315, kLaranja, kPreto, QStringLiteral("visualizar chaves"), 9);
   Label62.on_click = [this] { Label62_Click(); };
-  List3.mover(120, 540, 3480, 5820);
+  List3.mover(120, 540, 3480, 6420);
   List3.set_fonte(fonte(9, false, "Courier New"));
   List3.on_click = [this] { selecionar_chave(); };
-  Label110.mover(120, 6420, 3480, 315);
+  Label110.mover(120, 7020, 3480, 315);
   Label110.set_back_color(kCinzentoEscuro);
   Label110.set_fore_color(kBranco);
   Label110.set_alignment(2);
@@ -141,32 +141,32 @@ Filtros::Filtros() : plat::Form("Filtros") {
 
   // The figure list and its buttons.
   titulo(Label63, kListaFiguras, 120, 6795, 315, kTituloFiguras);
-  List2.mover(kListaFiguras, 480, 6795, 4080);
+  List2.mover(kListaFiguras, 480, 6795, 4680);
   List2.set_back_color(kRosa);
   List2.set_fonte(fonte(9));
-  List5.mover(kFora, 480, 6795, 4080);
+  List5.mover(kFora, 480, 6795, 4680);
   List5.set_fonte(fonte(9));
   List5.set_visible(false);
-  botao(Label70, kListaFiguras, 4680, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
-  botao(Label68, 9705, 4680, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
+  botao(Label70, kListaFiguras, 5280, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
+  botao(Label68, 9705, 5280, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
   Label70.on_click = [this] { Label70_Click(); };
   Label68.on_click = [this] { Label68_Click(); };
 
   // The condition filter.
-  titulo(Label65, kListaFiguras, 5280, 6795, 315, kTituloCondicoes);
-  Combo2.mover(kListaFiguras, 5700, 2520, 315);
+  titulo(Label65, kListaFiguras, 5880, 6795, 315, kTituloCondicoes);
+  Combo2.mover(kListaFiguras, 6300, 2520, 315);
   Combo2.set_fonte(fonte(9));
   Combo2.on_click = [this] { Combo2_Click(); };
-  Text1.mover(8880, 5700, 1200, 315);
+  Text1.mover(8880, 6300, 1200, 315);
   Text1.set_fonte(fonte(9, true));
   Text1.set_alignment(2);
   Text1.set_text(QStringLiteral("Text1"));
-  Label67.mover(10200, 5700, 2835, 315);
+  Label67.mover(10200, 6330, 2835, 315);
   Label67.set_back_style(0);
   Label67.set_fonte(fonte(9));
   Label67.set_caption(QStringLiteral("Label67"));
-  botao(Label66, kListaFiguras, 6180, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
-  botao(Label71, 9705, 6180, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
+  botao(Label66, kListaFiguras, 6780, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
+  botao(Label71, 9705, 6780, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
   Label66.on_click = [this] { Label66_Click(); };
   Label71.on_click = [this] { Label71_Click(); };
   Label72.set_visible(false);
@@ -179,17 +179,17 @@ Filtros::Filtros() : plat::Form("Filtros") {
     };
 
   // Buttons and the status bar.
-  botao(Label100, 120, 6960, 1800, 420, kVermelhoEscuro, kBranco, QStringLiteral("Fechar"));
-  botao(Label64, 2040, 6960, 2400, 420, kVerde, kPreto, QStringLiteral("Perceber as figuras"), 9);
-  botao(Label89, 4560, 6960, 2400, 420, kLaranja, kPreto, QStringLiteral("Sobre este Módulo!"), 9);
+  botao(Label100, 120, 7560, 1800, 420, kVermelhoEscuro, kBranco, QStringLiteral("Fechar"));
+  botao(Label64, 2040, 7560, 2400, 420, kVerde, kPreto, QStringLiteral("Perceber as figuras"), 9);
+  botao(Label89, 4560, 7560, 2400, 420, kLaranja, kPreto, QStringLiteral("Sobre este Módulo!"), 9);
   Label100.on_click = [this] { Label100_Click(); };
   Label64.on_click = [this] { Label64_Click(); };
   Label89.on_click = [this] { Label89_Click(); };
-  Shape1.mover(60, 7560, 13035, 600);
+  Shape1.mover(60, 8160, 13035, 600);
   Shape1.set_shape(4);
   Shape1.set_back_style(1);
   Shape1.set_back_color(kPreto);
-  Label108.mover(240, 7680, 12675, 360);
+  Label108.mover(240, 8280, 12675, 360);
   Label108.set_back_style(0);
   Label108.set_fore_color(kBranco);
   Label108.set_alignment(2);
