@@ -1,9 +1,15 @@
 // The systems menu: its texts, its doors and its links.
 #include <gtest/gtest.h>
 
+#include "common/chaves.h"
+#include "common/rodape.h"
+#include "common/servicos.h"
 #include "generator/desdobramentos.h"
+#include "generator/gerador.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
+#include "key_filter/Filtros.h"
+#include "platform/ficheiros.h"
 #include "support/harness.h"
 
 TEST(Desdobramentos, LoadSetsTheFourTexts) {
@@ -35,11 +41,24 @@ TEST(Desdobramentos, DoorsAndLinks) {
     d.Picture3.click();
     EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas"}));
 
+    // "Filtrar por Condições" and its box open the key-file filter, which closes once its
+    // file is read.
+    for (int vez = 0; vez < 2; ++vez)
+        harness::ao_abrir("Filtros", [](plat::Form &f) {
+            auto &j = static_cast<Filtros &>(f);
+            EXPECT_TRUE(j.ocupado());
+            j.Timer1.disparar();
+            j.Label100.click();
+        });
+    d.Label15.click();
+    d.Picture4.click();
+    EXPECT_FALSE(plat::carregado<Filtros>());
+
     // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label15, &d.Picture4, &d.Label19,
-                           &d.Picture7, &d.Label20, &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
+    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label19, &d.Picture7, &d.Label20,
+                           &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
         l->click();
-    EXPECT_EQ(harness::janelas_abertas().size(), 2u);
+    EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas", "Filtros", "Filtros"}));
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();
@@ -57,4 +76,42 @@ TEST(Desdobramentos, DoorsAndLinks) {
     EXPECT_FALSE(plat::carregado<desdobramentos>());
     desdobramentos::get().Label1.click();
     EXPECT_FALSE(plat::carregado<desdobramentos>());
+}
+
+// The road of a user: the draws file and a generated key file, filtered from the menu's door.
+TEST(Desdobramentos, TheFilterWorksOnTheDrawsFileAndOnAGeneratedFile) {
+    ASSERT_TRUE(exportar_sorteios(historico()));
+    const QString caminho = caminho_na_pasta(QStringLiteral("sistema-00001.txt"));
+    FicheiroTexto f(caminho);
+    for (const QString &l : gerador::linhas_abertura("sistema-00001", harness::relogio().agora(),
+                                                     {QStringLiteral("-> Soma dos números entre 15 e 240")}))
+        f.escrever_linha(l);
+    f.escrever_linha(linha_chave(1, 2, 3, 4, 5, 1, 2));
+    f.escrever_linha(linha_chave(10, 20, 30, 40, 50, 3, 4));
+    f.escrever_linha(linha_chave(21, 23, 35, 44, 48, 5, 11));
+    for (const QString &l : gerador::linhas_fecho(3, 3, 0, caminho, true)) f.escrever_linha(l);
+    rodape_ficheiro(f);
+    ASSERT_TRUE(f.gravar());
+
+    harness::ao_abrir("Filtros", [](plat::Form &janela) {
+        auto &j = static_cast<Filtros &>(janela);
+        j.Timer1.disparar();
+        EXPECT_EQ(j.Combo1.text(), "chaves.txt");
+        EXPECT_EQ(j.Label110.caption(), "790 chaves de 790");
+        EXPECT_EQ(j.List3.item(789), "02-24-30-34-39 + 08+11");
+        j.Combo1.escolher(1);
+        j.Timer1.disparar();
+        ASSERT_EQ(j.Combo1.text(), "sistema-00001.txt");
+        EXPECT_EQ(j.Label110.caption(), "3 chaves de 3");
+        j.Combo2.escolher(0);
+        j.Text1.set_text("100-200");
+        harness::responder(plat::mb::RespYes);
+        j.Label66.click();
+        EXPECT_EQ(j.List3.itens(), (std::vector<QString>{"10-20-30-40-50 + 03+04", "21-23-35-44-48 + 05+11"}));
+        EXPECT_EQ(j.Label110.caption(), "2 chaves de 3");
+        j.Label100.click();
+    });
+    desdobramentos::get().Label15.click();
+    EXPECT_FALSE(plat::carregado<Filtros>());
+    EXPECT_EQ(harness::caixas().size(), 1u);
 }
