@@ -5,6 +5,8 @@
 #include "generator/cor_rgb.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
 
 namespace {
 
@@ -140,8 +142,8 @@ void desdobramentos::Form_Load() {
 void desdobramentos::Label10_Click() {}
 void desdobramentos::Label8_Click() {}
 void desdobramentos::Label15_Click() {}
-void desdobramentos::Label19_Click() {}
-void desdobramentos::Label20_Click() {}
+void desdobramentos::Label19_Click() { Maximo_Repetidos::get().show_modal(); }
+void desdobramentos::Label20_Click() { filtrar_por_grupos::get().show_modal(); }
 
 void desdobramentos::Label12_Click() { sistemas::get().show_modal(); }
 
