@@ -127,7 +127,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   Label16.set_alignment(2);
 
   List3.set_visible(false);
-  Timer1.set_interval(0);
+  Timer1.set_interval(1);  // at once, once the window is shown
 
   debug.set_caption(QStringLiteral("Debug"));
   chave_ok.set_caption(QStringLiteral("Mostrar MsgBox de Alerta quando aceita uma chave..."));

@@ -200,7 +200,7 @@ void filtrar_por_grupos::Form_Load() {
   if (Combo6.list_count() > 0) {
     marcar_tarefa_em_curso();
     a_carregar_ = true;
-    Timer1.set_interval(0);
+    Timer1.set_interval(1);  // at once, once the window is shown
     Timer1.set_enabled(true);
   }
 }
