@@ -88,19 +88,20 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   transparente(Label21, 3120, 7080, 600, 225, QStringLiteral("Preview"), 0x80FF80, 9);
   botao(Label16, 240, 7080, 1335, 375, QStringLiteral("Só chaves"), 0x00C000);
   botao(Label12, 1680, 7080, 1335, 375, QStringLiteral("Visualizar"), 0x00FF00);
-  botao(Label13, 360, 8040, 2175, 375, QStringLiteral("Filtar por grupos!"), 0xFFFF00);
-  botao(Label14, 2760, 8040, 2175, 375, QStringLiteral("Sobre este Módulo"), 0xFF8000);
-  botao(Label15, 11040, 8040, 1455, 375, QStringLiteral("Fechar"), 0xFF0000);
+  botao(Label13, 360, 7800, 2175, 375, QStringLiteral("Filtar por grupos!"), 0xFFFF00);
+  botao(Label14, 2760, 7800, 2175, 375, QStringLiteral("Sobre este Módulo"), 0xFF8000);
+  botao(Label15, 11040, 7800, 1455, 375, QStringLiteral("Fechar"), 0xFF0000);
   transparente(Label26, 4320, 3840, 4815, 2535, QStringLiteral("Aguarde, por favor..."), 0xFFFFFF, 36, true);
   Label26.set_visible(false);
   transparente(Label27, 4320, 5520, 5895, 375, QString(), 0xFFFF00);
   Label27.set_visible(false);
   transparente(Label28, 3840, 0, 1935, 2775, QString(), 0x000000);
   transparente(Label29, 120, 3840, 3615, 975, QString(), 0x000000);
-  Shape1.mover(120, 8880, 12975, 615);
+  // The status strip sits right under the buttons, inside the client area below the menu bar.
+  Shape1.mover(120, 8250, 12975, 390);
   Shape1.set_shape(4);
   Shape1.preencher(rgb(0x004000));
-  transparente(Label23, 240, 9000, 12735, 300, QString(), 0x80FF80);
+  transparente(Label23, 240, 8310, 12735, 285, QString(), 0x80FF80);
   Label23.set_alignment(2);
   File1.set_visible(false);
   File1.set_pattern(QStringLiteral("*.txt"));
