@@ -244,6 +244,21 @@ TEST_F(FiltrarPorGrupos, SoChavesVisualizarAndHints) {
   EXPECT_FALSE(plat::carregado<filtrar_por_grupos>());
 }
 
+TEST_F(FiltrarPorGrupos, AReportThatCannotBeWrittenSaysSoAndTheWindowIsFreedAgain) {
+  escrever("chaves.txt", {"01-02-03-04-05 + 01+02"});
+  QDir(harness::pasta()).mkdir("grupos.log");
+  auto &j = abrir();
+  grupo(j, 1, {1}, 6);
+  harness::responder({plat::mb::RespOK, plat::mb::RespOK});
+  j.Label13.click();
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "Erro ao gravar grupos.log");
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+  EXPECT_FALSE(j.em_execucao());
+  EXPECT_TRUE(j.Label13.enabled() && j.Label15.enabled());
+  EXPECT_TRUE(j.unload());
+}
+
 TEST(Grupos, CountsAndBlocks) {
   const MascaraValores g = numeros_do_grupo({"01", "02", "50"});
   EXPECT_EQ(contar_no_grupo(numeros_da_chave("01-01-02-00-49 + 50+50"), g), 2);
