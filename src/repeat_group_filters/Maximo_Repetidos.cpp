@@ -226,6 +226,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
   const QString nome = File1.file_name();
   Label15.set_visible(false);
   List2.set_back_color(rgb(kFundoCarga));
+  List2.set_fore_color(rgb(0xFFFFFF));
   Label11.set_fore_color(rgb(kFundoCarga));
 
   List2.set_visible(false);
@@ -327,7 +328,10 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
   Label15.set_visible(false);
   combo.set_enabled(false);
   if (List1.list_count() > 999) Label3.set_caption(kParar);
-  if (List2.back_color() != rgb(kFundoCarga)) List2.set_back_color(rgb(kFundoCarga));
+  if (List2.back_color() != rgb(kFundoCarga)) {
+    List2.set_back_color(rgb(kFundoCarga));
+    List2.set_fore_color(rgb(0xFFFFFF));
+  }
   for (plat::Control *c :
        std::initializer_list<plat::Control *>{&Label5, &File1, &Label18, &Label7, &Label8, &Label14})
     c->set_enabled(false);
