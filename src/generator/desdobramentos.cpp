@@ -6,6 +6,8 @@
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
 #include "key_filter/Filtros.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
 
 namespace {
 
@@ -136,13 +138,13 @@ void desdobramentos::Form_Load() {
                      QStringLiteral("-> Por apenas 2,00€ cada sistema."));
 }
 
-// The draw simulator, the probability simulators and the repeat and group filters are not
-// part of the program yet: their entries open nothing.
+// The draw simulator and the probability simulators are not part of the program yet: their
+// entries open nothing.
 void desdobramentos::Label10_Click() {}
 void desdobramentos::Label8_Click() {}
 void desdobramentos::Label15_Click() { Filtros::get().show_modal(); }
-void desdobramentos::Label19_Click() {}
-void desdobramentos::Label20_Click() {}
+void desdobramentos::Label19_Click() { Maximo_Repetidos::get().show_modal(); }
+void desdobramentos::Label20_Click() { filtrar_por_grupos::get().show_modal(); }
 
 void desdobramentos::Label12_Click() { sistemas::get().show_modal(); }
 

@@ -48,6 +48,8 @@ void do_events() {
   do_events_ja();
 }
 
+bool ceder_devido() { return g_teste || agora_ms_grosseiro() - g_ultimo_ms >= 12; }
+
 void terminar_programa() {
   if (g_teste) {
     if (g_ao_terminar) g_ao_terminar();

@@ -13,6 +13,9 @@ class Form;
 void do_events();
 // Runs pending events now, whatever the time slice says.
 void do_events_ja();
+// True when the next do_events will run pending events (always under the test harness), so
+// that a long loop moves what the user sees only when it is about to be painted.
+bool ceder_devido();
 
 // Thrown (under the test harness only) by terminar_programa, so that no caller resumes.
 struct ProgramaTerminado {};

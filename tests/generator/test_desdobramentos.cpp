@@ -54,11 +54,26 @@ TEST(Desdobramentos, DoorsAndLinks) {
     d.Picture4.click();
     EXPECT_FALSE(plat::carregado<Filtros>());
 
+    // The repeat filter and the group filter, each by its label and its box; each reads its
+    // first file from a timer once shown, and closes after that.
+    for (const char *nome : {"Maximo_Repetidos", "Maximo_Repetidos", "filtrar_por_grupos", "filtrar_por_grupos"})
+        harness::ao_abrir(nome, [](plat::Form &f) {
+            for (plat::Timer *t : f.timers()) t->disparar();
+            EXPECT_TRUE(f.unload());
+        });
+    d.Label19.click();
+    d.Picture7.click();
+    d.Label20.click();
+    d.Picture8.click();
+    EXPECT_EQ(harness::janelas_abertas(),
+              (std::vector<QString>{"sistemas", "sistemas", "Filtros", "Filtros", "Maximo_Repetidos",
+                                    "Maximo_Repetidos", "filtrar_por_grupos", "filtrar_por_grupos"}));
+
     // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label19, &d.Picture7, &d.Label20,
-                           &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
+    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label16, &d.Picture10, &d.Label18,
+                           &d.Picture11})
         l->click();
-    EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas", "Filtros", "Filtros"}));
+    EXPECT_EQ(harness::janelas_abertas().size(), 8u);
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();

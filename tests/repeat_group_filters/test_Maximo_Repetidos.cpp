@@ -1,0 +1,283 @@
+// The repeat filter window: opening and loading, both filters with their lines, boxes and
+// stop control, "Remover Rejeitadas" and the report.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "common/partilhados.h"
+#include "platform/cp1252.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/enderecos_filtros.h"
+#include "support/harness.h"
+
+namespace {
+
+QString chave(std::array<int, 5> n, int e1 = 1, int e2 = 2) {
+  auto d = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+  return d(n[0]) + "-" + d(n[1]) + "-" + d(n[2]) + "-" + d(n[3]) + "-" + d(n[4]) + " + " + d(e1) + "+" + d(e2);
+}
+
+// Keys that share nothing: key i holds 5i+1..5i+5 (i < 10).
+QString disjunta(int i) { return chave({5 * i + 1, 5 * i + 2, 5 * i + 3, 5 * i + 4, 5 * i + 5}); }
+
+class MaximoRepetidos : public ::testing::Test {
+ protected:
+  void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
+  static void escrever(const QString &nome, const QStringList &l) {
+    harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));
+  }
+  static QStringList linhas(const QString &nome) {
+    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+    return l;
+  }
+  // Opens the window and lets its timer read the first file.
+  static Maximo_Repetidos &abrir() {
+    auto &j = Maximo_Repetidos::get();
+    j.Timer1.disparar();
+    return j;
+  }
+  static QStringList lista(const plat::ListBox &l) { return QStringList(l.itens().begin(), l.itens().end()); }
+};
+
+TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
+  escrever("a.txt", {disjunta(0)});
+  escrever("b.txt", {"cabeçalho", "", disjunta(1), disjunta(2), "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09",
+                     "01 02 03 04 05", "01-02-03-04-05"});
+  auto &j = Maximo_Repetidos::get();
+  // Shown before anything is read: the list and the buttons are locked and the window cannot close.
+  EXPECT_FALSE(j.File1.enabled());
+  EXPECT_FALSE(j.Label5.enabled());
+  EXPECT_FALSE(j.unload());
+  EXPECT_EQ(j.Combo1.text(), "Entre 0 e 2");
+  EXPECT_EQ(j.Combo2.text(), "Entre 3 e 5");
+  ASSERT_EQ(j.Combo2.list_count(), 21);
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(j.Combo2.item(i), j.Combo1.item(i));
+  EXPECT_TRUE(j.no_Debug.checked());
+  EXPECT_TRUE(j.aceites_e_rejeitadas_ficheiro_resultados.checked());
+
+  j.Timer1.disparar();
+  EXPECT_EQ(j.File1.file_name(), "b.txt");
+  EXPECT_EQ(j.List2.list_count(), 7);
+  EXPECT_EQ(lista(j.List1), (QStringList{disjunta(1), disjunta(2), "16-29-32-36-41 + 07+09",
+                                         "01 02 03 04 05 + 00 00"}));
+  EXPECT_EQ(j.List1.list_index(), 0);
+  EXPECT_EQ(j.Label6.caption(), "4");
+  EXPECT_EQ(j.Label11.caption(), "7");
+  EXPECT_TRUE(j.Label5.enabled() && j.Label18.enabled() && j.Label7.enabled() && j.Label8.enabled());
+  EXPECT_TRUE(j.unload());
+}
+
+TEST_F(MaximoRepetidos, FewerThanTwoFilesLoadTheOnlyOneOrNone) {
+  auto &vazia = abrir();
+  EXPECT_EQ(vazia.List1.list_count(), 0);
+  EXPECT_FALSE(vazia.Label5.enabled());
+  EXPECT_FALSE(vazia.Label18.enabled());
+  EXPECT_TRUE(vazia.File1.enabled());
+  EXPECT_TRUE(vazia.unload());
+
+  escrever("so.txt", {disjunta(3)});
+  auto &j = abrir();
+  EXPECT_EQ(j.File1.file_name(), "so.txt");
+  EXPECT_EQ(lista(j.List1), QStringList{disjunta(3)});
+}
+
+TEST_F(MaximoRepetidos, AFileWithoutKeysOffersToOpenIt) {
+  escrever("a.txt", {"nada", "", "01-02-03-04-05"});
+  harness::responder(plat::mb::RespYes);
+  auto &j = abrir();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "Ops!! Não encontro chaves válidas no ficheiro!");
+  EXPECT_EQ(harness::caixas()[0].texto,
+            QString::fromUtf8("O ficheiro a.txt não contém chaves válidas!\rQuer abrir o ficheiro para verificar?"));
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "a.txt");
+  EXPECT_EQ(j.Label6.caption(), "0");
+  EXPECT_EQ(j.Label11.caption(), "3");
+  EXPECT_FALSE(j.Label5.enabled());
+  EXPECT_FALSE(j.Label18.enabled());
+}
+
+TEST_F(MaximoRepetidos, SelectionFromAStartKeyWithRejectLinesReportAndRemoval) {
+  const QString a = chave({1, 2, 3, 4, 5}), b = chave({1, 2, 3, 10, 11}, 3, 4), c = chave({20, 21, 22, 23, 24}),
+                d = chave({1, 2, 30, 31, 32}), e = chave({1, 2, 3, 4, 5}, 9, 10);
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {b, a, c, d, e});
+  auto &j = abrir();
+  j.List1.set_list_index(1);  // start key a
+  texto_auxiliar = "formato lumevanta";
+  std::vector<bool> porta_fechada;
+  harness::ao_ceder([&] { porta_fechada.push_back(!j.Label14.enabled() && !j.File1.enabled()); });
+  harness::responder(plat::mb::RespOK);
+  j.Label5.click();
+  const QString rej = QString::fromUtf8("  REJEITAR ! -> TEM 3 NÚMEROS IGUAIS AOS DE OUTRA CHAVE JÁ ACEITE: ");
+  const QString rej5 = QString::fromUtf8("  REJEITAR ! -> TEM 5 NÚMEROS IGUAIS AOS DE OUTRA CHAVE JÁ ACEITE: ");
+  // "Entre 0 e 2": b shares 3 with a; c none; d shares 2 with a and 0 with c; e has a's numbers.
+  EXPECT_EQ(lista(j.List2), (QStringList{a, b + rej + a, c, d, e + rej5 + a}));
+  EXPECT_EQ(porta_fechada, std::vector<bool>(5, true));
+  EXPECT_EQ(j.List1.list_index(), 1);
+  EXPECT_EQ(contador_partilhado, 3.0);
+  EXPECT_EQ(j.modo_execucao(), kModoSelecao);
+  EXPECT_EQ(texto_auxiliar, "formato lumevanta");  // the marker lives in the window
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "-> Como é que fizemos esta filtragem?");
+  EXPECT_TRUE(harness::caixas()[0].texto.contains("-> 3 chaves cumprem a Condição definida..."));
+  EXPECT_TRUE(j.Label15.visible());
+  EXPECT_TRUE(j.Combo1.enabled());
+  EXPECT_TRUE(j.Label14.enabled());
+  EXPECT_EQ(j.List2.back_color(), 0x00FFFF);
+  EXPECT_EQ(j.Label11.caption(), "5");
+
+  const QStringList r = linhas("repetidos.log");
+  ASSERT_EQ(r.size(), 7 + 5 + 5);
+  EXPECT_EQ(r[1], "Ficheiro Analisado: b.txt");
+  EXPECT_EQ(r[2], QString::fromUtf8("(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves? Entre 0 e 2  -> "
+                                    "chave inicial -> ") + a);
+  EXPECT_EQ(r[5], "-> " + enderecos_filtros::repetidos);
+  EXPECT_EQ(r.mid(7, 5), lista(j.List2));
+  EXPECT_TRUE(r[13].startsWith("Lumevanta 5+2"));
+  EXPECT_TRUE(harness::lancador().chamadas.back().caminho.endsWith("/repetidos.log"));
+
+  j.Label15.click();
+  EXPECT_EQ(lista(j.List2), (QStringList{a, c, d}));
+  EXPECT_FALSE(j.Label15.visible());
+  EXPECT_EQ(j.Label11.caption(), "3");
+  // The report on request lists what the list now holds, with no header but with the trailer.
+  j.Label8.click();
+  const QStringList r2 = linhas("repetidos.log");
+  EXPECT_EQ(r2.mid(0, 7), (QStringList{"", r[4], r[5], "", a, c, d}));
+  EXPECT_EQ(r2.size(), 12);
+}
+
+TEST_F(MaximoRepetidos, DebugBoxesAndANoThatTurnsThemOff) {
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {disjunta(0), chave({1, 2, 3, 9, 10}), disjunta(2), disjunta(3)});
+  auto &j = abrir();
+  j.show_allways.click();
+  j.aceites_e_rejeitadas_ficheiro_resultados.click();  // no reject lines
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
+  j.Label5.click();
+  const auto &cx = harness::caixas();
+  ASSERT_EQ(cx.size(), 3u);
+  EXPECT_EQ(cx[0].titulo, QString::fromUtf8(" -> REJEITAR esta chave porque não cumpre a condição definida!"));
+  EXPECT_EQ(cx[0].estilo, plat::mb::YesNo | plat::mb::Critical);
+  EXPECT_TRUE(cx[0].texto.contains(chave({1, 2, 3, 9, 10}) + " -> REJEITAR!"));
+  EXPECT_EQ(cx[1].titulo, " -> ACEITAR esta chave porque cumpre a condição definida!");
+  EXPECT_TRUE(j.no_Debug.checked());
+  EXPECT_FALSE(j.show_allways.checked());
+  EXPECT_EQ(lista(j.List2), (QStringList{disjunta(0), disjunta(2), disjunta(3)}));
+  EXPECT_FALSE(j.Label15.visible());
+}
+
+TEST_F(MaximoRepetidos, ExclusionAgainstLaterKeys) {
+  // A-B share 3, B-C 3, A-C 1: A falls to B and B to C although C drops nobody after it.
+  const QString a = chave({1, 2, 3, 4, 5}), b = chave({1, 2, 3, 10, 11}), c = chave({1, 10, 11, 20, 21}),
+                d = chave({40, 41, 42, 43, 44});
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {a, b, d, c});
+  auto &j = abrir();
+  harness::responder(plat::mb::RespOK);
+  j.Label18.click();
+  const QString rej = QString::fromUtf8("  REJEITAR ! -> TEM 3 NÚMEROS IGUAIS AOS DA CHAVE ");
+  EXPECT_EQ(lista(j.List2), (QStringList{a + rej + b, b + rej + c, d, c}));
+  EXPECT_EQ(j.modo_execucao(), kModoExclusao);
+  EXPECT_EQ(j.List1.list_index(), 0);
+  EXPECT_TRUE(j.Label15.visible());
+  EXPECT_TRUE(j.Combo2.enabled());
+  const QStringList r = linhas("repetidos.log");
+  EXPECT_EQ(r[2], QString::fromUtf8("Excluír todas chaves com (x) números iguais! Entre 3 e 5"));
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> Abrimos o ficheiro b.txt\r"));
+
+  // "Entre 0 e 5" with the toggle off: only the last key stays.
+  j.aceites_e_rejeitadas_ficheiro_resultados.click();
+  j.Combo2.set_list_index(5);
+  harness::responder(plat::mb::RespOK);
+  j.Label18.click();
+  EXPECT_EQ(lista(j.List2), QStringList{c});
+  EXPECT_FALSE(j.Label15.visible());
+}
+
+// Runs an exclusion over copies of one key (every key but the last is dropped) and clicks
+// the close label at the 20th yield; returns the caption it had then.
+QString correr_e_clicar_fechar(int chaves) {
+  QStringList k;
+  for (int i = 0; i < chaves; ++i) k << disjunta(i % 10);
+  harness::escrever_ficheiro("a.txt", "x\r\n");
+  harness::escrever_ficheiro("b.txt", para_cp1252(k.join("\r\n")));
+  auto &j = Maximo_Repetidos::get();
+  j.Timer1.disparar();
+  int cedencias = 0;
+  QString rotulo;
+  harness::ao_ceder([&] {
+    if (++cedencias != 20) return;
+    rotulo = j.Label3.caption();
+    j.Label3.click();  // "Fechar" during a run is refused, "Parar!" asks the run to stop
+  });
+  j.Label18.click();
+  harness::ao_ceder(nullptr);
+  return rotulo;
+}
+
+TEST_F(MaximoRepetidos, PararStopsARunOfAThousandKeys) {
+  harness::responder({plat::mb::RespOK, plat::mb::RespOK});
+  EXPECT_EQ(correr_e_clicar_fechar(1000), "Parar!");
+  auto &j = Maximo_Repetidos::get();
+  EXPECT_EQ(j.Label3.caption(), "Fechar");
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[0].titulo, QString::fromUtf8("-> Operação INTERROMPIDA antes do final!"));
+  EXPECT_EQ(harness::caixas()[1].titulo, QString::fromUtf8("-> Como é que fizemos esta filtragem?"));
+  // 19 keys decided before the stop, the key under examination left out, the last key added.
+  EXPECT_EQ(j.List2.list_count(), 20);
+  const QString interrompeu = QString::fromUtf8("ATENÇÃO !!! Você INTERROMPEU antes de terminar a filtragem !!!");
+  const QStringList r = linhas("repetidos.log");
+  ASSERT_EQ(r.size(), 7 + 20 + 2 + 5);
+  EXPECT_EQ(r[28], interrompeu);
+  EXPECT_TRUE(j.Label15.visible());
+  // The report on request after a stop has no interruption lines but keeps the trailer.
+  j.Label8.click();
+  EXPECT_EQ(linhas("repetidos.log").size(), 4 + 20 + 5);
+}
+
+TEST_F(MaximoRepetidos, BelowAThousandKeysARunCannotBeStoppedNorClosed) {
+  harness::responder(plat::mb::RespOK);
+  EXPECT_EQ(correr_e_clicar_fechar(999), "Fechar");
+  ASSERT_TRUE(plat::carregado<Maximo_Repetidos>());
+  EXPECT_EQ(Maximo_Repetidos::get().List2.list_count(), 999);
+  EXPECT_EQ(harness::caixas().size(), 1u);
+}
+
+TEST_F(MaximoRepetidos, AReportThatCannotBeWrittenSaysSoAndTheEndStepsRun) {
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {disjunta(0), disjunta(0)});
+  QDir(harness::pasta()).mkdir("repetidos.log");
+  auto &j = abrir();
+  harness::responder({plat::mb::RespOK, plat::mb::RespOK});
+  j.Label5.click();
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "Erro ao gravar repetidos.log");
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+  EXPECT_TRUE(j.Label15.visible());
+  EXPECT_TRUE(j.Combo1.enabled());
+  EXPECT_FALSE(j.em_execucao());
+  EXPECT_TRUE(j.unload());
+}
+
+TEST_F(MaximoRepetidos, HintsAndSmallButtons) {
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {disjunta(4)});
+  auto &j = abrir();
+  j.List1.mouse_move();
+  EXPECT_EQ(j.Label16.caption(), QString::fromUtf8("A chave selecionada na ListBox Amarela é ") + disjunta(4) +
+                                      ". Confirma?...");
+  j.mover_rato(10, 10);
+  EXPECT_EQ(j.Label16.caption(),
+            QString::fromUtf8("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda..."));
+  j.Label7.click();
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "b.txt");
+  j.Label10.click();
+  EXPECT_EQ(harness::lancador().enderecos.back(), enderecos_filtros::repetidos);
+  j.Label14.click();
+  EXPECT_EQ(harness::janelas_abertas().back(), "Corrigir_Boletins");
+}
+
+}  // namespace
