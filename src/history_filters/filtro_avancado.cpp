@@ -62,7 +62,8 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Estatísticas - Análise às chaves sorteadas do Euromilhões"));
 
-  Shape1.mover(120, 120, 9375, 495);
+  // The bands keep a margin on both sides, inside the window.
+  Shape1.mover(120, 120, 9120, 495);
   Shape1.set_shape(4);
   Shape1.preencher(cor::escuro);
   Label2.mover(240, 240, 8880, 300);
@@ -109,7 +110,7 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
     };
   }
 
-  Shape2.mover(120, 4200, 9375, 495);
+  Shape2.mover(120, 4200, 9120, 495);
   Shape2.set_shape(4);
   Shape2.preencher(cor::escuro);
   Label14.mover(240, 4320, 8880, 300);

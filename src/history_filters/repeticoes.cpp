@@ -65,7 +65,6 @@ repeticoes::repeticoes() : plat::Form("repetições") {
     botao(*legendas[r], c.legenda, c.cor_base, 5880, topo, 1455);
     botao(*contadores[r], QStringLiteral("0"), c.cor_base, 7440, topo, 1455);
     for (plat::Label *l : {legendas[r], contadores[r]}) {
-      l->set_border_style(plat::borda::simples);
       l->set_mouse_pointer(plat::ponteiro::seta_pergunta);
       l->on_click = [this, r] { listar_classe(r); };
     }
@@ -91,7 +90,8 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label43.set_alignment(2);
   Label43.set_fonte(tahoma(8.25));
 
-  Shape1.mover(120, 10080, 8775, 615);
+  // The bar ends at the bottom edge of the window.
+  Shape1.mover(120, 10080, 8775, 510);
   Shape1.set_shape(4);
   Shape1.preencher(cor::preto);
   Label42.mover(240, 10200, 8535, 375);
