@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/partilhados.h"
+#include "common/servicos.h"
 #include "platform/eventos.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
@@ -311,7 +312,7 @@ void filtro_avancado::executar_filtragem(LinhaFiltro linha) {
   if (m > 0) {
     lista.definir_itens(resultado.itens());
     if (lista.list_count() > 0) lista.set_list_index(lista.list_count() - 1);
-    if (ligacao.mostrar_contagem) ligacao.mostrar_contagem();
+    ligacao.contagem->set_caption(texto_contagem_chaves(lista.list_count(), total_sorteios));
   }
   mostrar_contagem_sorteios();
   for (plat::Label *b : outros) {

@@ -17,13 +17,11 @@ struct LigacaoEstatisticas {
   plat::ListBox *lista = nullptr;
   // The hidden list the advanced filter gathers the kept draws in.
   plat::ListBox *resultado = nullptr;
-  // The count label ("790 (100,00%)").
+  // The count label ("790 (100,00%)"), rewritten after a run has replaced the list.
   plat::Label *contagem = nullptr;
   // Refills `lista` with the whole history, selects the newest draw, sets total_sorteios
   // and rewrites `contagem`.
   std::function<void()> recarregar;
-  // Rewrites `contagem` from the lines of `lista` and total_sorteios.
-  std::function<void()> mostrar_contagem;
   // While false, the analysis of a selected line counts the key without painting the
   // statistics window's grid (a scan over many lines paints only the draw it ends on).
   std::function<void(bool)> pintar_grelha;

@@ -863,7 +863,6 @@ LigacaoEstatisticas EMform1::ligacao_filtros() {
   l.resultado = &List3;
   l.contagem = &Label107;
   l.recarregar = [this] { recarregar_sorteios(); };
-  l.mostrar_contagem = [] { mostrar_contagem_chaves(); };
   l.pintar_grelha = [this](bool sim) { pintar_grelha = sim; };
   return l;
 }
