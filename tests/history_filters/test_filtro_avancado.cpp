@@ -156,6 +156,16 @@ TEST_F(FiltroAvancado, CountAndFigureRowsKeepTheDrawsTheyName) {
   });
 }
 
+TEST_F(FiltroAvancado, CancelAtTheDoorsWarningOpensNothingAndKeepsTheMarks) {
+  e.List1.definir_itens({historico()[0], historico()[1]});
+  e.marca_Click(0);
+  harness::responder(plat::mb::RespCancel);
+  e.Label105.click();
+  EXPECT_TRUE(harness::janelas_abertas().empty());
+  EXPECT_EQ(e.marca(0).back_color(), amarelo);
+  EXPECT_EQ(e.List1.list_count(), 2);
+}
+
 TEST_F(FiltroAvancado, PartialListWarningThenRedCountLineThenReload) {
   std::vector<QString> parte(historico().begin(), historico().begin() + 120);
   e.List1.definir_itens(parte);
