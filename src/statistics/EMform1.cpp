@@ -13,6 +13,8 @@
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
+#include "history_filters/filtro_avancado.h"
+#include "history_filters/repeticoes.h"
 #include "statistics/SaidasConjuntas.h"
 #include "statistics/analise.h"
 
@@ -840,12 +842,23 @@ void EMform1::Label105_Click() {
   limpar_marcas_chave();
   limpar_escolha_comuns();
   limpar_marcas_figuras();
-  // The advanced filter opens here once it exists.
+  abrir_filtro_avancado(ligacao_filtros());
 }
 
 void EMform1::Label109_Click() {
+  // The repetitions compare each draw with the one before it: the whole history, always.
   if (List1.list_count() < total_sorteios) recarregar_sorteios();
-  // The repetitions window opens here once it exists.
+  abrir_repeticoes(ligacao_filtros());
+}
+
+LigacaoEstatisticas EMform1::ligacao_filtros() {
+  LigacaoEstatisticas l;
+  l.lista = &List1;
+  l.resultado = &List3;
+  l.contagem = &Label107;
+  l.recarregar = [this] { recarregar_sorteios(); };
+  l.pintar_grelha = [this](bool sim) { pintar_grelha = sim; };
+  return l;
 }
 
 void EMform1::Label111_Click() {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/grelha.h"
+#include "history_filters/ligacao.h"
 #include "platform/controlos.h"
 #include "platform/forms.h"
 
@@ -32,6 +33,8 @@ class EMform1 : public plat::Form {
   bool avisar_lista_parcial();
   // The whole history back into List1, the newest draw shown, the count label rewritten.
   void recarregar_sorteios();
+  // What the advanced filter and the repetitions window drive of this window.
+  LigacaoEstatisticas ligacao_filtros();
 
   // The grid click search: the first listed draw holding the number (or star) `valor`.
   void procurar_primeiro_sorteio(int valor, bool estrela);

@@ -258,12 +258,12 @@ TEST_F(Estatisticas, ChoicesOfTheThreeSearchesClearEachOther) {
   EXPECT_EQ(f.Label74.back_style(), 0);
   EXPECT_EQ(f.Label98.back_color(), cinzento);
   EXPECT_EQ(f.contador_marcas_figuras, 0);
-  // "Filtro Avançado" clears all three.
+  // "Filtro Avançado" clears all three, then opens the advanced filter.
   f.figura_Click(1);
   f.Label105.click();
   EXPECT_EQ(f.Label67.back_style(), 0);
   EXPECT_TRUE(marcas_acesas().empty());
-  EXPECT_TRUE(harness::janelas_abertas().empty());
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"filtro_avançado"});
 }
 
 TEST_F(Estatisticas, NumbersInCommon) {
@@ -396,9 +396,12 @@ TEST_F(Estatisticas, ActivationReloadsAnEmptyListAndRepeticoesReloadsANarrowedOn
   EXPECT_EQ(f.List1.list_count(), 790);
   EXPECT_TRUE(f.Label100.caption().contains(QString::number(harness::relogio().hoje().year())));
   f.List1.definir_itens({primeira});
+  harness::responder(plat::mb::RespOK);  // the repetitions window's opening box
   f.Label109.click();
   EXPECT_EQ(f.List1.list_count(), 790);
-  EXPECT_TRUE(harness::caixas().empty());
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"repetições"});
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "-> Analisando as repetições nas chaves sorteadas...");
 }
 
 
