@@ -52,8 +52,7 @@ void escolher(plat::ComboBox &c, const QString &valor) {
 }  // namespace
 
 Alertas::Alertas() : plat::Form("Alertas") {
-  // Client area 12765 x 9585 twips inside a fixed single border.
-  definir_tamanho(12765 + 90, 9585 + 435);
+  definir_tamanho(12765, 9585);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo de Alertas e Lembretes"));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
@@ -97,7 +96,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   List1.set_fonte(t12);
   List1.set_back_color(0xFFFFFF);
   List1.set_fore_color(0x000000);
-  List1.set_mouse_pointer(estilo::ponteiro_ajuda);
+  List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.mover(360, 1800, 12045, 3495);
 
   // Date panel, buttons of the text.
@@ -107,7 +106,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   for (plat::ComboBox *c : {&Combo1, &Combo2, &Combo3}) {
     c->set_fonte(t12);
     c->set_back_color(0x80FFFF);
-    c->set_mouse_pointer(estilo::ponteiro_ajuda);
+    c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
   }
   Combo1.mover(360, 5670, 1455, 435);
   Combo2.mover(1920, 5670, 1215, 435);
@@ -125,7 +124,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.set_back_color(0x00FFFF);
   Text1.set_fore_color(0x000000);
   Text1.set_max_length(agenda::max_texto);
-  Text1.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Text1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Text1.mover(360, 6480, 12045, 1335);
 
   estilo::botao(Label6, 240, 8100, 1815, 375, QStringLiteral("Salvar"), cor_cinzento, 0xFFFFFF);

@@ -12,16 +12,49 @@ const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões
 }
 
 Sociedades::Sociedades() : plat::Form("Sociedades") {
-  // Client area 12630 x 9150 twips inside a fixed single border.
-  definir_tamanho(12630 + 90, 9150 + 435);
+  definir_tamanho(12630, 9150);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sociedade Euromilhões - Jogue connosco e ganhe mais prémios! "
                              "Nenhum de nós é tão bom como nós todos juntos..."));
   set_back_color(0x000000);
   set_picture(QStringLiteral(":/img/fundo.png"));
 
+  // The headings, in Georgia italic, each sized to its text.
   plat::Fonte f;
   f.nome = QStringLiteral("Georgia");
   f.italico = true;
+  const struct {
+    plat::Label *l;
+    const char *caption;
+    int left, top;
+    double tamanho;
+    plat::Cor cor;
+  } titulos[] = {{&Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
+                 {&Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
+                 {&Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
+  for (const auto &t : titulos) {
+    f.tamanho = t.tamanho;
+    t.l->set_fonte(f);
+    t.l->set_back_style(0);
+    t.l->set_fore_color(t.cor);
+    t.l->set_word_wrap(false);
+    t.l->set_caption(QString::fromUtf8(t.caption));
+    t.l->mover(t.left, t.top, 1200, 375);
+    estilo::ajustar_ao_texto(*t.l);
+  }
+
+  // The panels behind the links, the advice text and the icons, and the bottom band.
+  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF);
+  Shape1.set_draw_mode(15);
+  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF);
+  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, 0x000040);
+  Shape2.set_draw_mode(15);
+  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF);
+  Shape9.set_draw_mode(5);
+  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF);
+  Shape4.set_border_color(0x000000);
+  Shape4.set_border_style(plat::borda::pontilhada);
+  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, 0x000080);
+
   estilo::coluna_links(480, {{&Label4, 2400, 0x0000FF},  {&Label3, 2880, 0x000000},  {&Label5, 3600, 0x00FF00},
                {&Label17, 4080, 0xFFFFFF}, {&Label21, 4560, 0xFFFFFF}, {&Label2, 5040, 0xFFFFFF},
                {&Label11, 5520, 0x0000C0}, {&Label8, 6000, 0x00FF00},  {&Label7, 6720, 0xFFFFFF},
@@ -45,10 +78,10 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   estilo::botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), 0x00FFFF, 0x000000);
   estilo::botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), 0x00C000, 0x000000);
   Image1.set_picture(QStringLiteral(":/img/icone.png"));
-  Image1.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Image1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image1.mover(10080, 7080, 480, 480);
   Image2.set_picture(QStringLiteral(":/img/icone.png"));
-  Image2.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Image2.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image2.mover(10920, 7080, 480, 480);
   estilo::botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), 0x0000C0, 0xFFFFFF);
 
@@ -59,7 +92,7 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   Label19.set_back_style(0);
   Label19.set_fore_color(0xC0C0FF);
   Label19.set_alignment(2);
-  Label19.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Label19.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label19.set_caption(QStringLiteral("Nenhum de nós é tão bom, como nós todos juntos!"));
   Label19.mover(480, 8760, 11655, 375);
 

@@ -47,7 +47,18 @@ QString mes_de(const QString &linha) { return linha.mid(5, 2); }
 QString dia_de(const QString &linha) { return linha.mid(8, 2); }
 QString texto_de(const QString &linha) { return linha.mid(13); }
 
+bool datada(const QString &linha) {
+  if (linha.size() < 10) return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (linha[i] < QChar('0') || linha[i] > QChar('9')) return false;
+  if (linha[4] != QChar('-') || linha[7] != QChar('-')) return false;
+  const int mes = linha.mid(5, 2).toInt();
+  const int dia = linha.mid(8, 2).toInt();
+  return mes >= 1 && mes <= 12 && dia >= 1 && dia <= 31;
+}
+
 bool devido(const QString &linha, const QDate &hoje) {
+  if (!datada(linha)) return false;
   const QString hoje_texto = formatar_data(hoje, QStringLiteral("yyyy-mm-dd"));
   return QString::compare(linha.left(10), hoje_texto, Qt::CaseSensitive) <= 0;
 }

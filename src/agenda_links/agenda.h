@@ -42,8 +42,13 @@ QString mes_de(const QString &linha);    // characters 6-7
 QString dia_de(const QString &linha);    // characters 9-10
 QString texto_de(const QString &linha);  // from character 14
 
-// Whether the reminder is due: its first ten characters, compared as text, are not later
-// than today written "yyyy-mm-dd" (an empty line is due).
+// Whether the line begins with a date "yyyy-mm-dd" as the agenda writes it: four digits,
+// a month 01..12 and a day 01..31 (the day lists offer 31 days in every month).
+bool datada(const QString &linha);
+
+// Whether the reminder is due: it is dated and its first ten characters, compared as text,
+// are not later than today written "yyyy-mm-dd". A line without a date (empty, or written
+// by hand or by another program) is listed but never due, so it cannot block the exit.
 bool devido(const QString &linha, const QDate &hoje);
 
 // The line to select after deleting line `apagada`, the list now holding `restantes`

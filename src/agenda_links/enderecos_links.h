@@ -43,8 +43,7 @@ inline const QString forum_lumevanta = QStringLiteral("https://forum.lumevanta.p
 inline const QString forum_tecnicas = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/tecnicas-de-jogo");
 inline const QString forum_sistemas_diferenca =
     QStringLiteral("https://forum.lumevanta.pt/euromilhoes/sistemas-ou-desdobramentos");
-inline const QString forum_sugestoes_sistemas =
-    QStringLiteral("https://forum.lumevanta.pt/euromilhoes/sugestoes-de-sistemas");
+inline const QString forum_sugestoes_sistemas = enderecos::forum_sugestoes_sistemas;
 inline const QString forum_estatisticas_topico =
     QStringLiteral("https://forum.lumevanta.pt/euromilhoes/algumas-estatisticas");
 inline const QString forum_links_euromilhoes = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/os-melhores-links");
@@ -53,6 +52,6 @@ inline const QString forum_sozinho_ou_sociedade =
 inline const QString forum_apresentacao_sociedade = QStringLiteral("https://forum.lumevanta.pt/sociedade/apresentacao");
 inline const QString forum_como_participar = QStringLiteral("https://forum.lumevanta.pt/sociedade/como-participar");
 inline const QString forum_matematica = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/a-matematica-do-euromilhoes");
-inline const QString forum_brincar = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/vamos-brincar");
+inline const QString forum_brincar = enderecos::forum_brincar;
 
 }  // namespace enderecos_links

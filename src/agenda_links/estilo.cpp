@@ -22,7 +22,7 @@ void link(plat::Label &l, int left, int top, const QString &caption, plat::Cor f
   l.set_fonte(f);
   l.set_back_style(0);
   l.set_fore_color(fore);
-  l.set_mouse_pointer(ponteiro_ajuda);
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   l.set_word_wrap(false);
   l.set_caption(caption);
   l.mover(left, top, 1200, 375);
@@ -38,7 +38,7 @@ void botao(plat::Label &l, int left, int top, int width, int height, const QStri
   l.set_back_color(back);
   l.set_fore_color(fore);
   l.set_alignment(2);
-  l.set_mouse_pointer(ponteiro_ajuda);
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   l.set_caption(caption);
   l.mover(left, top, width, height);
 }

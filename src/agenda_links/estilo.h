@@ -9,9 +9,6 @@
 
 namespace estilo {
 
-// Mouse pointer of clickable labels, icons and hot areas: the arrow with a question mark.
-constexpr int ponteiro_ajuda = 14;
-
 // Sizes a label to its caption (one line) in its font, keeping its place.
 void ajustar_ao_texto(plat::Label &l);
 

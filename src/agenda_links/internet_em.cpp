@@ -47,8 +47,7 @@ const QString &texto_atualizacao() {
 }  // namespace
 
 internet_em::internet_em() : plat::Form("internet_em") {
-  // Client area 12405 x 8640 twips under the menu bar, inside a fixed single border.
-  definir_tamanho(12405 + 90, 8640 + 435 + 300);
+  definir_tamanho(12405, 8640);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Internet - Baixe a Versão mais recente do Lumevanta!"));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
@@ -97,7 +96,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
   Label27.set_fonte(pequena);
   Label27.set_back_style(0);
   Label27.set_fore_color(0xC0FFFF);
-  Label27.set_mouse_pointer(estilo::ponteiro_ajuda);
+  Label27.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label27.set_word_wrap(false);
   Label27.set_caption(QStringLiteral("Os melhores sites da Internet. Tudo ao pé. Tudo à mão!"));
   Label27.mover(1800, 6720, 1200, 255);

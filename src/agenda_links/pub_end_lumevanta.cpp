@@ -41,7 +41,7 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
 void pub_end_lumevanta::Form_MouseMove(int, int, double x, double y) {
   const QString z = saida::zona(x, y);
   Label2.set_caption(z);
-  set_mouse_pointer(z.isEmpty() ? 0 : estilo::ponteiro_ajuda);
+  set_mouse_pointer(z.isEmpty() ? 0 : plat::ponteiro::seta_pergunta);
 }
 
 void pub_end_lumevanta::Form_Click() {

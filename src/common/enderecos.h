@@ -31,6 +31,12 @@ inline const QString forum_sociedades = QStringLiteral("https://forum.lumevanta.
 inline const QString forum_agenda = QStringLiteral("https://forum.lumevanta.pt/lumevanta/agenda");
 inline const QString forum_ajuda = QStringLiteral("https://forum.lumevanta.pt/lumevanta/ajuda");
 
+// The topic of system suggestions (the systems menu and the links window).
+inline const QString forum_sugestoes_sistemas = forum_sistemas + QStringLiteral("/sugestoes");
+// The topic of the look-back game "Vamos Brincar ao Euromilhões?" (the game's window and the
+// syndicate window).
+inline const QString forum_brincar = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/vamos-brincar");
+
 // The syndicate's page of balances and current account.
 inline const QString forum_saldos = QStringLiteral("https://forum.lumevanta.pt/sociedade/saldos-e-conta-corrente");
 // The topic on the formatting and compatibility of keys.

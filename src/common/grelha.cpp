@@ -35,6 +35,7 @@ void dispor_grelha(const GrelhaChave &g, int numeros_esq, int numeros_topo, int 
   auto dispor = [](plat::Label *l, int esq, int topo, int texto) {
     if (!l) return;
     l->mover(esq, topo, 255, 255);
+    l->set_border_style(plat::borda::simples);
     l->set_alignment(2);
     l->set_word_wrap(false);
     l->set_caption(QString::number(texto));

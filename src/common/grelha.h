@@ -35,8 +35,8 @@ struct GrelhaChave {
 // star s is Label<primeira_estrela + s - 1>. Every label must exist.
 GrelhaChave grelha_de_labels(const plat::Form &janela, int primeiro_numero, int primeira_estrela);
 
-// Lays the cells out (twips): 255 x 255, centred caption n or s, 360 apart; number n at
-// (numeros_esq + 360*(col-1), numeros_topo + 360*(row-1)), star s at
+// Lays the cells out (twips): 255 x 255 with a single border, centred caption n or s, 360
+// apart; number n at (numeros_esq + 360*(col-1), numeros_topo + 360*(row-1)), star s at
 // (estrelas_esq + 360*((s-1) mod 3), estrelas_topo + 360*((s-1) div 3)).
 void dispor_grelha(const GrelhaChave &g, int numeros_esq, int numeros_topo, int estrelas_esq, int estrelas_topo);
 

@@ -35,8 +35,8 @@ void entrada(plat::Label &caixa, plat::Label &label, int topo, std::uint32_t fun
   label.set_alignment(2);
   label.set_caption(QString::fromUtf8(legenda));
   if (acao) {
-    caixa.set_mouse_pointer(plat::ponteiro::mao);
-    label.set_mouse_pointer(plat::ponteiro::mao);
+    caixa.set_mouse_pointer(plat::ponteiro::seta_pergunta);
+    label.set_mouse_pointer(plat::ponteiro::seta_pergunta);
     caixa.on_click = acao;
     label.on_click = std::move(acao);
   }
@@ -92,7 +92,7 @@ desdobramentos::desdobramentos() : plat::Form("desdobramentos") {
   Label14.set_fonte(fonte("Tahoma", 11.25));
   Label14.set_alignment(2);
   Label14.set_caption(QStringLiteral("Download aqui"));
-  Label14.set_mouse_pointer(plat::ponteiro::mao);
+  Label14.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label14.on_click = [this] { Label17_Click(); };
 
   Label7.mover(240, 3480, 7080, 2520);

@@ -49,7 +49,7 @@ void botao(plat::Label &l, int esq, int topo, int largura, int altura, std::uint
   l.set_alignment(2);
   l.set_fonte(fonte(tamanho, true));
   l.set_caption(legenda);
-  l.set_mouse_pointer(plat::ponteiro::mao);
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
 QString dois_digitos(int v) { return formatar(v, QStringLiteral("00")); }
@@ -140,7 +140,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label88.mover(2640, 240, 3600, 5040);
   Label88.set_caption(QString());
   Label17.mover(2700, 300, 3480, 4920);
-  Label17.set_fonte(fonte(8.25));
+  Label17.set_fonte(fonte(9));
   Check1.mover(2640, 5400, 3600, 300);
   Check1.set_caption(QStringLiteral("Não mostrar as figuras"));
   Check1.set_back_style(0);
@@ -171,6 +171,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
     c.valor->set_alignment(2);
     c.valor->set_fonte(fonte(12, true));
     c.valor->set_caption(QStringLiteral("0"));
+    c.valor->set_border_style(plat::borda::simples);
     esq += 2190;
   }
 
@@ -189,6 +190,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   botao(Label87, kPainelDentro, 7500, 1740, 420, 0x00C000, 0x000000, QStringLiteral("Corrigir Boletins"), 9);
   botao(Label12, 8640, 7500, 1560, 420, 0xFF8000, 0x000000, QStringLiteral("Gerir ficheiros"), 9);
   botao(Label7, 10260, 7500, 1560, 420, 0x00FF00, 0x000000, QStringLiteral("Começar!"));
+  Label7.set_border_style(plat::borda::simples);
   botao(Label2, 11880, 7500, 1440, 420, 0xC00000, 0xFFFFFF, QStringLiteral("Fechar"));
   botao(Label11, 240, 7500, 3180, 420, 0x00C000, 0x000000, QStringLiteral("Perceber as figuras"));
   botao(Label89, 3540, 7500, 3195, 420, 0xFF8000, 0x000000, QStringLiteral("Sobre este Módulo!"));
@@ -199,7 +201,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label11.on_click = [this] { Label11_Click(); };
   Label89.on_click = [this] { Label89_Click(); };
 
-  Label90.mover(0, 8100, 13455, 330);
+  Label90.mover(0, 9510 - 330, 13455, 330);  // along the bottom edge
   Label90.set_back_color(rgb(0x000000));
   Label90.set_fore_color(rgb(0xFFFFFF));
   Label90.set_alignment(2);

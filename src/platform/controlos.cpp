@@ -303,6 +303,7 @@ void Shape::set_fill_style(int s) { fill_style_ = s; if (widget_) widget_->updat
 void Shape::set_border_color(Cor c) { borda_ = c; if (widget_) widget_->update(); }
 void Shape::set_border_width(int w) { largura_borda_ = w; if (widget_) widget_->update(); }
 void Shape::set_draw_mode(int m) { draw_mode_ = m; if (widget_) widget_->update(); }
+void Shape::set_border_style(int b) { estilo_borda_ = b; if (widget_) widget_->update(); }
 Shape &Shape::preencher(Cor fill, Cor borda) {
   fill_style_ = 0;
   fill_ = fill;
@@ -321,7 +322,8 @@ void Shape::pintar(QPainter &p) {
   if (fill_style_ == 0) p.setBrush(cor_qt(fill_));
   else if (back_style_ == 1) p.setBrush(cor_qt(back_));
   else p.setBrush(Qt::NoBrush);
-  if (largura_borda_ > 0) p.setPen(QPen(cor_qt(borda_), largura_borda_));
+  if (largura_borda_ > 0 && estilo_borda_ != borda::nenhuma)
+    p.setPen(QPen(cor_qt(borda_), largura_borda_, estilo_borda_ == borda::pontilhada ? Qt::DotLine : Qt::SolidLine));
   else p.setPen(Qt::NoPen);
   if (forma_ == 1 || forma_ == 3 || forma_ == 5) {
     const double lado = std::min(r.width(), r.height());

@@ -158,6 +158,7 @@ class Control {
 namespace borda {
 constexpr int nenhuma = 0;
 constexpr int simples = 1;
+constexpr int pontilhada = 3;  // shapes only: a dotted outline
 }  // namespace borda
 
 // A label, the program's usual button. Alignment 0 left, 1 right, 2 centre.
@@ -198,6 +199,9 @@ class Shape : public Control {
   void set_border_width(int w);
   int draw_mode() const { return draw_mode_; }
   void set_draw_mode(int m);
+  // Outline: borda::nenhuma, borda::simples (solid, the default) or borda::pontilhada.
+  int border_style() const { return estilo_borda_; }
+  void set_border_style(int b);
   // A solid shape: fill style 0 with this fill colour and border colour.
   Shape &preencher(Cor fill, Cor borda);
   Shape &preencher(Cor cor) { return preencher(cor, cor); }
@@ -205,7 +209,7 @@ class Shape : public Control {
  protected:
   void pintar(QPainter &) override;
   bool engole_rato() const override { return false; }
-  int forma_ = 0, fill_style_ = 1, largura_borda_ = 1, draw_mode_ = 13;
+  int forma_ = 0, fill_style_ = 1, largura_borda_ = 1, draw_mode_ = 13, estilo_borda_ = 1;
   Cor fill_ = 0, borda_ = 0;
 };
 

@@ -56,13 +56,15 @@ void reativar_topo() {
 
 // The windows were drawn in Tahoma, Georgia and Courier New. Debian's fonts-wine ships a
 // Tahoma outside the fontconfig folders, and Georgia falls back to a serif of the same
-// width class; Courier New is matched by fontconfig to its metric twin.
+// width class; Courier New is matched by fontconfig to its metric twin. Only the regular
+// Tahoma is loaded: the bold face beside it draws no heavier than the regular one, so bold
+// captions are drawn from the regular face made bold.
 void preparar_fontes() {
   static bool feito = false;
   if (feito || !QCoreApplication::instance()) return;
   feito = true;
   bool tahoma = false;
-  for (const char *f : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+  for (const char *f : {"/usr/share/wine/fonts/tahoma.ttf"})
     if (QFile::exists(QString::fromLatin1(f)) && QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0)
       tahoma = true;
   if (!tahoma) QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
@@ -148,17 +150,13 @@ void Form::set_border_style(int s) {
   aplicar_tamanho();
 }
 
-int Form::scale_width() const { return borda_ == 0 ? largura_ : largura_ - 6 * TWIPS_POR_PIXEL; }
-int Form::scale_height() const {
-  int h = borda_ == 0 ? altura_ : altura_ - 29 * TWIPS_POR_PIXEL;
-  if (barra_) h -= barra_->sizeHint().height() * TWIPS_POR_PIXEL;
-  return h;
-}
+int Form::scale_width() const { return largura_; }
+int Form::scale_height() const { return altura_; }
 
 void Form::aplicar_tamanho() {
   const int menu = barra_ ? barra_->sizeHint().height() : 0;
-  const int w = px(scale_width());
-  const int h = px(scale_height());
+  const int w = px(largura_);
+  const int h = px(altura_);
   if (barra_) barra_->setGeometry(0, 0, w, menu);
   cliente_->setGeometry(0, menu, w, h);
   setFixedSize(w, h + menu);
@@ -195,7 +193,10 @@ void Form::paintEvent(QPaintEvent *) {
   p.fillRect(rect(), cor_qt(fundo_));
   if (!imagem_.isEmpty()) {
     QPixmap pm(imagem_);
-    if (!pm.isNull()) p.drawPixmap(cliente_->geometry(), pm);
+    if (!pm.isNull()) {
+      p.setClipRect(cliente_->geometry());
+      p.drawPixmap(cliente_->geometry().topLeft(), pm);
+    }
   }
 }
 

@@ -50,7 +50,8 @@ class Form : public QWidget {
   bool visivel() const { return visivel_; }
   bool modal() const { return loop_ != nullptr || modal_teste_; }
 
-  // Size in twips (outer size of the window, as the original measured it).
+  // Size in twips of the client area: the surface inside the border and below the menu bar,
+  // where the controls lie. The window's outer size follows from it.
   int largura() const { return largura_; }
   int altura() const { return altura_; }
   void definir_tamanho(int largura_twips, int altura_twips);
@@ -60,6 +61,7 @@ class Form : public QWidget {
   void set_caption(const QString &c);
   Cor back_color() const { return fundo_; }
   void set_back_color(Cor c);
+  // The background picture, drawn from the client area's top-left corner at its own size.
   void set_picture(const QString &recurso);
   int mouse_pointer() const { return ponteiro_; }
   void set_mouse_pointer(int p);

@@ -2,6 +2,7 @@
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/Sociedades.h"
+#include "agenda_links/agenda.h"
 #include "agenda_links/internet_em.h"
 #include "agenda_links/pub_end_lumevanta.h"
 #include "common/enderecos.h"
@@ -31,7 +32,7 @@ plat::Fonte georgia(double tamanho, bool sublinhado = false) {
 }
 
 void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const char *texto, plat::Cor cor_texto) {
-  constexpr int y = 6560, w = 1900, h = 620;
+  constexpr int y = 7280, w = 1900, h = 620;
   s.mover(x, y, w, h);
   s.set_shape(4);
   s.preencher(cor, 0x202020);
@@ -105,10 +106,10 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   botao_modulo(Shape5, Label8, 8350, plat::cores::amarelo, "Sociedade", plat::cores::preto);
   botao_modulo(Shape4, Label7, 10380, 0x8080FF, "Internet", 0x000080);
 
-  Shape10.mover(8350, 6150, 1900, 330);
+  Shape10.mover(8350, 6870, 1900, 330);
   Shape10.set_shape(0);
   Shape10.preencher(plat::cores::amarelo, 0x00C0C0);
-  Label19.mover(8380, 6190, 1840, 260);
+  Label19.mover(8380, 6910, 1840, 260);
   Label19.set_back_style(0);
   Label19.set_alignment(2);
   Label19.set_fore_color(0x000080);
@@ -118,14 +119,15 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   Label19.set_caption(QStringLiteral("Verifique o seu Saldo"));
   Label19.set_mouse_pointer(plat::ponteiro::mao);
 
-  Shape7.mover(0, 7380, 12600, 600);
+  // The dark bar along the bottom edge.
+  Shape7.mover(0, 8115, 12600, 600);
   Shape7.preencher(0x301008);
   Shape7.set_border_width(0);
-  Label14.mover(240, 7520, 3600, 330);
+  Label14.mover(240, 8255, 3600, 330);
   Label14.set_back_style(0);
   Label14.set_fore_color(kBranco);
   Label14.set_fonte(georgia(12));
-  Label9.mover(7600, 7540, 4700, 300);
+  Label9.mover(7600, 8275, 4700, 300);
   Label9.set_back_style(0);
   Label9.set_alignment(1);
   Label9.set_fore_color(kBranco);
@@ -170,9 +172,14 @@ void lumevanta_inicio::Form_MouseMove(int, int, double, double) {
 }
 
 void lumevanta_inicio::verificar_alertas() {
-  const QString primeiro = Alertas::get().List1.item(0);
-  const QString hoje = formatar_data(relogio().hoje(), QStringLiteral("yyyy-mm-dd"));
-  if (QString::compare(primeiro.left(10), hoje, Qt::CaseSensitive) <= 0) alertas_pendentes = 1;
+  // The list is sorted, so its first dated line is the earliest reminder; lines without a
+  // date (which may sort before it) are never due.
+  const QDate hoje = relogio().hoje();
+  for (const QString &linha : Alertas::get().List1.itens())
+    if (agenda::datada(linha)) {
+      if (agenda::devido(linha, hoje)) alertas_pendentes = 1;
+      break;
+    }
   Alertas::get().unload();
 }
 

@@ -30,9 +30,6 @@ constexpr plat::Cor preto = 0x000000;
 constexpr plat::Cor branco = 0xFFFFFF;
 }  // namespace cor
 
-// The arrow with a question mark of the buttons, the grid and the list.
-constexpr int ponteiro_ajuda = 14;
-
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
 const QString titulo_nenhuma = QStringLiteral("Ops!!! Nenhuma chave cumpre a condição pretendida!");
@@ -90,7 +87,7 @@ void botao(plat::Label &l, const QString &texto, plat::Cor fundo, plat::Cor fren
   l.set_fore_color(frente);
   l.set_alignment(2);
   l.set_fonte(fonte(8.25, true));
-  l.set_mouse_pointer(ponteiro_ajuda);
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
 int valor_de(const QString &t) { return int(val(t)); }
@@ -117,13 +114,13 @@ EMform1::EMform1() : plat::Form("EMform1") {
   for (int n = 1; n <= 50; ++n) {
     plat::Label *c = grelha.numero(n);
     c->set_back_color(n == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
-    c->set_mouse_pointer(ponteiro_ajuda);
+    c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
   }
   for (int s = 1; s <= 11; ++s) {
     plat::Label *c = grelha.estrela(s);
     c->set_back_color(s == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
-    c->set_mouse_pointer(ponteiro_ajuda);
+    c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
   }
   Label63.on_mouse_move = [this](int, int, double, double) {
@@ -137,7 +134,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   List1.mover(2520, 240, 5955, 5415);
   List1.set_back_color(cor::branco);
   List1.set_fonte(plat::Fonte{QStringLiteral("Courier New"), 8.25});
-  List1.set_mouse_pointer(ponteiro_ajuda);
+  List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.on_click = [this] { List1_Click(); };
   List1.on_mouse_move = [this](int, int, double, double) {
     if (modo_operacao.isEmpty())

@@ -20,18 +20,18 @@ SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   titulo.negrito = true;
   Label1.set_fonte(titulo);
   plat::Fonte lista{QStringLiteral("Courier New"), 8.25};
-  List1.mover(120, 720, 6060, 7815);
+  List1.mover(120, 720, 6060, 8295);
   List1.set_back_color(0xFFFFFF);
   List1.set_fonte(lista);
-  List2.mover(6300, 720, 6060, 7815);
+  List2.mover(6300, 720, 6060, 8295);
   List2.set_back_color(0x00FFFF);
   List2.set_fonte(lista);
-  Shape2.mover(0, 8640, 12540, 855);
+  Shape2.mover(0, 9120, 12540, 855);  // the foot band, along the bottom edge
   Shape2.preencher(0x0000C0);
-  Label2.mover(120, 8760, 9015, 615);
+  Label2.mover(120, 9240, 9015, 615);
   Label2.set_back_style(0);
   Label2.set_fore_color(0xFFFFFF);
-  Label95.mover(9360, 8820, 3000, 375);
+  Label95.mover(9360, 9300, 3000, 375);
   Label95.set_caption(QStringLiteral("Fechar esta janela"));
   Label95.set_back_color(0x000080);
   Label95.set_fore_color(0xFFFFFF);

@@ -38,12 +38,12 @@ void celula(plat::Label &l, int left, int top, int width, std::uint32_t fundo, c
   l.set_fonte(tahoma());
   l.set_alignment(2);
   l.set_caption(texto);
-  if (botao) l.set_mouse_pointer(plat::ponteiro::mao);
+  if (botao) l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
 const QString kPrefixoItem = QStringLiteral("20 números + 2 estrelas");
 // The forum topic where the game is played.
-const QString kEnderecoJogo = enderecos::forum_euromilhoes;
+const QString &kEnderecoJogo = enderecos::forum_brincar;
 
 }  // namespace
 
@@ -62,27 +62,28 @@ Brincar::Brincar() : plat::Form("Brincar") {
   Combo1.mover(1680, 480, 4815, 405);
   Combo1.set_back_color(rgb(0xFFC0C0));
   Combo1.set_fonte(tahoma());
-  Combo1.set_mouse_pointer(plat::ponteiro::mao);
+  Combo1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image1.mover(6840, 480, 480, 480);
   Image1.set_picture(QStringLiteral(":/img/icone.png"));
   Label4.mover(1080, 240, 6375, 975);
   Label4.set_back_style(0);
-  Label4.set_mouse_pointer(plat::ponteiro::mao);
+  Label4.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.mover(480, 1440, 6735, 2880);
   List1.set_back_color(rgb(0xFFFF80));
   List1.set_fonte(tahoma());
-  List1.set_mouse_pointer(plat::ponteiro::mao);
+  List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   celula(Label9, 840, 4440, 2775, 0xFFFF00, QStringLiteral(" No sorteio selecionado"), false);
   Label9.set_alignment(0);
-  celula(Label10, 4080, 4440, 2775, 0xFF8000, QStringLiteral(" Em todos os sorteios"), true);
+  celula(Label10, 4080, 4440, 2775, 0xFF8000, QStringLiteral(" Em todos os sorteios"), false);
   Label10.set_alignment(0);
+  Label10.set_border_style(plat::borda::simples);
   Label48.mover(360, 5280, 6000, 375);
   Label48.set_back_style(0);
   Label48.set_fore_color(rgb(0xFFFFFF));
   Label48.set_fonte(tahoma(true));
   Label48.set_word_wrap(false);
   Label48.set_caption(QStringLiteral("Quer brincar? Escolha os seus 20 números e 2 estrelas..."));
-  Label48.set_mouse_pointer(plat::ponteiro::mao);
+  Label48.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   celula(Label47, 360, 6120, 2175, 0x00C0C0, QStringLiteral("Sugestões"), true);
   celula(Label1, 360, 6720, 2175, 0xFF0000, QStringLiteral(" Fechar"), true);
   List3.mover(7560, 240, 855, 6870);

@@ -34,9 +34,10 @@ class Brincar : public plat::Form {
   plat::Shape Shape3{this, "Shape3"};
   plat::Shape Shape1{this, "Shape1"};
   plat::Shape Shape4{this, "Shape4"};
+  // The hint area lies over the band but under the combo box, which the mouse must reach.
+  plat::Label Label4{this, "Label4"};
   plat::ComboBox Combo1{this, "Combo1"};
   plat::Picture Image1{this, "Image1"};
-  plat::Label Label4{this, "Label4"};
   plat::ListBox List1{this, "List1"};
   plat::Label Label9{this, "Label9"};
   plat::Label Label10{this, "Label10"};

@@ -43,7 +43,7 @@ void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, std
   b.set_fore_color(rgb(letra));
   b.set_alignment(2);
   b.set_fonte(fonte("Tahoma", 12));
-  b.set_mouse_pointer(plat::ponteiro::mao);
+  b.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
 void numero_passo(plat::Label &l, int x, int y, int w, int h, const char *texto, std::uint32_t cor) {
@@ -80,7 +80,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   List1.mover(1200, 840, 6135, 1380);
   List1.set_back_color(rgb(0xFFFFFF));
   List1.set_fonte(fonte("Tahoma", 11.25));
-  List1.set_mouse_pointer(plat::ponteiro::mao);
+  List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label5.mover(1200, 2520, 5115, 285);
   Label5.set_caption(QStringLiteral("Ou coloque aqui a chave sorteada que desejar."));
   Label5.set_back_style(0);
@@ -100,11 +100,13 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   }
   botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), 0xFFFF00, 0x004000);
   Label4.set_fonte(fonte("Tahoma", 20.25, true));
+  Label4.set_border_style(plat::borda::simples);
 
   // Step 2.
   painel(Shape3, 7800, 0, 5055, 4815, 0xFF8080);
   numero_passo(Label13, 7920, 0, 1200, 1635, "2.", 0xC00000);
-  Label14.mover(9120, 480, 4395, 810);
+  // The box runs to the window's right edge (drawn 4395 wide, past the edge).
+  Label14.mover(9120, 480, 13065 - 9120, 810);
   Label14.set_back_color(rgb(0xC00000));
   botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."), 0xC00000,
         0xFFFFFF);
@@ -112,7 +114,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   File1.mover(7920, 1560, 4815, 1740);
   File1.set_back_color(rgb(0xFFFFFF));
   File1.set_fonte(fonte("Tahoma", 12));
-  File1.set_mouse_pointer(plat::ponteiro::mao);
+  File1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   File1.set_pattern(QStringLiteral("*.txt;*.chv"));
   botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), 0xFF8080);
   Label9.set_alignment(0);
@@ -127,6 +129,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), 0xFFFFC0);
   botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), 0xFFC0C0);
   botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), 0xFF8080);
+  for (plat::Label *l : {&Label15, &Label8, &Label10, &Label23, &Label22}) l->set_border_style(plat::borda::simples);
 
   // Step 3.
   painel(Shape4, 0, 4320, 9255, 1695, 0x808080);
@@ -134,6 +137,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   numero_passo(Label16, 120, 4440, 1425, 1995, "3.", 0xFFFFFF);
   Label16.set_back_color(rgb(0x404040));
   Label16.set_back_style(1);
+  Label16.set_border_style(plat::borda::simples);
   Label6.mover(1920, 4680, 5355, 285);
   Label6.set_caption(QStringLiteral("Confirme a chave sorteada para fazer a correção..."));
   Label6.set_back_style(0);
@@ -143,7 +147,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Combo1.mover(1680, 5280, 7335, 405);
   Combo1.set_back_color(rgb(0xFFFFFF));
   Combo1.set_fonte(fonte("Tahoma", 12));
-  Combo1.set_mouse_pointer(plat::ponteiro::mao);
+  Combo1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), 0x00FF00);
   botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), 0xFF8000);
   botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), 0xC00000, 0xFFFFFF);
@@ -372,7 +376,7 @@ void Corrigir_Boletins::Label15_Click() {
       QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   const QString nome = nome_boletim(n, existentes);
   FicheiroTexto f(caminho_na_pasta(nome));
-  for (const QString &l : cabecalho_boletim(n, nome)) f.escrever_linha(l);
+  for (const QString &l : cabecalho_boletim(Text8.text(), nome)) f.escrever_linha(l);
   aleatorio().semear(relogio().segundos_desde_meia_noite());
   for (int i = 0; i < n; ++i) f.escrever_linha(chave_aleatoria(aleatorio()));
   rodape_ficheiro(f);

@@ -282,8 +282,8 @@ QString chave_aleatoria(Aleatorio &g) {
   return linha_chave(n[0], n[1], n[2], n[3], n[4], e[0], e[1]);
 }
 
-std::vector<QString> cabecalho_boletim(int contagem, const QString &nome) {
-  return {QStringLiteral("Boletim original criado com ") + QString::number(contagem) +
+std::vector<QString> cabecalho_boletim(const QString &contagem_escrita, const QString &nome) {
+  return {QStringLiteral("Boletim original criado com ") + contagem_escrita +
               QStringLiteral(" Apostas aleatórias.     Nome do ficheiro: ") + nome,
           QStringLiteral("Pode alterar, renomear ou apagar este ficheiro. Manter SEMPRE a formatação das chaves!"),
           QString()};

@@ -84,8 +84,9 @@ int contagem_boletim(const QString &texto);
 QString nome_boletim(int contagem, const QStringList &existentes);
 // One random key: five different numbers 1..50 and two different stars 1..11, each sorted.
 QString chave_aleatoria(Aleatorio &gerador);
-// The two header lines and the empty line of a random-bets file.
-std::vector<QString> cabecalho_boletim(int contagem, const QString &nome);
+// The two header lines and the empty line of a random-bets file; the count is shown as the
+// user typed it in the count box ("0010", "2.5"), while the name carries the count in use.
+std::vector<QString> cabecalho_boletim(const QString &contagem_escrita, const QString &nome);
 // The box shown once the file is made: its title and text.
 QString titulo_boletim_criado(const QString &nome);
 QString texto_boletim_criado(const QString &nome, int contagem);

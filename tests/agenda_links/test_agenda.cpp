@@ -42,8 +42,12 @@ TEST(LinhaAlerta, DueWhenNotLaterThanToday) {
     bool devido;
   } casos[] = {
       {"2015-04-18 - hoje", true},    {"2015-04-19 - amanhã", false}, {"2015-04-17 - ontem", true},
-      {"2015-02-31 - 31 de fevereiro", true}, {"", true},              {"2030-12-31 - padrão", false},
-      {"lixo sem data", false},       {"2015-04", true},
+      {"2015-02-31 - 31 de fevereiro", true}, {"2030-12-31 - padrão", false},
+      // Lines without a date "yyyy-mm-dd" are never due.
+      {"", false}, {"lixo sem data", false}, {"2015-04", false}, {" 2015-04-17 - recuado", false},
+      {"2015/04/17 - barras", false}, {"2015-00-17 - mês 0", false}, {"2015-13-01 - mês 13", false},
+      {"2015-04-00 - dia 0", false}, {"2015-04-32 - dia 32", false},
+      {"2015-4-17 - curta", false}, {"１２３４-04-17 - largos", false},
   };
   for (const auto &c : casos) EXPECT_EQ(agenda::devido(c.linha, hoje), c.devido) << c.linha;
   EXPECT_FALSE(agenda::devido(agenda::alerta_padrao, QDate(2030, 12, 30)));

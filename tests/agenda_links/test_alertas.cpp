@@ -73,11 +73,12 @@ TEST(Alertas, FileFoundOnlyByItsExactName) {
   EXPECT_EQ(Alertas::get().List1.itens(), std::vector<QString>{agenda::alerta_padrao});
 }
 
-TEST(Alertas, EmptyLineSortsFirstAndIsDue) {
-  harness::escrever_ficheiro("alertas.dat", linhas_crlf({"2016-01-02 - Renovar", ""}));
-  const QString primeiro = Alertas::get().List1.item(0);
-  EXPECT_EQ(primeiro, "");
-  EXPECT_TRUE(agenda::devido(primeiro, harness::relogio().hoje()));
+TEST(Alertas, LinesWithoutADateAreListedButNeverDue) {
+  harness::escrever_ficheiro("alertas.dat", linhas_crlf({"2016-01-02 - Renovar", "", "  nota solta", "Lembrar"}));
+  const auto &itens = Alertas::get().List1.itens();
+  ASSERT_EQ(itens.size(), 4u);
+  EXPECT_EQ(itens[0], "");
+  for (const QString &l : itens) EXPECT_FALSE(agenda::devido(l, harness::relogio().hoje())) << l.toStdString();
 }
 
 TEST(Alertas, DueTodayNotTomorrow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <set>
 
 #include "agenda_links/Sociedades.h"
@@ -10,6 +12,18 @@
 #include "support/harness.h"
 
 namespace {
+
+// The window as it is drawn on screen (its client area, top-left at 0, 0 of the image for
+// windows without a menu bar).
+QImage desenho(plat::Form &f) {
+  f.show();
+  const QImage im = f.grab(f.cliente()->geometry()).toImage();
+  f.hide();
+  return im;
+}
+
+// Relative luminance 0..1 of a pixel.
+double luz(QRgb c) { return (0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c)) / 255.0; }
 
 // ---------------------------------------------------------------- links window
 
@@ -133,6 +147,71 @@ TEST(Sociedades, LinksOpenTheirPages) {
   EXPECT_EQ(distintas.size(), 11u);
 }
 
+TEST(Sociedades, HeadingsAndPanelsStandWhereDrawn) {
+  auto &w = Sociedades::get();
+  const struct {
+    plat::Label *l;
+    const char *caption;
+    int left, top;
+    double tamanho;
+    plat::Cor cor;
+  } titulos[] = {{&w.Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
+                 {&w.Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
+                 {&w.Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
+  for (const auto &t : titulos) {
+    SCOPED_TRACE(t.caption);
+    EXPECT_EQ(t.l->caption(), QString::fromUtf8(t.caption));
+    EXPECT_EQ(t.l->left(), t.left);
+    EXPECT_EQ(t.l->top(), t.top);
+    EXPECT_EQ(t.l->fonte().nome, "Georgia");
+    EXPECT_EQ(t.l->fonte().tamanho, t.tamanho);
+    EXPECT_TRUE(t.l->fonte().italico);
+    EXPECT_EQ(t.l->fore_color(), t.cor);
+    EXPECT_EQ(t.l->back_style(), 0);
+    // Sized to its text, which therefore is drawn whole and at its size.
+    EXPECT_GT(t.l->width(), 1200);
+    EXPECT_LE(t.l->left() + t.l->width(), w.scale_width());
+  }
+  const struct {
+    plat::Shape *s;
+    int left, top, width, height, forma;
+    plat::Cor cor;
+    int modo;
+  } formas[] = {{&w.Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF, 15}, {&w.Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF, 13},
+                {&w.Shape2, 240, 6600, 4575, 1695, 4, 0x000040, 15}, {&w.Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF, 5},
+                {&w.Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF, 13},  {&w.Shape3, 360, 8640, 11895, 615, 4, 0x000080, 13}};
+  for (const auto &f : formas) {
+    SCOPED_TRACE(f.s->nome().toStdString());
+    EXPECT_EQ(f.s->left(), f.left);
+    EXPECT_EQ(f.s->top(), f.top);
+    EXPECT_EQ(f.s->width(), f.width);
+    EXPECT_EQ(f.s->height(), f.height);
+    EXPECT_EQ(f.s->shape(), f.forma);
+    EXPECT_EQ(f.s->back_style(), 1);
+    EXPECT_EQ(f.s->back_color(), f.cor);
+    EXPECT_EQ(f.s->draw_mode(), f.modo);
+  }
+  EXPECT_EQ(w.Shape4.border_style(), plat::borda::pontilhada);
+
+  // On screen: the yellow panel lies under the first two links, so "Ver as Apostas
+  // registadas", black, reads on a light ground; the headings are drawn in their colours.
+  const QImage im = desenho(w);
+  for (int dx : {-6, -3}) {
+    const QPoint antes_do_texto(plat::px(w.Label3.left()) + dx, plat::px(w.Label3.top() + w.Label3.height() / 2));
+    EXPECT_GT(luz(im.pixel(antes_do_texto)), 0.7);
+  }
+  EXPECT_EQ(w.Label3.fore_color(), 0x000000u);
+  int vermelhos = 0;
+  const QRect r15(plat::px(w.Label15.left()), plat::px(w.Label15.top()), plat::px(w.Label15.width()),
+                  plat::px(w.Label15.height()));
+  for (int y = r15.top(); y <= r15.bottom(); ++y)
+    for (int x = r15.left(); x <= r15.right(); ++x) {
+      const QRgb c = im.pixel(x, y);
+      if (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60) ++vermelhos;
+    }
+  EXPECT_GT(vermelhos, 2000);  // the big red "euromilhões"
+}
+
 TEST(Sociedades, AdviceInfoBoxesAndDoorsNotYetBuilt) {
   auto &w = Sociedades::get();
   EXPECT_TRUE(w.Label16.caption().startsWith("É extremamente difícil obter um bom prémio no Euromilhões!"));
@@ -165,6 +244,51 @@ TEST(PubEnd, BorderlessPictureWindow) {
   EXPECT_EQ(w.scale_height(), 6825);
   EXPECT_EQ(w.Label2.caption(), "Label2");
   EXPECT_FALSE(w.Label2.visible());
+}
+
+TEST(PubEnd, PictureFromTheTopLeftAtItsOwnSizeWithTheTwoLinesAtTheRectangles) {
+  auto &w = pub_end_lumevanta::get();
+  const QImage foto = QPixmap(QStringLiteral(":/img/saida.png")).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(foto.isNull());
+  EXPECT_EQ(foto.size(), QSize(plat::px(9465), plat::px(6825)));
+  const QImage im = desenho(w).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(im.size(), foto.size());
+  // Outside the labels, every pixel on screen is the picture's own pixel at that place.
+  std::vector<QRect> labels;
+  for (plat::Control *c : w.controlos())
+    if (c->visible()) labels.emplace_back(c->widget()->geometry());
+  int comparados = 0, iguais = 0;
+  for (int y = 0; y < im.height(); y += 3)
+    for (int x = 0; x < im.width(); x += 3) {
+      const QPoint p(x, y);
+      if (std::any_of(labels.begin(), labels.end(), [&](const QRect &r) { return r.contains(p); })) continue;
+      ++comparados;
+      if (im.pixel(p) == foto.pixel(p)) ++iguais;
+    }
+  EXPECT_GT(comparados, 20000);
+  EXPECT_EQ(iguais, comparados);
+  // Each hot rectangle carries a line of text: strong contrast within it, and ink on a
+  // good share of its columns.
+  const struct {
+    double x0, x1, y0, y1;
+  } zonas[] = {{3359, 5131, 3058, 3331}, {1169, 5941, 3839, 4066}};
+  for (const auto &z : zonas) {
+    const QRect r(QPoint(int(z.x0 / 15) + 1, int(z.y0 / 15) + 1), QPoint(int(z.x1 / 15) - 1, int(z.y1 / 15) - 1));
+    double minimo = 1, maximo = 0;
+    int colunas_com_tinta = 0;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      double a = 1, b = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        a = std::min(a, luz(im.pixel(x, y)));
+        b = std::max(b, luz(im.pixel(x, y)));
+      }
+      minimo = std::min(minimo, a);
+      maximo = std::max(maximo, b);
+      if (b - a > 0.35) ++colunas_com_tinta;
+    }
+    EXPECT_GT(maximo - minimo, 0.5) << z.x0;
+    EXPECT_GT(colunas_com_tinta, r.width() / 3) << z.x0;
+  }
 }
 
 TEST(PubEnd, MouseMoveNamesTheRectangleAndTheClickOpensItsPageOnce) {

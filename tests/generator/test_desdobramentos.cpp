@@ -1,6 +1,9 @@
 // The systems menu: its texts, its doors and its links.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+
 #include "common/chaves.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -28,6 +31,33 @@ TEST(Desdobramentos, LoadSetsTheFourTexts) {
               "-> Por apenas 2,00€ cada sistema.");
     EXPECT_EQ(d.Label19.caption(), "Remover chaves com (x) a (y) números repetidos");
     EXPECT_EQ(d.Label12.back_color(), 0x0000FFu);  // red
+}
+
+namespace {
+// The darkness a label's caption puts on white: the label drawn alone, black on white.
+long tinta(plat::Label &l) {
+    l.set_back_style(1);
+    l.set_back_color(0xFFFFFF);
+    l.set_fore_color(0x000000);
+    const QImage im = l.widget()->grab().toImage();
+    long s = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) s += 255 - qGray(im.pixel(x, y));
+    return s;
+}
+}  // namespace
+
+TEST(Desdobramentos, TitleIsDrawnBold) {
+    auto &d = desdobramentos::get();
+    EXPECT_EQ(d.Label4.fonte().nome, "Tahoma");
+    EXPECT_EQ(d.Label4.fonte().tamanho, 12);
+    ASSERT_TRUE(d.Label4.fonte().negrito);
+    const long negrito = tinta(d.Label4);
+    plat::Fonte f = d.Label4.fonte();
+    f.negrito = false;
+    d.Label4.set_fonte(f);
+    const long normal = tinta(d.Label4);
+    EXPECT_GT(negrito, normal * 13 / 10) << negrito << " vs " << normal;
 }
 
 TEST(Desdobramentos, DoorsAndLinks) {

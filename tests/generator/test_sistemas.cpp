@@ -78,6 +78,8 @@ TEST(Sistemas, FreshWindowDefaults) {
     EXPECT_EQ(s.Check1.value(), 0);
     EXPECT_EQ(s.Label3.caption(), "0");
     EXPECT_EQ(s.Picture1.left(), 13920);
+    EXPECT_EQ(s.Label17.fonte().nome, "Tahoma");
+    EXPECT_EQ(s.Label17.fonte().tamanho, 9);
     EXPECT_EQ(s.Label7.caption(), "Começar!");
     EXPECT_EQ(s.Label7.back_color(), kVerde);
     EXPECT_EQ(s.Label86.caption(), "Salvar como: sistema-00001");

@@ -228,6 +228,23 @@ TEST(Agenda, ADueReminderIsWarnedOnceAndBlocksTheClose) {
   EXPECT_EQ(harness::janelas_abertas().back(), "Alertas");
 }
 
+TEST(Agenda, UndatedLinesWrittenByHandNeverBlockTheExit) {
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  // An empty line, a line with a blank before its date and a note without a date all sort
+  // before the one reminder, which is not due yet.
+  harness::escrever_ficheiro("alertas.dat", "2015-04-19 - amanhã\r\n\r\n 2015-01-01 - recuada\r\nnota\r\n");
+  auto &j = abrir_inicio();
+  EXPECT_EQ(j.alertas_pendentes, 0);
+  EXPECT_TRUE(harness::caixas().empty());
+  ESPERA_FIM(j.fechar_pelo_utilizador());
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"pub_end_lumevanta"});
+}
+
+TEST(Agenda, ADueReminderAfterUndatedLinesIsStillDue) {
+  harness::escrever_ficheiro("alertas.dat", "\r\n 2015-01-01 - recuada\r\n2015-04-18 - hoje\r\n");
+  EXPECT_EQ(lumevanta_inicio::get().alertas_pendentes, 1);
+}
+
 TEST(Agenda, TomorrowsReminderIsNotDue) {
   harness::escrever_ficheiro("alertas.dat", "2015-04-19 - amanhã\r\n");
   EXPECT_EQ(lumevanta_inicio::get().alertas_pendentes, 0);

@@ -255,8 +255,9 @@ TEST_F(CorrigirBoletins, RandomBetsFiles) {
     ASSERT_TRUE(existe(c.nome)) << c.nome;
     const QStringList r = linhas(c.nome);
     EXPECT_EQ(r.size(), c.chaves + 8) << c.nome;
+    // The header shows the count as it stands in the box; the name carries the count in use.
     EXPECT_EQ(r[0], QString("Boletim original criado com %1 Apostas aleatórias.     Nome do ficheiro: %2")
-                        .arg(c.chaves)
+                        .arg(c.caixa_depois)
                         .arg(c.nome));
     EXPECT_EQ(j.File1.file_name(), c.nome);
     EXPECT_EQ(harness::caixas().back().titulo, QString("-> O ficheiro ") + c.nome + " foi criado com sucesso!");

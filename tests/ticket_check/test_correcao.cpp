@@ -201,8 +201,10 @@ TEST(Boletim, RandomKeysAreValidSortedAndReachEveryValue) {
 }
 
 TEST(Boletim, HeaderAndBox) {
-  const auto cab = cabecalho_boletim(10, "10-chaves-3.txt");
+  const auto cab = cabecalho_boletim("10", "10-chaves-3.txt");
   EXPECT_EQ(cab[0], "Boletim original criado com 10 Apostas aleatórias.     Nome do ficheiro: 10-chaves-3.txt");
+  EXPECT_EQ(cabecalho_boletim("0010", "10-chaves-1.txt")[0],
+            "Boletim original criado com 0010 Apostas aleatórias.     Nome do ficheiro: 10-chaves-1.txt");
   EXPECT_EQ(cab[2], "");
   EXPECT_EQ(titulo_boletim_criado("a.txt"), "-> O ficheiro a.txt foi criado com sucesso!");
   EXPECT_TRUE(texto_boletim_criado("a.txt", 7).startsWith("Foi criado o ficheiro a.txt com 7 chaves aleatórias...\r\r"));

@@ -1,0 +1,251 @@
+// Checks that hold for every window of the program, each freshly loaded at rest: its client
+// area has the size it was drawn for, every visible control lies inside it, and the mouse
+// reaches every control the user clicks or types into (no label lies over it). Also the frames
+// and mouse pointers the windows were drawn with, and pages that several windows share.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <set>
+
+
+#include "agenda_links/Alertas.h"
+#include "agenda_links/Sociedades.h"
+#include "agenda_links/internet_em.h"
+#include "agenda_links/pub_end_lumevanta.h"
+#include "generator/desdobramentos.h"
+#include "generator/sistemas.h"
+#include "start/lumevanta_inicio.h"
+#include "statistics/EMform1.h"
+#include "statistics/SaidasConjuntas.h"
+#include "support/harness.h"
+#include "ticket_check/Brincar.h"
+#include "ticket_check/Corrigir_Boletins.h"
+
+namespace {
+
+struct Janela {
+  const char *nome;
+  std::function<plat::Form &()> abrir;
+  int largura, altura;  // client area, twips
+  // Controls parked wholly outside the client area until the window brings them in.
+  std::set<QString> fora_de_vista;
+};
+
+const Janela &janela(const char *nome);
+
+const std::vector<Janela> &janelas() {
+  static const std::vector<Janela> t = {
+      {"lumevanta_inicio", [] () -> plat::Form & { return lumevanta_inicio::get(); }, 12600, 8715, {}},
+      // The covering label waits beyond the bottom right corner while the window is idle.
+      {"EMform1", [] () -> plat::Form & { return EMform1::get(); }, 13350, 9810, {"Label110"}},
+      {"SaidasConjuntas", [] () -> plat::Form & { return SaidasConjuntas::get(); }, 12540, 9975, {}},
+      {"desdobramentos", [] () -> plat::Form & { return desdobramentos::get(); }, 13065, 8730, {}},
+      // The run panel waits beyond the right edge until a run starts.
+      {"sistemas", [] () -> plat::Form & { return sistemas::get(); }, 13455, 9510, {"Picture1"}},
+      {"Corrigir_Boletins", [] () -> plat::Form & { return Corrigir_Boletins::get(); }, 13065, 8730, {}},
+      {"Brincar", [] () -> plat::Form & { return Brincar::get(); }, 13590, 10200, {}},
+      {"Alertas", [] () -> plat::Form & { return Alertas::get(); }, 12765, 9585, {}},
+      {"internet_em", [] () -> plat::Form & { return internet_em::get(); }, 12405, 8640, {}},
+      {"Sociedades", [] () -> plat::Form & { return Sociedades::get(); }, 12630, 9150, {}},
+      {"pub_end_lumevanta", [] () -> plat::Form & { return pub_end_lumevanta::get(); }, 9465, 6825, {}},
+  };
+  return t;
+}
+
+// The control's widget when the control is on view (itself and every container visible).
+QWidget *widget_a_vista(plat::Form &f, plat::Control *c) {
+  QWidget *w = c->widget();
+  if (!w || !c->visible()) return nullptr;
+  return w->isVisibleTo(f.cliente()) ? w : nullptr;
+}
+
+// Whether the control is parked out of sight, itself or inside a parked container.
+bool estacionado(const Janela &j, plat::Form &f, plat::Control *c) {
+  for (const QString &nome : j.fora_de_vista) {
+    plat::Control *p = f.controlo(nome);
+    if (p == c) return true;
+    if (p && p->widget() && c->widget() && p->widget()->isAncestorOf(c->widget())) return true;
+  }
+  return false;
+}
+
+QRect na_area_cliente(plat::Form &f, QWidget *w) { return QRect(w->mapTo(f.cliente(), QPoint(0, 0)), w->size()); }
+
+// A control the user must reach with the mouse: one that takes a click or input.
+bool alcancavel(plat::Control *c) {
+  if (!c->enabled()) return false;
+  if (dynamic_cast<plat::Shape *>(c) || dynamic_cast<plat::Frame *>(c)) return false;
+  if (dynamic_cast<plat::Label *>(c) || dynamic_cast<plat::Picture *>(c)) return bool(c->on_click) || bool(c->on_dbl_click);
+  return true;  // lists, combo boxes, text boxes, check boxes, option buttons
+}
+
+TEST(EveryWindow, ClientAreaIsTheSizeTheWindowWasDrawnFor) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    EXPECT_EQ(f.scale_width(), j.largura);
+    EXPECT_EQ(f.scale_height(), j.altura);
+    EXPECT_EQ(f.cliente()->size(), QSize(plat::px(j.largura), plat::px(j.altura)));
+    // The menu bar, where there is one, sits above the client area, not inside it.
+    EXPECT_EQ(f.height(), f.cliente()->geometry().bottom() + 1);
+    EXPECT_EQ(f.width(), f.cliente()->width());
+    plat::descarregar_todos();
+  }
+}
+
+TEST(EveryWindow, EveryVisibleControlLiesInsideItsWindow) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    const QRect cliente = f.cliente()->rect();
+    int vistos = 0;
+    for (plat::Control *c : f.controlos()) {
+      QWidget *w = widget_a_vista(f, c);
+      // Shapes are backdrops: some are drawn running past an edge (a band coming in from
+      // the side, a panel down to the bottom), and only the part inside is meant to show.
+      if (!w || dynamic_cast<plat::Shape *>(c)) continue;
+      const QRect r = na_area_cliente(f, w);
+      if (estacionado(j, f, c)) {
+        EXPECT_FALSE(cliente.intersects(r)) << c->nome().toStdString() << " should wait out of sight";
+        continue;
+      }
+      ++vistos;
+      EXPECT_TRUE(cliente.contains(r)) << c->nome().toStdString() << " at " << r.x() << "," << r.y() << " "
+                                       << r.width() << "x" << r.height() << " outside " << cliente.width() << "x"
+                                       << cliente.height();
+      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->nome().toStdString()
+                                                                      << " sticks out of its container";
+    }
+    EXPECT_GT(vistos, 0);
+    plat::descarregar_todos();
+  }
+}
+
+TEST(EveryWindow, NoLabelLiesOverAControlTheUserMustReach) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    for (plat::Control *c : f.controlos()) {
+      QWidget *w = widget_a_vista(f, c);
+      if (!w || !alcancavel(c) || estacionado(j, f, c)) continue;
+      const QRect r = na_area_cliente(f, w);
+      // The middle and four points halfway to the corners.
+      const QPoint pontos[] = {r.center(),
+                               {r.left() + r.width() / 4, r.top() + r.height() / 4},
+                               {r.right() - r.width() / 4, r.top() + r.height() / 4},
+                               {r.left() + r.width() / 4, r.bottom() - r.height() / 4},
+                               {r.right() - r.width() / 4, r.bottom() - r.height() / 4}};
+      for (const QPoint &p : pontos) {
+        QWidget *alvo = f.cliente()->childAt(p);
+        const bool chega = alvo && (alvo == w || w->isAncestorOf(alvo));
+        EXPECT_TRUE(chega) << c->nome().toStdString() << " at " << p.x() << "," << p.y() << " is under "
+                           << (alvo ? alvo->objectName().toStdString() : std::string("nothing"));
+        if (!chega) break;
+      }
+    }
+    plat::descarregar_todos();
+  }
+}
+
+const Janela &janela(const char *nome) {
+  for (const Janela &j : janelas())
+    if (QString::fromUtf8(j.nome) == QString::fromUtf8(nome)) return j;
+  throw std::logic_error(nome);
+}
+
+std::set<QString> labels(const char *prefixo, int de, int ate) {
+  std::set<QString> r;
+  for (int k = de; k <= ate; ++k) r.insert(QString::fromUtf8(prefixo) + QString::number(k));
+  return r;
+}
+
+TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
+  std::set<QString> sistemas_com = labels("Label", 18, 78);  // the grid on the run panel
+  for (const char *n : {"Label7", "Label8", "Label9", "Label10"}) sistemas_com.insert(QString::fromUtf8(n));
+  std::set<QString> emform1_com = labels("Label", 1, 61);  // the grid
+  const struct {
+    const char *janela;
+    std::set<QString> com_borda;
+    bool so_estas;
+  } casos[] = {
+      {"Corrigir_Boletins", {"Label4", "Label8", "Label10", "Label15", "Label16", "Label22", "Label23"}, true},
+      {"Brincar", {"Label10"}, true},
+      {"sistemas", sistemas_com, true},
+      {"EMform1", emform1_com, false},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.janela);
+    plat::Form &f = janela(c.janela).abrir();
+    for (plat::Control *ctl : f.controlos()) {
+      auto *l = dynamic_cast<plat::Label *>(ctl);
+      if (!l) continue;
+      if (c.com_borda.count(l->nome()))
+        EXPECT_EQ(l->border_style(), plat::borda::simples) << l->nome().toStdString();
+      else if (c.so_estas)
+        EXPECT_EQ(l->border_style(), plat::borda::nenhuma) << l->nome().toStdString();
+    }
+    plat::descarregar_todos();
+  }
+}
+
+TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
+  const struct {
+    const char *janela;
+    std::set<QString> tambem;  // controls without a click of their own that show it too
+    std::set<QString> exceto;  // clickable controls drawn with the default pointer
+  } casos[] = {
+      {"desdobramentos", {}, {}},
+      {"sistemas", {}, {}},
+      {"Corrigir_Boletins", {"List1", "File1", "Combo1", "Label9"}, {}},
+      {"Brincar", {"Combo1", "List1", "Label4", "Label47"}, {"Label10"}},
+      {"Alertas", {"List1"}, {}},
+      {"internet_em", {}, {}},
+      {"Sociedades", {"Label19"}, {}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.janela);
+    plat::Form &f = janela(c.janela).abrir();
+    int vistos = 0;
+    for (plat::Control *ctl : f.controlos()) {
+      QWidget *w = widget_a_vista(f, ctl);
+      if (!w) continue;
+      EXPECT_NE(ctl->mouse_pointer(), plat::ponteiro::mao) << ctl->nome().toStdString();
+      const bool clicavel = (dynamic_cast<plat::Label *>(ctl) || dynamic_cast<plat::Picture *>(ctl)) &&
+                            ctl->enabled() && ctl->on_click;
+      if (c.exceto.count(ctl->nome())) {
+        EXPECT_EQ(ctl->mouse_pointer(), plat::ponteiro::padrao) << ctl->nome().toStdString();
+      } else if (clicavel || c.tambem.count(ctl->nome())) {
+        ++vistos;
+        EXPECT_EQ(ctl->mouse_pointer(), plat::ponteiro::seta_pergunta) << ctl->nome().toStdString();
+        EXPECT_EQ(w->cursor().shape(), Qt::WhatsThisCursor) << ctl->nome().toStdString();
+      }
+    }
+    EXPECT_GE(vistos, int(c.tambem.size()) + 1);
+    plat::descarregar_todos();
+  }
+}
+
+// The page a control opens when clicked.
+QString pagina(plat::Control &c) {
+  harness::lancador().enderecos.clear();
+  c.click();
+  return harness::lancador().enderecos.value(0);
+}
+
+TEST(SharedPages, EachTopicHasOneAddressWhicheverWindowOpensIt) {
+  // The look-back game's topic: the game window and the syndicate window.
+  const QString jogo = pagina(Brincar::get().Label48);
+  EXPECT_TRUE(jogo.startsWith("https://forum."));
+  EXPECT_EQ(pagina(Sociedades::get().Label20), jogo);
+  // "Sugestões de Sistemas e Desdobramentos": the systems menu and the links window.
+  auto &d = desdobramentos::get();
+  auto &i = internet_em::get();
+  ASSERT_EQ(d.Label11.caption(), i.Label15.caption());
+  const QString sugestoes = pagina(d.Label11);
+  EXPECT_TRUE(sugestoes.startsWith("https://forum."));
+  EXPECT_EQ(pagina(d.Picture6), sugestoes);
+  EXPECT_EQ(pagina(i.Label15), sugestoes);
+}
+
+}  // namespace
