@@ -5,6 +5,7 @@
 #include "generator/cor_rgb.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
+#include "probability/probabilidades.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void desdobramentos::Form_Load() {
 // The draw simulator, the probability simulators, the key-file filter and the repeat and
 // group filters are not part of the program yet: their entries open nothing.
 void desdobramentos::Label10_Click() {}
-void desdobramentos::Label8_Click() {}
+void desdobramentos::Label8_Click() { probabilidades::get().show_modal(); }
 void desdobramentos::Label15_Click() {}
 void desdobramentos::Label19_Click() {}
 void desdobramentos::Label20_Click() {}

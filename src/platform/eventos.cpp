@@ -38,6 +38,8 @@ void do_events_ja() {
                                                         : QEventLoop::AllEvents);
 }
 
+bool cedencia_devida() { return g_teste || agora_ms_grosseiro() - g_ultimo_ms >= 12; }
+
 void do_events() {
   if (g_teste) {
     if (g_ao_ceder) g_ao_ceder();

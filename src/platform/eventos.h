@@ -13,6 +13,9 @@ class Form;
 void do_events();
 // Runs pending events now, whatever the time slice says.
 void do_events_ja();
+// True when do_events would let the events run now (always under the test harness): a loop
+// brings its captions up to date just before such a yield and calls do_events_ja.
+bool cedencia_devida();
 
 // Thrown (under the test harness only) by terminar_programa, so that no caller resumes.
 struct ProgramaTerminado {};
