@@ -33,6 +33,12 @@ const std::array<QString, 100>& textos_dois_digitos() {
 
 float relogio_simples() { return static_cast<float>(relogio().segundos_desde_meia_noite()); }
 
+// rnd_single's rounding of a value in [0, 1) to single precision, kept below 1.
+float simples(double v) {
+    const float f = static_cast<float>(v);
+    return f >= 1.0f ? 0x1.fffffep-1f : f;
+}
+
 }  // namespace
 
 const QString& sortear_dois_digitos() {
@@ -43,7 +49,8 @@ const QString& sortear_dois_digitos() {
     const std::uint64_t n = ++g_chamadas;
     const float r1 = a.rnd_single();
     const float r2 = a.rnd_single();
-    aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(digitos_sorteio(n, r1, r2, t, contador_partilhado))];
+    const int v = digitos_sorteio(partes_sorteio(n, r1, r2, t), contador_partilhado);
+    aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(v)];
     return aleatorio_dois_digitos;
 }
 
@@ -57,47 +64,81 @@ void definir_chamadas_dois_digitos(std::uint64_t n) {
     g_chamadas = n;
 }
 
+int SorteioDoisDigitos::proximo_lento() {
+    if (!ativo_) tomar();
+    if (direto_) {
+        const QString& t = sortear_dois_digitos();
+        return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
+    }
+    encher();
+    ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
+    return ultimo_;
+}
+
 void SorteioDoisDigitos::tomar() {
     if (g_lote && g_lote != this) g_lote->devolver();
     Aleatorio& a = aleatorio();
     ativo_ = true;
     ultimo_ = -1;
+    pos_ = cheios_ = 0;
     // A generator of another kind (a test's) may draw its own way: it is called as it is.
     direto_ = typeid(a) != typeid(Aleatorio);
     if (direto_) return;
     dono_ = &a;
     gerador_ = a;
-    n_ = g_chamadas;
+    n0_ = g_chamadas;
     g_lote = this;
-    ler_relogio();
+}
+
+// A new batch, the one before used up: one clock read, then the reseed and the two draws of
+// every call and the parts of the formula that do not depend on the shared counter.
+void SorteioDoisDigitos::encher() {
+    n0_ += static_cast<std::uint64_t>(cheios_);
+    inicio_ = gerador_;
+    t_ = relogio_simples();
+    double r[2 * kLote];
+    gerador_.semear_e_dois_deste(static_cast<double>(t_), kLote, r);
+    for (int i = 0; i < kLote; ++i)
+        partes_[i] = partes_sorteio(n0_ + static_cast<std::uint64_t>(i) + 1, simples(r[2 * i]), simples(r[2 * i + 1]), t_);
+    pos_ = 0;
+    cheios_ = kLote;
+}
+
+// Puts the generator and the count where the calls made so far leave them (the draws worked
+// out for calls not made are undone) and drops the rest of the batch.
+void SorteioDoisDigitos::recuar() {
+    if (pos_ < cheios_) {
+        gerador_ = inicio_;
+        const double t = static_cast<double>(t_);
+        for (int i = 0; i < pos_; ++i) {
+            gerador_.semear_deste(t);
+            gerador_.rnd_deste();
+            gerador_.rnd_deste();
+        }
+    }
+    n0_ += static_cast<std::uint64_t>(pos_);
+    pos_ = cheios_ = 0;
 }
 
 void SorteioDoisDigitos::entregar() {
     ativo_ = false;
     if (direto_) return;
+    recuar();
     if (g_lote == this) g_lote = nullptr;
     *dono_ = gerador_;
-    g_chamadas = n_;
+    g_chamadas = n0_;
     if (ultimo_ >= 0) aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(ultimo_)];
-}
-
-void SorteioDoisDigitos::ler_relogio() {
-    t_ = relogio_simples();
-    restantes_ = kChamadasPorLeitura;
-}
-
-int SorteioDoisDigitos::proximo_direto() {
-    const QString& t = sortear_dois_digitos();
-    return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
 }
 
 void SorteioDoisDigitos::resemear() {
     if (!ativo_) tomar();
     const double t = static_cast<double>(relogio_simples());
-    if (direto_)
+    if (direto_) {
         aleatorio().semear(t);
-    else
-        gerador_.semear(t);
+        return;
+    }
+    recuar();
+    gerador_.semear_deste(t);
 }
 
 double combinacoes(double n, double k) {

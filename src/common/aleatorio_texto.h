@@ -23,37 +23,46 @@ void definir_chamadas_dois_digitos(std::uint64_t n);
 // product 2 .. k, in floating point (k > n gives 0, k <= 0 gives 1).
 double combinacoes(double n, double k);
 
-// The value 0..99 that sortear_dois_digitos gives for call n, after its reseed with the clock
-// value t has been followed by the draws r1 and r2, with the shared counter at `contador`:
-// the last two digits of |987654321 - n + t| + contador + (1 + int(987654321 + n·r1)) + t + n
-// + 123456789·r2, added in the order the formula was first written.
-inline int digitos_sorteio(std::uint64_t n, float r1, float r2, float t, double contador) {
-    const double dn = static_cast<double>(n);
-    // While the count is small the product is formed in single precision.
-    const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
-    const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(987654321.0 + produto));  // positive: truncation is the integer part
-    const double s = static_cast<double>(r2) * 123456789.0;
-    const double td = static_cast<double>(t);
-    const double x = ((((dn + s) + td) + m) + contador) + std::fabs((987654321.0 - dn) + td);
-    // Last two digits of the integer part (x lies near two thousand million).
+// The last two digits of the integer part of x (x lies near two thousand million).
+inline int ultimos_dois_digitos(double x) {
     const double ax = std::fabs(x);
     if (ax < 9.0e18) return static_cast<int>(static_cast<std::int64_t>(ax) % 100);
     if (std::isfinite(ax)) return static_cast<int>(std::fmod(std::floor(ax), 100.0));
     return 0;
 }
 
+// The formula of sortear_dois_digitos for call n, after its reseed with the clock value t has
+// been followed by the draws r1 and r2, in two parts: a = ((n + s) + t1) + m and
+// b = |(987654321 - n) + t2|, so that the value is the last two digits of (a + contador) + b,
+// added in the order the formula was first written (the shared counter comes in between).
+struct PartesSorteio {
+    double a, b;
+};
+inline PartesSorteio partes_sorteio(std::uint64_t n, float r1, float r2, float t) {
+    const double dn = static_cast<double>(n);
+    // While the count is small the product is formed in single precision.
+    const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
+    const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(987654321.0 + produto));  // positive: truncation is the integer part
+    const double s = static_cast<double>(r2) * 123456789.0;
+    const double td = static_cast<double>(t);
+    return {((dn + s) + td) + m, std::fabs((987654321.0 - dn) + td)};
+}
+inline int digitos_sorteio(const PartesSorteio& p, double contador) { return ultimos_dois_digitos((p.a + contador) + p.b); }
+
 // sortear_dois_digitos for loops that draw many values in a row (random keys): the same
-// values, call for call, as the same number of sortear_dois_digitos calls would give, with
-// the clock read once per kChamadasPorLeitura calls (well within one of its ticks). While it
-// draws it works on its own copy of the program's generator, call count and last text;
-// devolver() hands them back, so that every other user then finds the generator exactly
-// where the calls made so far would have left it. The loop calls devolver() before every
-// yield to the event loop, message box or other use of the generator, and at its end (the
-// destructor does it too); the next proximo() takes them over again. A plain
-// sortear_dois_digitos call hands back an active batch itself.
+// values, call for call, as the same number of sortear_dois_digitos calls would give. It reads
+// the clock once per batch of kLote calls, all of them made well within one tick of the clock,
+// and works out the batch's draws ahead on its own copy of the program's generator, call
+// count and last text; devolver() hands them back as the calls actually made would have left
+// them (the draws worked out ahead and not used are undone), so that every other user then
+// finds the generator exactly where plain calls would have left it. The loop calls devolver()
+// before every yield to the event loop, message box or other use of the generator, and at its
+// end (the destructor does it too); the next proximo() takes them over again. A plain
+// sortear_dois_digitos call hands back an active batch itself. The shared counter is read at
+// each call, so the loop may change it between calls.
 class SorteioDoisDigitos {
 public:
-    static constexpr int kChamadasPorLeitura = 32;
+    static constexpr int kLote = 32;
 
     SorteioDoisDigitos() = default;
     ~SorteioDoisDigitos() { devolver(); }
@@ -62,14 +71,8 @@ public:
 
     // The value 0..99 of the next sortear_dois_digitos call.
     int proximo() {
-        if (!ativo_) tomar();
-        if (direto_) return proximo_direto();
-        if (restantes_ == 0) ler_relogio();
-        --restantes_;
-        gerador_.semear(static_cast<double>(t_));
-        const float r1 = simples(gerador_.rnd());
-        const float r2 = simples(gerador_.rnd());
-        ultimo_ = digitos_sorteio(++n_, r1, r2, t_, contador_partilhado);
+        if (pos_ == cheios_) return proximo_lento();
+        ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
         return ultimo_;
     }
 
@@ -83,22 +86,20 @@ public:
     bool ativo() const { return ativo_; }
 
 private:
-    // rnd_single's rounding of a value in [0, 1) to single precision, kept below 1.
-    static float simples(double v) {
-        const float f = static_cast<float>(v);
-        return f >= 1.0f ? 0x1.fffffep-1f : f;
-    }
+    int proximo_lento();
     void tomar();
+    void encher();
+    void recuar();
     void entregar();
-    void ler_relogio();
-    int proximo_direto();
 
     bool ativo_ = false;
     bool direto_ = false;  // the generator in place is not the program's own: call it as it is
-    int restantes_ = 0;    // calls left before the clock is read again
+    int pos_ = 0, cheios_ = 0;  // the next part to use, the parts worked out
     int ultimo_ = -1;
-    float t_ = 0.0f;
-    std::uint64_t n_ = 0;
+    float t_ = 0.0f;          // the clock value of the batch
+    std::uint64_t n0_ = 0;    // the call count before the batch
     Aleatorio* dono_ = nullptr;  // the generator taken over
-    Aleatorio gerador_{0};       // its copy while the batch draws
+    Aleatorio gerador_{0};       // its copy, after the whole batch
+    Aleatorio inicio_{0};        // its copy before the batch
+    PartesSorteio partes_[kLote];
 };

@@ -140,7 +140,7 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
                 const int k = 1 + escolha(400);
                 double relogio_lido = 0.0;
                 for (int i = 0; i < k; ++i, ++feitas) {
-                    if (i % SorteioDoisDigitos::kChamadasPorLeitura == 0)
+                    if (i % SorteioDoisDigitos::kLote == 0)
                         relogio_lido = relogio_espelho.segundos_desde_meia_noite();
                     if (i % 50 == 49) contador_partilhado += 1;  // as a key loop counts its keys
                     const int esperado = espelho.chamar(relogio_lido, contador_partilhado);
