@@ -245,6 +245,7 @@ void BM_SimulacaoLight(benchmark::State &state) {
   }
   state.counters["passes_por_s"] = por_s;
   state.counters["passes_por_s_cpu"] = por_s_cpu;
+  state.counters["passes"] = static_cast<double>(s.passes());
 }
 BENCHMARK(BM_SimulacaoLight)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

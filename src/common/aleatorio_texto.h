@@ -72,7 +72,8 @@ public:
     // The value 0..99 of the next sortear_dois_digitos call.
     int proximo() {
         if (pos_ == cheios_) return proximo_lento();
-        ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
+        if (contador_partilhado != contador_lote_) recontar();
+        ultimo_ = digitos_[pos_++];
         return ultimo_;
     }
 
@@ -91,6 +92,7 @@ private:
     void encher();
     void recuar();
     void entregar();
+    void recontar();
 
     bool ativo_ = false;
     bool direto_ = false;  // the generator in place is not the program's own: call it as it is
@@ -102,4 +104,8 @@ private:
     Aleatorio gerador_{0};       // its copy, after the whole batch
     Aleatorio inicio_{0};        // its copy before the batch
     PartesSorteio partes_[kLote];
+    // The values of the batch's calls not yet made, for the shared counter at contador_lote_
+    // (worked out again for the rest of the batch when the counter changes).
+    double contador_lote_ = 0.0;
+    std::uint8_t digitos_[kLote];
 };

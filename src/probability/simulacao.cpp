@@ -86,22 +86,24 @@ double valor_caixa(const QString &texto) {
 
 ChaveFixa verificar_chave_fixa(const std::array<QString, 7> &caixas) {
   ChaveFixa r;
+  // A value below 1 is refused; above, the value counts as it rounds (halves up), so 50.4 is
+  // 50 and passes while 50.6 is 51 and does not.
   std::array<double, 7> v{};
   for (size_t i = 0; i < 7; ++i) v[i] = valor_caixa(caixas[i]);
+  auto arredondado = [](double x) { return std::floor(x + 0.5); };
   for (size_t i = 0; i < 5; ++i)
-    if (!(v[i] >= 1.0 && v[i] <= 50.0)) {
+    if (!(v[i] >= 1.0 && arredondado(v[i]) <= 50.0)) {
       r.mensagem = QStringLiteral("Há um número menor que 1 ou maior que 50!");
       return r;
     }
   for (size_t i = 5; i < 7; ++i)
-    if (!(v[i] >= 1.0 && v[i] <= 11.0)) {
+    if (!(v[i] >= 1.0 && arredondado(v[i]) <= 11.0)) {
       r.mensagem = QStringLiteral("Há uma estrela menor que 1 ou maior que 11!");
       return r;
     }
-  // Halves go up: 50.4 is 50, 3.5 is 4.
   std::array<int, 7> inteiros{};
   for (size_t i = 0; i < 7; ++i) {
-    inteiros[i] = static_cast<int>(std::floor(v[i] + 0.5));
+    inteiros[i] = static_cast<int>(arredondado(v[i]));
     r.textos[i] = dois_digitos(inteiros[i]);
   }
   for (size_t i = 0; i < 5; ++i)
