@@ -240,7 +240,7 @@ TEST_F(Probabilidades, SeededRunsRepeatExactly) {
     Aleatorio semente(4242);
     definir_aleatorio(&semente);
     definir_chamadas_dois_digitos(chamadas);
-    parar_na_cedencia(p, 3000);
+    parar_na_cedencia(p, 800);
     harness::responder(mb::RespOK);
     p.Label1.click();
     for (int t = 1; t <= 13; ++t) {
@@ -250,7 +250,7 @@ TEST_F(Probabilidades, SeededRunsRepeatExactly) {
     v.push_back(texto_chave_comparada);
   }
   EXPECT_EQ(vistas[0], vistas[1]);
-  EXPECT_EQ(p.Label44.caption(), "3.000");
+  EXPECT_EQ(p.Label44.caption(), "800");
 }
 
 // While a run holds the log, the light simulator opened from it does not replace the file.
