@@ -6,6 +6,7 @@
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
 #include "platform/mensagens.h"
+#include "probability/probabilidades.h"
 
 namespace {
 const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões...");
@@ -113,7 +114,7 @@ void Sociedades::Form_Load() {
 
 // The draw simulator and the probability window open from here once they are built.
 void Sociedades::Label10_Click() {}
-void Sociedades::Label9_Click() {}
+void Sociedades::Label9_Click() { probabilidades::get().show_modal(); }
 
 void Sociedades::Image1_Click() {
   plat::msgbox(QStringLiteral("Caso deseje saber mais informação sobre como jogar na nossa Sociedade, click no link "

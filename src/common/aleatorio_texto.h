@@ -2,12 +2,110 @@
 // The two-digit random text and the combinations count.
 
 #include <QString>
+#include <cmath>
+#include <cstdint>
+
+#include "common/partilhados.h"
+#include "platform/aleatorio.h"
 
 // Reseeds the generator from the clock, mixes two random values, the clock, its own call
 // count and contador_partilhado into a number near two thousand million, and stores its last
 // two digits in aleatorio_dois_digitos ("00".."99", always two characters), which it returns.
+// The clock is read once per call: its reseed and its two terms take that one value.
 const QString& sortear_dois_digitos();
+
+// The call count n of sortear_dois_digitos (calls made so far, SorteioDoisDigitos included).
+std::uint64_t chamadas_dois_digitos();
+// Puts the call count at n (the next call uses n + 1).
+void definir_chamadas_dois_digitos(std::uint64_t n);
 
 // Number of combinations of k out of n: the product of (n - k rounded) + 1 .. n divided by the
 // product 2 .. k, in floating point (k > n gives 0, k <= 0 gives 1).
 double combinacoes(double n, double k);
+
+// The last two digits of the integer part of x (x lies near two thousand million).
+inline int ultimos_dois_digitos(double x) {
+    const double ax = std::fabs(x);
+    if (ax < 9.0e18) return static_cast<int>(static_cast<std::int64_t>(ax) % 100);
+    if (std::isfinite(ax)) return static_cast<int>(std::fmod(std::floor(ax), 100.0));
+    return 0;
+}
+
+// The formula of sortear_dois_digitos for call n, after its reseed with the clock value t has
+// been followed by the draws r1 and r2, in two parts: a = ((n + s) + t1) + m and
+// b = |(987654321 - n) + t2|, so that the value is the last two digits of (a + contador) + b,
+// added in the order the formula was first written (the shared counter comes in between).
+struct PartesSorteio {
+    double a, b;
+};
+inline PartesSorteio partes_sorteio(std::uint64_t n, float r1, float r2, float t) {
+    const double dn = static_cast<double>(n);
+    // While the count is small the product is formed in single precision.
+    const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
+    const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(987654321.0 + produto));  // positive: truncation is the integer part
+    const double s = static_cast<double>(r2) * 123456789.0;
+    const double td = static_cast<double>(t);
+    return {((dn + s) + td) + m, std::fabs((987654321.0 - dn) + td)};
+}
+inline int digitos_sorteio(const PartesSorteio& p, double contador) { return ultimos_dois_digitos((p.a + contador) + p.b); }
+
+// sortear_dois_digitos for loops that draw many values in a row (random keys): the same
+// values, call for call, as the same number of sortear_dois_digitos calls would give. It reads
+// the clock once per batch of kLote calls, all of them made well within one tick of the clock,
+// and works out the batch's draws ahead on its own copy of the program's generator, call
+// count and last text; devolver() hands them back as the calls actually made would have left
+// them (the draws worked out ahead and not used are undone), so that every other user then
+// finds the generator exactly where plain calls would have left it. The loop calls devolver()
+// before every yield to the event loop, message box or other use of the generator, and at its
+// end (the destructor does it too); the next proximo() takes them over again. A plain
+// sortear_dois_digitos call hands back an active batch itself. The shared counter is read at
+// each call, so the loop may change it between calls.
+class SorteioDoisDigitos {
+public:
+    static constexpr int kLote = 32;
+
+    SorteioDoisDigitos() = default;
+    ~SorteioDoisDigitos() { devolver(); }
+    SorteioDoisDigitos(const SorteioDoisDigitos&) = delete;
+    SorteioDoisDigitos& operator=(const SorteioDoisDigitos&) = delete;
+
+    // The value 0..99 of the next sortear_dois_digitos call.
+    int proximo() {
+        if (pos_ == cheios_) return proximo_lento();
+        if (contador_partilhado != contador_lote_) recontar();
+        ultimo_ = digitos_[pos_++];
+        return ultimo_;
+    }
+
+    // Reseeds the generator from the clock (seconds since midnight), as at a window's load.
+    void resemear();
+
+    // Hands the generator, the call count and aleatorio_dois_digitos back.
+    void devolver() {
+        if (ativo_) entregar();
+    }
+    bool ativo() const { return ativo_; }
+
+private:
+    int proximo_lento();
+    void tomar();
+    void encher();
+    void recuar();
+    void entregar();
+    void recontar();
+
+    bool ativo_ = false;
+    bool direto_ = false;  // the generator in place is not the program's own: call it as it is
+    int pos_ = 0, cheios_ = 0;  // the next part to use, the parts worked out
+    int ultimo_ = -1;
+    float t_ = 0.0f;          // the clock value of the batch
+    std::uint64_t n0_ = 0;    // the call count before the batch
+    Aleatorio* dono_ = nullptr;  // the generator taken over
+    Aleatorio gerador_{0};       // its copy, after the whole batch
+    Aleatorio inicio_{0};        // its copy before the batch
+    PartesSorteio partes_[kLote];
+    // The values of the batch's calls not yet made, for the shared counter at contador_lote_
+    // (worked out again for the rest of the batch when the counter changes).
+    double contador_lote_ = 0.0;
+    std::uint8_t digitos_[kLote];
+};

@@ -124,3 +124,10 @@ inline const std::array<Intervalo, 21> tabela_intervalos = {{
     {QStringLiteral("Três"), 3, 3},        {QStringLiteral("Entre 3 e 4"), 3, 4}, {QStringLiteral("Entre 3 e 5"), 3, 5},
     {QStringLiteral("Quatro"), 4, 4},      {QStringLiteral("Entre 4 e 5"), 4, 5}, {QStringLiteral("Cinco"), 5, 5},
 }};
+
+// The key being tested and the other key of the pair, as key lines (the probability run's
+// fixed key and its last drawn key).
+inline QString texto_chave;
+inline QString texto_chave_comparada;
+// Prize money won so far by the probability run, in euros.
+inline double total_ganho_probabilidades = 0.0;

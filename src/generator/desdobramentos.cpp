@@ -8,6 +8,7 @@
 #include "key_filter/Filtros.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
+#include "probability/probabilidades.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void desdobramentos::Form_Load() {
 // The draw simulator and the probability simulators are not part of the program yet: their
 // entries open nothing.
 void desdobramentos::Label10_Click() {}
-void desdobramentos::Label8_Click() {}
+void desdobramentos::Label8_Click() { probabilidades::get().show_modal(); }
 void desdobramentos::Label15_Click() { Filtros::get().show_modal(); }
 void desdobramentos::Label19_Click() { Maximo_Repetidos::get().show_modal(); }
 void desdobramentos::Label20_Click() { filtrar_por_grupos::get().show_modal(); }

@@ -7,14 +7,7 @@
 
 namespace {
 
-std::uint64_t splitmix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+using aleatorio_detalhe::splitmix64;
 
 std::uint64_t semente_do_tempo() {
     timespec ts;
@@ -26,6 +19,38 @@ std::uint64_t semente_do_tempo() {
 }
 
 Aleatorio* g_aleatorio = nullptr;
+
+void misturas_simples(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t* m0, std::uint64_t* m1) {
+    for (int i = 0; i < vezes; ++i) {
+        std::uint64_t x = bits ^ ((primeira + static_cast<std::uint64_t>(i)) * 0xD1B54A32D192ED03ULL);
+        m0[i] = splitmix64(x);
+        m1[i] = splitmix64(x);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same, eight reseeds at a time (whole-number arithmetic: the results are the same bits).
+__attribute__((target("avx512f,avx512dq"))) void misturas_oito(std::uint64_t bits, std::uint64_t primeira, int vezes,
+                                                                std::uint64_t* m0, std::uint64_t* m1) {
+    typedef std::uint64_t v8 __attribute__((vector_size(64)));
+    const v8 passo = {0, 1, 2, 3, 4, 5, 6, 7};
+    int i = 0;
+    for (; i + 8 <= vezes; i += 8) {
+        v8 x = bits ^ ((primeira + static_cast<std::uint64_t>(i) + passo) * 0xD1B54A32D192ED03ULL);
+        v8 r[2];
+        for (v8& z : r) {
+            x += 0x9E3779B97F4A7C15ULL;
+            z = x;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            z = z ^ (z >> 31);
+        }
+        std::memcpy(m0 + i, &r[0], sizeof(v8));
+        std::memcpy(m1 + i, &r[1], sizeof(v8));
+    }
+    misturas_simples(bits, primeira + static_cast<std::uint64_t>(i), vezes - i, m0 + i, m1 + i);
+}
+#endif
 
 Aleatorio& aleatorio_programa() {
     static Aleatorio a;
@@ -45,29 +70,21 @@ void Aleatorio::iniciar(std::uint64_t semente) {
     for (auto& s : s_) s = splitmix64(x);
 }
 
-std::uint64_t Aleatorio::proximo() {
-    const std::uint64_t resultado = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return resultado;
-}
+std::uint64_t Aleatorio::proximo() { return proximo_deste(); }
 
-double Aleatorio::rnd() { return static_cast<double>(proximo() >> 11) * 0x1.0p-53; }
+double Aleatorio::rnd() { return rnd_deste(); }
 
-void Aleatorio::semear(double valor) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &valor, sizeof bits);
-    // The count of reseeds goes into the mix, so that two reseeds in a row with one value do
-    // not cancel out.
-    std::uint64_t x = bits ^ (++semeaduras_ * 0xD1B54A32D192ED03ULL);
-    s_[0] ^= splitmix64(x);
-    s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
+void Aleatorio::semear(double valor) { semear_deste(valor); }
+
+void Aleatorio::misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t* m0, std::uint64_t* m1) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool oito = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    if (oito) {
+        misturas_oito(bits, primeira, vezes, m0, m1);
+        return;
+    }
+#endif
+    misturas_simples(bits, primeira, vezes, m0, m1);
 }
 
 float Aleatorio::rnd_single() {

@@ -4,6 +4,17 @@
 // restarts the sequence. Callers go through aleatorio(); tests put a seeded one in place.
 
 #include <cstdint>
+#include <cstring>
+
+namespace aleatorio_detalhe {
+inline std::uint64_t splitmix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace aleatorio_detalhe
 
 class Aleatorio {
 public:
@@ -21,8 +32,73 @@ public:
     // The next value rounded to single precision, still below 1.
     float rnd_single();
 
+    // What rnd() and semear() of this class do, inline and never overridden: for loops that
+    // draw many values from their own copy of the program's generator (after checking that
+    // the generator in place is of this very class).
+    double rnd_deste() { return static_cast<double>(proximo_deste() >> 11) * 0x1.0p-53; }
+    void semear_deste(double valor) {
+        using aleatorio_detalhe::splitmix64;
+        std::uint64_t bits;
+        std::memcpy(&bits, &valor, sizeof bits);
+        // The count of reseeds goes into the mix, so that two reseeds in a row with one value
+        // do not cancel out.
+        std::uint64_t x = bits ^ (++semeaduras_ * 0xD1B54A32D192ED03ULL);
+        s_[0] ^= splitmix64(x);
+        s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
+        if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
+    }
+    // `vezes` times over (at most kMaxVezes): semear_deste(valor), then two rnd_deste(), the
+    // values in saida[0 .. 2·vezes - 1]. The mixes of the reseeds, which do not depend on the
+    // state, are worked out first, so that the processor overlaps them.
+    static constexpr int kMaxVezes = 64;
+    // The two words that reseeds number primeira .. primeira + vezes - 1 with the value's bits
+    // mix into the state (eight at a time where the processor has 64-bit vector products).
+    static void misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t* m0, std::uint64_t* m1);
+    void semear_e_dois_deste(double valor, int vezes, double* saida) {
+        using aleatorio_detalhe::rotl;
+        std::uint64_t bits;
+        std::memcpy(&bits, &valor, sizeof bits);
+        std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
+        misturas(bits, semeaduras_ + 1, vezes, m0, m1);
+        semeaduras_ += static_cast<std::uint64_t>(vezes);
+        std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
+        for (int i = 0; i < vezes; ++i) {
+            s0 ^= m0[i];
+            s1 ^= m1[i];
+            if ((s0 | s1 | s2 | s3) == 0) s0 = 0x9E3779B97F4A7C15ULL;
+            for (int k = 0; k < 2; ++k) {
+                const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+                const std::uint64_t t = s1 << 17;
+                s2 ^= s0;
+                s3 ^= s1;
+                s1 ^= s2;
+                s0 ^= s3;
+                s2 ^= t;
+                s3 = rotl(s3, 45);
+                saida[2 * i + k] = static_cast<double>(resultado >> 11) * 0x1.0p-53;
+            }
+        }
+        s_[0] = s0;
+        s_[1] = s1;
+        s_[2] = s2;
+        s_[3] = s3;
+    }
+
 protected:
     std::uint64_t proximo();
+    // xoshiro256**.
+    std::uint64_t proximo_deste() {
+        using aleatorio_detalhe::rotl;
+        const std::uint64_t resultado = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return resultado;
+    }
 
 private:
     void iniciar(std::uint64_t semente);

@@ -99,11 +99,16 @@ TEST(Desdobramentos, DoorsAndLinks) {
               (std::vector<QString>{"sistemas", "sistemas", "Filtros", "Filtros", "Maximo_Repetidos",
                                     "Maximo_Repetidos", "filtrar_por_grupos", "filtrar_por_grupos"}));
 
+    // "Probabilidades" and its box open the probability window.
+    d.Label8.click();
+    d.Picture2.click();
+    EXPECT_EQ(harness::janelas_abertas().size(), 10u);
+    EXPECT_EQ(harness::janelas_abertas()[9], "probabilidades");
+
     // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label16, &d.Picture10, &d.Label18,
-                           &d.Picture11})
+    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
         l->click();
-    EXPECT_EQ(harness::janelas_abertas().size(), 8u);
+    EXPECT_EQ(harness::janelas_abertas().size(), 10u);
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();

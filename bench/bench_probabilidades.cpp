@@ -1,0 +1,269 @@
+// The probability simulators, their windows shown offscreen with a seeded generator and the
+// event loop running at the yields as it would for a user; message boxes are answered by a
+// timer and the editor is not started.
+//
+//   BM_SortearNumaChave: sortear_dois_digitos as the runs call it, inside a random-key loop
+//     (batched, system clock): time per call.
+//   BM_SortearSimples: one plain sortear_dois_digitos call, for comparison.
+//   BM_CorridaProbabilidades: the probability run; draws per second until "Parar" is clicked
+//     after two seconds, how often the draw counter repainted and the largest gap between two
+//     runs of the event loop.
+//   BM_SimulacaoLight: the light simulator's passes per second, both keys new every pass.
+//
+// Before the benchmarks, the batch is checked call for call against a plain transcription of
+// the formula over 20 million calls (the call count crossing 32768); a difference ends the
+// program with an error.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "common/aleatorio_texto.h"
+#include "common/historico_dados.h"
+#include "common/partilhados.h"
+#include "platform/aleatorio.h"
+#include "platform/eventos.h"
+#include "platform/lancador.h"
+#include "platform/relogio.h"
+#include "probability/SearchingFirstPrize.h"
+#include "probability/probabilidades.h"
+#include "probability/simulacao.h"
+
+namespace {
+
+Aleatorio g_semeado(20150417);
+
+void responder_caixas() {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *box = qobject_cast<QMessageBox *>(w);
+    if (!box || !box->isVisible()) continue;
+    QAbstractButton *escolha = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+      if (b->text() == QStringLiteral("Sim")) escolha = b;
+      if (!escolha) escolha = b;
+    }
+    if (escolha) escolha->click();
+  }
+}
+
+void preparar() {
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  static QTemporaryDir pasta;
+  QDir::setCurrent(pasta.path());
+  static LancadorGravador lancador;
+  definir_lancador(&lancador);
+  definir_aleatorio(&g_semeado);
+  premios_referencia = valores_premios_referencia();
+  preco_aposta = kPrecoAposta;
+  sorteio_referencia = kSorteioReferencia;
+  static QTimer respostas;
+  QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
+  respostas.start(5);
+}
+
+void clicar(plat::Control &c) {
+  QWidget *w = c.widget();
+  const QPointF p(5, 5);
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::NoButton, Qt::NoModifier));
+}
+
+// Processor time of this thread, in seconds: on a shared machine the wall clock also counts the
+// time other programs held the processor.
+double cpu_s() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+class ContadorPinturas : public QObject {
+ public:
+  int vezes = 0;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
+};
+
+// ---------------------------------------------------------------- the check
+
+int transcricao(Aleatorio &g, std::uint64_t n, double relogio_lido, double contador) {
+  const float t = static_cast<float>(relogio_lido);
+  g.semear(t);
+  const float r1 = g.rnd_single();
+  const double nr1 = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : static_cast<double>(n) * r1;
+  const double m = 1.0 + std::floor(987654321.0 + nr1);
+  const double s = static_cast<double>(g.rnd_single()) * 123456789.0;
+  const double dn = static_cast<double>(n);
+  const double x = ((((dn + s) + t) + m) + contador) + std::fabs((987654321.0 - dn) + t);
+  return static_cast<int>(std::fmod(std::floor(x), 100.0));
+}
+
+bool verificar(long long chamadas) {
+  RelogioFixo relogio_lote, relogio_espelho;
+  relogio_lote.definir_passo(0.0001);
+  relogio_espelho.definir_passo(0.0001);
+  Aleatorio usado(99), espelho(99);
+  definir_relogio(&relogio_lote);
+  definir_aleatorio(&usado);
+  definir_chamadas_dois_digitos(0);
+  bool certo = true;
+  {
+    SorteioDoisDigitos lote;
+    double lido = 0;
+    int restantes = 0;
+    for (long long i = 0; i < chamadas && certo; ++i) {
+      if (i % 1000 == 999) {  // a yield: the batch is handed back and the clock read anew
+        lote.devolver();
+        contador_partilhado += 1;
+      }
+      if (!lote.ativo()) restantes = 0;
+      if (restantes == 0) {
+        lido = relogio_espelho.segundos_desde_meia_noite();
+        restantes = SorteioDoisDigitos::kLote;
+      }
+      --restantes;
+      const int a = lote.proximo();
+      const int b = transcricao(espelho, static_cast<std::uint64_t>(i) + 1, lido, contador_partilhado);
+      if (a != b) {
+        std::fprintf(stderr, "call %lld: batch %d, formula %d\n", i + 1, a, b);
+        certo = false;
+      }
+    }
+  }
+  if (certo && usado.rnd() != espelho.rnd()) certo = false;
+  definir_relogio(nullptr);
+  contador_partilhado = 0;
+  return certo;
+}
+
+// ---------------------------------------------------------------- the benchmarks
+
+void BM_SortearNumaChave(benchmark::State &state) {
+  definir_aleatorio(&g_semeado);
+  SorteioDoisDigitos sorteio;
+  simulacao::ChaveSorteada k;
+  double chamadas = 0;
+  for (auto _ : state) {
+    simulacao::sortear_chave(
+        [&] {
+          chamadas += 1;
+          return sorteio.proximo();
+        },
+        k);
+    benchmark::DoNotOptimize(k);
+    contador_partilhado += 1;
+  }
+  sorteio.devolver();
+  contador_partilhado = 0;
+  state.counters["s_por_chamada"] = benchmark::Counter(chamadas, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["chamadas_por_chave"] = benchmark::Counter(chamadas, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SortearNumaChave);
+
+void BM_SortearSimples(benchmark::State &state) {
+  definir_aleatorio(&g_semeado);
+  for (auto _ : state) benchmark::DoNotOptimize(sortear_dois_digitos());
+}
+BENCHMARK(BM_SortearSimples);
+
+void BM_CorridaProbabilidades(benchmark::State &state) {
+  preparar();
+  auto &p = probabilidades::get();
+  p.show_form();
+  QCoreApplication::processEvents();
+  double por_s = 0, por_s_cpu = 0, pinturas_por_s = 0, maior_ms = 0;
+  for (auto _ : state) {
+    QElapsedTimer relogio_corrida;
+    ContadorPinturas pinturas;
+    p.Label44.widget()->installEventFilter(&pinturas);
+    qint64 anterior = -1, maior = 0;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+      const qint64 t = relogio_corrida.nsecsElapsed();
+      if (anterior >= 0 && p.em_execucao()) maior = std::max(maior, t - anterior);
+      anterior = t;
+    });
+    pulso.start(1);
+    double sorteios = 0, segundos = 0, cpu = 0;
+    const double cpu0 = cpu_s();
+    QTimer::singleShot(2000, [&] {
+      segundos = relogio_corrida.nsecsElapsed() / 1e9;
+      cpu = cpu_s() - cpu0;
+      sorteios = contador_partilhado;
+      clicar(p.Label1);
+    });
+    relogio_corrida.start();
+    p.Label1.click();
+    por_s_cpu = sorteios / cpu;
+    p.Label44.widget()->removeEventFilter(&pinturas);
+    por_s = sorteios / segundos;
+    pinturas_por_s = pinturas.vezes / segundos;
+    maior_ms = maior / 1e6;
+  }
+  state.counters["sorteios_por_s"] = por_s;
+  state.counters["sorteios_por_s_cpu"] = por_s_cpu;
+  state.counters["pinturas_contador_por_s"] = pinturas_por_s;
+  state.counters["maior_intervalo_ms"] = maior_ms;
+}
+BENCHMARK(BM_CorridaProbabilidades)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_SimulacaoLight(benchmark::State &state) {
+  preparar();
+  auto &s = SearchingFirstPrize::get();
+  s.show_form();
+  s.Check12.set_value(0);  // no box at every listed hit
+  QCoreApplication::processEvents();
+  double por_s = 0, por_s_cpu = 0;
+  for (auto _ : state) {
+    QElapsedTimer relogio_corrida;
+    double passes = 0, segundos = 0, cpu = 0;
+    const double cpu0 = cpu_s();
+    QTimer::singleShot(2000, [&] {
+      segundos = relogio_corrida.nsecsElapsed() / 1e9;
+      cpu = cpu_s() - cpu0;
+      passes = static_cast<double>(s.passes());
+      clicar(s.Label17);
+    });
+    relogio_corrida.start();
+    s.Label1.click();
+    por_s = passes / segundos;
+    por_s_cpu = passes / cpu;
+  }
+  state.counters["passes_por_s"] = por_s;
+  state.counters["passes_por_s_cpu"] = por_s_cpu;
+  state.counters["passes"] = static_cast<double>(s.passes());
+}
+BENCHMARK(BM_SimulacaoLight)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (qEnvironmentVariableIsSet("SEM_VERIFICACAO")) {
+    // profiling the benchmarks alone
+  } else if (!verificar(20000000)) {
+    std::fprintf(stderr, "the batch differs from the formula\n");
+    return 1;
+  }
+  else
+    std::fprintf(stderr, "batch = formula over 20000000 calls\n");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,359 @@
+#include "probability/SearchingFirstPrize.h"
+
+#include "common/aleatorio_texto.h"
+#include "common/partilhados.h"
+#include "common/rodape.h"
+#include "common/servicos.h"
+#include "platform/eventos.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "probability/probabilidades.h"
+
+using namespace simulacao;
+
+namespace {
+
+constexpr plat::Cor kVerde = 0x00C000;  // idle
+constexpr plat::Cor kCinza = 0xC0C0C0;  // running
+constexpr plat::Cor kVermelho = 0x0000FF;
+constexpr plat::Cor kCaixas = 0xE0E0E0;
+constexpr plat::Cor kBranco = 0xFFFFFF;
+
+constexpr int kLimiteLista = 32000;
+
+plat::Fonte fonte(double tamanho) {
+  plat::Fonte f;
+  f.tamanho = tamanho;
+  return f;
+}
+
+void escrever(plat::Label &l, const QString &t) {
+  if (l.caption() != t) l.set_caption(t);
+}
+
+QString dois_digitos(int v) { return formatar(v, QStringLiteral("00")); }
+
+}  // namespace
+
+SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
+  // The controls reach 8415 twips down: the window is made tall enough to hold them.
+  definir_tamanho(10380, 8535 + 435);
+  set_border_style(1);
+  set_caption(QStringLiteral("Lumevanta 5+2 - Simulador de Sorteios - Analisar as frequências dos Prémios 5+2, 5+1, "
+                             "5+0, 4+2, 4+1 e 4+0..."));
+
+  auto quadro = [](plat::Frame &f, int l, int t, int w, int h, const char *legenda) {
+    f.mover(l, t, w, h);
+    f.set_fonte(fonte(12));
+    f.set_caption(QString::fromUtf8(legenda));
+  };
+  auto caixa = [](plat::CheckBox &c, int l, int t, int w, const char *legenda, int valor) {
+    c.mover(l, t, w, 345);
+    c.set_fonte(fonte(12));
+    c.set_back_color(kCaixas);
+    c.set_caption(QString::fromUtf8(legenda));
+    c.set_value(valor);
+  };
+  auto bola = [](plat::Label &l, int esquerda, plat::Cor fundo, const char *legenda) {
+    l.mover(esquerda, 1200, 615, 495);
+    l.set_back_color(fundo);
+    l.set_fore_color(kBranco);
+    l.set_fonte(fonte(15.75));
+    l.set_alignment(2);
+    l.set_caption(QString::fromLatin1(legenda));
+  };
+  auto botao = [](plat::Label &l, int esq, int larg, plat::Cor fundo, const QString &legenda) {
+    l.mover(esq, 6840, larg, 375);
+    l.set_back_color(fundo);
+    l.set_fonte(fonte(12));
+    l.set_alignment(2);
+    l.set_caption(legenda);
+    l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
+  };
+
+  quadro(Frame3, 120, 120, 5295, 1935, "Chave Sorteada");
+  caixa(Check2, 120, 360, 5055, "A Chave Sorteada é sempre diferente", 1);
+  caixa(Check9, 120, 720, 5055, "Mais Rápido (Não mostra a chave sorteada)", 1);
+  const char *iniciais[] = {"01", "02", "03", "04", "05", "01", "02"};
+  plat::Label *sorteada[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
+  plat::Label *aposta[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
+  for (int i = 0; i < 7; ++i) {
+    const plat::Cor fundo = i < 5 ? 0x404040 : 0xC0C0FF;
+    bola(*sorteada[i], 120 + 720 * i, fundo, iniciais[i]);
+    bola(*aposta[i], 120 + 720 * i, fundo, iniciais[i]);
+  }
+  quadro(Frame1, 120, 2280, 5295, 1935, "Apostas em jogo");
+  caixa(Check10, 240, 2640, 5055, "Jogar sempre com apostas diferentes", 1);
+  caixa(Check1, 120, 720, 5055, "Mais Rápido (Não mostra a aposta aleatória)", 1);
+  quadro(Frame2, 120, 4440, 5295, 1095, "Apostas simuladas");
+  Label16.mover(120, 360, 5055, 495);
+  Label16.set_back_color(kCinza);
+  Label16.set_fonte(fonte(15.75));
+  Label16.set_alignment(2);
+  Label16.set_caption(QStringLiteral("0"));
+  quadro(Frame4, 5520, 240, 4695, 5295, "Prémios obtidos na simulação");
+  List1.mover(240, 480, 4215, 4590);
+  List1.set_back_color(0x00FFFF);
+  List1.set_fonte(fonte(12));
+  quadro(Frame5, 120, 5640, 8055, 1095, "Avisar e listar quando encontrar um destes Prémios");
+  plat::CheckBox *escaloes[] = {&Check3, &Check4, &Check5, &Check6, &Check7, &Check8};
+  for (int i = 0; i < 6; ++i)
+    caixa(*escaloes[i], 240 + 1080 * i, 480, 855, qPrintable(tabela_premios[size_t(i)]), i < 5 ? 1 : 0);
+  Check3.set_enabled(false);
+  caixa(Check12, 6840, 6120, 1095, "Avisar", 1);
+  quadro(Frame6, 8280, 5640, 1935, 1095, "Passo-a-passo");
+  caixa(Check11, 240, 480, 1455, "Debug", 0);
+
+  botao(Label1, 360, 1575, kVerde, QStringLiteral("Iniciar "));
+  botao(Label17, 2160, 1575, kCinza, QStringLiteral("Parar"));
+  Label17.set_enabled(false);
+  botao(Label20, 3840, 1815, 0xC0C000, QStringLiteral("Abrir Relatório"));
+  Label20.set_visible(false);
+  botao(Label18, 7920, 1575, kVermelho, QStringLiteral("Terminar"));
+  Shape1.mover(120, 7800, 10095, 615);
+  Shape1.set_shape(4);
+  Shape1.preencher(0x0000C0);
+  Label19.mover(360, 7920, 9615, 375);
+  Label19.set_back_style(0);
+  Label19.set_fore_color(kBranco);
+  Label19.set_fonte(fonte(12));
+  Label19.set_alignment(2);
+  Label19.set_caption(QStringLiteral("Jogando 2 apostas por semana, jogaria apenas 104 apostas por ano."));
+
+  Label1.on_click = [this] { Label1_Click(); };
+  Label17.on_click = [this] { Label17_Click(); };
+  Label18.on_click = [this] { Label18_Click(); };
+  Label20.on_click = [this] { Label20_Click(); };
+  Check2.on_click = [this] { Check2_Click(); };
+  Check10.on_click = [this] { Check10_Click(); };
+  Check11.on_click = [this] { Check11_Click(); };
+}
+
+plat::CheckBox &SearchingFirstPrize::check_escalao(int t) {
+  plat::CheckBox *c[] = {&Check3, &Check4, &Check5, &Check6, &Check7, &Check8};
+  return *c[t - 1];
+}
+
+// ---------------------------------------------------------------- the window
+
+void SearchingFirstPrize::Form_QueryUnload(bool &cancel, int) {
+  if (a_correr_ || Label1.back_color() != kVerde) cancel = true;
+}
+
+void SearchingFirstPrize::Form_Unload(bool &cancel) {
+  if (a_correr_ || Label1.back_color() != kVerde) cancel = true;
+}
+
+void SearchingFirstPrize::Form_MouseMove(int, int, double, double) {
+  Label20.set_visible(Label1.back_color() == kVerde && List1.list_count() >= 1);
+}
+
+void SearchingFirstPrize::Label17_Click() { Label1.set_back_color(kVermelho); }
+
+void SearchingFirstPrize::Label18_Click() { unload(); }
+
+void SearchingFirstPrize::Label20_Click() { escrever_relatorio(false); }
+
+void SearchingFirstPrize::Check2_Click() { Check9.set_enabled(Check2.value() == 1); }
+
+void SearchingFirstPrize::Check10_Click() { Check1.set_enabled(Check10.value() == 1); }
+
+void SearchingFirstPrize::Check11_Click() {
+  if (Check11.value() != 1) return;
+  Check1.set_value(0);
+  Check9.set_value(0);
+}
+
+// ---------------------------------------------------------------- the run
+
+void SearchingFirstPrize::Label1_Click() {
+  if (a_correr_) return;
+  if (Check2.value() != 1 && Check10.value() != 1) {
+    plat::msgbox(texto_corrida_invalida(Check2.caption(), Check10.caption()), plat::mb::Critical,
+                 kTituloCorridaInvalida);
+    return;
+  }
+  correr();
+}
+
+void SearchingFirstPrize::correr() {
+  a_correr_ = true;
+  bool algum = false;
+  for (int t = 1; t <= 6; ++t) algum = algum || check_escalao(t).value() == 1;
+  if (!algum) Check3.set_value(1);
+  Label1.set_back_color(kCinza);
+  Label1.set_enabled(false);
+  Label17.set_back_color(kVermelho);
+  Label17.set_enabled(true);
+  Label18.set_back_color(kCinza);
+  Label18.set_enabled(false);
+  Check2.set_enabled(false);
+  Check10.set_enabled(false);
+  if (Check10.value() != 1) Check1.set_enabled(false);
+  List1.clear();
+  passes_ = 0;
+  passes_mostrados_ = ~std::uint64_t(0);
+
+  SorteioDoisDigitos sorteio;
+  sorteio_ = &sorteio;
+  for (;;) {
+    // A new drawn key (every pass while "A Chave Sorteada é sempre diferente" is ticked).
+    sortear_chave(sorteio, sorteada_);
+    aposta_por_ultimo_ = false;
+    if (passes_ == 0 || Check9.value() != 1) {
+      visivel_sorteada_ = sorteada_;
+      sorteada_por_escrever_ = true;
+    }
+    bool fim = false;
+    for (;;) {
+      // A pass.
+      if (passes_ == 0 || Check10.value() == 1) {
+        sortear_chave(sorteio, aposta_);
+        aposta_por_ultimo_ = true;
+      }
+      if (passes_ == 0 || Check1.value() != 1) {
+        visivel_aposta_ = aposta_;
+        aposta_por_escrever_ = true;
+      }
+      const int n = numeros_comuns(aposta_, sorteada_);
+      const int e = estrelas_comuns(aposta_, sorteada_);
+      ++passes_;
+      if (plat::ceder_devido()) {
+        sorteio.devolver();
+        sincronizar();
+        mostrar();
+        plat::do_events_ja();
+      }
+      if (Check11.value() == 1) {
+        antes_de_caixa();
+        const int r = plat::msgbox(texto_passo(texto_labels(true), texto_labels(false), n, e, Label16.caption()),
+                                   plat::mb::YesNo | plat::mb::Information, kTituloPasso);
+        if (r == plat::mb::RespNo) Check11.set_value(0);
+      }
+      const int t = escalao_topo(n, e);
+      if (t != 0 && check_escalao(t).value() == 1) {
+        visivel_sorteada_ = sorteada_;
+        visivel_aposta_ = aposta_;
+        sorteada_por_escrever_ = aposta_por_escrever_ = true;
+        if (List1.list_count() < kLimiteLista) {
+          mostrar();
+          for (const QString &l : grupo_acerto(linha_da_chave(sorteada_), linha_da_chave(aposta_), n, e, passes_,
+                                                relogio().agora()))
+            List1.add_item(l);
+          List1.set_list_index(List1.list_count() - 2);
+        } else {
+          antes_de_caixa();
+          plat::msgbox(kTextoListaCheia, plat::mb::Critical, kTituloListaCheia);
+        }
+        const QString premio = formatar(premios_referencia[size_t(t - 1)], QStringLiteral("##,##0.00€"));
+        if (Check12.value() == 1) {
+          antes_de_caixa();
+          plat::msgbox(texto_uau(n, e, linha_da_chave(sorteada_), linha_da_chave(aposta_), sorteio_referencia, premio,
+                                 passes_, preco_aposta),
+                       plat::mb::Information, titulo_uau(n, e));
+        }
+      }
+      if (Label1.back_color() == kVermelho) {
+        fim = true;
+        break;
+      }
+      if (Check2.value() == 1) break;
+    }
+    if (fim) break;
+  }
+  sorteio.devolver();
+  sorteio_ = nullptr;
+  sincronizar();
+  mostrar();
+
+  // The end of the run: the last keys as plain numbers, the idle look, the closing box, the
+  // report.
+  plat::Label *ls[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
+  plat::Label *la[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
+  for (int i = 0; i < 7; ++i) {
+    ls[i]->set_caption(QString::number(i < 5 ? sorteada_.numeros[size_t(i)] : sorteada_.estrelas[size_t(i - 5)]));
+    la[i]->set_caption(QString::number(i < 5 ? aposta_.numeros[size_t(i)] : aposta_.estrelas[size_t(i - 5)]));
+  }
+  Label1.set_back_color(kVerde);
+  Label1.set_enabled(true);
+  Check2.set_enabled(true);
+  Label17.set_enabled(false);
+  Label17.set_back_color(kCinza);
+  Label18.set_back_color(kVermelho);
+  Label18.set_enabled(true);
+  Check10.set_enabled(true);
+  plat::msgbox(texto_fim_light(passes_, preco_aposta), plat::mb::Information, kTituloFimLight);
+  if (List1.list_count() >= 1) escrever_relatorio(true);
+  a_correr_ = false;
+}
+
+// Everything the window shows brought up to date, the generator handed back: before a box.
+void SearchingFirstPrize::antes_de_caixa() {
+  if (sorteio_) sorteio_->devolver();
+  sincronizar();
+  mostrar();
+}
+
+// The shared slots the run leaves: the drawn key, the bet (as plain numbers) and the raw values
+// behind the numbers of the key drawn last.
+void SearchingFirstPrize::sincronizar() {
+  if (passes_ == 0) return;
+  auto n = [](int v) { return QString::number(v); };
+  const ChaveSorteada &s = sorteada_, &a = aposta_;
+  chave_atual = {n(s.numeros[0]), n(s.numeros[1]), n(s.numeros[2]), n(s.numeros[3]), n(s.numeros[4]),
+                 n(s.estrelas[0]), n(s.estrelas[1])};
+  chave_comparada = {n(a.numeros[0]), n(a.numeros[1]), n(a.numeros[2]), n(a.numeros[3]), n(a.numeros[4]),
+                     n(a.estrelas[0]), n(a.estrelas[1])};
+  const ChaveSorteada &ultima = aposta_por_ultimo_ ? a : s;
+  for (size_t i = 0; i < 5; ++i) valores_aleatorios[i] = n(ultima.valores[i]);
+}
+
+// The count and the keys to be shown, written into their labels.
+void SearchingFirstPrize::mostrar() {
+  if (passes_mostrados_ != passes_ && passes_ != 0) {
+    passes_mostrados_ = passes_;
+    escrever(Label16, formatar(static_cast<double>(passes_), QStringLiteral("###,###,##0")));
+  }
+  auto pintar = [](const ChaveSorteada &k, std::array<plat::Label *, 7> ls) {
+    for (size_t i = 0; i < 7; ++i) escrever(*ls[i], dois_digitos(i < 5 ? k.numeros[i] : k.estrelas[i - 5]));
+  };
+  if (sorteada_por_escrever_) {
+    sorteada_por_escrever_ = false;
+    pintar(visivel_sorteada_, {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8});
+  }
+  if (aposta_por_escrever_) {
+    aposta_por_escrever_ = false;
+    pintar(visivel_aposta_, {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15});
+  }
+}
+
+// A key as the labels show it, in the key line layout.
+QString SearchingFirstPrize::texto_labels(bool sorteada) const {
+  const plat::Label *ls[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
+  const plat::Label *la[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
+  const plat::Label *const *l = sorteada ? ls : la;
+  return l[0]->caption() + QLatin1Char('-') + l[1]->caption() + QLatin1Char('-') + l[2]->caption() + QLatin1Char('-') +
+         l[3]->caption() + QLatin1Char('-') + l[4]->caption() + QStringLiteral(" + ") + l[5]->caption() +
+         QLatin1Char('+') + l[6]->caption();
+}
+
+// "probabilidades.log" from the listed hits, opened in the editor; left alone while a
+// probability run holds it.
+void SearchingFirstPrize::escrever_relatorio(bool fim_da_corrida) {
+  if (probabilidades::registo_em_uso()) {
+    if (sorteio_) antes_de_caixa();
+    plat::msgbox(texto_registo_ocupado(fim_da_corrida), plat::mb::Exclamation, kTituloRegistoOcupado);
+    return;
+  }
+  FicheiroTexto f(caminho_na_pasta(kNomeRegisto));
+  f.escrever_linha(kCabecalhoRelatorio);
+  f.escrever_linha(QString());
+  for (const QString &l : List1.itens()) f.escrever_linha(l);
+  rodape_ficheiro(f);
+  if (sorteio_) antes_de_caixa();
+  if (!gravar_ou_avisar(f)) return;
+  ficheiro_a_abrir = kNomeRegisto;
+  abrir_no_editor();
+}

@@ -1,0 +1,203 @@
+#pragma once
+// The work of the two probability simulators over plain values: the random key, its hits
+// against another key, the odds of the tiers, the check of the fixed key and the texts of
+// their boxes, logs and reports.
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "common/aleatorio_texto.h"
+
+namespace simulacao {
+
+inline const QChar CR = QChar('\r');
+
+// ---------------------------------------------------------------- the random key
+
+// A number from a two-digit value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
+inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v - 50); }
+
+// A key as drawn: numbers and stars in the order of drawing, the raw value behind each
+// number, and the numbers and stars as bit sets.
+struct ChaveSorteada {
+  std::array<int, 5> numeros{};
+  std::array<int, 5> valores{};  // the raw value 0..99 of each number
+  std::array<int, 2> estrelas{};
+  std::uint64_t bits_numeros = 0;
+  std::uint32_t bits_estrelas = 0;
+};
+
+// Draws a key from successive values 0..99 of `valor`: five different numbers (each drawn
+// again while it repeats one before it), then two stars taken as they come, each drawn again
+// while outside 1..11, the second also while it equals the first.
+template <class F>
+inline void sortear_chave(F &&valor, ChaveSorteada &k) {
+  std::uint64_t usados = 0;
+  for (size_t i = 0; i < 5; ++i) {
+    int v, x;
+    do {
+      v = valor();
+      x = numero_de_valor(v);
+    } while ((usados >> x) & 1u);
+    usados |= std::uint64_t(1) << x;
+    k.numeros[i] = x;
+    k.valores[i] = v;
+  }
+  int e1;
+  do {
+    e1 = valor();
+  } while (e1 < 1 || e1 > 11);
+  int e2;
+  do {
+    e2 = valor();
+  } while (e2 < 1 || e2 > 11 || e2 == e1);
+  k.estrelas = {e1, e2};
+  k.bits_numeros = usados;
+  k.bits_estrelas = (1u << e1) | (1u << e2);
+}
+
+inline void sortear_chave(SorteioDoisDigitos &sorteio, ChaveSorteada &k) {
+  sortear_chave([&sorteio] { return sorteio.proximo(); }, k);
+}
+
+// Numbers hit and stars hit of one key against another (common values).
+inline int numeros_comuns(const ChaveSorteada &a, const ChaveSorteada &b) {
+  return std::popcount(a.bits_numeros & b.bits_numeros);
+}
+inline int estrelas_comuns(const ChaveSorteada &a, const ChaveSorteada &b) {
+  return std::popcount(a.bits_estrelas & b.bits_estrelas);
+}
+
+// Tier 1..13 of numbers hit n (0..5) and stars hit e (0..2), 0 for a pattern that wins nothing.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 6> kEscalao = {{
+    {0, 0, 0},    // 0+0 0+1 0+2
+    {0, 0, 11},   // 1+2
+    {13, 12, 8},  // 2+0 2+1 2+2
+    {10, 9, 7},   // 3+0 3+1 3+2
+    {6, 5, 4},    // 4+0 4+1 4+2
+    {3, 2, 1},    // 5+0 5+1 5+2
+}};
+inline int escalao(int n, int e) { return kEscalao[size_t(n)][size_t(e)]; }
+
+// The key from its numbers and stars in the order given (for the fixed key).
+ChaveSorteada chave_de(const std::array<int, 5> &numeros, const std::array<int, 2> &estrelas);
+
+// "37-04-22-09-50 + 11+02": numbers and stars in the order drawn, two digits each.
+QString linha_da_chave(const ChaveSorteada &k);
+
+// ---------------------------------------------------------------- the counts of a run
+
+// Draws, hits per tier and the draw of each tier's first hit, all 64-bit.
+struct Contagem {
+  std::uint64_t sorteios = 0;
+  std::array<std::uint64_t, 13> acertos{};
+  std::array<std::uint64_t, 13> primeiro{};  // 0 while the tier has not come up
+  int escaloes_atingidos = 0;
+
+  // Counts one draw of tier t (0 for none); true when it is the tier's first hit.
+  bool contar(int t) {
+    ++sorteios;
+    if (t == 0) return false;
+    if (++acertos[size_t(t - 1)] != 1) return false;
+    primeiro[size_t(t - 1)] = sorteios;
+    ++escaloes_atingidos;
+    return true;
+  }
+};
+
+// One draw of the probability run against the fixed key: draws `k` and returns its tier.
+inline int um_sorteio(SorteioDoisDigitos &sorteio, const ChaveSorteada &fixa, ChaveSorteada &k) {
+  sortear_chave(sorteio, k);
+  return escalao(numeros_comuns(fixa, k), estrelas_comuns(fixa, k));
+}
+
+// Keys of all 116.531.800 (five numbers of 50, two stars of 11) that give tier t (1..13)
+// against one fixed key, and the share of all keys they are.
+double chaves_do_escalao(int t);
+double probabilidade_escalao(int t);
+// "1 em 116.531.800": the number of all keys over those of tier t, rounded.
+QString texto_odds(int t);
+
+// ---------------------------------------------------------------- the probability window
+
+// The value a fixed-key box reads as: its leading number, the way the program reads typed
+// numbers, "&H" and "&O" giving a hexadecimal or octal number.
+double valor_caixa(const QString &texto);
+
+// The check of the fixed key typed in the seven boxes (five numbers, two stars). On success
+// `mensagem` is empty and `textos` holds each box's two-digit form and `numeros`/`estrelas`
+// their values; otherwise `mensagem` is the first fault found.
+struct ChaveFixa {
+  QString mensagem;
+  std::array<QString, 7> textos;
+  std::array<int, 5> numeros{};
+  std::array<int, 2> estrelas{};
+};
+ChaveFixa verificar_chave_fixa(const std::array<QString, 7> &caixas);
+inline const QString kTituloChaveFixa = QStringLiteral("Verifique a Chave fixa, por favor!");
+
+// "Prémio 5+2 : 15.000.000,00€ (2015/031 de 17-04-2015)".
+QString linha_premio_referencia(int t, double premio, const QString &sorteio);
+
+// "cerca de 1.120 anos": the draws over 104 a year.
+QString texto_anos(std::uint64_t sorteios);
+
+// The title line of tier t's alert ("Alerta de 1º Prémio - 5+2") and its box's text.
+QString titulo_alerta(int t);
+QString texto_alerta_premio(int t, const QString &chave_fixa, const QString &chave_sorteada);
+inline const QString kTituloAlertaPremio = QStringLiteral("-> Alerta de Prémio!");
+
+// The log of a run: its two opening lines, the five lines of a top-tier hit (tier 1..3).
+std::vector<QString> abertura_registo();
+QString linha_aposta(int t, std::uint64_t sorteio);  // "5+1  -  Aposta nº 2.345.678"
+std::vector<QString> linhas_acerto(int t, std::uint64_t sorteio, const QString &chave_fixa,
+                                   const QString &chave_sorteada, const QDateTime &momento);
+
+// The closing box of a run: all 13 tiers reached or stopped before.
+QString texto_fim_probabilidades(bool todos);
+inline const QString kTituloFimProbabilidades = QStringLiteral("-> a Simulação está terminada!");
+
+// The help box of the status line.
+QString texto_ajuda();
+inline const QString kTituloAjuda = QStringLiteral("Como interpretar este simulador?");
+inline const QString kTextoEstado = QStringLiteral(
+    "Pode interpretar esta simulação de duas formas diferentes! Click [aqui] para saber quais são...");
+
+// ---------------------------------------------------------------- the light simulator
+
+// The hit pattern's line "5-1  -  Aposta nº 1.234.567".
+QString linha_padrao(int n, int e, std::uint64_t passe);
+// The five lines of a listed hit.
+std::vector<QString> grupo_acerto(const QString &sorteada, const QString &aposta, int n, int e,
+                                  std::uint64_t passe, const QDateTime &momento);
+// Tier 1..6 of a listed pattern (5+2 .. 4+0), 0 for the others.
+inline int escalao_topo(int n, int e) {
+  const int t = escalao(n, e);
+  return t >= 1 && t <= 6 ? t : 0;
+}
+
+QString texto_corrida_invalida(const QString &legenda_check2, const QString &legenda_check10);
+inline const QString kTituloCorridaInvalida = QStringLiteral("-> Simulação inválida ou sem sentido!");
+QString texto_passo(const QString &sorteada, const QString &aposta, int n, int e, const QString &contagem);
+inline const QString kTituloPasso = QStringLiteral(" -> Debug 'Passo-a-passo'...");
+inline const QString kTextoListaCheia =
+    QStringLiteral("-> OPS! Não dá para adicionar mais Alertas de prémios na ListBox...");
+inline const QString kTituloListaCheia = QStringLiteral("-> Capacidade da ListBox no limite!");
+QString titulo_uau(int n, int e);
+QString texto_uau(int n, int e, const QString &sorteada, const QString &aposta, const QString &sorteio_ref,
+                  const QString &premio, std::uint64_t passes, int preco);
+QString texto_fim_light(std::uint64_t passes, int preco);
+inline const QString kTituloFimLight = QStringLiteral("-> Os resultados deixaram-no surpreendido?");
+
+// The light simulator's report.
+inline const QString kCabecalhoRelatorio = QStringLiteral("Registo Automático dos Prémios na ListBox");
+// What the light simulator says when a probability run holds the log.
+QString texto_registo_ocupado(bool fim_da_corrida);
+inline const QString kTituloRegistoOcupado = QStringLiteral("-> O relatório não foi gravado!");
+
+inline const QString kNomeRegisto = QStringLiteral("probabilidades.log");
+
+}  // namespace simulacao
