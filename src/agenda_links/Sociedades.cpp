@@ -6,6 +6,7 @@
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
 #include "platform/mensagens.h"
+#include "simulator/simular_sorteios.h"
 
 namespace {
 const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões...");
@@ -78,8 +79,8 @@ void Sociedades::Form_Load() {
       "pensa como você. Se achar que pode beneficiar em jogar em Sociedade connosco, junte-se a nós!"));
 }
 
-// The draw simulator and the probability window open from here once they are built.
-void Sociedades::Label10_Click() {}
+void Sociedades::Label10_Click() { simular_sorteios::get().show_modal(); }
+// The probability window opens from here once it is built.
 void Sociedades::Label9_Click() {}
 
 void Sociedades::Image1_Click() {

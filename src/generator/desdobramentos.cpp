@@ -5,6 +5,7 @@
 #include "generator/cor_rgb.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
+#include "simulator/simular_sorteios.h"
 
 namespace {
 
@@ -135,9 +136,10 @@ void desdobramentos::Form_Load() {
                      QStringLiteral("-> Por apenas 2,00€ cada sistema."));
 }
 
-// The draw simulator, the probability simulators, the key-file filter and the repeat and
-// group filters are not part of the program yet: their entries open nothing.
-void desdobramentos::Label10_Click() {}
+void desdobramentos::Label10_Click() { simular_sorteios::get().show_modal(); }
+
+// The probability simulators, the key-file filter and the repeat and group filters are not
+// part of the program yet: their entries open nothing.
 void desdobramentos::Label8_Click() {}
 void desdobramentos::Label15_Click() {}
 void desdobramentos::Label19_Click() {}
