@@ -169,4 +169,166 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   EXPECT_EQ(aposta_atual.estrela2, "09");
 }
 
+
+TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
+  auto &j = janela();
+  j.Label3.click();
+  int cedencias = 0;
+  harness::ao_ceder([&] {
+    if (++cedencias == 2) {
+      EXPECT_EQ(j.Label20.caption(), "Interromper!");
+      EXPECT_FALSE(j.Label23.enabled());
+      // A close of the window during the run is a stop request.
+      j.fechar_pelo_utilizador();
+      EXPECT_EQ(j.Label20.back_color(), kVermelho);
+    }
+  });
+  simular();
+  EXPECT_TRUE(plat::carregado<simular_sorteios>());
+  EXPECT_EQ(contador_partilhado, 512);
+  const QStringList r = relatorio();
+  EXPECT_EQ(r[4], "Apostas processadas: 512 (5,12%) (*)");
+  EXPECT_TRUE(r[5].endsWith(" das apostas efetuadas) (*)"));
+  EXPECT_EQ(r.back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
+  EXPECT_EQ(j.Label17.back_color(), kEscuro);
+  EXPECT_EQ(j.Label22.back_color(), kEscuro);
+  EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
+  EXPECT_EQ(j.Label20.back_color(), kAmarelo);
+  // "Simular" again paints the panel back before its waiting text; the new run is whole.
+  harness::ao_ceder(nullptr);
+  simular();
+  EXPECT_EQ(j.Label17.back_color(), 0xE0E0E0u);
+  EXPECT_EQ(relatorio()[4], "Apostas processadas: 10.000 (100,00%)");
+  // A close with a report on the panel closes the panel only; then the window closes.
+  j.fechar_pelo_utilizador();
+  EXPECT_FALSE(j.Picture1.visible());
+  j.Label10.click();
+  EXPECT_FALSE(plat::carregado<simular_sorteios>());
+}
+
+TEST_F(Simulador, CloseDuringTheWaitAsksToWait) {
+  auto &j = janela();
+  j.Label3.click();
+  j.Label23.click();
+  harness::responder(plat::mb::RespOK);
+  j.fechar_pelo_utilizador();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].texto, "Click OK e AGUARDE UM MOMENTO, por favor...");
+  EXPECT_EQ(harness::caixas()[0].titulo, "Aguarde UM MOMENTO, por favor...");
+  EXPECT_TRUE(j.Picture1.visible());
+  EXPECT_EQ(j.Label17.caption(), kEspera);
+}
+
+TEST_F(Simulador, AlertsAskInTheirOrderAndNoSwitchesThemOff) {
+  auto &j = janela();
+  listas({"04-20-25-37-39 + 07+09", "01-02-03-04-05 + 01+02"}, {"04-20-25-37-39 + 07+09", "01-02-40-41-42 + 01+02"});
+  // Only "Avisar 5+2": one box, No switches it off and the run goes on without boxes.
+  j.Check64.set_value(1);
+  j.Label3.click();
+  harness::responder(plat::mb::RespNo);
+  simular();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "Alerta de 1º Prémio: Prémio 5+2");
+  EXPECT_EQ(harness::caixas()[0].texto, "04-20-25-37-39 + 07+09 <- chave sorteada\r04-20-25-37-39 + 07+09 <- a "
+                                        "aposta\r\rQuer continuar a ver os Alertas de 1º Prémio 5+2 ?");
+  EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::YesNo | plat::mb::Question);
+  EXPECT_EQ(j.Check64.value(), 0);
+  EXPECT_EQ(relatorio()[4], "Apostas processadas: 4 (100,00%)");
+
+  // "qualquer" and "2+2": No to the first question asks the next one; Yes keeps it.
+  j.Check63.set_value(1);
+  j.Combo1.escolher(5);
+  harness::responder({plat::mb::RespNo, plat::mb::RespYes, plat::mb::RespYes});
+  simular();
+  ASSERT_EQ(harness::caixas().size(), 4u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "Alerta de 1º Prémio: Prémio 5+2");
+  EXPECT_TRUE(harness::caixas()[1].texto.endsWith("Quer continuar a ver TODOS os Alertas de Prémios ?"));
+  EXPECT_EQ(harness::caixas()[2].titulo, "Quer alterar os Alertas de Prémios?");
+  EXPECT_EQ(harness::caixas()[2].texto, "Quer continuar a ver os Alertas de 8º Prémio 2+2 ?");
+  EXPECT_EQ(j.Check63.value(), 0);
+  EXPECT_EQ(j.Combo1.list_index(), 5);
+  // The last bet, 01-02 + 01+02 against 01-02-03-04-05 + 01+02, is a 2+2: its alert is asked.
+  EXPECT_EQ(harness::caixas()[3].titulo, "Alerta de 8º Prémio: 2+2");
+  EXPECT_EQ(harness::respostas_por_usar(), 0);
+}
+
+TEST_F(Simulador, SelectedKeyOnlyPlaysTheFirstLineWhenNoneIsSelected) {
+  auto &j = janela();
+  listas({"01-02-03-04-05 + 01+02", "04-20-25-37-39 + 07+09"}, {"01-02-03-04-05 + 01+02"});
+  j.List4.set_list_index(-1);
+  j.Check1.set_value(1);
+  j.Label3.click();
+  const QStringList c = j.Label17.caption().split('\r');
+  EXPECT_EQ(c[3], "1. Simular um sorteio do Euromilhões...");
+  EXPECT_EQ(c[4], "2. Fazer uma aposta simples...");
+  EXPECT_EQ(c[6], "Portanto, vamos simular 1 aposta simples:");
+  EXPECT_EQ(c[7], "1 sorteio x 1 aposta simples = 1 aposta");
+  simular();
+  const QStringList r = relatorio();
+  EXPECT_EQ(r[0], "Simulação de 1 sorteio do Euromilhões");
+  EXPECT_EQ(r[2], "1 sorteio x 1 aposta simples = 1 aposta");
+  EXPECT_EQ(r[3], "Apostas processadas: 1 (100,00%)");
+  EXPECT_TRUE(r[8].startsWith("01º Prémio (5+2): 1 x "));
+  EXPECT_EQ(r[28], "Total gasto: 2,00€");
+}
+
+TEST_F(Simulador, CountsThatAreNotWholeNumbersFromOneTo9999AreRefused) {
+  auto &j = janela();
+  for (const char *t : {"0", "", "abc", "2.5", "-3", "1e5"}) {
+    j.Text1.set_text(t);
+    harness::responder(plat::mb::RespOK);
+    j.Label3.click();
+    harness::responder(plat::mb::RespOK);
+    j.Label16.click();
+  }
+  j.Text1.set_text("100");
+  j.Text2.set_text("0");
+  harness::responder(plat::mb::RespOK);
+  j.Label3.click();
+  ASSERT_EQ(harness::caixas().size(), 13u);
+  EXPECT_EQ(harness::caixas()[0].texto, "-> Erro no número de chaves sorteadas!");
+  EXPECT_EQ(harness::caixas()[0].titulo, "-> Erro no número de chaves sorteadas!");
+  EXPECT_EQ(harness::caixas()[1].titulo, "-> Erro no número de chaves sorteadas!");
+  EXPECT_EQ(harness::caixas()[12].texto, "-> Erro no número de apostas simples!");
+  EXPECT_FALSE(j.Picture1.visible());
+  EXPECT_TRUE(harness::janelas_abertas().empty());
+}
+
+TEST_F(Simulador, ACountThatDiffersFromItsListRemakesTheListFirst) {
+  auto &j = janela();
+  j.Text1.set_text("50");
+  harness::ao_abrir("fazendo_chaves", [](plat::Form &f) { static_cast<fazendo_chaves &>(f).Label10.click(); });
+  j.Label3.click();
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"fazendo_chaves"});
+  EXPECT_EQ(j.List4.list_count(), 50);
+  EXPECT_EQ(j.List4.back_color(), plat::cores::sistema_fundo_janela);
+  simular();
+  EXPECT_EQ(relatorio()[4], "Apostas processadas: 5.000 (100,00%)");
+}
+
+TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
+  auto &j = janela();
+  const std::vector<QString> antes = j.List5.itens();
+  j.Option2.set_value(true);
+  j.Text1.set_text("1");
+  harness::ao_abrir("fazendo_chaves", [](plat::Form &f) { static_cast<fazendo_chaves &>(f).Label10.click(); });
+  j.Label3.click();
+  EXPECT_FALSE(j.Option1.enabled());
+  EXPECT_EQ(j.Label17.caption().split('\r')[5], "3. Jogar com todas as apostas ALEATÓRIAS...");
+  simular();
+  const QStringList r = relatorio();
+  EXPECT_EQ(r[3], "Joga com apostas ALEATÓRIAS...");
+  EXPECT_EQ(r[4], "Apostas processadas: 100 (100,00%)");
+  EXPECT_EQ(j.List5.itens(), antes);
+  // The last random bet played: five different numbers, two different stars, in range.
+  const QString aposta = aposta_atual.numero1 + aposta_atual.numero2 + aposta_atual.numero3 + aposta_atual.numero4 +
+                         aposta_atual.numero5;
+  std::set<int> n;
+  for (int i = 0; i < 5; ++i) n.insert(aposta.mid(2 * i, 2).toInt());
+  EXPECT_EQ(n.size(), 5u);
+  EXPECT_GE(*n.begin(), 1);
+  EXPECT_LE(*n.rbegin(), 50);
+  EXPECT_NE(aposta_atual.estrela1, aposta_atual.estrela2);
+}
+
 }  // namespace
