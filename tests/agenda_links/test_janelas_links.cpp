@@ -145,12 +145,14 @@ TEST(Sociedades, AdviceInfoBoxesAndDoorsNotYetBuilt) {
   EXPECT_EQ(harness::caixas()[1].estilo, plat::mb::Information);
   EXPECT_TRUE(harness::caixas()[1].texto.endsWith(
       "todas as apostas registadas!\r\r(Excerto dos Termos Gerais e de Funcionamento da Sociedade)"));
-  // The simulator and the probability window are not part of the program yet.
+  // "Simular Sorteios" opens the draw simulator; the probability window is not part of the
+  // program yet.
   w.Label10.click();
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"simular_sorteios"});
   w.Label9.click();
   w.Label19.click();
   w.mover_rato(100, 100);
-  EXPECT_TRUE(harness::janelas_abertas().empty());
+  EXPECT_EQ(harness::janelas_abertas().size(), 1u);
   EXPECT_TRUE(harness::lancador().enderecos.empty());
   w.Label1.click();
   EXPECT_FALSE(plat::carregado<Sociedades>());

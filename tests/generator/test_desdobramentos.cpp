@@ -35,11 +35,17 @@ TEST(Desdobramentos, DoorsAndLinks) {
     d.Picture3.click();
     EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"sistemas", "sistemas"}));
 
+    // "Simular Sorteios" and its box open the draw simulator.
+    d.Label10.click();
+    d.Picture1.click();
+    EXPECT_EQ(harness::janelas_abertas(),
+              (std::vector<QString>{"sistemas", "sistemas", "simular_sorteios", "simular_sorteios"}));
+
     // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label8, &d.Picture2, &d.Label15, &d.Picture4, &d.Label19,
+    for (plat::Label *l : {&d.Label8, &d.Picture2, &d.Label15, &d.Picture4, &d.Label19,
                            &d.Picture7, &d.Label20, &d.Picture8, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
         l->click();
-    EXPECT_EQ(harness::janelas_abertas().size(), 2u);
+    EXPECT_EQ(harness::janelas_abertas().size(), 4u);
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();
