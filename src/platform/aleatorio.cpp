@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <typeinfo>
 #include <ctime>
 
 namespace {
@@ -15,6 +16,19 @@ std::uint64_t splitmix64(std::uint64_t& x) {
 }
 
 inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// One xoshiro256** step on the state.
+inline std::uint64_t passo(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+    const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+    const std::uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = rotl(s3, 45);
+    return resultado;
+}
 
 std::uint64_t semente_do_tempo() {
     timespec ts;
@@ -45,17 +59,7 @@ void Aleatorio::iniciar(std::uint64_t semente) {
     for (auto& s : s_) s = splitmix64(x);
 }
 
-std::uint64_t Aleatorio::proximo() {
-    const std::uint64_t resultado = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return resultado;
-}
+std::uint64_t Aleatorio::proximo() { return passo(s_[0], s_[1], s_[2], s_[3]); }
 
 double Aleatorio::rnd() { return static_cast<double>(proximo() >> 11) * 0x1.0p-53; }
 
@@ -68,6 +72,19 @@ void Aleatorio::semear(double valor) {
     s_[0] ^= splitmix64(x);
     s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
+}
+
+void Aleatorio::bits_lote(std::uint64_t* destino, int n) {
+    if (typeid(*this) != typeid(Aleatorio)) {
+        for (int i = 0; i < n; ++i) destino[i] = static_cast<std::uint64_t>(rnd() * 0x1.0p53) << 11;
+        return;
+    }
+    std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
+    for (int i = 0; i < n; ++i) destino[i] = passo(s0, s1, s2, s3);
+    s_[0] = s0;
+    s_[1] = s1;
+    s_[2] = s2;
+    s_[3] = s3;
 }
 
 float Aleatorio::rnd_single() {

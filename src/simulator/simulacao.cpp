@@ -137,26 +137,81 @@ Acertos acertos(const ChaveJogo &a, const ChaveJogo &s) {
   return {comuns_texto(a.numeros, s.numeros), comuns_texto(a.estrelas, s.estrelas)};
 }
 
-ChaveJogo aposta_aleatoria(Aleatorio &g) {
-  ChaveJogo a;
+namespace {
+
+// A random bet as the run needs it: its seven values in the order drawn and, packed, its sets.
+struct ApostaSorteada {
+  std::array<std::uint32_t, 5> numeros;
+  std::array<std::uint32_t, 2> estrelas;
+  std::uint64_t compacta;
+};
+
+// The values of one bet are taken from the generator in one go: four steps of 64 bits give
+// eight random values of 32 bits each (finer than the single-precision values the original
+// drew), enough for five numbers and two stars with one redraw; a value v of 32 bits stands
+// for v / 2^32 in [0, 1), so a draw 1 + whole part of (k × value) is 1 + (k·v >> 32). More
+// redraws take further values from rnd().
+inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
+  std::uint64_t bits[4];
+  g.bits_lote(bits, 4);
+  std::uint32_t valores[8];
+  for (int i = 0; i < 4; ++i) {
+    valores[2 * i] = std::uint32_t(bits[i] >> 32);
+    valores[2 * i + 1] = std::uint32_t(bits[i]);
+  }
+  auto escala = [](std::uint32_t v, std::uint64_t k) { return int((k * v) >> 32) + 1; };
+  // Most bets need no redraw: their seven values are turned into numbers side by side.
+  {
+    std::uint64_t m = 0;
+    for (size_t i = 0; i < 5; ++i) {
+      a.numeros[i] = std::uint32_t(escala(valores[i], 50));
+      m |= std::uint64_t(1) << a.numeros[i];
+    }
+    const int e1 = escala(valores[5], 11), e2 = escala(valores[6], 11);
+    if (std::popcount(m) == 5 && e1 != e2) [[likely]] {
+      a.estrelas = {std::uint32_t(e1), std::uint32_t(e2)};
+      a.compacta = m | (std::uint64_t(1) << (52 + e1)) | (std::uint64_t(1) << (52 + e2));
+      return;
+    }
+  }
+  // A repeat: the same values again, one draw after the other, each redrawn alone.
+  int usados_valores = 0;
+  auto proximo = [&](int k) {
+    return usados_valores < 8 ? escala(valores[usados_valores++], std::uint64_t(k)) - 1 : int(g.rnd() * k);
+  };
   std::uint64_t usados = 0;
   for (size_t i = 0; i < 5; ++i) {
     int v;
-    do v = int(g.rnd() * 50.0) + 1;
+    do v = proximo(50) + 1;
     while ((usados >> v) & 1);
     usados |= std::uint64_t(1) << v;
     a.numeros[i] = std::uint32_t(v);
   }
-  const int e1 = int(g.rnd() * 11.0) + 1;
+  const int e1 = proximo(11) + 1;
   int e2;
-  do e2 = int(g.rnd() * 11.0) + 1;
+  do e2 = proximo(11) + 1;
   while (e2 == e1);
   a.estrelas = {std::uint32_t(e1), std::uint32_t(e2)};
   a.compacta = usados | (std::uint64_t(1) << (52 + e1)) | (std::uint64_t(1) << (52 + e2));
-  a.mn.baixo = usados;
-  a.me.baixo = (std::uint64_t(1) << e1) | (std::uint64_t(1) << e2);
+}
+
+ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
+  ChaveJogo a;
+  a.numeros = s.numeros;
+  a.estrelas = s.estrelas;
+  a.compacta = s.compacta;
+  a.mn.baixo = s.compacta & kNumeros52;
+  a.me.baixo = (std::uint64_t(1) << s.estrelas[0]) | (std::uint64_t(1) << s.estrelas[1]);
   a.mascara = a.curta = true;
   return a;
+}
+
+}  // namespace
+
+ChaveJogo aposta_aleatoria(Aleatorio &g) {
+  ApostaSorteada a;
+  sortear_aposta(g, a);
+  return chave_de_aposta(a);
 }
 
 // ---- Patterns and alerts ---------------------------------------------------------------
@@ -224,13 +279,20 @@ bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &sement
   const bool *const al = alerta.data();
   const std::uint64_t ks = k.compacta;
   ultima_sorteada = s;
-  ChaveJogo aleatoria;
+  ApostaSorteada sorteada{};
+  const bool sorteada_curta = k.curta;
+  auto aleatoria = [&] { return chave_de_aposta(sorteada); };
   for (std::size_t j = 0; j < nb; ++j) {
     int idx;
     if constexpr (M == kAleatoria) {
       g.semear(semente);
-      aleatoria = aposta_aleatoria(g);
-      idx = indice_padrao(acertos(aleatoria, k));
+      sortear_aposta(g, sorteada);
+      if (sorteada_curta) [[likely]] {
+        const std::uint64_t x = sorteada.compacta & ks;
+        idx = std::popcount(x & kNumeros52) * 3 + std::popcount(x >> 52);
+      } else {
+        idx = indice_padrao(acertos(chave_de_aposta(sorteada), k));
+      }
     } else if constexpr (M == kCompacto) {
       const std::uint64_t x = apostas[j].compacta & ks;
       idx = std::popcount(x & kNumeros52) * 3 + std::popcount(x >> 52);
@@ -243,14 +305,14 @@ bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &sement
     ++cont[idx];
     if (al[idx]) [[unlikely]] {
       processadas = p;
-      ultima_aposta = M == kAleatoria ? aleatoria : apostas[j];
+      ultima_aposta = M == kAleatoria ? aleatoria() : apostas[j];
       ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(j);
       if (alertar) alertar(s, ultima_linha_aposta, ultima_aposta, idx);
     }
     if ((p & (kApostasPorCedencia - 1)) == 0) [[unlikely]] {
       processadas = p;
       if (ceder && ceder()) {
-        ultima_aposta = M == kAleatoria ? aleatoria : apostas[j];
+        ultima_aposta = M == kAleatoria ? aleatoria() : apostas[j];
         ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(j);
         interrompida = true;
         return true;
@@ -260,7 +322,7 @@ bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &sement
   }
   processadas = p;
   if (nb > 0) {
-    ultima_aposta = M == kAleatoria ? aleatoria : apostas[nb - 1];
+    ultima_aposta = M == kAleatoria ? aleatoria() : apostas[nb - 1];
     ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(nb - 1);
   }
   return false;
