@@ -17,7 +17,7 @@ std::uint64_t splitmix64(std::uint64_t& x) {
 
 inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-// One xoshiro256** step on the state.
+// One xoshiro256** step on a copy of the state held in locals (the same step as proximo()).
 inline std::uint64_t passo(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
     const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
     const std::uint64_t t = s1 << 17;
@@ -59,7 +59,17 @@ void Aleatorio::iniciar(std::uint64_t semente) {
     for (auto& s : s_) s = splitmix64(x);
 }
 
-std::uint64_t Aleatorio::proximo() { return passo(s_[0], s_[1], s_[2], s_[3]); }
+std::uint64_t Aleatorio::proximo() {
+    const std::uint64_t resultado = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return resultado;
+}
 
 double Aleatorio::rnd() { return static_cast<double>(proximo() >> 11) * 0x1.0p-53; }
 
