@@ -147,10 +147,9 @@ struct ApostaSorteada {
 };
 
 // The values of one bet are taken from the generator in one go: four steps of 64 bits give
-// eight random values of 32 bits each (finer than the single-precision values the original
-// drew), enough for five numbers and two stars with one redraw; a value v of 32 bits stands
-// for v / 2^32 in [0, 1), so a draw 1 + whole part of (k × value) is 1 + (k·v >> 32). More
-// redraws take further values from rnd().
+// eight random values of 32 bits each (finer than single precision), enough for five numbers
+// and two stars with one redraw. A value v of 32 bits stands for v / 2^32 in [0, 1), so a draw
+// 1 + whole part of (k × value) is 1 + (k·v >> 32). More redraws take further values from rnd().
 inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
   std::uint64_t bits[4];
   g.bits_lote(bits, 4);
