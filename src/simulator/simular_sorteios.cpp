@@ -913,6 +913,8 @@ void simular_sorteios::importar_chaves_ficheiro() {
 }
 
 void simular_sorteios::Label31_Click() {
+  // With no file selected there is nothing to open.
+  if (ficheiro_selecionado().isEmpty()) return;
   ficheiro_a_abrir = ficheiro_selecionado();
   abrir_no_editor();
 }

@@ -635,4 +635,26 @@ TEST_F(Simulador, QuickPlayExportAndSorting) {
   EXPECT_EQ(j.List4.list_index(), 0);
 }
 
+TEST_F(Simulador, LongRunsShowTheirNoticeWhileTheyWork) {
+  auto &j = janela();
+  std::vector<QString> sorteadas(9999, "01-02-03-04-05 + 01+02");
+  std::vector<QString> apostas(200, "40-41-42-43-44 + 10+11");
+  listas(sorteadas, apostas);
+  j.Label3.click();
+  bool visto = false;
+  harness::ao_ceder([&] {
+    if (visto) return;
+    visto = true;
+    EXPECT_TRUE(j.Shape5.visible());
+    EXPECT_TRUE(j.Label24.visible());
+    EXPECT_EQ(j.Label24.caption(), "Processando 1.999.800 apostas...\rNão quer esperar? Pode interromper, se quiser.");
+  });
+  simular();
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(j.Shape5.visible());
+  EXPECT_FALSE(j.Label24.visible());
+  EXPECT_EQ(relatorio()[4], "Apostas processadas: 1.999.800 (100,00%)");
+  EXPECT_EQ(relatorio()[23], "0 números + 0 estrelas: 1.999.800 apostas");
+}
+
 }  // namespace
