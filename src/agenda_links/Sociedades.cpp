@@ -7,6 +7,7 @@
 #include "common/servicos.h"
 #include "platform/mensagens.h"
 #include "probability/probabilidades.h"
+#include "simulator/simular_sorteios.h"
 
 namespace {
 const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões...");
@@ -112,8 +113,7 @@ void Sociedades::Form_Load() {
       "pensa como você. Se achar que pode beneficiar em jogar em Sociedade connosco, junte-se a nós!"));
 }
 
-// The draw simulator and the probability window open from here once they are built.
-void Sociedades::Label10_Click() {}
+void Sociedades::Label10_Click() { simular_sorteios::get().show_modal(); }
 void Sociedades::Label9_Click() { probabilidades::get().show_modal(); }
 
 void Sociedades::Image1_Click() {

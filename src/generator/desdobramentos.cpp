@@ -9,6 +9,7 @@
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "probability/probabilidades.h"
+#include "simulator/simular_sorteios.h"
 
 namespace {
 
@@ -139,9 +140,7 @@ void desdobramentos::Form_Load() {
                      QStringLiteral("-> Por apenas 2,00€ cada sistema."));
 }
 
-// The draw simulator and the probability simulators are not part of the program yet: their
-// entries open nothing.
-void desdobramentos::Label10_Click() {}
+void desdobramentos::Label10_Click() { simular_sorteios::get().show_modal(); }
 void desdobramentos::Label8_Click() { probabilidades::get().show_modal(); }
 void desdobramentos::Label15_Click() { Filtros::get().show_modal(); }
 void desdobramentos::Label19_Click() { Maximo_Repetidos::get().show_modal(); }

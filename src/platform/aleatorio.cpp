@@ -3,11 +3,26 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <typeinfo>
 #include <ctime>
 
 namespace {
 
+using aleatorio_detalhe::rotl;
 using aleatorio_detalhe::splitmix64;
+
+// One xoshiro256** step on a copy of the state held in locals (the same step as proximo()).
+inline std::uint64_t passo(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+    const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+    const std::uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = rotl(s3, 45);
+    return resultado;
+}
 
 std::uint64_t semente_do_tempo() {
     timespec ts;
@@ -85,6 +100,19 @@ void Aleatorio::misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, 
     }
 #endif
     misturas_simples(bits, primeira, vezes, m0, m1);
+}
+
+void Aleatorio::bits_lote(std::uint64_t* destino, int n) {
+    if (typeid(*this) != typeid(Aleatorio)) {
+        for (int i = 0; i < n; ++i) destino[i] = static_cast<std::uint64_t>(rnd() * 0x1.0p53) << 11;
+        return;
+    }
+    std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
+    for (int i = 0; i < n; ++i) destino[i] = passo(s0, s1, s2, s3);
+    s_[0] = s0;
+    s_[1] = s1;
+    s_[2] = s2;
+    s_[3] = s3;
 }
 
 float Aleatorio::rnd_single() {

@@ -84,6 +84,11 @@ public:
         s_[3] = s3;
     }
 
+    // The next n steps of the generator as 64 random bits each, in order, drawn in one go for
+    // loops that need many values at once; rnd() is the top 53 bits of one step. A generator
+    // that draws its values through its own rnd() gives those values' bits instead.
+    void bits_lote(std::uint64_t* destino, int n);
+
 protected:
     std::uint64_t proximo();
     // xoshiro256**.

@@ -224,12 +224,13 @@ TEST(Sociedades, AdviceInfoBoxesAndDoorsNotYetBuilt) {
   EXPECT_EQ(harness::caixas()[1].estilo, plat::mb::Information);
   EXPECT_TRUE(harness::caixas()[1].texto.endsWith(
       "todas as apostas registadas!\r\r(Excerto dos Termos Gerais e de Funcionamento da Sociedade)"));
-  // "Probabilidades" opens the probability window; the simulator is not part of the program yet.
+  // "Simular Sorteios" opens the draw simulator and "Probabilidades" the probability window.
   w.Label10.click();
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"simular_sorteios"});
   w.Label9.click();
   w.Label19.click();
   w.mover_rato(100, 100);
-  EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"probabilidades"}));
+  EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"simular_sorteios", "probabilidades"}));
   EXPECT_TRUE(harness::lancador().enderecos.empty());
   w.Label1.click();
   EXPECT_FALSE(plat::carregado<Sociedades>());

@@ -105,10 +105,15 @@ TEST(Desdobramentos, DoorsAndLinks) {
     EXPECT_EQ(harness::janelas_abertas().size(), 10u);
     EXPECT_EQ(harness::janelas_abertas()[9], "probabilidades");
 
-    // Entries whose windows are not part of the program yet, and the placeholders, open nothing.
-    for (plat::Label *l : {&d.Label10, &d.Picture1, &d.Label16, &d.Picture10, &d.Label18, &d.Picture11})
-        l->click();
-    EXPECT_EQ(harness::janelas_abertas().size(), 10u);
+    // "Simular Sorteios" and its box open the draw simulator.
+    d.Label10.click();
+    d.Picture1.click();
+    EXPECT_EQ(harness::janelas_abertas().size(), 12u);
+    EXPECT_EQ(harness::janelas_abertas()[11], "simular_sorteios");
+
+    // The placeholders open nothing.
+    for (plat::Label *l : {&d.Label16, &d.Picture10, &d.Label18, &d.Picture11}) l->click();
+    EXPECT_EQ(harness::janelas_abertas().size(), 12u);
     EXPECT_FALSE(d.Label16.enabled());
 
     d.Label17.click();

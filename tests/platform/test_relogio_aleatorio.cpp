@@ -118,3 +118,18 @@ TEST(Aleatorio, ReplaceableAndRestorable) {
     EXPECT_NE(&aleatorio(), &meu);
     definir_aleatorio(antes);
 }
+
+TEST(Aleatorio, BitsInOneGoAreTheStepsRndTakesOneByOne) {
+    Aleatorio a(7), b(7);
+    std::uint64_t bits[3];
+    a.bits_lote(bits, 3);
+    for (std::uint64_t x : bits) EXPECT_EQ(b.rnd(), static_cast<double>(x >> 11) * 0x1.0p-53);
+    EXPECT_EQ(a.rnd(), b.rnd());
+    // A generator with its own rnd() gives that rnd()'s bits.
+    struct Meio : Aleatorio {
+        double rnd() override { return 0.5; }
+    } m;
+    m.bits_lote(bits, 2);
+    EXPECT_EQ(bits[0], std::uint64_t(1) << 63);
+    EXPECT_EQ(bits[1], std::uint64_t(1) << 63);
+}

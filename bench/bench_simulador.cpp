@@ -1,0 +1,107 @@
+// The draw simulator, its window shown offscreen and the event loop running at the yields as
+// it would for a user; each iteration is the second pass of one run ("Simular" after the wait),
+// report included.
+//
+//   BM_ApostasSimplesListas: 9999 simple bets of the list against 9999 drawn keys.
+//   BM_ApostasAleatorias: 9999 random bets per draw (a reseed per bet) against 9999 drawn keys.
+//   BM_ApostaMultipla11mais2: the multiple bet 11+2 against 9999 drawn keys.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/historico_dados.h"
+#include "common/partilhados.h"
+#include "platform/aleatorio.h"
+#include "platform/lancador.h"
+#include "simulator/simulacao.h"
+#include "simulator/simular_sorteios.h"
+#include "simulator/valores_simulador.h"
+
+namespace {
+
+std::vector<QString> chaves(std::uint64_t semente) {
+  Aleatorio g(semente);
+  std::vector<QString> v;
+  for (int i = 0; i < 9999; ++i) v.push_back(simulacao::criar_chave_aleatoria(g));
+  return v;
+}
+
+simular_sorteios &janela() {
+  static QTemporaryDir *pasta = nullptr;
+  if (!pasta) {
+    pasta = new QTemporaryDir;
+    QDir::setCurrent(pasta->path());
+    static LancadorGravador lancador;
+    definir_lancador(&lancador);
+    premios_referencia = valores_premios_referencia();
+    preco_aposta = kPrecoAposta;
+    sorteio_referencia = kSorteioReferencia;
+    auto &j = simular_sorteios::get();
+    j.show_form();
+    QCoreApplication::processEvents();
+    j.List4.definir_itens(chaves(1));
+    j.List5.definir_itens(chaves(2));
+    j.Text1.set_text(QStringLiteral("9999"));
+    j.Text2.set_text(QStringLiteral("9999"));
+  }
+  return simular_sorteios::get();
+}
+
+// One run: the preparation and the first pass outside the timing, the second pass timed.
+void correr(benchmark::State &state, const std::function<void()> &preparar, std::int64_t esperado) {
+  auto &j = janela();
+  for (auto _ : state) {
+    state.PauseTiming();
+    preparar();
+    j.Label23.click();
+    state.ResumeTiming();
+    j.Timer1_Timer();
+    state.PauseTiming();
+    if (contador_partilhado != double(esperado)) state.SkipWithError("wrong number of bets");
+    j.Label20.click();
+    state.ResumeTiming();
+  }
+}
+
+void BM_ApostasSimplesListas(benchmark::State &state) {
+  auto &j = janela();
+  correr(state, [&] {
+    j.Option1.set_value(true);
+    j.Label3.click();
+  }, 9999LL * 9999);
+}
+BENCHMARK(BM_ApostasSimplesListas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ApostasAleatorias(benchmark::State &state) {
+  auto &j = janela();
+  correr(state, [&] {
+    j.Option2.set_value(true);
+    j.Label3.click();
+  }, 9999LL * 9999);
+  j.Option1.set_value(true);
+}
+BENCHMARK(BM_ApostasAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ApostaMultipla11mais2(benchmark::State &state) {
+  auto &j = janela();
+  correr(state, [&] {
+    j.Label27_Click();
+    for (int v : {3, 8, 14, 19, 22, 27, 31, 36, 40, 44, 49}) j.caixa_numero(v).set_value(1);
+    for (int v : {2, 9}) j.caixa_estrela(v).set_value(1);
+    j.Label16.click();
+  }, 462LL * 9999);
+}
+BENCHMARK(BM_ApostaMultipla11mais2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

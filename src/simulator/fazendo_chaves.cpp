@@ -1,0 +1,131 @@
+#include "simulator/fazendo_chaves.h"
+
+#include "common/partilhados.h"
+#include "platform/aleatorio.h"
+#include "platform/eventos.h"
+#include "platform/formatos.h"
+#include "platform/relogio.h"
+#include "simulator/simulacao.h"
+#include "simulator/simular_sorteios.h"
+#include "simulator/valores_simulador.h"
+
+namespace {
+
+const QString kSorteadas = QStringLiteral("chaves sorteadas");
+const QString kApostas = QStringLiteral("apostas simples");
+
+plat::Fonte fonte(double tamanho, bool negrito = false) {
+  plat::Fonte f;
+  f.nome = QStringLiteral("Tahoma");
+  f.tamanho = tamanho;
+  f.negrito = negrito;
+  return f;
+}
+
+void linha(plat::Label &l, int t, int w, int h, const QString &texto, bool negrito = false) {
+  l.mover(240, t, w, h);
+  l.set_caption(texto);
+  l.set_back_style(0);
+  l.set_fonte(fonte(11.25, negrito));
+}
+
+void botao(plat::Label &l, int esq, plat::Cor fundo, const QString &texto) {
+  l.mover(esq, 2280, 1575, 375);
+  l.set_caption(texto);
+  l.set_back_color(fundo);
+  l.set_fore_color(0x000000);
+  l.set_alignment(2);
+  l.set_fonte(fonte(12));
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
+  l.set_visible(false);
+}
+
+}  // namespace
+
+fazendo_chaves::fazendo_chaves() : plat::Form("fazendo_chaves") {
+  definir_tamanho(6645 + 6 * plat::TWIPS_POR_PIXEL, 3180 + 29 * plat::TWIPS_POR_PIXEL);
+  set_border_style(1);
+  set_caption(QStringLiteral("-> Criando Chaves Aleatórias..."));
+  set_back_color(0x0000FFFF);
+  linha(Label1, 240, 5340, 285, QStringLiteral("Progresso:"), true);
+  Label1.set_fore_color(0x000000C0);
+  linha(Label3, 720, 5340, 285, QStringLiteral("Ok! As chaves foram criadas de forma aleatória..."));
+  Label3.set_visible(false);
+  linha(Label6, 1200, 6300, 885, QStringLiteral("As chaves criadas foram transferidas com sucesso."));
+  Label6.set_visible(false);
+  botao(Label4, 1680, 0x0000C000, QStringLiteral("Repetir"));
+  botao(Label10, 3600, 0x000000FF, QStringLiteral("Fechar"));
+  for (plat::ListBox *l : {&List1, &List2, &List3}) l->set_visible(false);
+  Label4.on_click = [this] { Label4_Click(); };
+  Label10.on_click = [this] { Label10_Click(); };
+}
+
+void fazendo_chaves::Form_Activate() {
+  auto &s = simular_sorteios::get();
+  if (modo_operacao == kSorteadas)
+    set_caption(QStringLiteral("-> Criando ") + s.Text1.text() + QStringLiteral(" chaves 'sorteadas'..."));
+  else if (modo_operacao == kApostas)
+    set_caption(QStringLiteral("-> Criando ") + s.Text2.text() + QStringLiteral(" apostas simples..."));
+  criar_chaves_aleatorias();
+}
+
+// The window has no close box: only "Fechar" closes it, once the keys are in place.
+void fazendo_chaves::Form_QueryUnload(bool &cancel, int modo) {
+  if (modo == plat::fecho::utilizador) cancel = true;
+}
+
+void fazendo_chaves::criar_chaves_aleatorias() {
+  if (a_fazer_) return;
+  a_fazer_ = true;
+  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  const int n = numero_chaves_a_fazer;
+  std::vector<QString> chaves;
+  chaves.reserve(size_t(std::max(n, 0)));
+  QString progresso;
+  for (int i = 1; i <= n; ++i) {
+    if (!progresso.isEmpty()) {
+      Label1.set_caption(progresso);
+      progresso.clear();
+    }
+    plat::do_events();
+    chaves.push_back(simulacao::criar_chave_aleatoria(aleatorio()));
+    if (i % 50 == 0 || i == n)
+      progresso = QStringLiteral("Tarefa executada em ") + formatar(double(i) / n, QStringLiteral("0.00%"));
+  }
+  if (!progresso.isEmpty()) Label1.set_caption(progresso);
+  List1.definir_itens(chaves);
+  Label3.set_visible(true);
+  auto &s = simular_sorteios::get();
+  const bool sorteadas = modo_operacao == kSorteadas;
+  plat::ListBox &alvo = sorteadas ? s.List4 : s.List5;
+  if (sorteadas) {
+    Label3.set_caption(numero_geral(val(s.Text1.text())) +
+                       QStringLiteral(" chaves 'sorteadas' criadas de forma aleatória..."));
+    Label6.set_caption(
+        QStringLiteral("Transferência para a ListBox das 'Chaves Sorteadas' efetuada com sucesso!"));
+  } else {
+    Label3.set_caption(numero_geral(val(s.Text2.text())) +
+                       QStringLiteral(" apostas simples criadas de forma aleatória..."));
+    Label6.set_caption(
+        QStringLiteral("Transferência para a ListBox das 'Apostas Simples' efetuada com sucesso!"));
+  }
+  alvo.clear();
+  alvo.definir_itens(std::move(chaves));
+  for (plat::Label *l : {&Label6, &Label4, &Label10}) l->set_visible(true);
+  alvo.set_back_color(0x0000FFFF);
+  a_fazer_ = false;
+}
+
+void fazendo_chaves::Label4_Click() {
+  auto &s = simular_sorteios::get();
+  s.List4.set_back_color(plat::cores::sistema_fundo_janela);
+  s.List5.set_back_color(plat::cores::sistema_fundo_janela);
+  for (plat::Label *l : {&Label3, &Label6, &Label4, &Label10}) l->set_visible(false);
+  criar_chaves_aleatorias();
+}
+
+void fazendo_chaves::Label10_Click() {
+  auto &s = simular_sorteios::get();
+  (modo_operacao == kApostas ? s.List5 : s.List4).set_back_color(plat::cores::sistema_fundo_janela);
+  unload();
+}

@@ -1,0 +1,971 @@
+#include "simulator/simular_sorteios.h"
+
+#include <QDateTime>
+#include <chrono>
+
+#include "common/chaves.h"
+#include "common/enderecos.h"
+#include "common/partilhados.h"
+#include "common/rodape.h"
+#include "common/servicos.h"
+#include "platform/aleatorio.h"
+#include "platform/eventos.h"
+#include "platform/ficheiros.h"
+#include "platform/formatos.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "simulator/aposta_multipla.h"
+#include "simulator/fazendo_chaves.h"
+#include "simulator/valores_simulador.h"
+
+using namespace simulacao;
+
+namespace {
+
+const QChar CR = QChar('\r');
+
+// Colours as the controls keep them (0x00BBGGRR).
+constexpr plat::Cor kVerde = 0x0000FF00;          // 65280: ready to start
+constexpr plat::Cor kVermelho = 0x000000FF;       // 255: stop asked
+constexpr plat::Cor kVermelhoEscuro = 0x000000C0; // 192: the last run was interrupted
+constexpr plat::Cor kAmarelo = 0x0000FFFF;
+constexpr plat::Cor kCinzentoEscuro = 0x00404040;
+constexpr plat::Cor kCinzentoClaro = 0x00E0E0E0;
+
+const QString kMultiplas = QStringLiteral("Simular Múltiplas");
+const QString kDesativado = QStringLiteral("Botão desativado!");
+const QString kInterromper = QStringLiteral("Interromper!");
+const QString kFecharPainel = QStringLiteral("Fechar esta janela");
+const QString kDicaJanela = QStringLiteral(
+    "Considere as vantagens de jogar em Sociedade. Divide a despesa e multiplica as chances de ganhar...");
+const QString kDicaVerificar = QStringLiteral(
+    "Click neste botão para iniciar a simulação. Não se esqueça que o resultado obtido é apenas uma previsão!");
+const QString kSorteadas = QStringLiteral("chaves sorteadas");
+const QString kApostas = QStringLiteral("apostas simples");
+const QString kEnderecoJogos = QStringLiteral("https://www.jogossantacasa.pt");
+const QString kDocumentoDiario = QStringLiteral("https://www.lumevanta.pt/documentos/apostas-multiplas-diario-64-2011.pdf");
+const QString kDocumentoPlano = QStringLiteral("https://www.lumevanta.pt/documentos/plano-de-premios-euromilhoes.pdf");
+
+// The panel's display is brought up to date at most this often while a run goes on.
+constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
+
+plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false) {
+  plat::Fonte f;
+  f.nome = QString::fromLatin1(nome);
+  f.tamanho = tamanho;
+  f.negrito = negrito;
+  f.italico = italico;
+  return f;
+}
+
+void botao(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor fundo,
+           const char *letra = "Georgia", double tamanho = 14.25) {
+  l.mover(esq, topo, w, h);
+  l.set_caption(texto);
+  l.set_back_color(fundo);
+  l.set_fore_color(0x000000);
+  l.set_alignment(2);
+  l.set_fonte(fonte(letra, tamanho));
+  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
+}
+
+void titulo(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor letra = 0x000000,
+            double tamanho = 14.25) {
+  l.mover(esq, topo, w, h);
+  l.set_caption(texto);
+  l.set_back_style(0);
+  l.set_fore_color(letra);
+  l.set_fonte(fonte("Georgia", tamanho));
+}
+
+void caixa_opcao(plat::Control &c, int esq, int topo, int w, int h, const QString &texto, plat::Cor fundo) {
+  c.mover(esq, topo, w, h);
+  c.set_caption(texto);
+  c.set_back_color(fundo);
+  c.set_fonte(fonte("Tahoma", 9.75));
+}
+
+// Seconds between two moments, each taken to the whole second.
+std::int64_t segundos_entre(const QDateTime &a, const QDateTime &b) {
+  return a.toSecsSinceEpoch() <= b.toSecsSinceEpoch() ? b.toSecsSinceEpoch() - a.toSecsSinceEpoch() : 0;
+}
+
+QString linha_jogo_rapido(const QString &l) {
+  const ChaveTexto k = campos_texto_chave(l);
+  return k.numero1 + QLatin1Char(' ') + k.numero2 + QLatin1Char(' ') + k.numero3 + QLatin1Char(' ') + k.numero4 +
+         QLatin1Char(' ') + k.numero5 + QStringLiteral(" + ") + k.estrela1 + QLatin1Char(' ') + k.estrela2;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<plat::CheckBox>> simular_sorteios::criar_grelha(plat::Form *f) {
+  std::vector<std::unique_ptr<plat::CheckBox>> v;
+  for (int i = 2; i <= 62; ++i) {
+    const QByteArray nome = "Check" + QByteArray::number(i);
+    v.push_back(std::make_unique<plat::CheckBox>(f, nome.constData()));
+  }
+  return v;
+}
+
+simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
+  definir_tamanho(13710, 9780);
+  set_border_style(1);
+  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Simulador - Simule Sorteios reais e analise as suas "
+                             "probabilidades. Veja quantos prémios deverá ganhar jogando assim..."));
+  set_back_color(0x00FFFFFF);
+
+  Shape4.mover(0, 0, 13710, 720);
+  Shape4.preencher(0x00000080);
+  Shape1.mover(120, 720, 3855, 6375);
+  Shape1.preencher(0x00C0C0FF);
+  Shape2.mover(4080, 720, 3975, 6855);
+  Shape2.preencher(0x00FFC0C0);
+  Shape3.mover(8160, 720, 5415, 4455);
+  Shape3.preencher(0x000080FF);
+
+  // Drawn keys.
+  titulo(Label1, 120, 120, 3885, 375, QStringLiteral("Simulação de  X  sorteios"), 0xFFFFFF);
+  titulo(Label2, 1200, 840, 2655, 375, QStringLiteral("Chaves Sorteadas"));
+  Text1.mover(240, 840, 855, 375);
+  Text1.set_back_color(0x0000FFFF);
+  Text1.set_alignment(2);
+  Text1.set_fonte(fonte("Georgia", 14.25));
+  Text1.set_max_length(4);
+  Text1.set_text(QStringLiteral("100"));
+  List4.mover(240, 1320, 3255, 3195);
+  List4.set_fonte(fonte("Tahoma", 12));
+  List4.set_back_color(plat::cores::sistema_fundo_janela);
+  botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), 0x0000FFFF);
+  botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), 0x00C0FFFF);
+  caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), 0x00C0C0FF);
+  titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), 0x000000, 11.25);
+  botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), 0x008080FF, "Georgia", 11.25);
+  botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), 0x008080FF, "Georgia", 11.25);
+  botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), 0x008080FF, "Georgia", 11.25);
+  for (plat::Label *l : {&Label37, &Label38, &Label39}) l->set_border_style(plat::borda::simples);
+
+  // Simple bets.
+  titulo(Label8, 4200, 120, 3885, 375, QStringLiteral("com  N apostas simples"), 0xFFFFFF);
+  titulo(Label7, 5160, 840, 2775, 375, QStringLiteral("Apostas Simples"));
+  Text2.mover(4200, 840, 855, 375);
+  Text2.set_back_color(0x00FFFF00);
+  Text2.set_alignment(2);
+  Text2.set_fonte(fonte("Georgia", 14.25));
+  Text2.set_max_length(4);
+  Text2.set_text(QStringLiteral("100"));
+  List5.mover(4200, 1320, 3255, 3195);
+  List5.set_fonte(fonte("Tahoma", 12));
+  List5.set_back_color(plat::cores::sistema_fundo_janela);
+  botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), 0x00FFFF00);
+  botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), 0x00FFFF80);
+  caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), 0x00FFC0C0);
+  caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"),
+              0x00FFC0C0);
+  Option1.set_value(true);
+  titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), 0x000000, 11.25);
+  botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), 0x00FFFF00, "Tahoma", 12);
+  botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), 0x00FF8080, "Georgia", 11.25);
+  botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), 0x00FF8080, "Georgia", 11.25);
+  botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), 0x00FF8080, "Georgia", 11.25);
+  for (plat::Label *l : {&Label35, &Label34, &Label36}) l->set_border_style(plat::borda::simples);
+
+  // The multiple-bet grid.
+  titulo(Label4, 8280, 120, 5175, 375, QStringLiteral("ou com apostas múltiplas"), 0xFFFFFF);
+  titulo(Label11, 8280, 780, 3255, 375, QStringLiteral("Apostas Múltiplas"));
+  for (int v = 1; v <= 50; ++v) {
+    plat::CheckBox &c = caixa_numero(v);
+    c.mover(8280 + ((v - 1) % 6) * 540, 1260 + ((v - 1) / 6) * 360, 540, 330);
+    c.set_caption(formatar(v, QStringLiteral("00")));
+    c.set_back_color(0x000080FF);
+    c.set_fonte(fonte("Tahoma", 12));
+  }
+  for (int v = 1; v <= 11; ++v) {
+    plat::CheckBox &c = caixa_estrela(v);
+    c.mover(11760 + ((v - 1) % 3) * 540, 1260 + ((v - 1) / 3) * 360, 540, 330);
+    c.set_caption(formatar(v, QStringLiteral("00")));
+    c.set_back_color(0x0080C0FF);
+    c.set_fonte(fonte("Tahoma", 12));
+  }
+  for (int v : {18, 23, 32, 37, 40, 41, 42, 46, 47, 48}) caixa_numero(v).set_value(1);
+  for (int v : {1, 10, 11}) caixa_estrela(v).set_value(1);
+  botao(Label26, 11760, 2880, 1620, 375, QString(), kVerde, "Tahoma", 12);
+  Label26.set_mouse_pointer(plat::ponteiro::padrao);
+  botao(Label27, 11760, 3360, 1620, 375, QStringLiteral("Limpar"), 0x00C0C0C0, "Tahoma", 12);
+  botao(Label16, 11040, 4680, 2415, 375, QStringLiteral("Verificar Acertos"), 0x00FFFF00, "Tahoma", 12);
+
+  // Files.
+  File1.mover(8160, 5400, 5415, 1410);
+  File1.set_back_color(0x00400000);
+  File1.set_fore_color(0x00FFFFFF);
+  File1.set_fonte(fonte("Georgia", 14.25));
+  File1.set_pattern(QStringLiteral("*.txt"));
+  botao(Label31, 8160, 6840, 1815, 375, QStringLiteral("Abrir Ficheiro"), 0x0000FFFF, "Tahoma", 12);
+  Label31.set_border_style(plat::borda::simples);
+
+  // Alerts.
+  Shape7.mover(1800, 7680, 10215, 495);
+  Shape7.preencher(kCinzentoClaro);
+  Shape7.set_shape(4);
+  caixa_opcao(Check63, 2280, 7800, 2415, 195, QStringLiteral("Avisar qualquer Prémio"), kCinzentoClaro);
+  caixa_opcao(Check64, 4920, 7800, 1215, 195, QStringLiteral("Avisar 5+2"), kCinzentoClaro);
+  caixa_opcao(Check65, 6480, 7800, 1215, 195, QStringLiteral("Avisar 5+1"), kCinzentoClaro);
+  caixa_opcao(Check66, 8160, 7800, 1215, 195, QStringLiteral("Avisar 5+0"), kCinzentoClaro);
+  Combo1.mover(9840, 7770, 1695, 330);
+  Combo1.set_back_color(0x00404040);
+  Combo1.set_fore_color(0x00FFFFFF);
+  Line1.mover(120, 8400, 13455, 15);
+  Line1.preencher(0x00808080);
+
+  // Bottom row and status line.
+  botao(Label32, 2880, 8640, 2535, 375, QStringLiteral("A nossa Aposta Fixa"), 0x00C0FFC0, "Tahoma", 12);
+  botao(Label30, 5520, 8640, 2535, 375, QStringLiteral("Tabela de prémios"), 0x0000C000, "Tahoma", 12);
+  botao(Label10, 8280, 8640, 2535, 375, QStringLiteral("Fechar o Simulador"), 0x000000FF, "Tahoma", 12);
+  Shape6.mover(120, 9240, 13455, 495);
+  Shape6.preencher(0x00000000);
+  Shape6.set_shape(4);
+  Label25.mover(240, 9300, 13215, 375);
+  Label25.set_back_style(0);
+  Label25.set_fore_color(0x00FFFFFF);
+  Label25.set_alignment(2);
+  Label25.set_fonte(fonte("Georgia", 12));
+  Label25.set_caption(kDicaJanela);
+
+  // Out of sight.
+  for (plat::ListBox *l : {&List1, &List2, &List3, &List6}) l->set_visible(false);
+  List6.set_back_color(0x0000FFFF);
+  for (plat::Label *l : {&Label40, &Label41}) l->set_visible(false);
+  Label40.set_caption(QStringLiteral("Label40"));
+  Label41.set_caption(QStringLiteral("Label41"));
+  Label33.mover(240, 10200, 7000, 375);
+
+  // The run panel.
+  Picture1.mover(12000, 8520, 13935, 9855);
+  Picture1.set_back_color(0x00C0C0C0);
+  Picture1.set_visible(false);
+  Label22.mover(0, 0, 7095, 9855);
+  Label22.set_back_color(kCinzentoClaro);
+  Label17.mover(120, 120, 6855, 9375);
+  Label17.set_back_color(kCinzentoClaro);
+  Label17.set_fonte(fonte("Tahoma", 11.25));
+  Label19.mover(7320, 240, 6375, 7695);
+  Label19.set_back_color(0x00404040);
+  Label21.mover(9000, 120, 3135, 375);
+  Label21.set_back_color(0x00808080);
+  Label21.set_alignment(2);
+  Label21.set_border_style(plat::borda::simples);
+  Label21.set_caption(QStringLiteral("Informações importantes"));
+  Label18.mover(7440, 840, 6090, 6795);
+  Label18.set_back_color(0x00404040);
+  Label18.set_fore_color(0x00C0C0C0);
+  Label18.set_fonte(fonte("Georgia", 11.25, false, true));
+  botao(Label29, 9720, 7320, 2295, 375, kMultiplas, 0x00C0C0C0, "Tahoma", 12);
+  Label29.set_visible(false);
+  botao(Label23, 7320, 8040, 2295, 375, QStringLiteral("Simular"), kCinzentoEscuro, "Tahoma", 12);
+  botao(Label20, 9720, 8040, 2295, 375, kFecharPainel, kAmarelo, "Tahoma", 12);
+  for (plat::Label *l : {&Label23, &Label20}) l->set_border_style(plat::borda::simples);
+  Shape5.mover(7320, 8640, 6375, 855);
+  Shape5.preencher(kAmarelo);
+  Shape5.set_shape(4);
+  Shape5.set_visible(false);
+  Label24.mover(7560, 8760, 5775, 615);
+  Label24.set_back_style(0);
+  Label24.set_fonte(fonte("Georgia", 12));
+  Label24.set_visible(false);
+  Timer1.set_interval(1000);
+  Timer1.set_enabled(false);
+
+  // Handlers (wired after the starting values, so that setting them ran nothing).
+  Label3.on_click = [this] { Label3_Click(); };
+  Label16.on_click = [this] { Label16_Click(); };
+  Label23.on_click = [this] { Label23_Click(); };
+  Label29.on_click = [this] { Label29_Click(); };
+  Label20.on_click = [this] { Label20_Click(); };
+  Timer1.on_timer = [this] { Timer1_Timer(); };
+  Label5.on_click = [this] { Label5_Click(); };
+  Label9.on_click = [this] { Label9_Click(); };
+  Label40.on_click = [this] { Label40_Click(); };
+  Label41.on_click = [this] { Label41_Click(); };
+  Label13.on_click = [this] { Label13_Click(); };
+  Label12.on_click = [this] { Label12_Click(); };
+  Label31.on_click = [this] { Label31_Click(); };
+  File1.on_dbl_click = [this] { Label31_Click(); };
+  Label32.on_click = [this] { Label32_Click(); };
+  Label27.on_click = [this] { Label27_Click(); };
+  Label30.on_click = [this] { Label30_Click(); };
+  Label10.on_click = [this] { Label10_Click(); };
+  Label37.on_click = [this] { Label37_Click(); };
+  Label38.on_click = [this] { Label38_Click(); };
+  Label39.on_click = [this] { Label39_Click(); };
+  Label35.on_click = [this] { Label35_Click(); };
+  Label34.on_click = [this] { Label34_Click(); };
+  Label36.on_click = [this] { Label36_Click(); };
+  Combo1.on_click = [this] { Combo1_Click(); };
+  for (auto &c : grelha) c->on_click = [this] { contar_grelha_multipla(); };
+
+  // Help texts.
+  auto alerta_amarelo = [this] {
+    Shape7.set_fill_color(kAmarelo);
+    Shape7.set_border_color(kAmarelo);
+    for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(kAmarelo);
+  };
+  Label3.on_mouse_move = [this, alerta_amarelo](int, int, double, double) {
+    Label25.set_caption(kDicaVerificar);
+    alerta_amarelo();
+  };
+  Label16.on_mouse_move = [this, alerta_amarelo](int, int, double, double) {
+    Label25.set_caption(kDicaVerificar);
+    alerta_amarelo();
+  };
+  dica(Label10, QStringLiteral("Feche o Simulador e volte ao écran anterior..."));
+  dica(Check1, QStringLiteral("Se tem várias chaves sorteadas mas quer simular apenas com a chave seleccionada, "
+                              "marque a CheckBox..."));
+  for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66})
+    dica(*c, QStringLiteral("Marque (ou desmarque) esta opção para ser alertado (ou não ser alertado) quando "
+                            "encontrar prémio..."));
+  dica(File1, QStringLiteral("Click/Marque um ficheiro txt. Click 'Chaves do ficheiro' para importar para 'Chaves "
+                             "Sorteadas' ou 'Apostas Simples'..."));
+  dica(List4, QStringLiteral("Listagem com as chaves sorteadas. Pode Criar X Chaves Aleatórias ou importar de um "
+                             "ficheiro de texto..."));
+  dica(List5, QStringLiteral("Listagem com as apostas a testar. Pode Criar N Chaves Aleatórias ou importar de um "
+                             "ficheiro de texto..."));
+  dica(Option1, QStringLiteral("Selecione esta opção se quiser jogar SEMPRE com as mesmas apostas (na listagem "
+                               "acima) em todos os sorteios..."));
+  dica(Option2, QStringLiteral("Selecione esta opção se quiser usar SEMPRE APOSTAS ALEATÓRIAS (Ignora as chaves "
+                               "acima) em cada sorteio..."));
+  dica(Text1, QStringLiteral("Click e escreva na Caixa Amarela quantos sorteios deseja simular. Por ano há cerca de "
+                             "104. Em 10 anos são +/- 1040..."));
+  dica(Text2, QStringLiteral("Click e escreva na Caixa Azul quantas apostas deseja simular em cada sorteio. Escreva "
+                             "um número entre 1 e 9999..."));
+  dica(Label26, QStringLiteral("Números + Estrelas marcadas na grelha. Se estiver pintado de verde, pode jogar-se com "
+                               "essa aposta múltipla."));
+  dica(Label27,
+       QStringLiteral("Click para limpar os números e a estrelas marcadas na grelha. Remarcar tudo de novo!"));
+  dica(Label30, QStringLiteral("Click para ver a tabela de prémios de apostas múltiplas do Euromilhões..."));
+  Label13.on_mouse_move = [this](int, int, double, double) {
+    Label25.set_caption(QStringLiteral("Importar as chaves sorteadas do ficheiro ") + ficheiro_selecionado() +
+                        QStringLiteral(". Basta dar um Click com o botão esquerdo do rato..."));
+  };
+  Label12.on_mouse_move = [this](int, int, double, double) {
+    Label25.set_caption(QStringLiteral("Importar as apostas do ficheiro ") + ficheiro_selecionado() +
+                        QStringLiteral(". Basta dar um Click com o botão esquerdo do rato..."));
+  };
+  dica(Label31, QStringLiteral("Click aqui (ou faça Duplo-Click em cima) para abrir e editar o ficheiro "
+                               "selecionado..."));
+  dica(Label32, QStringLiteral("Verificar que prémios teríamos tido com a nossa Aposta Fixa, em todos os sorteios do "
+                               "Euromilhões..."));
+  dica(Label37, QStringLiteral("Ordenar as 'Chaves Sorteadas' por ordem alfanumérica..."));
+  dica(Label38, QStringLiteral("Abrir as 'Chaves Sorteadas' em ficheiro de texto..."));
+  dica(Label39, QStringLiteral("Converter as 'Chaves Sorteadas' em formato compatível para jogar rápido no site de "
+                               "Jogos da Santa Casa..."));
+  dica(Label35, QStringLiteral("Ordenar as 'Apostas Simples' por ordem alfanumérica..."));
+  dica(Label34, QStringLiteral("Abrir as 'Apostas Simples' em ficheiro de texto..."));
+  dica(Label36, QStringLiteral("Converter as 'Apostas Simples' em formato compatível para jogar rápido no site de "
+                               "Jogos da Santa Casa..."));
+  dica(Label5, QStringLiteral("Criar X chaves sorteadas de forma aleatória. Indique o número de chaves que deseja "
+                              "criar na Caixa Amarela mais acima..."));
+  dica(Label9, QStringLiteral("Criar N chaves sorteadas de forma aleatória. Indique o número de chaves que deseja "
+                              "criar na Caixa Azul mais acima..."));
+}
+
+void simular_sorteios::dica(plat::Control &c, const QString &texto) {
+  c.on_mouse_move = [this, texto](int, int, double, double) { Label25.set_caption(texto); };
+}
+
+// ---- Load, close and the window's own events -------------------------------------------
+
+void simular_sorteios::Form_Load() {
+  Combo1.clear();
+  Combo1.add_item(QString());
+  for (int k = 4; k <= 13; ++k) Combo1.add_item(QStringLiteral("Avisar ") + texto_padrao(padrao_escalao(k)));
+  Combo1.set_list_index(0);
+  exportar_sorteios(historico());
+  File1.set_path(pasta_atual());
+  File1.refresh();
+  Label29.set_caption(kDesativado);
+  contar_grelha_multipla();
+  Label40_Click();
+  Label41_Click();
+  Label18.set_caption(texto_informacao(sorteio_referencia));
+  if (File1.list_count() > 0) File1.set_list_index(0);
+  Label25.set_caption(kDicaJanela);
+}
+
+void simular_sorteios::Form_QueryUnload(bool &cancel, int) {
+  if (Label20.visible() && Label20.back_color() == kAmarelo && Label23.back_color() == kVerde &&
+      Picture1.visible()) {
+    Label20_Click();
+    cancel = true;
+    return;
+  }
+  if (!Picture1.visible() && !a_correr_) return;
+  cancel = true;
+  if (!Label20.visible()) {
+    plat::msgbox(QStringLiteral("Click OK e AGUARDE UM MOMENTO, por favor..."), plat::mb::Critical,
+                 QStringLiteral("Aguarde UM MOMENTO, por favor..."));
+    return;
+  }
+  Label20_Click();
+}
+
+void simular_sorteios::Form_MouseMove(int, int, double, double) {
+  Label25.set_caption(kDicaJanela);
+  Shape7.set_fill_color(kCinzentoClaro);
+  Shape7.set_border_color(kCinzentoClaro);
+  for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(kCinzentoClaro);
+}
+
+void simular_sorteios::Label10_Click() { unload(); }
+
+void simular_sorteios::Combo1_Click() {
+  if (File1.widget()) File1.widget()->setFocus();
+}
+
+// ---- Alerts ----------------------------------------------------------------------------
+
+OpcoesAlerta simular_sorteios::opcoes_alerta() const {
+  OpcoesAlerta o;
+  o.qualquer = Check63.value() == 1;
+  o.t1 = Check64.value() == 1;
+  o.t2 = Check65.value() == 1;
+  o.t3 = Check66.value() == 1;
+  o.combo = std::max(0, Combo1.list_index());
+  return o;
+}
+
+void simular_sorteios::aplicar_opcoes_alerta(const OpcoesAlerta &o) {
+  if (!o.qualquer && Check63.value()) Check63.set_value(0);
+  if (!o.t1 && Check64.value()) Check64.set_value(0);
+  if (!o.t2 && Check65.value()) Check65.set_value(0);
+  if (!o.t3 && Check66.value()) Check66.set_value(0);
+  if (o.combo == 0 && Combo1.list_index() > 0) Combo1.set_list_index(0);
+}
+
+void simular_sorteios::dialogo_alerta(const QString &titulo_caixa, const QString &texto_chaves) {
+  OpcoesAlerta o = opcoes_alerta();
+  std::vector<PerguntaAlerta> p = perguntas_alerta(o);
+  if (p.empty()) return;
+  int r = plat::msgbox(texto_chaves + CR + CR + p.front().pergunta, plat::mb::YesNo | plat::mb::Question,
+                       titulo_caixa);
+  while (r != plat::mb::RespYes) {
+    desligar(o, p.front().opcao);
+    aplicar_opcoes_alerta(o);
+    p = perguntas_alerta(o);
+    if (p.empty()) break;
+    r = plat::msgbox(p.front().pergunta, plat::mb::YesNo | plat::mb::Question,
+                     QStringLiteral("Quer alterar os Alertas de Prémios?"));
+  }
+}
+
+// ---- The simple-bet run ----------------------------------------------------------------
+
+void simular_sorteios::bloquear_entradas() {
+  for (plat::Control *c : std::initializer_list<plat::Control *>{&Text1, &Text2, &List4, &List5, &Check1, &File1})
+    c->set_enabled(false);
+  (Option1.value() ? static_cast<plat::Control &>(Option2) : Option1).set_enabled(false);
+  alternar_grelha_multipla();
+}
+
+void simular_sorteios::mostrar_painel() {
+  Picture1.set_left(0);
+  Picture1.set_top(0);
+  Picture1.set_visible(true);
+}
+
+void simular_sorteios::Label3_Click() {
+  if (a_correr_) return;
+  double x = 0, n = 0;
+  if (!contagem_valida(Text1.text(), &x)) {
+    plat::msgbox(QStringLiteral("-> Erro no número de chaves sorteadas!"), plat::mb::Critical,
+                 QStringLiteral("-> Erro no número de chaves sorteadas!"));
+    return;
+  }
+  if (!contagem_valida(Text2.text(), &n)) {
+    plat::msgbox(QStringLiteral("-> Erro no número de apostas simples!"), plat::mb::Critical,
+                 QStringLiteral("-> Erro no número de apostas simples!"));
+    return;
+  }
+  if (x != List4.list_count()) Label5_Click();
+  if (n != List5.list_count()) Label9_Click();
+  bloquear_entradas();
+  mostrar_painel();
+  if (Check1.value() == 1) x = 1;
+  const bool fixa = List5.list_count() == 1 && List5.item(0) == kApostaFixa;
+  Label17.set_caption(confirmacao_simples(x, n, fixa, Option2.value()));
+  Label23.set_back_color(kVerde);
+}
+
+void simular_sorteios::Timer1_Timer() {
+  Timer1.set_enabled(false);
+  Label23_Click();
+}
+
+void simular_sorteios::Label23_Click() {
+  if (a_correr_) return;
+  if (Label29.caption() == kMultiplas) {
+    Label29_Click();
+    return;
+  }
+  if (Label17.back_color() == kVermelhoEscuro) {
+    Label17.set_back_color(kCinzentoClaro);
+    Label22.set_back_color(kCinzentoClaro);
+  }
+  if (Label23.back_color() != kVerde) return;
+  if (Label17.caption() != kTextoEspera) {
+    Label17.set_caption(kTextoEspera);
+    Label20.set_visible(false);
+    Label23.set_visible(false);
+    Timer1.set_enabled(true);
+    return;
+  }
+  correr_simples();
+}
+
+void simular_sorteios::correr_simples() {
+  a_correr_ = true;
+  Label20.set_visible(true);
+  Label23.set_visible(true);
+  const bool so_selecionada = Check1.value() == 1;
+  const double x = so_selecionada ? 1 : val(Text1.text());
+  const double n = val(Text2.text());
+  const double t = x * n;
+  if (t > 1000000) {
+    Shape5.set_visible(true);
+    Label24.set_visible(true);
+  }
+  Label23.set_back_color(kCinzentoEscuro);
+  Label23.set_enabled(false);
+  Label20.set_caption(kInterromper);
+  Label24.set_caption(QStringLiteral("Processando ") + formatar(t, QStringLiteral("##,##0")) +
+                      QStringLiteral(" apostas...") + CR +
+                      QStringLiteral("Não quer esperar? Pode interromper, se quiser."));
+  const QDateTime inicio = relogio().agora();
+
+  // The lists are read once, each line into a key with masks.
+  std::vector<QString> sorteadas;
+  if (so_selecionada) {
+    // With no line selected the first line plays.
+    if (List4.list_count() > 0) sorteadas.push_back(List4.item(std::max(0, List4.list_index())));
+  } else {
+    sorteadas = List4.itens();
+  }
+  CorridaSimples c;
+  c.sorteadas = ler_chaves_jogo(sorteadas);
+  c.apostas = ler_chaves_jogo(List5.itens());
+  c.aleatorias = Option2.value();
+  auto armar_alertas = [&c, this] {
+    const OpcoesAlerta o = opcoes_alerta();
+    for (int h = 0; h <= 5; ++h)
+      for (int e = 0; e <= 2; ++e)
+        c.alerta[size_t(indice_padrao({h, e}))] = alerta_ligado(o, escalao_premio({h, e}));
+  };
+  armar_alertas();
+
+  // The progress text follows every 3999 bets; it is written only when the window is about to
+  // be painted (before a yield that runs the event loop, before a box and at the end).
+  std::int64_t mostrado = 0;
+  auto mostrar_progresso = [&] {
+    const std::int64_t m = c.processadas / 3999;
+    if (m > mostrado) {
+      mostrado = m;
+      Label17.set_caption(texto_progresso(m * 3999, t));
+    }
+  };
+  auto ultimo_ecra = std::chrono::steady_clock::now();
+  c.relogio = [] { return relogio().segundos_desde_meia_noite(); };
+  c.ceder = [&]() -> bool {
+    const auto agora = std::chrono::steady_clock::now();
+    if (plat::teste::ativo() || agora - ultimo_ecra >= kIntervaloEcra) {
+      ultimo_ecra = agora;
+      mostrar_progresso();
+      plat::do_events_ja();
+    }
+    if (Label20.caption() == kInterromper && Label20.back_color() == kVermelho) {
+      Label20.set_caption(kFecharPainel);
+      Label20.set_back_color(kAmarelo);
+      Label23.set_back_color(kVerde);
+      Label23.set_enabled(true);
+      Label17.set_back_color(kVermelhoEscuro);
+      Label22.set_back_color(kVermelhoEscuro);
+      return true;
+    }
+    return false;
+  };
+  c.alertar = [&](std::size_t s, std::int64_t j, const ChaveJogo &aposta, int idx) {
+    mostrar_progresso();
+    const int k = escalao_premio({idx / 3, idx % 3});
+    const QString linha_aposta = j >= 0 ? List5.item(int(j)) : texto_chave_jogo(aposta);
+    dialogo_alerta(titulo_alerta_simples(k), sorteadas[s] + QStringLiteral(" <- chave sorteada") + CR +
+                                                 linha_aposta + QStringLiteral(" <- a aposta"));
+    armar_alertas();
+  };
+  c.correr(aleatorio());
+
+  // Report.
+  if (!sorteadas.empty()) {
+    chave_atual = campos_texto_chave(sorteadas[c.ultima_sorteada]);
+    if (c.processadas > 0)
+      aposta_atual = campos_texto_chave(c.ultima_linha_aposta >= 0 ? List5.item(int(c.ultima_linha_aposta))
+                                                                   : texto_chave_jogo(c.ultima_aposta));
+  }
+  contador_partilhado = double(c.processadas);
+  RelatorioSimples r;
+  r.x = x;
+  r.n = n;
+  r.aleatorias = Option2.value();
+  r.p = c.processadas;
+  r.referencia = premios_referencia;
+  for (int k = 1; k <= 13; ++k) {
+    r.escaloes[size_t(k - 1)] = c.escalao(k);
+    valores_por_premio[size_t(k - 1)] = premios_referencia[size_t(k - 1)] * double(c.escalao(k));
+  }
+  for (int i = 0; i < 5; ++i) r.perdas[size_t(i)] = c.perda(i);
+  r.valores = valores_por_premio;
+  total_gasto = double(c.processadas) * preco_aposta;
+  total_ganho = 0;
+  for (double v : valores_por_premio) total_ganho += v;
+  resultado_final = total_ganho - total_gasto;
+  r.gasto = total_gasto;
+  r.ganho = total_ganho;
+  r.resultado = resultado_final;
+  r.segundos = segundos_entre(inicio, relogio().agora());
+  r.interrompida = Label17.back_color() == kVermelhoEscuro;
+  Label17.set_caption(relatorio_simples(r));
+  fim_de_corrida();
+}
+
+void simular_sorteios::fim_de_corrida() {
+  Shape5.set_visible(false);
+  Label24.set_visible(false);
+  Label20.set_caption(kFecharPainel);
+  Label20.set_back_color(kAmarelo);
+  Label23.set_back_color(kVerde);
+  Label23.set_enabled(true);
+  a_correr_ = false;
+}
+
+void simular_sorteios::Label20_Click() {
+  if (Label20.caption() == kInterromper) {
+    Label20.set_back_color(kVermelho);
+    return;
+  }
+  if (Label20.caption() != kFecharPainel || a_correr_) return;
+  Picture1.set_visible(false);
+  Label23.set_back_color(kCinzentoEscuro);
+  if (Label17.back_color() == kVermelhoEscuro) {
+    Label17.set_back_color(kCinzentoClaro);
+    Label22.set_back_color(kCinzentoClaro);
+  }
+  for (plat::Control *c : std::initializer_list<plat::Control *>{&Text1, &Text2, &List4, &List5, &Check1, &File1})
+    c->set_enabled(true);
+  for (plat::OptionButton *o : {&Option1, &Option2})
+    if (!o->enabled()) o->set_enabled(true);
+  alternar_grelha_multipla();
+  Label29.set_caption(kDesativado);
+}
+
+// ---- The multiple-bet grid -------------------------------------------------------------
+
+void simular_sorteios::contar_grelha_multipla() {
+  int n = 0, s = 0;
+  for (int v = 1; v <= 50; ++v) n += caixa_numero(v).value() == 1;
+  for (int v = 1; v <= 11; ++v) s += caixa_estrela(v).value() == 1;
+  const QString tipo = texto_tipo(n, s);
+  Label26.set_back_color(indice_tipo(tipo) >= 0 ? kVerde : kVermelho);
+  Label26.set_caption(tipo);
+}
+
+void simular_sorteios::desmarcar_grelha_multipla() {
+  for (auto &c : grelha)
+    if (c->value() != 0) c->set_value(0);
+}
+
+void simular_sorteios::alternar_grelha_multipla() {
+  const bool ligar = !grelha.front()->enabled();
+  for (auto &c : grelha) c->set_enabled(ligar);
+}
+
+void simular_sorteios::Label27_Click() { desmarcar_grelha_multipla(); }
+
+void simular_sorteios::Label16_Click() {
+  if (a_correr_) return;
+  double d = 0;
+  if (!contagem_valida(Text1.text(), &d)) {
+    plat::msgbox(QStringLiteral("-> Erro no número de chaves sorteadas!"), plat::mb::Critical,
+                 QStringLiteral("-> Erro no número de chaves sorteadas!"));
+    return;
+  }
+  List2.clear();
+  List3.clear();
+  int n = 0, s = 0;
+  for (int v = 1; v <= 50; ++v)
+    if (caixa_numero(v).value() == 1) {
+      List2.add_item(caixa_numero(v).caption());
+      ++n;
+    }
+  for (int v = 1; v <= 11; ++v)
+    if (caixa_estrela(v).value() == 1) {
+      List3.add_item(caixa_estrela(v).caption());
+      ++s;
+    }
+  const QString tipo = texto_tipo(n, s);
+  if (indice_tipo(tipo) < 0) {
+    plat::msgbox(texto_multiplas_permitidas(), plat::mb::Critical, QStringLiteral("Apostas Múltiplas não permitidas!"));
+    return;
+  }
+  bloquear_entradas();
+  Label29.set_caption(kMultiplas);
+  mostrar_painel();
+  if (Check1.value() == 1) d = 1;
+  numero_apostas_simples = apostas_simples_tipo(Label26.caption());
+  Label17.set_caption(confirmacao_multipla(Label26.caption(), n, s, d, numero_apostas_simples));
+  Label23.set_back_color(kVerde);
+  QStringList numeros(List2.itens().begin(), List2.itens().end());
+  QStringList estrelas(List3.itens().begin(), List3.itens().end());
+  Label33.set_caption(numeros.join(QLatin1Char('-')) + QString(7, QLatin1Char(' ')) + estrelas.join(QLatin1Char('+')));
+}
+
+void simular_sorteios::Label29_Click() {
+  if (a_correr_) return;
+  if (Label17.back_color() == kVermelhoEscuro) {
+    Label17.set_back_color(kCinzentoClaro);
+    Label22.set_back_color(kCinzentoClaro);
+  }
+  if (Label23.back_color() != kVerde) return;
+  if (Label17.caption() != kTextoEspera) {
+    Label17.set_caption(kTextoEspera);
+    Label20.set_visible(false);
+    Label23.set_visible(false);
+    Timer1.set_enabled(true);
+    return;
+  }
+  correr_multipla();
+}
+
+void simular_sorteios::correr_multipla() {
+  a_correr_ = true;
+  const QDateTime inicio = relogio().agora();
+  if (val(Text1.text()) != List4.list_count()) Label5_Click();
+  Label20.set_visible(true);
+  Label23.set_visible(true);
+  List1.clear();
+
+  MascaraValores numeros, estrelas;
+  for (const QString &t : List2.itens()) numeros.marcar(int(val(t)));
+  for (const QString &t : List3.itens()) estrelas.marcar(int(val(t)));
+  std::vector<QString> sorteadas;
+  if (Check1.value() == 1) {
+    if (List4.list_count() > 0) sorteadas.push_back(List4.item(std::max(0, List4.list_index())));
+  } else {
+    sorteadas = List4.itens();
+  }
+  std::vector<QString> padroes;
+  for (const QString &linha : sorteadas) {
+    const ChaveJogo k = ler_chave_jogo(linha);
+    chave_atual = campos_texto_chave(linha);
+    const Acertos a = acertos_multipla(numeros, estrelas, k);
+    const int escalao = escalao_premio(a);
+    if (escalao == 0) continue;
+    padroes.push_back(texto_padrao(a));
+    if (alerta_ligado(opcoes_alerta(), escalao))
+      dialogo_alerta(titulo_alerta_multipla(escalao), linha + QStringLiteral(" <- chave sorteada") + CR +
+                                                          Label33.caption() + QStringLiteral(" <- a aposta múltipla"));
+  }
+  List1.definir_itens(padroes);
+
+  valores_por_premio.fill(0.0);
+  tipo_aposta_multipla = Label26.caption();
+  for (const QString &p : padroes) {
+    padrao_acertos = p;
+    contar_premios_aposta_multipla();
+  }
+
+  // The counts and money come from the draws actually played.
+  const double r = double(sorteadas.size());
+  const std::int64_t n = numero_apostas_simples;
+  const std::int64_t p = n * std::int64_t(sorteadas.size());
+  contador_partilhado = double(p);
+  RelatorioMultipla rel;
+  rel.r = r;
+  rel.tipo = Label26.caption();
+  rel.n = n;
+  rel.p = p;
+  rel.referencia = premios_referencia;
+  for (size_t k = 0; k < 13; ++k) {
+    rel.contagens[k] = std::int64_t(valores_por_premio[k]);
+    valores_por_premio[k] *= premios_referencia[k];
+  }
+  rel.valores = valores_por_premio;
+  total_gasto = double(preco_aposta) * double(p);
+  total_ganho = 0;
+  for (double v : valores_por_premio) total_ganho += v;
+  resultado_final = total_ganho - total_gasto;
+  rel.gasto = total_gasto;
+  rel.ganho = total_ganho;
+  rel.resultado = resultado_final;
+  rel.custo_sorteio = double(preco_aposta) * double(n);
+  rel.segundos = segundos_entre(inicio, relogio().agora());
+  Label17.set_caption(relatorio_multipla(rel));
+  fim_de_corrida();
+}
+
+void simular_sorteios::Label30_Click() {
+  const int r = plat::msgbox(
+      QStringLiteral("Click ->  SIM  <- se prefere ver o Diário da República") + CR +
+          QStringLiteral("Nº 64 - 1ª Série de 31 de Março de 2011.") + CR + CR +
+          QStringLiteral("Click ->  NÃO  <- se prefere abrir a mesma informação") + CR +
+          QStringLiteral("condensada no site ") + kEnderecoJogos + CR + CR +
+          QStringLiteral("Se as duas ligações estiverem desatualizadas ou fora de") + CR +
+          QStringLiteral("serviço, agradecemos que nos informe, por favor:") + CR + CR + QStringLiteral("-> ") +
+          enderecos::email,
+      plat::mb::YesNoCancel | plat::mb::Question, QStringLiteral("Tabela de Prémios de Apostas Múltiplas - Euromilhões"));
+  if (r == plat::mb::RespYes) abrir_endereco(kDocumentoDiario);
+  else if (r == plat::mb::RespNo) abrir_endereco(kDocumentoPlano);
+}
+
+// ---- Random key makers -----------------------------------------------------------------
+
+void simular_sorteios::carregar_aleatorias(plat::ListBox &alvo, plat::TextBox &caixa) {
+  set_mouse_pointer(plat::ponteiro::ampulheta);
+  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  alvo.clear();
+  const double n = val(caixa.text());
+  std::vector<QString> chaves;
+  for (int i = 1; i <= n && i <= 9999; ++i) chaves.push_back(criar_chave_aleatoria(aleatorio()));
+  alvo.definir_itens(std::move(chaves));
+  alvo.set_list_index(0);
+  set_mouse_pointer(plat::ponteiro::padrao);
+}
+
+void simular_sorteios::Label40_Click() { carregar_aleatorias(List4, Text1); }
+void simular_sorteios::Label41_Click() { carregar_aleatorias(List5, Text2); }
+
+bool simular_sorteios::criar_chaves(plat::TextBox &caixa, const QString &modo, const QString &minimo,
+                                    const QString &maximo, const QString &titulo_caixa) {
+  double v = 0;
+  if (!contagem_valida(caixa.text(), &v)) {
+    QString texto = v < 1 ? minimo : v > 9999 ? maximo
+                                               : QStringLiteral("Escreva um número inteiro, de 1 a 9999.");
+    plat::msgbox(texto, plat::mb::Critical, titulo_caixa);
+    return false;
+  }
+  numero_chaves_a_fazer = int(v);
+  modo_operacao = modo;
+  fazendo_chaves::get().show_modal();
+  return true;
+}
+
+void simular_sorteios::Label5_Click() {
+  criar_chaves(Text1, kSorteadas, QStringLiteral("O Mínimo de chaves sorteadas é: 1"),
+               QStringLiteral("O Máximo de chaves sorteadas é: 9999"),
+               QStringLiteral("Erro no número de chaves sorteadas!"));
+}
+
+void simular_sorteios::Label9_Click() {
+  criar_chaves(Text2, kApostas, QStringLiteral("O Mínimo de apostas simples é: 1"),
+               QStringLiteral("O Máximo de apostas simples é: 9999"),
+               QStringLiteral("Erro no número de apostas simples!"));
+}
+
+// ---- Key-file import and the fixed bet -------------------------------------------------
+
+void simular_sorteios::Label13_Click() { importar_para(plat::cores::sistema_fundo_janela); }
+void simular_sorteios::Label12_Click() { importar_para(kAmarelo); }
+
+void simular_sorteios::importar_para(plat::Cor cor) {
+  List6.set_back_color(cor);
+  // With no file to read, the first message is the last.
+  if (File1.list_count() == 0 || ficheiro_selecionado().isEmpty()) {
+    plat::msgbox(QStringLiteral("Não encontro ficheiros *.txt para carregar!"), plat::mb::Critical,
+                 QStringLiteral("Onde estão os ficheiros txt ??"));
+    return;
+  }
+  carregar_ficheiro_selecionado();
+  importar_chaves_ficheiro();
+}
+
+void simular_sorteios::carregar_ficheiro_selecionado() {
+  if (!ler_linhas_ficheiro(List6, caminho_na_pasta(ficheiro_selecionado()), {}, false,
+                           QStringLiteral("Lembre-se que só serão consideradas 9999 chaves!")))
+    return;
+  if (List6.list_count() > 0) List6.set_list_index(0);
+}
+
+void simular_sorteios::importar_chaves_ficheiro() {
+  std::vector<QString> chaves;
+  extrair_chaves(List6.itens(), chaves, 9999);
+  if (chaves.empty()) {
+    const QString nome = ficheiro_selecionado();
+    if (plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+                         QStringLiteral("Quer abrir o ficheiro para verificar?"),
+                     plat::mb::YesNo | plat::mb::Critical,
+                     QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
+      ficheiro_a_abrir = nome;
+      abrir_no_editor();
+    }
+    return;
+  }
+  const bool apostas = List6.back_color() == kAmarelo;
+  plat::ListBox &alvo = apostas ? List5 : List4;
+  const QString n = QString::number(chaves.size());
+  alvo.definir_itens(std::move(chaves));
+  (apostas ? Text2 : Text1).set_text(n);
+  alvo.set_list_index(0);
+}
+
+void simular_sorteios::Label31_Click() {
+  // With no file selected there is nothing to open.
+  if (ficheiro_selecionado().isEmpty()) return;
+  ficheiro_a_abrir = ficheiro_selecionado();
+  abrir_no_editor();
+}
+
+void simular_sorteios::Label32_Click() {
+  for (int i = 0; i < File1.list_count(); ++i)
+    if (File1.item(i) == QStringLiteral("chaves.txt")) {
+      File1.set_list_index(i);
+      Label13_Click();
+      List5.clear();
+      List5.add_item(kApostaFixa);
+      List5.set_list_index(0);
+      Text2.set_text(QStringLiteral("1"));
+      return;
+    }
+}
+
+// ---- Sorting and the "chaves.log" exports ----------------------------------------------
+
+void simular_sorteios::ordenar(plat::ListBox &l) {
+  List2.clear();
+  List2.definir_itens(l.itens());
+  l.clear();
+  l.definir_itens(List2.itens());
+  l.set_list_index(0);
+}
+
+void simular_sorteios::abrir_lista(plat::ListBox &l) {
+  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  ficheiro_a_abrir = f.caminho();
+  for (const QString &linha : l.itens()) f.escrever_linha(linha);
+  rodape_ficheiro(f);
+  if (gravar_ou_avisar(f)) abrir_no_editor();
+}
+
+void simular_sorteios::jogo_rapido(plat::ListBox &l) {
+  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  ficheiro_a_abrir = f.caminho();
+  f.escrever_linha(QString());
+  f.escrever_linha(kEnderecoJogos +
+                   QStringLiteral(" -> Quer 'jogar rápido' no site Jogos Santa Casa? Selecione, copie e cole..."));
+  f.escrever_linha(QString());
+  for (const QString &linha : l.itens()) f.escrever_linha(linha_jogo_rapido(linha));
+  if (l.list_count() > 0) chave_atual = campos_texto_chave(l.itens().back());
+  rodape_ficheiro(f);
+  if (gravar_ou_avisar(f)) abrir_no_editor();
+}
+
+void simular_sorteios::Label37_Click() { ordenar(List4); }
+void simular_sorteios::Label38_Click() { abrir_lista(List4); }
+void simular_sorteios::Label39_Click() { jogo_rapido(List4); }
+void simular_sorteios::Label35_Click() { ordenar(List5); }
+void simular_sorteios::Label34_Click() { abrir_lista(List5); }
+void simular_sorteios::Label36_Click() { jogo_rapido(List5); }
