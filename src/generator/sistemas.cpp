@@ -380,7 +380,7 @@ void sistemas::Label7_Click() {
   // 1. The count.
   const double pedido = contagem_pedida();
   if (!contagem_valida(pedido)) {
-    if (Text8.widget()) Text8.widget()->setFocus();
+    Text8.set_focus();
     plat::msgbox(QStringLiteral("-> o número de chaves deve ser um valor entre 1 e 30000!"), plat::mb::Critical,
                  QStringLiteral("-> Indique um número de chaves coerente, por favor!"));
     return;
@@ -558,7 +558,7 @@ void sistemas::caixa_debug(bool aceite) {
 
 void sistemas::ceder() {
   const auto agora = std::chrono::steady_clock::now();
-  if (plat::teste::ativo() || agora - ultimo_ecra_ >= kIntervaloEcra) {
+  if (agora - ultimo_ecra_ >= kIntervaloEcra) {
     mostrar();
     ultimo_ecra_ = agora;
   }
