@@ -599,6 +599,9 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   QObject::connect(vista_->selectionModel(), &QItemSelectionModel::currentChanged, vista_,
                    [this](const QModelIndex &i, const QModelIndex &) {
                      if (a_sincronizar_ || !i.isValid() || i.row() == indice_) return;
+                     // The view moves its current item without selecting it when it takes the
+                     // focus: that is no choice of the user's.
+                     if (!vista_->selectionModel()->isSelected(i)) return;
                      if (enabled_) set_list_index(i.row());  // keyboard moves and presses
                    });
   selecao_vista();

@@ -183,7 +183,14 @@ QByteArray ler_ficheiro(const QString &nome) {
 
 }  // namespace harness
 
+// The offscreen platform says, for every window shown, that it cannot raise it.
+void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &m) {
+  if (tipo == QtWarningMsg && m.startsWith(QStringLiteral("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, m)));
+}
+
 int main(int argc, char **argv) {
+  qInstallMessageHandler(mensagens_qt);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
