@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -375,7 +376,11 @@ Picture::Picture(Form *f, const char *n, Control *c) : Control(f, n, c) { back_s
 void Picture::set_picture(const QString &recurso) { imagem_ = recurso; if (widget_) widget_->update(); }
 void Picture::pintar(QPainter &p) {
   if (imagem_.isEmpty()) return;
-  QPixmap pm(imagem_);
+  QPixmap pm;
+  if (!QPixmapCache::find(imagem_, &pm)) {
+    pm.load(imagem_);
+    QPixmapCache::insert(imagem_, pm);
+  }
   p.drawPixmap(widget_->rect(), pm);
 }
 

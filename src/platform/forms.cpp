@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 
@@ -196,7 +197,12 @@ void Form::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.fillRect(rect(), cor_qt(fundo_));
   if (!imagem_.isEmpty()) {
-    QPixmap pm(imagem_);
+    // Decoded once: windows repaint often while a task yields.
+    QPixmap pm;
+    if (!QPixmapCache::find(imagem_, &pm)) {
+      pm.load(imagem_);
+      QPixmapCache::insert(imagem_, pm);
+    }
     if (!pm.isNull()) p.drawPixmap(cliente_->geometry(), pm);
   }
 }
