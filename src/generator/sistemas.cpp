@@ -87,7 +87,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sistemas - Crie as chaves que quiser mediante condições e regras "
                              "definidas por si..."));
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   // The checklist, the summary that takes its place during a run, and their buttons.
   List1.mover(240, 120, 6495, 6660);

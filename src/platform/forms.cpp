@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -181,6 +182,8 @@ void Form::set_picture(const QString &r) {
   imagem_ = r;
   update();
 }
+void Form::set_icone(const QString &r) { setWindowIcon(QIcon(r)); }
+
 void Form::set_mouse_pointer(int p) {
   ponteiro_ = p;
   static const Qt::CursorShape formas[] = {Qt::ArrowCursor, Qt::ArrowCursor, Qt::CrossCursor, Qt::IBeamCursor};

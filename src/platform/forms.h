@@ -68,6 +68,8 @@ class Form : public QWidget {
   Cor back_color() const { return fundo_; }
   void set_back_color(Cor c);
   void set_picture(const QString &recurso);
+  // The icon of the window's title bar (a resource path).
+  void set_icone(const QString &recurso);
   int mouse_pointer() const { return ponteiro_; }
   void set_mouse_pointer(int p);
   // Client area in twips.
