@@ -1,9 +1,5 @@
 #include "agenda_links/Alertas.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QObject>
-
 #include "agenda_links/agenda.h"
 #include "agenda_links/enderecos_links.h"
 #include "agenda_links/estilo.h"
@@ -20,26 +16,6 @@ constexpr plat::Cor cor_modificar = 0x0080FF;
 constexpr plat::Cor cor_apagar = 0x0000FF;
 constexpr plat::Cor cor_apagar_desenho = 0x0000C0;
 constexpr plat::Cor cor_cinzento = 0x404040;
-
-// The text box takes Enter as a new line; the agenda wants it to go through its key
-// press handler instead, which refuses it.
-class FiltroEnter : public QObject {
- public:
-  FiltroEnter(plat::TextBox *t, QObject *pai) : QObject(pai), texto(t) {}
-  plat::TextBox *texto;
-
- protected:
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int k = static_cast<QKeyEvent *>(e)->key();
-      if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        texto->teclar(QChar(13));
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-};
 
 void escolher(plat::ComboBox &c, const QString &valor) {
   for (int i = 0; i < c.list_count(); ++i)
@@ -166,8 +142,6 @@ Alertas::Alertas() : plat::Form("Alertas") {
 // ---------------------------------------------------------------- load and show
 
 void Alertas::Form_Load() {
-  if (QWidget *w = Text1.widget()) w->installEventFilter(new FiltroEnter(&Text1, w));
-
   File1.set_path(pasta_atual());
   File1.refresh();
   bool existe = false;

@@ -87,7 +87,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sistemas - Crie as chaves que quiser mediante condições e regras "
                              "definidas por si..."));
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   // The checklist, the summary that takes its place during a run, and their buttons.
   List1.mover(240, 120, 6495, 6660);
@@ -382,7 +382,7 @@ void sistemas::Label7_Click() {
   // 1. The count.
   const double pedido = contagem_pedida();
   if (!contagem_valida(pedido)) {
-    if (Text8.widget()) Text8.widget()->setFocus();
+    Text8.set_focus();
     plat::msgbox(QStringLiteral("-> o número de chaves deve ser um valor entre 1 e 30000!"), plat::mb::Critical,
                  QStringLiteral("-> Indique um número de chaves coerente, por favor!"));
     return;
@@ -556,7 +556,7 @@ void sistemas::caixa_debug(bool aceite) {
 
 void sistemas::ceder() {
   const auto agora = std::chrono::steady_clock::now();
-  if (plat::teste::ativo() || agora - ultimo_ecra_ >= kIntervaloEcra) {
+  if (agora - ultimo_ecra_ >= kIntervaloEcra) {
     mostrar();
     ultimo_ecra_ = agora;
   }

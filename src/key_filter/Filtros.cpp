@@ -48,7 +48,6 @@ const QString kTituloFiguras = QStringLiteral("Excluír/Manter chaves com estas 
 
 // The display is brought up to date at most this often while a run goes on; the event loop
 // paints no more often than that anyway.
-constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
 
 plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
   plat::Fonte f;
@@ -379,11 +378,8 @@ void Filtros::selecionar_chave() {
 void Filtros::mostrar_chave(int i) { List3.set_list_index(i); }
 
 void Filtros::ceder(int i) {
-  const auto agora = std::chrono::steady_clock::now();
-  if (plat::teste::ativo() || agora - ultimo_ecra_ >= kIntervaloEcra) {
-    mostrar_chave(i);
-    ultimo_ecra_ = agora;
-  }
+  // The selection (and with it the grid) moves only when the window is about to be painted.
+  if (plat::ceder_devido()) mostrar_chave(i);
   plat::do_events();
 }
 
@@ -453,7 +449,6 @@ void Filtros::aplicar_condicao() {
   const std::vector<QString> chaves = List3.itens();
   std::vector<QString> ficam;
   ficam.reserve(chaves.size());
-  ultimo_ecra_ = std::chrono::steady_clock::now();
   for (size_t i = 0; i < chaves.size(); ++i) {
     const int valor = valor_condicao(campos_de(chaves[i]), t);
     const bool fica = no_intervalo(valor, r) == manter;
@@ -527,7 +522,6 @@ void Filtros::filtrar_figuras() {
   const std::vector<QString> chaves = List3.itens();
   std::vector<QString> ficam;
   ficam.reserve(chaves.size());
-  ultimo_ecra_ = std::chrono::steady_clock::now();
   for (size_t i = 0; i < chaves.size(); ++i) {
     const CamposChave k = campos_de(chaves[i]);
     const ContagemFiguras c = contar_chave(k.numeros);

@@ -109,5 +109,4 @@ class Filtros : public plat::Form {
   bool a_ler_ = false;
   bool abrindo_ = false;
   bool ativado_ = false;
-  std::chrono::steady_clock::time_point ultimo_ecra_{};
 };

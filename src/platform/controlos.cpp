@@ -1,6 +1,7 @@
 #include "platform/controlos.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,10 +21,21 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/ambiente.h"
 #include "platform/eventos.h"
 #include "platform/forms.h"
 
 namespace plat {
+
+Fonte fonte(const QString &nome, double tamanho, bool negrito, bool italico, bool sublinhado) {
+  Fonte f;
+  f.nome = nome;
+  f.tamanho = tamanho;
+  f.negrito = negrito;
+  f.italico = italico;
+  f.sublinhado = sublinhado;
+  return f;
+}
 
 QFont Fonte::qfont() const {
   QFont f(nome);
@@ -77,12 +90,26 @@ void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco) {
   w->setAutoFillBackground(opaco);
 }
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
-// handler and stop there, as they did over any control of the original windows.
+// handler and stop there, as they did over any control of the original windows. While the
+// window is busy the keyboard reaches no control, as the mouse does not (a covering label
+// takes it).
 class FiltroRato : public QObject {
  public:
   explicit FiltroRato(Control *c) : QObject(nullptr), dono(c) {}
   Control *dono;
   bool eventFilter(QObject *, QEvent *e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::InputMethod:
+        if (dono->form() && dono->form()->ocupada()) {
+          e->accept();
+          return true;
+        }
+        return false;
+      default: break;
+    }
     if (e->type() == QEvent::MouseMove) {
       auto *m = static_cast<QMouseEvent *>(e);
       dono->mouse_move(m->position().x() * TWIPS_POR_PIXEL, m->position().y() * TWIPS_POR_PIXEL,
@@ -161,7 +188,7 @@ QWidget *Control::garantir_widget() {
   if (!widget_) {
     QWidget *pai = pai_widget();
     widget_ = criar_widget(pai);
-    widget_->setAccessibleName(caption_.isEmpty() ? nome_ : texto_ecra(caption_));
+    if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(texto_ecra(caption_));
     widget_->setObjectName(nome_);
     if (!dynamic_cast<WidgetControlo *>(widget_.data())) {
       auto *filtro = new FiltroRato(this);
@@ -232,10 +259,19 @@ void Control::set_fonte(const Fonte &f) { fonte_ = f; aplicar_estado(); }
 void Control::set_mouse_pointer(int p) { ponteiro_ = p; if (widget_) widget_->setCursor(cursor_de(p)); }
 void Control::set_tool_tip(const QString &t) { tool_tip_ = t; if (widget_) widget_->setToolTip(t); }
 void Control::set_caption(const QString &c) {
+  const bool mudou = caption_ != c;
   caption_ = c;
-  if (widget_) widget_->setAccessibleName(c.isEmpty() ? nome_ : texto_ecra(c));
+  if (mudou && widget_ && QAccessible::isActive()) {
+    QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+  }
+  if (widget_ && !dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(texto_ecra(c));
   caption_mudou();
   if (widget_) widget_->update();
+}
+
+void Control::set_focus() {
+  if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::click() {
@@ -342,7 +378,11 @@ Picture::Picture(Form *f, const char *n, Control *c) : Control(f, n, c) { back_s
 void Picture::set_picture(const QString &recurso) { imagem_ = recurso; if (widget_) widget_->update(); }
 void Picture::pintar(QPainter &p) {
   if (imagem_.isEmpty()) return;
-  QPixmap pm(imagem_);
+  QPixmap pm;
+  if (!QPixmapCache::find(imagem_, &pm)) {
+    pm.load(imagem_);
+    QPixmapCache::insert(imagem_, pm);
+  }
   p.drawPixmap(widget_->rect(), pm);
 }
 
@@ -384,6 +424,7 @@ class ModeloLista : public QAbstractListModel {
   }
   bool setData(const QModelIndex &i, const QVariant &v, int role) override {
     if (role == Qt::CheckStateRole && lista->com_caixas_ && i.isValid()) {
+      lista->marcado_pela_vista_ = true;
       lista->set_selected(i.row(), v.toInt() == Qt::Checked);
       if (lista->on_item_check) lista->on_item_check();
       return true;
@@ -524,6 +565,10 @@ void ListBox::set_top_index(int i) {
 
 void ListBox::clicar_item(int i) {
   if (!enabled_ || i < 0 || i >= list_count()) return;
+  if (com_caixas_) {
+    set_selected(i, !selected(i));
+    if (on_item_check) on_item_check();
+  }
   set_list_index(i);
 }
 
@@ -541,8 +586,18 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   vista_->setSelectionMode(QAbstractItemView::SingleSelection);
   vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vista_->setMouseTracking(true);
+  // A press makes the item current; the click (on release) toggles a check list's tick
+  // wherever on the item it lands, unless the view already toggled it on its box.
+  QObject::connect(vista_, &QAbstractItemView::pressed, vista_, [this](const QModelIndex &) {
+    marcado_pela_vista_ = false;
+  });
   QObject::connect(vista_, &QListView::clicked, vista_, [this](const QModelIndex &i) {
-    if (a_sincronizar_) return;
+    if (a_sincronizar_ || !i.isValid()) return;
+    if (com_caixas_ && marcado_pela_vista_) {
+      marcado_pela_vista_ = false;
+      if (enabled_) set_list_index(i.row());
+      return;
+    }
     clicar_item(i.row());
   });
   QObject::connect(vista_, &QListView::doubleClicked, vista_, [this](const QModelIndex &i) {
@@ -551,7 +606,10 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   QObject::connect(vista_->selectionModel(), &QItemSelectionModel::currentChanged, vista_,
                    [this](const QModelIndex &i, const QModelIndex &) {
                      if (a_sincronizar_ || !i.isValid() || i.row() == indice_) return;
-                     clicar_item(i.row());  // keyboard moves
+                     // The view moves its current item without selecting it when it takes the
+                     // focus: that is no choice of the user's.
+                     if (!vista_->selectionModel()->isSelected(i)) return;
+                     if (enabled_) set_list_index(i.row());  // keyboard moves and presses
                    });
   selecao_vista();
   return vista_;
@@ -769,6 +827,44 @@ class LinhaTexto : public QLineEdit {
     if (dono->on_lost_focus) dono->on_lost_focus();
   }
 };
+
+// The multi-line box edits as the desktop's does, but each typed character (Enter and
+// Backspace included) goes first through the key press handler, which may change it or
+// cancel it (0).
+class CaixaTexto : public QPlainTextEdit {
+ public:
+  CaixaTexto(TextBox *d, QWidget *pai) : QPlainTextEdit(pai), dono(d) {}
+  TextBox *dono;
+
+ protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    QString t = e->text();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) t = QString(QChar(13));
+    const bool tecla = t.size() == 1 && (t[0].isPrint() || t[0] == QChar(8) || t[0] == QChar(13)) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (tecla && dono->on_key_press && dono->enabled() && !dono->locked()) {
+      QPointer<CaixaTexto> eu(this);
+      int k = t[0].unicode();
+      dono->on_key_press(k);
+      if (!eu || k == 0) return;
+      if (k != t[0].unicode()) {
+        if (k == 13) insertPlainText(QStringLiteral("\n"));
+        else if (k >= 32) insertPlainText(QString(QChar(k)));
+        else if (k == 8) textCursor().deletePreviousChar();
+        return;
+      }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+  void focusInEvent(QFocusEvent *e) override {
+    QPlainTextEdit::focusInEvent(e);
+    if (dono->on_got_focus) dono->on_got_focus();
+  }
+  void focusOutEvent(QFocusEvent *e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    if (dono->on_lost_focus) dono->on_lost_focus();
+  }
+};
 }  // namespace
 
 TextBox::TextBox(Form *f, const char *n, Control *c, bool multilinha) : Control(f, n, c), multilinha_(multilinha) {
@@ -798,22 +894,44 @@ void TextBox::set_alignment(int a) { alinhamento_ = a; aplicar_estado(); }
 void TextBox::teclar(QChar ch) {
   if (!enabled_) return;
   int k = ch.unicode();
+  QPointer<QWidget> w(widget_);
   if (on_key_press) on_key_press(k);
   if (k == 0 || bloqueado_) return;
-  if (k == 8) {
-    if (!texto_.isEmpty()) mudar_texto(texto_.left(texto_.size() - 1));
-    return;
+  // Where the typing lands: the selection, or the caret (the end when there is no widget).
+  int ini = int(texto_.size()), fim = ini;
+  auto *le = qobject_cast<QLineEdit *>(w.data());
+  if (le && le->text() == texto_) {
+    if (le->hasSelectedText()) {
+      ini = le->selectionStart();
+      fim = ini + int(le->selectedText().size());
+    } else {
+      ini = fim = le->cursorPosition();
+    }
   }
-  if (k < 32) return;
-  if (max_ > 0 && texto_.size() >= max_) return;
-  mudar_texto(texto_ + QChar(k));
+  QString novo;
+  int caret;
+  if (k == 8) {
+    if (ini == fim) {
+      if (ini == 0) return;
+      --ini;
+    }
+    novo = texto_.left(ini) + texto_.mid(fim);
+    caret = ini;
+  } else {
+    if (k < 32) return;
+    if (max_ > 0 && texto_.size() - (fim - ini) >= max_) return;
+    novo = texto_.left(ini) + QChar(k) + texto_.mid(fim);
+    caret = ini + 1;
+  }
+  mudar_texto(novo);
+  if (le && w && texto_ == novo) le->setCursorPosition(caret);
 }
 void TextBox::escrever(const QString &t) {
   for (QChar c : t) teclar(c);
 }
 QWidget *TextBox::criar_widget(QWidget *pai) {
   if (multilinha_) {
-    auto *pe = new QPlainTextEdit(pai);
+    auto *pe = new CaixaTexto(this, pai);
     QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [this, pe] {
       if (a_sincronizar_) return;
       QString t = pe->toPlainText();
@@ -879,13 +997,12 @@ void Timer::disparar() {
   if (on_timer) on_timer();
 }
 void Timer::atualizar() {
-  if (teste::ativo()) return;  // under the harness ticks come from the test
   if (!qt_) {
+    if (!ligado_) return;
     qt_ = new QTimer;
     QObject::connect(qt_, &QTimer::timeout, qt_, [this] { disparar(); });
   }
-  if (ligado_ && intervalo_ > 0) qt_->start(intervalo_);
-  else qt_->stop();
+  ambiente().armar_timer(*qt_, intervalo_, ligado_ && intervalo_ > 0);
 }
 
 // ---------------------------------------------------------------- FileListBox

@@ -42,6 +42,43 @@ struct Fonte {
   QFont qfont() const;
 };
 
+// The one font builder of the windows: fonte("Georgia", 14.25, negrito, italico, sublinhado).
+Fonte fonte(const QString &nome, double tamanho, bool negrito = false, bool italico = false,
+            bool sublinhado = false);
+inline Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false,
+                   bool sublinhado = false) {
+  return fonte(QString::fromUtf8(nome), tamanho, negrito, italico, sublinhado);
+}
+
+// Alignment of a label's or a text box's text.
+namespace alinhamento {
+constexpr int esquerda = 0;
+constexpr int direita = 1;
+constexpr int centro = 2;
+}  // namespace alinhamento
+
+// Back style of a control: whether it paints its back colour.
+namespace fundo {
+constexpr int transparente = 0;
+constexpr int opaco = 1;
+}  // namespace fundo
+
+// Shapes of a Shape control.
+namespace forma {
+constexpr int retangulo = 0;
+constexpr int quadrado = 1;
+constexpr int oval = 2;
+constexpr int circulo = 3;
+constexpr int retangulo_arredondado = 4;
+constexpr int quadrado_arredondado = 5;
+}  // namespace forma
+
+// Fill style of a Shape control.
+namespace preenchimento {
+constexpr int solido = 0;
+constexpr int transparente = 1;
+}  // namespace preenchimento
+
 using MouseHandler = std::function<void(int botao, int shift, double x, double y)>;
 
 // Mouse pointer values the windows use.
@@ -110,6 +147,11 @@ class Control {
   // Text shown: the caption of a label, check box, option or frame.
   const QString &caption() const { return caption_; }
   void set_caption(const QString &c);
+
+  // Gives the control the keyboard focus (when it can take it).
+  void set_focus();
+  // Whether the user can click it: it has a click or mouse-down handler.
+  bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
 
   // The user's click (only when enabled and visible): runs on_click.
   virtual void click();
@@ -264,7 +306,7 @@ class ListBox : public Control {
   void set_selected(int i, bool v);
   int top_index() const { return topo_; }
   void set_top_index(int i);
-  // The user clicks item i.
+  // The user clicks item i (on a check list, anywhere on the item: it toggles the tick).
   void clicar_item(int i);
   void clicar_duas_vezes_item(int i);
 
@@ -287,6 +329,7 @@ class ListBox : public Control {
   class ModeloLista *modelo_ = nullptr;
   QListView *vista_ = nullptr;
   bool a_sincronizar_ = false;
+  bool marcado_pela_vista_ = false;  // the view ticked the box of the click under way
 };
 
 // A drop-down list (style 2) or a combo one can type into (style 0).
@@ -362,7 +405,9 @@ class TextBox : public Control {
   void set_locked(bool b);
   int alignment() const { return alinhamento_; }
   void set_alignment(int a);
-  // The user types one character: on_key_press may change it or cancel it (0).
+  // The user types one character at the caret: on_key_press may change it or cancel it (0).
+  // A character typed over a selection replaces it (within the maximum length); 8 deletes
+  // the selection or the character before the caret.
   void teclar(QChar ch);
   // The user types a whole text, one character at a time.
   void escrever(const QString &t);

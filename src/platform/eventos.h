@@ -13,11 +13,11 @@ class Form;
 void do_events();
 // Runs pending events now, whatever the time slice says.
 void do_events_ja();
-// True when the next do_events will run pending events (always under the test harness), so
+// True when the next do_events will run pending events, so
 // that a long loop moves what the user sees only when it is about to be painted.
 bool ceder_devido();
 
-// Thrown (under the test harness only) by terminar_programa, so that no caller resumes.
+// Thrown by a test environment's end of the program (see ambiente.h), so that no caller resumes.
 struct ProgramaTerminado {};
 
 // Ends the program at once; nothing after the call runs.
@@ -26,10 +26,12 @@ struct ProgramaTerminado {};
 // Number of window loads under way: while it is not zero a yield takes no user input.
 int &cargas_em_curso();
 
+// Older hooks, kept for callers that set them one by one; the program's own code no longer
+// asks whether it runs under a test: it goes through ambiente() (platform/ambiente.h).
 namespace teste {
-// True while the test harness drives the program: modal windows run the scripts the
-// test gave, timers tick only when the test fires them, message boxes are answered
-// from the test's queue and ending the program throws ProgramaTerminado.
+// True while an environment built from these hooks is in place (see ativar): modal windows
+// run the script given, timers tick only when fired, message boxes go to the box handler
+// and ending the program throws ProgramaTerminado.
 bool ativo();
 void ativar(bool sim);
 // Called at every do_events while the harness is active.

@@ -6,13 +6,16 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/ambiente.h"
 #include "platform/eventos.h"
 
 namespace plat {
@@ -85,6 +88,7 @@ Form *form_ativo() {
 
 Form::Form(const char *nome) : QWidget(nullptr), nome_(QString::fromUtf8(nome)) {
   preparar_fontes();
+  preparar_acessibilidade();
   setObjectName(nome_);
   setAttribute(Qt::WA_DeleteOnClose, false);
   cliente_ = new Cliente(this, this);
@@ -176,6 +180,8 @@ void Form::set_picture(const QString &r) {
   imagem_ = r;
   update();
 }
+void Form::set_icone(const QString &r) { setWindowIcon(QIcon(r)); }
+
 void Form::set_mouse_pointer(int p) {
   ponteiro_ = p;
   static const Qt::CursorShape formas[] = {Qt::ArrowCursor, Qt::ArrowCursor, Qt::CrossCursor, Qt::IBeamCursor};
@@ -192,7 +198,13 @@ void Form::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.fillRect(rect(), cor_qt(fundo_));
   if (!imagem_.isEmpty()) {
-    QPixmap pm(imagem_);
+    // Decoded once: windows repaint often while a task yields. Drawn from the client area's
+    // top-left corner at its own size.
+    QPixmap pm;
+    if (!QPixmapCache::find(imagem_, &pm)) {
+      pm.load(imagem_);
+      QPixmapCache::insert(imagem_, pm);
+    }
     if (!pm.isNull()) {
       p.setClipRect(cliente_->geometry());
       p.drawPixmap(cliente_->geometry().topLeft(), pm);
@@ -211,12 +223,10 @@ void Form::centrar() {
 
 void Form::show_form() {
   visivel_ = true;
-  if (!teste::ativo()) {
-    centrar();
-    show();
-    raise();
-    activateWindow();
-  }
+  centrar();
+  show();
+  raise();
+  activateWindow();
   limpar_pilha();
   pilha_ativas().push_back(this);
   Form_Activate();
@@ -227,34 +237,43 @@ void Form::show_modal() {
   limpar_pilha();
   pilha_ativas().push_back(this);
   QPointer<Form> eu(this);
-  if (teste::ativo()) {
-    modal_teste_ = true;
-    Form_Activate();
-    if (eu && teste::gestor_modal()) teste::gestor_modal()(*this);
-    // A script that leaves the window open closes it as the user's close box would.
-    if (eu && visivel_) fechar_pelo_utilizador();
-    if (eu && visivel_) destruir();
-    if (eu) modal_teste_ = false;
-  } else {
-    setWindowModality(Qt::ApplicationModal);
-    centrar();
-    show();
-    raise();
-    activateWindow();
-    Form_Activate();
-    if (eu && visivel_) {
-      QEventLoop loop;
-      loop_ = &loop;
-      loop.exec();
-      if (eu) loop_ = nullptr;
-    }
+  setWindowModality(Qt::ApplicationModal);
+  centrar();
+  show();
+  raise();
+  activateWindow();
+  Form_Activate();
+  if (eu && visivel_) {
+    em_modal_ = true;
+    ambiente().esperar_modal(*this);
+    if (eu) em_modal_ = false;
   }
   reativar_topo();
 }
 
+void Form::correr_ciclo_modal() {
+  if (!visivel_ || loop_) return;
+  QPointer<Form> eu(this);
+  QEventLoop loop;
+  loop_ = &loop;
+  loop.exec();
+  if (eu) loop_ = nullptr;
+}
+
+bool Form::ocupada() const {
+  const int w = scale_width(), h = scale_height();
+  for (const Control *c : controlos_) {
+    if (!c->visible() || !dynamic_cast<const Label *>(c) || c->contentor_) continue;
+    // A few twips short of the client area still fences it off (sizes were given in twips).
+    if (c->left() <= 0 && c->top() <= 0 && c->left() + c->width() >= w - 120 && c->top() + c->height() >= h - 120)
+      return true;
+  }
+  return false;
+}
+
 void Form::hide_form() {
   visivel_ = false;
-  if (!teste::ativo()) hide();
+  hide();
   if (loop_) loop_->exit();
   limpar_pilha();
 }
@@ -295,7 +314,7 @@ void Form::destruir() {
   if (descarregado_) return;
   descarregado_ = true;
   visivel_ = false;
-  if (!teste::ativo()) hide();
+  hide();
   if (loop_) loop_->exit();
   if (limpar_slot_) limpar_slot_();
   limpar_slot_ = nullptr;
@@ -317,12 +336,7 @@ void Form::closeEvent(QCloseEvent *e) {
   fechar_pelo_utilizador();
 }
 
-void Form::keyPressEvent(QKeyEvent *e) {
-  if (e->key() == Qt::Key_Escape) {
-    fechar_pelo_utilizador();
-    return;
-  }
-  QWidget::keyPressEvent(e);
-}
+// Esc has no role in these windows: only the close box (or the program) closes them.
+void Form::keyPressEvent(QKeyEvent *e) { QWidget::keyPressEvent(e); }
 
 }  // namespace plat

@@ -18,7 +18,7 @@ namespace plat {
 
 // Reasons a window is asked to close.
 namespace fecho {
-constexpr int utilizador = 0;  // the close box or Esc
+constexpr int utilizador = 0;  // the close box
 constexpr int codigo = 1;      // unload from the program
 }  // namespace fecho
 
@@ -45,10 +45,17 @@ class Form : public QWidget {
   // Asks the window to close from the program: query-unload, unload, then it is destroyed.
   // Returns false when the window refused.
   bool unload();
-  // The user's close box (or Esc).
+  // The user's close box.
   void fechar_pelo_utilizador();
   bool visivel() const { return visivel_; }
-  bool modal() const { return loop_ != nullptr || modal_teste_; }
+  bool modal() const { return em_modal_; }
+  // Runs events in a nested loop until the window is hidden or unloaded (the desktop's
+  // wait of a modal show; see Ambiente::esperar_modal).
+  void correr_ciclo_modal();
+  // A busy window takes neither mouse nor keyboard: by default while a label covers its
+  // whole client area (the windows' way of fencing the user off during a task); windows
+  // with a run flag say so too.
+  virtual bool ocupada() const;
 
   // Size in twips of the client area: the surface inside the border and below the menu bar,
   // where the controls lie. The window's outer size follows from it.
@@ -63,6 +70,8 @@ class Form : public QWidget {
   void set_back_color(Cor c);
   // The background picture, drawn from the client area's top-left corner at its own size.
   void set_picture(const QString &recurso);
+  // The icon of the window's title bar (a resource path).
+  void set_icone(const QString &recurso);
   int mouse_pointer() const { return ponteiro_; }
   void set_mouse_pointer(int p);
   // Client area in twips.
@@ -107,7 +116,7 @@ class Form : public QWidget {
   int ponteiro_ = 0;
   bool visivel_ = false;
   bool descarregado_ = false;
-  bool modal_teste_ = false;
+  bool em_modal_ = false;
   QEventLoop *loop_ = nullptr;
   QWidget *cliente_ = nullptr;
   QMenuBar *barra_ = nullptr;
@@ -119,6 +128,10 @@ class Form : public QWidget {
 
 // Makes the fonts the windows were drawn in available (done once, by the first window).
 void preparar_fontes();
+
+// Gives the windows and controls their roles and names on the desktop's accessibility
+// interface (done once, by the first window).
+void preparar_acessibilidade();
 
 // Registry of the loaded windows, in load order.
 std::vector<Form *> &formularios_carregados();

@@ -4,22 +4,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/eventos.h"
+#include "platform/ambiente.h"
 
 namespace plat {
 
-namespace {
-std::function<int(const Caixa &)> g_gestor;
+int msgbox(const QString &texto, int estilo, const QString &titulo) {
+  return ambiente().caixa(Caixa{texto, estilo, titulo});
 }
 
-namespace teste {
-void definir_gestor_caixas(std::function<int(const Caixa &)> f) { g_gestor = std::move(f); }
-}  // namespace teste
-
-int msgbox(const QString &texto, int estilo, const QString &titulo) {
-  Caixa c{texto, estilo, titulo};
-  if (teste::ativo() && g_gestor) return g_gestor(c);
-
+int Ambiente::caixa(const Caixa &c) {
+  const QString &texto = c.texto;
+  const int estilo = c.estilo;
+  const QString &titulo = c.titulo;
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Lumevanta 5+2") : titulo);
   QString t = texto;

@@ -47,7 +47,6 @@ const QString kDocumentoDiario = QStringLiteral("https://www.lumevanta.pt/docume
 const QString kDocumentoPlano = QStringLiteral("https://www.lumevanta.pt/documentos/plano-de-premios-euromilhoes.pdf");
 
 // The panel's display is brought up to date at most this often while a run goes on.
-constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
 
 plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false) {
   plat::Fonte f;
@@ -570,12 +569,9 @@ void simular_sorteios::correr_simples() {
       Label17.set_caption(texto_progresso(m * 3999, t));
     }
   };
-  auto ultimo_ecra = std::chrono::steady_clock::now();
   c.relogio = [] { return relogio().segundos_desde_meia_noite(); };
   c.ceder = [&]() -> bool {
-    const auto agora = std::chrono::steady_clock::now();
-    if (plat::teste::ativo() || agora - ultimo_ecra >= kIntervaloEcra) {
-      ultimo_ecra = agora;
+    if (plat::ceder_devido()) {
       mostrar_progresso();
       plat::do_events_ja();
     }

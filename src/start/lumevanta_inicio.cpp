@@ -50,7 +50,7 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   definir_tamanho(12600, 8715);
   set_picture(QStringLiteral(":/img/inicio.png"));
   set_back_color(0x5A1E0A);
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   List1.set_visible(false);
   List2.set_visible(false);

@@ -29,6 +29,7 @@ class EMform1 : public plat::Form {
   // Idle <-> busy; the window is busy while Label110 stands at the left edge.
   void alternar_tarefa_em_curso();
   bool tarefa_em_curso() const { return Label110.left() == 0; }
+  bool ocupada() const override { return tarefa_em_curso() || plat::Form::ocupada(); }
   // False when the list is shorter than the history and the user cancels the warning.
   bool avisar_lista_parcial();
   // The whole history back into List1, the newest draw shown, the count label rewritten.

@@ -52,7 +52,7 @@ Brincar::Brincar() : plat::Form("Brincar") {
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Vamos Brincar ao Euromilhões?"));
   set_picture(QStringLiteral(":/img/fundo.png"));
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   painel(Shape2, 1200, 360, 6495, 735, 0xFF8080, 4);
   painel(Shape3, 360, 1320, 6975, 3255, 0xC0C000, 0);

@@ -67,7 +67,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Correção de Boletins - Mais rápido e mais prático!"));
   set_back_color(rgb(0x00C000));
   set_picture(QStringLiteral(":/img/fundo.png"));
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   // Step 1.
   painel(Shape2, 0, 240, 7575, 3735, 0x00C0C0);

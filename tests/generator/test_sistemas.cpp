@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QListView>
+#include <QTest>
 
 #include "common/chaves.h"
 #include "common/partilhados.h"
@@ -496,3 +498,70 @@ TEST(Sistemas, TicketCheckerDoorsAndLinks) {
     s.Label2.click();
     EXPECT_FALSE(plat::carregado<sistemas>());
 }
+
+namespace {
+
+// Driven with real mouse and key events on the shown window.
+TEST(Sistemas, TypingOverTheSelectedCountReplacesIt) {
+    auto &s = janela();
+    s.show_form();
+    QWidget *w = s.Text8.widget();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(s.Text8.text(), "100");
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, "20");
+    EXPECT_EQ(s.Text8.text(), "20");
+    s.Text8.set_text("12345");  // at the maximum length, a selection can still be typed over
+    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2));
+    QTest::keyClicks(w, "7");
+    EXPECT_EQ(s.Text8.text(), "7");
+}
+
+TEST(Sistemas, AClickOnAnItemsTextTicksItAndMakesItCurrent) {
+    auto &s = janela();
+    s.show_form();
+    s.Label14.click();  // nothing ticked
+    auto *v = qobject_cast<QListView *>(s.List1.widget());
+    ASSERT_NE(v, nullptr);
+    for (int i : {2, 5, 2}) {
+        v->scrollTo(v->model()->index(i, 0));
+        const QRect r = v->visualRect(v->model()->index(i, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(r.left() + r.width() / 2, r.center().y()));
+        EXPECT_EQ(s.List1.list_index(), i);
+        EXPECT_EQ(s.Label3.caption(), QString::number(i));
+    }
+    EXPECT_FALSE(s.List1.selected(2)) << "clicked twice";
+    EXPECT_TRUE(s.List1.selected(5));
+}
+
+// A second start during a run does nothing: neither the hidden start (Label1) nor a click
+// on the start control after a stop was asked changes what the window shows.
+TEST(Sistemas, ASecondStartDuringARunChangesNothing) {
+    com_editor();
+    auto &s = janela();
+    aceitar_tudo(s);
+    s.Text8.set_text("30000");
+    int passes = 0;
+    harness::ao_ceder([&] {
+        ++passes;
+        if (passes == 5) {
+            const QString antes = harness::retrato(s);
+            s.Label1_Click();
+            EXPECT_EQ(harness::retrato(s), antes);
+        } else if (passes == 10) {
+            s.Label7.click();  // stop
+            const QString antes = harness::retrato(s);
+            s.Label7.click();  // green again: must not start anything
+            EXPECT_EQ(harness::retrato(s), antes);
+        }
+    });
+    harness::responder({mb::RespNo, mb::RespOK});
+    s.Label7.click();
+    EXPECT_EQ(passes, 10);
+    ASSERT_EQ(harness::caixas().size(), 2u);
+    EXPECT_EQ(harness::caixas()[1].titulo, "-> o sistema foi interrompido!");
+    EXPECT_FALSE(QFile::exists(QDir(harness::pasta()).filePath("sistema-00002.txt")));
+    EXPECT_TRUE(s.Combo1.enabled()) << "the inputs are unlocked once";
+}
+
+}  // namespace

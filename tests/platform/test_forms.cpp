@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 
 #include "platform/controlos.h"
@@ -103,7 +104,7 @@ TEST(Forms, ControlsGiveBackWhatWasSet) {
   EXPECT_EQ(j.Label1.height(), 301);
   EXPECT_EQ(j.Label1.caption(), "a\rb");
   EXPECT_EQ(j.Label1.back_style(), 0);
-  EXPECT_EQ(j.Label1.widget()->accessibleName(), "a\nb");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(j.Label1.widget())->text(QAccessible::Name), "a\nb");
 }
 
 TEST(Forms, LabelClickOnlyWhenEnabled) {
@@ -258,10 +259,8 @@ namespace {
 // Outside the harness: a modal show runs its own event loop, timers tick from the event
 // loop inside it, and the window beneath is activated again when it closes.
 TEST(Forms, RealModalShowRunsANestedLoopUntilTheWindowCloses) {
-  plat::teste::ativar(false);
-  struct Restaurar {
-    ~Restaurar() { plat::teste::ativar(true); }
-  } restaurar;
+  harness::modais_reais();
+  harness::timers_reais();
   auto &j = JanelaTeste::get();
   j.show_form();
   auto &f = Filha::get();

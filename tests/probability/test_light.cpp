@@ -17,6 +17,7 @@ constexpr plat::Cor kVerde = 0x00C000;
 class Light : public ::testing::Test {
  protected:
   void SetUp() override {
+    harness::ceder_sempre();  // the runs are stepped yield by yield
     premios_referencia = valores_premios_referencia();
     preco_aposta = kPrecoAposta;
     sorteio_referencia = kSorteioReferencia;

@@ -21,6 +21,7 @@ constexpr plat::Cor kVermelho = 0x0000FF;
 class Probabilidades : public ::testing::Test {
  protected:
   void SetUp() override {
+    harness::ceder_sempre();  // the runs are stepped yield by yield
     premios_referencia = valores_premios_referencia();
     preco_aposta = kPrecoAposta;
     sorteio_referencia = kSorteioReferencia;

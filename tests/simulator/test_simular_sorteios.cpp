@@ -24,6 +24,7 @@ constexpr plat::Cor kVerde = 0x00FF00, kVermelho = 0x0000FF, kAmarelo = 0x00FFFF
 class Simulador : public ::testing::Test {
  protected:
   void SetUp() override {
+    harness::ceder_sempre();  // the runs are stepped yield by yield
     premios_referencia = valores_premios_referencia();
     preco_aposta = kPrecoAposta;
     sorteio_referencia = kSorteioReferencia;

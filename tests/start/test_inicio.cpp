@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
+#include <QTest>
 
 #include "agenda_links/Alertas.h"
 #include "common/enderecos.h"
@@ -317,6 +319,52 @@ TEST(StartWindow, EachModuleButtonOpensItsWindow) {
   for (plat::Label *b : {&j.Label4, &j.Label5, &j.Label6, &j.Label1, &j.Label8, &j.Label7}) b->click();
   EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"EMform1", "Corrigir_Boletins", "desdobramentos",
                                                               "Alertas", "Sociedades", "internet_em"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every accessible object under an interface, depth first.
+void percorrer(QAccessibleInterface *a, std::vector<QAccessibleInterface *> &todos) {
+  if (!a) return;
+  todos.push_back(a);
+  for (int i = 0; i < a->childCount(); ++i) percorrer(a->child(i), todos);
+}
+
+// What a screen reader finds: the buttons by role and name, the texts, no shapes.
+TEST(StartWindow, AScreenReaderFindsEveryButtonByRoleAndName) {
+  auto &j = abrir_inicio();
+  std::vector<QAccessibleInterface *> todos;
+  QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(&j);
+  ASSERT_NE(janela, nullptr);
+  EXPECT_EQ(janela->role(), QAccessible::Window);
+  EXPECT_EQ(janela->text(QAccessible::Name), j.caption());
+  percorrer(janela, todos);
+  QStringList botoes;
+  for (QAccessibleInterface *a : todos) {
+    if (a->role() == QAccessible::Button) botoes << a->text(QAccessible::Name);
+    auto *c = dynamic_cast<plat::WidgetControlo *>(a->object());
+    if (c && dynamic_cast<plat::Shape *>(c->dono)) ADD_FAILURE() << "a shape in the tree: " << c->dono->nome().toStdString();
+    EXPECT_NE(a->role(), QAccessible::NoRole);
+  }
+  for (const char *b : {"Analisar Sorteios", "Verificar Apostas", "Sistemas", "Agenda", "Sociedade", "Internet",
+                        "Concordo com as Condições de Utilização!", "Verifique o seu Saldo"})
+    EXPECT_TRUE(botoes.contains(QString::fromUtf8(b))) << b << " in " << botoes.join('|').toStdString();
+  EXPECT_FALSE(botoes.contains(QString())) << "every button has a name: " << botoes.join('|').toStdString();
+  // Pressed through the accessibility interface, a button does what a click does.
+  for (QAccessibleInterface *a : todos)
+    if (a->role() == QAccessible::Button && a->text(QAccessible::Name) == "Sociedade")
+      a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Sociedades"});
+}
+
+TEST(StartWindow, EscClosesNothing) {
+  auto &j = abrir_inicio();
+  QTest::keyClick(&j, Qt::Key_Escape);
+  EXPECT_TRUE(harness::janelas_abertas().empty()) << "no exit window";
+  EXPECT_TRUE(plat::carregado<lumevanta_inicio>());
+  EXPECT_TRUE(j.visivel());
 }
 
 }  // namespace

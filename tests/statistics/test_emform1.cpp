@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "statistics/EMform1.h"
@@ -511,3 +513,35 @@ TEST_F(Estatisticas, JointFrequenciesOverNarrowedAndEmptyLists) {
 }
 
 }  // namespace
+
+// While a search runs the window is fenced off: keys in its list do nothing (Up used to move
+// the list and add two keys to the count), and a second start changes nothing.
+TEST_F(Estatisticas, BusyWindowTakesNoKeysAndNoSecondStart) {
+  QWidget *lista = f.List1.widget();
+  ASSERT_NE(lista, nullptr);
+  int vistos = 0;
+  harness::ao_ceder([&] {
+    if (vistos++ != 3) return;
+    ASSERT_TRUE(f.tarefa_em_curso());
+    EXPECT_TRUE(f.ocupada());
+    const QString antes = harness::retrato(f);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Home);
+    // A second start, clicked where the user sees it: the covering label takes the click.
+    const QPoint onde = f.Label89.widget()->mapTo(f.cliente(), f.Label89.widget()->rect().center());
+    QWidget *alvo = f.cliente()->childAt(onde);
+    EXPECT_EQ(alvo, f.Label110.widget());
+    if (alvo) QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(f.cliente(), onde));
+    EXPECT_EQ(harness::retrato(f), antes);
+  });
+  f.marca_Click(6);
+  harness::responder(plat::mb::RespOK);
+  f.Label89.click();
+  harness::ao_ceder(nullptr);
+  EXPECT_GT(vistos, 3);
+  EXPECT_EQ(f.List1.list_count(), 75);
+  EXPECT_EQ(harness::caixas().back().texto,
+            "75 chaves contêm os números e estrelas que selecionou!\rClick OK para continuar, por favor...");
+  EXPECT_FALSE(f.ocupada());
+}

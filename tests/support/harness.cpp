@@ -1,7 +1,11 @@
 #include "support/harness.h"
 
+#include "platform/ambiente.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <QTextStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -29,6 +33,13 @@ struct Estado {
 };
 Estado *g = nullptr;
 
+struct Modos {
+  bool caixas_reais = false;
+  bool modais_reais = false;
+  bool timers_reais = false;
+  bool ceder_sempre = false;
+} g_modos;
+
 int resposta_segura(int estilo) {
   switch (estilo & 0x7) {
     case plat::mb::OKCancel:
@@ -45,6 +56,53 @@ void vigia(int) {
   std::_Exit(3);
 }
 
+// The desktop as the tests see it: answers from the queue, scripts in place of the wait of
+// a modal window, timers that tick only when fired, the end of the program as a throw.
+class AmbienteTeste : public plat::Ambiente {
+ public:
+  int caixa(const plat::Caixa &c) override {
+    if (g_modos.caixas_reais) return plat::Ambiente::caixa(c);
+    g->caixas.push_back(c);
+    if (g->respostas.empty()) {
+      ADD_FAILURE() << "unexpected message box: [" << c.titulo.toStdString() << "] " << c.texto.toStdString();
+      return resposta_segura(c.estilo);
+    }
+    const int r = g->respostas.front();
+    g->respostas.pop_front();
+    return r;
+  }
+  void esperar_modal(plat::Form &f) override {
+    g->abertas.push_back(f.nome());
+    if (g_modos.modais_reais) {
+      plat::Ambiente::esperar_modal(f);
+      return;
+    }
+    QPointer<plat::Form> eu(&f);
+    auto it = g->scripts.find(f.nome());
+    if (it != g->scripts.end() && !it->second.empty()) {
+      auto script = std::move(it->second.front());
+      it->second.pop_front();
+      script(f);
+    }
+    // A script that leaves the window open closes it as the user's close box would.
+    if (eu && f.visivel()) f.fechar_pelo_utilizador();
+    if (eu && f.visivel()) f.destruir();
+  }
+  void armar_timer(QTimer &t, int intervalo_ms, bool ligado) override {
+    if (g_modos.timers_reais) plat::Ambiente::armar_timer(t, intervalo_ms, ligado);
+    else t.stop();
+  }
+  void ao_ceder() override {
+    if (g && g->ao_ceder) g->ao_ceder();
+  }
+  bool ceder_sempre() const override { return g_modos.ceder_sempre; }
+  [[noreturn]] void terminar() override {
+    g->terminou = true;
+    throw plat::ProgramaTerminado{};
+  }
+};
+AmbienteTeste g_ambiente;
+
 class Ouvinte : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo &) override {
     std::signal(SIGALRM, vigia);
@@ -56,30 +114,8 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
     definir_relogio(&g->relogio);
     definir_aleatorio(&g->aleatorio);
     definir_lancador(&g->lancador);
-    plat::teste::ativar(true);
-    plat::teste::definir_gestor_caixas([](const plat::Caixa &c) {
-      g->caixas.push_back(c);
-      if (g->respostas.empty()) {
-        ADD_FAILURE() << "unexpected message box: [" << c.titulo.toStdString() << "] "
-                      << c.texto.toStdString();
-        return resposta_segura(c.estilo);
-      }
-      const int r = g->respostas.front();
-      g->respostas.pop_front();
-      return r;
-    });
-    plat::teste::definir_gestor_modal([](plat::Form &f) {
-      g->abertas.push_back(f.nome());
-      auto it = g->scripts.find(f.nome());
-      if (it == g->scripts.end() || it->second.empty()) return;
-      auto script = std::move(it->second.front());
-      it->second.pop_front();
-      script(f);
-    });
-    plat::teste::definir_ao_ceder([] {
-      if (g && g->ao_ceder) g->ao_ceder();
-    });
-    plat::teste::definir_ao_terminar([] { g->terminou = true; });
+    g_modos = Modos{};
+    plat::definir_ambiente(&g_ambiente);
   }
   void OnTestEnd(const ::testing::TestInfo &) override {
     alarm(0);
@@ -88,10 +124,7 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
     definir_relogio(nullptr);
     definir_aleatorio(nullptr);
     definir_lancador(nullptr);
-    plat::teste::definir_gestor_caixas(nullptr);
-    plat::teste::definir_gestor_modal(nullptr);
-    plat::teste::definir_ao_ceder(nullptr);
-    plat::teste::definir_ao_terminar(nullptr);
+    g_modos = Modos{};
     delete g;
     g = nullptr;
   }
@@ -109,6 +142,31 @@ void ao_abrir(const QString &nome, std::function<void(plat::Form &)> script) {
 }
 const std::vector<QString> &janelas_abertas() { return g->abertas; }
 void ao_ceder(std::function<void()> f) { g->ao_ceder = std::move(f); }
+void caixas_reais(bool sim) { g_modos.caixas_reais = sim; }
+void modais_reais(bool sim) { g_modos.modais_reais = sim; }
+void timers_reais(bool sim) { g_modos.timers_reais = sim; }
+void ceder_sempre(bool sim) { g_modos.ceder_sempre = sim; }
+
+QString retrato(const plat::Form &f) {
+  QString r;
+  QTextStream o(&r);
+  for (const plat::Control *c : f.controlos()) {
+    o << c->nome() << ' ' << c->caption() << '|' << c->visible() << c->enabled() << '|' << c->left() << ','
+      << c->top() << ',' << c->width() << ',' << c->height() << '|' << c->fore_color() << ',' << c->back_color()
+      << ',' << c->back_style();
+    if (auto *t = dynamic_cast<const plat::TextBox *>(c)) o << "|t:" << t->text();
+    if (auto *k = dynamic_cast<const plat::CheckBox *>(c)) o << "|v:" << k->value();
+    if (auto *op = dynamic_cast<const plat::OptionButton *>(c)) o << "|v:" << op->value();
+    if (auto *cb = dynamic_cast<const plat::ComboBox *>(c)) o << "|i:" << cb->list_index() << ':' << cb->text();
+    if (auto *l = dynamic_cast<const plat::ListBox *>(c)) {
+      o << "|i:" << l->list_index() << "|n:" << l->list_count();
+      for (int i = 0; i < l->list_count(); ++i) o << ';' << l->item(i) << (l->selected(i) ? "*" : "");
+    }
+    o << '\n';
+  }
+  for (const plat::Timer *t : f.timers()) o << t->nome() << ' ' << t->enabled() << ',' << t->interval() << '\n';
+  return r;
+}
 RelogioFixo &relogio() { return g->relogio; }
 LancadorGravador &lancador() { return g->lancador; }
 bool terminou() { return g->terminou; }
@@ -128,7 +186,14 @@ QByteArray ler_ficheiro(const QString &nome) {
 
 }  // namespace harness
 
+// The offscreen platform says, for every window shown, that it cannot raise it.
+void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &m) {
+  if (tipo == QtWarningMsg && m.startsWith(QStringLiteral("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, m)));
+}
+
 int main(int argc, char **argv) {
+  qInstallMessageHandler(mensagens_qt);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);

@@ -36,6 +36,22 @@ const std::vector<QString> &janelas_abertas();
 // Called at every yield of the program (do_events).
 void ao_ceder(std::function<void()> f);
 
+// The desktop's own behaviour instead of the script, for tests of the real event path:
+// message boxes shown on the (offscreen) screen, modal shows that run their nested loop,
+// timers that tick from the event loop (set before the timer is started). Each lasts
+// until the end of the test.
+void caixas_reais(bool sim = true);
+void modais_reais(bool sim = true);
+void timers_reais(bool sim = true);
+// Every yield runs events and moves what the user sees, as a slow machine would: for tests
+// that step a long run yield by yield (progress captions, a stop at a given yield).
+void ceder_sempre(bool sim = true);
+
+// A text of everything a user sees of a window's controls (captions, texts, colours,
+// places, enabled and visible states, list contents and selections), to check that an
+// action changed nothing.
+QString retrato(const plat::Form &f);
+
 RelogioFixo &relogio();
 LancadorGravador &lancador();
 

@@ -1,0 +1,337 @@
+// The Qt side of the layer, driven as a user drives it: Qt Test's mouse and key events on
+// shown (offscreen) windows, real message boxes answered from a timer, a real modal show
+// with its nested loop, user input waiting in the window system's queue during a load.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/controlos.h"
+#include "platform/forms.h"
+#include "support/harness.h"
+
+// Qt's window-system queue, where the platform leaves the user's input until the event loop
+// takes it. Its header is not among Qt's installed public ones; this is its exported entry.
+class QWindowSystemInterface {
+ public:
+  class AsynchronousDelivery;
+  template <typename Delivery>
+  static bool handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global, Qt::MouseButtons state,
+                               Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+                               Qt::MouseEventSource source);
+};
+
+namespace {
+
+class Janela : public plat::Form {
+ public:
+  Janela() : plat::Form("Janela") {
+    definir_tamanho(7000, 5000);
+    Label1.mover(120, 120, 1800, 400);
+    Label1.set_caption("Começar");
+    Label1.on_click = [this] { eventos.push_back("Label1_Click"); };
+    Label2.mover(2200, 120, 1800, 400);
+    Label2.set_caption("só texto");
+    Label3.mover(4200, 120, 1000, 400);
+    Label3.on_click = [] {};
+    Shape1.mover(100, 100, 4000, 500);
+    Picture1.mover(5300, 120, 400, 400);
+    List1.mover(120, 700, 2400, 1800);
+    List2.mover(2700, 700, 2400, 1800);
+    Text1.mover(120, 2700, 2000, 330);
+    Text1.set_max_length(4);
+    Text1.on_key_press = [this](int &k) {
+      if (k >= '0' && k <= '9') k = 0;  // no digits
+      else if (k >= 'a' && k <= 'z') k -= 32;  // upper case
+    };
+    Text1.on_change = [this] { eventos.push_back("Text1_Change:" + Text1.text().toStdString()); };
+    Text2.mover(2300, 2700, 600, 330);
+    Text2.set_max_length(2);
+    List1.on_click = [this] { eventos.push_back("List1_Click:" + std::to_string(List1.list_index())); };
+    Cobertura.mover(0, 0, 7000, 5000);
+    Cobertura.set_back_style(plat::fundo::transparente);
+    Cobertura.set_visible(false);
+    for (const char *s : {"um", "dois", "três", "quatro"}) {
+      List1.add_item(QString::fromUtf8(s));
+      List2.add_item(QString::fromUtf8(s));
+    }
+  }
+  static Janela &get() { return plat::instancia<Janela>(); }
+  void Form_Activate() override { eventos.push_back("Form_Activate"); }
+  void Form_QueryUnload(bool &cancel, int modo) override {
+    eventos.push_back("Form_QueryUnload:" + std::to_string(modo));
+    cancel = recusar;
+  }
+
+  plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+  plat::Label Label3{this, "Label3"};
+  plat::Shape Shape1{this, "Shape1"};
+  plat::Picture Picture1{this, "Picture1"};
+  plat::ListBox List1{this, "List1"};
+  plat::ListBox List2{this, "List2", nullptr, false, /*com_caixas*/ true};
+  plat::TextBox Text1{this, "Text1"};
+  plat::TextBox Text2{this, "Text2"};
+  plat::Label Cobertura{this, "Cobertura"};
+  std::vector<std::string> eventos;
+  bool recusar = false;
+};
+
+class Dialogo : public plat::Form {
+ public:
+  Dialogo() : plat::Form("Dialogo") {}
+  static Dialogo &get() { return plat::instancia<Dialogo>(); }
+  void Form_Activate() override { ++ativacoes; }
+  int ativacoes = 0;
+};
+
+// A click of the user over the window's label, waiting in the window system's queue.
+void clique_em_espera(Janela &j) {
+  const QPointF p = QPointF(j.Label1.widget()->mapTo(&j, QPoint(10, 10)));
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        j.windowHandle(), p, j.mapToGlobal(p), t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+        Qt::LeftButton, t, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+}
+
+int cliques(const Janela &j) { return int(std::count(j.eventos.begin(), j.eventos.end(), "Label1_Click")); }
+
+// While it loads it yields, with a click of the user waiting over the other window's label.
+class Carregada : public plat::Form {
+ public:
+  Carregada() : plat::Form("Carregada") {}
+  static Carregada &get() { return plat::instancia<Carregada>(); }
+  void Form_Load() override {
+    Janela &j = Janela::get();
+    clique_em_espera(j);
+    plat::do_events_ja();
+    cliques_na_carga = cliques(j);
+  }
+  int cliques_na_carga = -1;
+};
+
+Janela &mostrada() {
+  auto &j = Janela::get();
+  j.show_form();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&j));
+  return j;
+}
+
+QPoint centro_do_item(plat::ListBox &l, int i) {
+  auto *v = qobject_cast<QListView *>(l.widget());
+  return v->visualRect(v->model()->index(i, 0)).center() + QPoint(20, 0);
+}
+
+void clicar_item(plat::ListBox &l, int i) {
+  auto *v = qobject_cast<QListView *>(l.widget());
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centro_do_item(l, i));
+}
+
+// Answers the next real message box by its button's text, from inside the box's own loop.
+void responder_na_caixa(const QString &botao) {
+  auto *t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, t, [t, botao] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    for (QAbstractButton *b : box->buttons())
+      if (b->text() == botao) {
+        t->deleteLater();
+        t->stop();
+        b->click();
+        return;
+      }
+  });
+  t->start(2);
+}
+
+TEST(EventosReais, CloseBoxAsksQueryUnloadAndEscClosesNothing) {
+  auto &j = mostrada();
+  j.recusar = true;
+  j.close();  // the close box
+  ASSERT_TRUE(plat::carregado<Janela>());
+  EXPECT_EQ(j.eventos.back(), "Form_QueryUnload:0");
+  const auto antes = j.eventos.size();
+  for (QWidget *w : {static_cast<QWidget *>(&j), j.Text1.widget(), j.List1.widget()})
+    QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_EQ(j.eventos.size(), antes) << "Esc has no role";
+  EXPECT_TRUE(j.isVisible());
+  j.recusar = false;
+  j.close();
+  EXPECT_FALSE(plat::carregado<Janela>());
+}
+
+TEST(EventosReais, ReleasingTheMouseOverALabelClicksIt) {
+  auto &j = mostrada();
+  QTest::mouseClick(j.Label1.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(j.eventos.back(), "Label1_Click");
+  // Pressed on the label, released outside: no click.
+  j.eventos.clear();
+  QTest::mousePress(j.Label1.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(j.Label1.widget(), Qt::LeftButton, {}, QPoint(-20, 5));
+  EXPECT_TRUE(j.eventos.empty());
+  // A shape over the label lets the click through to it.
+  j.Shape1.set_visible(true);
+  QTest::mouseClick(j.Label1.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(j.eventos, std::vector<std::string>{"Label1_Click"});
+}
+
+TEST(EventosReais, TypingGoesThroughKeyPressMaximumLengthAndReplacesTheSelection) {
+  auto &j = mostrada();
+  QWidget *t1 = j.Text1.widget();
+  QTest::keyClicks(t1, "ab1c9de");
+  EXPECT_EQ(j.Text1.text(), "ABCD") << "key press changes and cancels; the maximum length holds";
+  // Typed over a selection, a character replaces it, even at the maximum length.
+  QTest::keyClick(t1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(t1, "xy");
+  EXPECT_EQ(j.Text1.text(), "XY");
+  // At the caret, not at the end.
+  QTest::keyClick(t1, Qt::Key_Home);
+  QTest::keyClicks(t1, "w");
+  EXPECT_EQ(j.Text1.text(), "WXY");
+  // Part of the text selected (Shift+Right over "X"), at the maximum length.
+  j.Text1.set_text("ABCD");
+  QTest::keyClick(t1, Qt::Key_Home);
+  QTest::keyClick(t1, Qt::Key_Right);
+  QTest::keyClick(t1, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClicks(t1, "zq");
+  EXPECT_EQ(j.Text1.text(), "AZCD");
+  // Backspace removes the selection.
+  QTest::keyClick(t1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(t1, Qt::Key_Backspace);
+  EXPECT_EQ(j.Text1.text(), "");
+  // A two-character field: select all, type two new characters.
+  QWidget *t2 = j.Text2.widget();
+  QTest::keyClicks(t2, "12");
+  QTest::mouseDClick(t2, Qt::LeftButton);
+  QTest::keyClick(t2, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(t2, "34");
+  EXPECT_EQ(j.Text2.text(), "34");
+}
+
+TEST(EventosReais, ListClicksAndCheckListTicks) {
+  auto &j = mostrada();
+  clicar_item(j.List1, 2);
+  EXPECT_EQ(j.List1.list_index(), 2);
+  EXPECT_EQ(j.eventos.back(), "List1_Click:2");
+  // A check list: a click on an item's text ticks it and makes it current; again unticks.
+  clicar_item(j.List2, 1);
+  EXPECT_TRUE(j.List2.selected(1));
+  EXPECT_EQ(j.List2.list_index(), 1);
+  clicar_item(j.List2, 3);
+  EXPECT_TRUE(j.List2.selected(3));
+  EXPECT_EQ(j.List2.list_index(), 3);
+  clicar_item(j.List2, 1);
+  EXPECT_FALSE(j.List2.selected(1));
+  EXPECT_TRUE(j.List2.selected(3));
+  // Space toggles the current item, once.
+  QTest::keyClick(j.List2.widget(), Qt::Key_Space);
+  EXPECT_TRUE(j.List2.selected(1));
+}
+
+TEST(EventosReais, RealMessageBoxesGiveTheButtonsCodes) {
+  harness::caixas_reais();
+  struct Caso {
+    int estilo;
+    const char *botao;
+    int resposta;
+  };
+  using namespace plat::mb;
+  for (const Caso &c : {Caso{YesNo, "Sim", RespYes}, Caso{YesNo, "Não", RespNo}, Caso{YesNoCancel, "Sim", RespYes},
+                        Caso{YesNoCancel, "Não", RespNo}, Caso{YesNoCancel, "Cancelar", RespCancel},
+                        Caso{OKCancel, "OK", RespOK}, Caso{OKCancel, "Cancelar", RespCancel}, Caso{OK, "OK", RespOK}}) {
+    responder_na_caixa(QString::fromUtf8(c.botao));
+    EXPECT_EQ(plat::msgbox("Pergunta?", c.estilo | Question, "Título"), c.resposta) << c.estilo << ' ' << c.botao;
+  }
+}
+
+TEST(EventosReais, RealModalShowActivatesAndRunsItsLoop) {
+  harness::modais_reais();
+  auto &j = mostrada();
+  auto &d = Dialogo::get();
+  bool visto = false;
+  QTimer::singleShot(0, [&] {
+    visto = true;
+    EXPECT_EQ(d.ativacoes, 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.modal());
+    EXPECT_EQ(QApplication::activeModalWidget(), &d);
+    EXPECT_EQ(plat::form_ativo(), &d);
+    d.close();  // the close box ends the modal show
+  });
+  j.eventos.clear();
+  d.show_modal();
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(plat::carregado<Dialogo>());
+  EXPECT_EQ(j.eventos, std::vector<std::string>{"Form_Activate"}) << "the window beneath is active again";
+}
+
+TEST(EventosReais, AYieldDuringALoadTakesNoUserInput) {
+  auto &j = mostrada();
+  clique_em_espera(j);
+  plat::do_events_ja();
+  ASSERT_EQ(cliques(j), 1) << "outside a load a yield takes the user's click";
+  auto &c = Carregada::get();
+  EXPECT_EQ(c.cliques_na_carga, 1) << "the click waiting during the load was not taken";
+}
+
+TEST(EventosReais, ABusyWindowTakesNoKeys) {
+  auto &j = mostrada();
+  j.Text1.set_text("AB");
+  j.List1.set_list_index(1);
+  j.Cobertura.set_visible(true);  // the covering label of a task under way
+  EXPECT_TRUE(j.ocupada());
+  QTest::keyClicks(j.Text1.widget(), "cd");
+  QTest::keyClick(j.List1.widget(), Qt::Key_Down);
+  QTest::keyClick(j.List2.widget(), Qt::Key_Space);
+  EXPECT_EQ(j.Text1.text(), "AB");
+  EXPECT_EQ(j.List1.list_index(), 1);
+  EXPECT_FALSE(j.List2.selected(j.List2.list_index() < 0 ? 0 : j.List2.list_index()));
+  QTest::mouseClick(j.Label1.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(j.Cobertura.widget(), Qt::LeftButton, {}, j.Label1.widget()->geometry().center());
+  EXPECT_EQ(std::count(j.eventos.begin(), j.eventos.end(), "Label1_Click"), 1)
+      << "only the click sent to the label itself";
+  j.Cobertura.set_visible(false);
+  EXPECT_FALSE(j.ocupada());
+  QTest::keyClick(j.List1.widget(), Qt::Key_Down);
+  EXPECT_EQ(j.List1.list_index(), 2);
+}
+
+TEST(EventosReais, AccessibleRolesAndNames) {
+  auto &j = mostrada();
+  auto a = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
+  EXPECT_EQ(a(&j)->role(), QAccessible::Window);
+  j.set_caption("Uma janela");
+  EXPECT_EQ(a(&j)->text(QAccessible::Name), "Uma janela");
+  EXPECT_EQ(a(j.Label1.widget())->role(), QAccessible::Button);
+  EXPECT_EQ(a(j.Label1.widget())->text(QAccessible::Name), "Começar");
+  EXPECT_EQ(a(j.Label2.widget())->role(), QAccessible::StaticText);
+  EXPECT_EQ(a(j.Label2.widget())->text(QAccessible::Name), QString::fromUtf8("só texto"));
+  EXPECT_EQ(a(j.Label3.widget())->text(QAccessible::Name), "") << "an empty caption, an empty name";
+  EXPECT_EQ(a(j.Picture1.widget())->role(), QAccessible::Graphic);
+  // The press action clicks.
+  j.eventos.clear();
+  a(j.Label1.widget())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(j.eventos, std::vector<std::string>{"Label1_Click"});
+  // Shapes without text are not in the tree.
+  QAccessibleInterface *cliente = a(j.cliente());
+  bool forma = false, botao = false;
+  for (int i = 0; i < cliente->childCount(); ++i) {
+    QAccessibleInterface *c = cliente->child(i);
+    forma |= c->object() == j.Shape1.widget();
+    botao |= c->object() == j.Label1.widget();
+    EXPECT_EQ(cliente->indexOfChild(c), i);
+  }
+  EXPECT_FALSE(forma);
+  EXPECT_TRUE(botao);
+  // A modal window is a dialog.
+  harness::ao_abrir("Dialogo", [&](plat::Form &d) { EXPECT_EQ(a(&d)->role(), QAccessible::Dialog); });
+  Dialogo::get().show_modal();
+}
+
+}  // namespace
