@@ -84,4 +84,9 @@ QString dica(const QString &controlo) {
   return dicas.value(controlo);
 }
 
+bool &gravacao_falhada() {
+  static bool falhou = false;
+  return falhou;
+}
+
 }  // namespace agenda

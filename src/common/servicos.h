@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/leitura.h"
 #include "platform/controlos.h"
 
 class FicheiroTexto;
@@ -20,6 +21,18 @@ class FicheiroTexto;
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho = {},
                          bool ceder = false, const QString &segunda_linha_limite = QString());
 
+// As ler_linhas_ficheiro, telling how the reading went: whether it was broken off and why,
+// whether the limit cut it short, whether a line was cut to `largura` characters. Only
+// regular files are read (a pipe or a device is refused at once), piece by piece, and the
+// reading stops at the limit.
+LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QString &caminho,
+                                                  const QStringList &cabecalho = {}, bool ceder = false,
+                                                  const QString &segunda_linha_limite = QString(),
+                                                  int largura = kLarguraLinha);
+
+// The critical box for a file that could not be read: its name and the reason.
+void avisar_leitura_falhada(const QString &caminho, const QString &erro);
+
 // Starts the text editor on ficheiro_a_abrir: "metapad.exe", then "notepad.exe", then
 // "wordpad.exe"; when none starts, the box "Não tem nenhum Notepad disponível??".
 void abrir_no_editor();
@@ -27,9 +40,12 @@ void abrir_no_editor();
 // Stores the address in endereco_a_abrir and hands it to the desktop's browser.
 void abrir_endereco(const QString &endereco);
 
-// Writes the file; on failure shows a critical box naming it and returns false (the
-// old file is left as it was).
+// Writes the file; on failure shows a critical box naming it and giving the reason, and
+// returns false (the old file is left as it was).
 bool gravar_ou_avisar(FicheiroTexto &f);
+
+// The critical box of a failed write: the file's name and the reason.
+void avisar_gravacao_falhada(const QString &caminho, const QString &erro);
 
 // The draw history, oldest first (the 790 built-in lines).
 const std::vector<QString> &historico();
