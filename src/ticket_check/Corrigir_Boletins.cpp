@@ -390,15 +390,30 @@ void Corrigir_Boletins::Label15_Click() {
   }
   Label10_Click();
   // Every name already on disk counts, whatever its letter case or kind.
-  const QStringList existentes =
-      QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  const QString nome = nome_boletim(n, existentes);
-  FicheiroTexto f(caminho_na_pasta(nome));
-  for (const QString &l : cabecalho_boletim(n, nome)) f.escrever_linha(l);
+  auto existentes = [] {
+    return QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  QStringList tomados;
+  QString nome = nome_boletim(n, existentes());
   aleatorio().semear(relogio().segundos_desde_meia_noite());
-  for (int i = 0; i < n; ++i) f.escrever_linha(chave_aleatoria(aleatorio()));
-  rodape_ficheiro(f);
-  const bool gravado = gravar_ou_avisar(f);
+  std::vector<QString> chaves;
+  chaves.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) chaves.push_back(chave_aleatoria(aleatorio()));
+  // Created only where nothing stands: a name taken meanwhile is left alone for the next free one.
+  bool gravado = false;
+  QString erro;
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    FicheiroTexto f(caminho_na_pasta(nome));
+    for (const QString &l : cabecalho_boletim(n, nome)) f.escrever_linha(l);
+    for (const QString &c : chaves) f.escrever_linha(c);
+    rodape_ficheiro(f);
+    bool ocupado = false;
+    gravado = f.gravar_novo(&erro, &ocupado);
+    if (gravado || !ocupado) break;
+    tomados << nome;
+    nome = nome_boletim(n, existentes() + tomados);
+  }
+  if (!gravado) avisar_gravacao_falhada(caminho_na_pasta(nome), erro);
   Label10_Click();
   if (!gravado) return;
   selecionar_ficheiro(nome);
