@@ -15,9 +15,11 @@ class FicheiroTexto;
 // (a full path or a name of the current folder). Stops at 32767 items with the
 // critical box "Atingido o limite das 32767 linhas na ListBox !" (plus
 // `segunda_linha_limite` on its own line when given). When `ceder` is true the
-// event loop runs while the file is taken in. Returns false when the reading was
-// broken off (empty path, missing or unreadable file): the caller then skips its
-// closing steps.
+// event loop runs while the file is taken in. Only a regular file is read (a pipe or a
+// device is refused at once), piece by piece, each line cut to kLarguraLinha characters,
+// and the rest of the file is not read once the list is full. Returns false when the
+// reading was broken off (empty path, missing, unreadable or not a regular file): the list
+// then holds what was read so far and the caller skips its closing steps.
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho = {},
                          bool ceder = false, const QString &segunda_linha_limite = QString());
 

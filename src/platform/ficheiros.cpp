@@ -49,13 +49,6 @@ bool escrever_tudo(int fd, const char* p, size_t n, int& codigo) {
     return true;
 }
 
-void sincronizar_pasta(const QByteArray& pasta) {
-    const int d = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0) return;
-    ::fsync(d);
-    ::close(d);
-}
-
 // Writes the bytes under `caminho`: a temporary file in the same folder, every byte written,
 // flushed to the disk and closed, then renamed over the name (or, when `exclusivo`, linked
 // under it only if the name is free). Any failure removes the temporary file and leaves the
@@ -85,7 +78,7 @@ bool gravar_bytes(const QString& caminho, const QByteArray& dados, bool exclusiv
     ::fchmod(fd, modo);
 
     ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    if (ok && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         codigo = errno;
         ok = false;
     }
@@ -115,7 +108,8 @@ bool gravar_bytes(const QString& caminho, const QByteArray& dados, bool exclusiv
         ::unlink(modelo.constData());
         return falhou(razao_erro(codigo));
     }
-    sincronizar_pasta(pasta);
+    // The folder is not synced: after a crash the name holds the old file or the new one,
+    // each complete, and a save waits on one flush instead of two.
     return true;
 }
 
