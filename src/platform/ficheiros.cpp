@@ -12,12 +12,24 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/cp1252.h"
 
 namespace {
+
+// Reading a file builds tens of thousands of short lines, freed again when the next reading
+// replaces them. With the allocator's default thresholds every such free hands the top of the
+// heap back to the system and the next reading faults it in again (ten times slower for a
+// 32767-line file). Freed memory up to 64 MB is kept instead, and buffers up to 32 MB come from
+// the heap. Set once, for the whole program, when this file's code is linked in.
+const bool memoria_ajustada = [] {
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+}();
 
 QByteArray nome_sistema(const QString& caminho) { return QFile::encodeName(caminho); }
 
