@@ -144,11 +144,19 @@ Alertas::Alertas() : plat::Form("Alertas") {
 void Alertas::Form_Load() {
   File1.set_path(pasta_atual());
   File1.refresh();
-  bool existe = false;
-  for (int i = 0; i < File1.list_count(); ++i)
-    if (File1.item(i) == agenda::nome_ficheiro) existe = true;
-  if (existe) {
-    ler_linhas_ficheiro(List1, caminho_na_pasta(agenda::nome_ficheiro));
+  // The name is looked up in the folder itself (the file list stops at 32767 names).
+  const QString caminho = caminho_na_pasta(agenda::nome_ficheiro);
+  estado_lido_ = estado_ficheiro(caminho);
+  incompleto_ = false;
+  if (existe_na_pasta(agenda::nome_ficheiro)) {
+    // A line keeps what a typed reminder can hold, so one huge line cannot stall the window.
+    const LeituraFicheiro r = ler_linhas_ficheiro_com_resultado(List1, caminho, {}, false, QString(),
+                                                                agenda::largura_linha);
+    if (!r.lido && !r.inexistente) {
+      incompleto_ = true;
+      avisar_leitura_falhada(caminho, r.erro);
+    }
+    if (r.limite_atingido) incompleto_ = true;
     if (List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
   }
   if (List1.list_count() == 0) {
@@ -285,9 +293,35 @@ void Alertas::Text1_Change() {
 // ---------------------------------------------------------------- saving and closing
 
 bool Alertas::salvar() {
-  FicheiroTexto f(caminho_na_pasta(agenda::nome_ficheiro));
+  const QString caminho = caminho_na_pasta(agenda::nome_ficheiro);
+  // A list that holds less than the file would lose the reminders it could not show.
+  if (incompleto_) {
+    agenda::gravacao_falhada() = true;
+    plat::msgbox(QStringLiteral("A Agenda não mostra todos os Alertas do ficheiro alertas.dat: o ficheiro tem mais "
+                                "Alertas do que a lista consegue mostrar, ou não pôde ser lido.") +
+                     QChar('\r') + QChar('\r') +
+                     QStringLiteral("Para não perder Alertas, o ficheiro não foi gravado e ficou como estava."),
+                 plat::mb::Critical, QStringLiteral("-> O ficheiro de Alertas não foi gravado!"));
+    return false;
+  }
+  // Another program (another copy of this one) saved the file since it was read here.
+  if (estado_ficheiro(caminho) != estado_lido_ &&
+      plat::msgbox(QStringLiteral("O ficheiro alertas.dat foi alterado por outro programa depois de a Agenda o ter "
+                                  "lido. Se o substituir, os Alertas que lá foram gravados perdem-se.") +
+                       QChar('\r') + QChar('\r') +
+                       QStringLiteral("Quer substituir o ficheiro pelos Alertas desta janela?") + QChar('\r') +
+                       QStringLiteral("(Não: o ficheiro fica como está; feche e volte a abrir a Agenda para o ler.)"),
+                   plat::mb::YesNo | plat::mb::Exclamation,
+                   QStringLiteral("-> O ficheiro de Alertas foi alterado!")) != plat::mb::RespYes)
+    return false;
+  FicheiroTexto f(caminho);
   for (const QString &l : List1.itens()) f.escrever_linha(l);
-  if (!gravar_ou_avisar(f)) return false;
+  if (!gravar_ou_avisar(f)) {
+    agenda::gravacao_falhada() = true;
+    return false;
+  }
+  agenda::gravacao_falhada() = false;
+  estado_lido_ = estado_ficheiro(caminho);
   Label6.set_enabled(false);
   Label6.set_back_color(cor_cinzento);
   plat::msgbox(QStringLiteral("O ficheiro de Alertas foi gravado com sucesso."), plat::mb::Information,
@@ -304,8 +338,12 @@ void Alertas::Form_Unload(bool &cancel) {
   const QString titulo = QStringLiteral("-> Houve alterações ao ficheiro de Alertas!");
   if (plat::msgbox(QStringLiteral("Quer gravar as alterações efetuadas?"), plat::mb::YesNo | plat::mb::Question,
                    titulo) == plat::mb::RespYes) {
-    // A save that failed keeps the window open with its changes.
-    if (!salvar()) cancel = true;
+    // A save that did not happen says so; the user may stay with the changes or leave.
+    if (!salvar() &&
+        plat::msgbox(QStringLiteral("Os Alertas NÃO foram gravados.") + QChar('\r') + QChar('\r') +
+                         QStringLiteral("Quer sair mesmo assim, perdendo as alterações?"),
+                     plat::mb::YesNo | plat::mb::Exclamation, titulo) != plat::mb::RespYes)
+      cancel = true;
     return;
   }
   if (plat::msgbox(QStringLiteral("Tem a certeza? Quer mesmo SAIR SEM GRAVAR?"),

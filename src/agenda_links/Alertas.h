@@ -1,6 +1,7 @@
 #pragma once
 // The agenda of dated reminders ("alertas.dat"). The start window reads List1.item(0)
 // to load it unseen and learn the earliest reminder, then unloads it again.
+#include "platform/ficheiros.h"
 #include "platform/forms.h"
 
 class Alertas : public plat::Form {
@@ -66,4 +67,9 @@ class Alertas : public plat::Form {
   void selecionar_linha(const QString &linha);
   void botoes_lista(bool ligados);
   void dica(plat::Control &c);
+  // "alertas.dat" as it stood when it was read, to see at a save whether another program
+  // (another copy of this one) changed it since.
+  EstadoFicheiro estado_lido_;
+  // The list holds less than the file: the limit cut the reading, or the file could not be read.
+  bool incompleto_ = false;
 };

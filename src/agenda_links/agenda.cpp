@@ -95,4 +95,9 @@ QString dica(const QString &controlo) {
   return dicas.value(controlo);
 }
 
+bool &gravacao_falhada() {
+  static bool falhou = false;
+  return falhou;
+}
+
 }  // namespace agenda

@@ -17,6 +17,8 @@ inline const QString alerta_padrao = QStringLiteral(
 
 // Longest reminder text, and the number of reminders from which no more are added.
 constexpr int max_texto = 500;
+// The longest line the agenda builds (date, " - ", text); lines read from the file are cut to it.
+constexpr int largura_linha = 13 + max_texto;
 constexpr int limite_alertas = 32000;
 
 // Back colours of "Salvar": at rest (nothing to save) and with unsaved changes.
@@ -58,6 +60,11 @@ int indice_apos_apagar(int apagada, int restantes);
 // The hint written into the status line for the control under the pointer; a null
 // string for controls that leave the status line as it is.
 QString dica(const QString &controlo);
+// Whether the agenda's last save in this run failed (the file could not be written, or the
+// window refused to write it); a save that works clears it. The start window then lets the
+// user leave with a reminder due.
+bool &gravacao_falhada();
+
 // The status line's default text (the window's background).
 extern const QString dica_padrao;
 

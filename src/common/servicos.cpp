@@ -15,24 +15,39 @@
 
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho, bool ceder,
                          const QString &segunda_linha_limite) {
+  return ler_linhas_ficheiro_com_resultado(lista, caminho, cabecalho, ceder, segunda_linha_limite).lido;
+}
+
+LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QString &caminho,
+                                                  const QStringList &cabecalho, bool ceder,
+                                                  const QString &segunda_linha_limite, int largura) {
   lista.clear();
   for (const QString &c : cabecalho) lista.add_item(c);
-  if (caminho.isEmpty()) return false;
   std::vector<QString> linhas;
   linhas.reserve(size_t(lista.list_count()));
   for (int i = 0; i < lista.list_count(); ++i) linhas.push_back(lista.item(i));
-  bool limite = false;
-  const bool ok = ler_linhas_de_ficheiro(caminho, linhas, &limite, size_t(plat::ListBox::LIMITE));
+  std::function<void()> a_cada_bloco;
+  if (ceder) a_cada_bloco = [] { plat::do_events(); };
+  const LeituraFicheiro r =
+      ler_ficheiro_em_linhas(caminho, linhas, size_t(plat::ListBox::LIMITE), largura, a_cada_bloco);
   if (ceder) plat::do_events();
-  if (!ok) return false;
+  // A broken-off reading leaves the list as far as it was read.
   lista.definir_itens(std::move(linhas));
+  if (!r.lido) return r;
   if (ceder) plat::do_events();
-  if (limite) {
+  if (r.limite_atingido) {
     QString texto = QStringLiteral("Atingido o limite das 32767 linhas na ListBox !");
     if (!segunda_linha_limite.isEmpty()) texto += QChar('\r') + segunda_linha_limite;
     plat::msgbox(texto, plat::mb::Critical, QStringLiteral(" Atingiu o limite máximo !"));
   }
-  return true;
+  return r;
+}
+
+void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
+  const QString nome = QFileInfo(caminho).fileName();
+  plat::msgbox(QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
+                   QChar('\r') + erro,
+               plat::mb::Critical, QStringLiteral("Erro ao ler ") + nome);
 }
 
 void abrir_no_editor() {
@@ -50,12 +65,16 @@ void abrir_endereco(const QString &endereco) {
 bool gravar_ou_avisar(FicheiroTexto &f) {
   QString erro;
   if (f.gravar(&erro)) return true;
-  const QString nome = QFileInfo(f.caminho()).fileName();
+  avisar_gravacao_falhada(f.caminho(), erro);
+  return false;
+}
+
+void avisar_gravacao_falhada(const QString &caminho, const QString &erro) {
+  const QString nome = QFileInfo(caminho).fileName();
   plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
                    QChar('\r') + erro + QChar('\r') + QChar('\r') +
                    QStringLiteral("O ficheiro anterior, se existia, ficou como estava."),
                plat::mb::Critical, QStringLiteral("Erro ao gravar ") + nome);
-  return false;
 }
 
 const std::vector<QString> &historico() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/leitura.h"
 #include "platform/controlos.h"
 
 class FicheiroTexto;
@@ -14,11 +15,25 @@ class FicheiroTexto;
 // (a full path or a name of the current folder). Stops at 32767 items with the
 // critical box "Atingido o limite das 32767 linhas na ListBox !" (plus
 // `segunda_linha_limite` on its own line when given). When `ceder` is true the
-// event loop runs while the file is taken in. Returns false when the reading was
-// broken off (empty path, missing or unreadable file): the caller then skips its
-// closing steps.
+// event loop runs while the file is taken in. Only a regular file is read (a pipe or a
+// device is refused at once), piece by piece, each line cut to kLarguraLinha characters,
+// and the rest of the file is not read once the list is full. Returns false when the
+// reading was broken off (empty path, missing, unreadable or not a regular file): the list
+// then holds what was read so far and the caller skips its closing steps.
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho = {},
                          bool ceder = false, const QString &segunda_linha_limite = QString());
+
+// As ler_linhas_ficheiro, telling how the reading went: whether it was broken off and why,
+// whether the limit cut it short, whether a line was cut to `largura` characters. Only
+// regular files are read (a pipe or a device is refused at once), piece by piece, and the
+// reading stops at the limit.
+LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QString &caminho,
+                                                  const QStringList &cabecalho = {}, bool ceder = false,
+                                                  const QString &segunda_linha_limite = QString(),
+                                                  int largura = kLarguraLinha);
+
+// The critical box for a file that could not be read: its name and the reason.
+void avisar_leitura_falhada(const QString &caminho, const QString &erro);
 
 // Starts the text editor on ficheiro_a_abrir: "metapad.exe", then "notepad.exe", then
 // "wordpad.exe"; when none starts, the box "Não tem nenhum Notepad disponível??".
@@ -27,9 +42,12 @@ void abrir_no_editor();
 // Stores the address in endereco_a_abrir and hands it to the desktop's browser.
 void abrir_endereco(const QString &endereco);
 
-// Writes the file; on failure shows a critical box naming it and returns false (the
-// old file is left as it was).
+// Writes the file; on failure shows a critical box naming it and giving the reason, and
+// returns false (the old file is left as it was).
 bool gravar_ou_avisar(FicheiroTexto &f);
+
+// The critical box of a failed write: the file's name and the reason.
+void avisar_gravacao_falhada(const QString &caminho, const QString &erro);
 
 // The draw history, oldest first (the 790 built-in lines).
 const std::vector<QString> &historico();

@@ -17,9 +17,12 @@ ChaveGerada sortear_chave_aleatoria() { return sortear_chave_de([] { return valo
 QString nome_sistema(int numero) { return QStringLiteral("sistema-") + formatar(numero, QStringLiteral("00000")); }
 
 int proximo_numero_sistema(const std::vector<QString>& nomes) {
-    // Numbers already taken, whatever the letter case of the name.
-    std::vector<char> usados;
+    // With k names the first free number is at most k + 1, so larger numbers need no place in
+    // the table: its size follows the count of names, never the largest number in them.
+    const std::size_t teto = nomes.size() + 1;
+    std::vector<char> usados(teto + 1, 0);
     for (const QString& s : nomes) {
+        // Numbers already taken, whatever the letter case of the name.
         if (s.size() < 17 || !s.startsWith(QStringLiteral("sistema-"), Qt::CaseInsensitive) ||
             !s.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
             continue;
@@ -27,12 +30,30 @@ int proximo_numero_sistema(const std::vector<QString>& nomes) {
         bool ok = false;
         const int v = meio.toInt(&ok);
         if (!ok || v < 1 || meio != formatar(v, QStringLiteral("00000"))) continue;
-        if (static_cast<size_t>(v) >= usados.size()) usados.resize(static_cast<size_t>(v) + 1, 0);
-        usados[static_cast<size_t>(v)] = 1;
+        if (static_cast<std::size_t>(v) <= teto) usados[static_cast<std::size_t>(v)] = 1;
     }
-    int n = 1;
-    while (static_cast<size_t>(n) < usados.size() && usados[static_cast<size_t>(n)]) ++n;
-    return n;
+    std::size_t n = 1;
+    while (n <= teto && usados[n]) ++n;
+    return static_cast<int>(n);
+}
+
+void renomear_linhas(std::vector<QString>& linhas, const QString& nome, const QString& caminho, const QString& novo,
+                     const QString& novo_caminho) {
+    const QString inicio = QStringLiteral(" -> ") + nome + QStringLiteral(".txt ");
+    const QString fim = QStringLiteral("O ficheiro ") + caminho + QStringLiteral(" foi ");
+    if (!linhas.empty() && linhas.front().startsWith(inicio))
+        linhas.front() = QStringLiteral(" -> ") + novo + QStringLiteral(".txt ") + linhas.front().mid(inicio.size());
+    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it)
+        if (it->startsWith(fim)) {
+            *it = QStringLiteral("O ficheiro ") + novo_caminho + QStringLiteral(" foi ") + it->mid(fim.size());
+            break;
+        }
+}
+
+QString aviso_nome_ocupado(const QString& nome, const QString& novo) {
+    return QString(QChar('\r')) + QChar('\r') + QStringLiteral("-> o nome ") + nome +
+           QStringLiteral(".txt já estava ocupado por outro ficheiro: o sistema foi gravado como ") + novo +
+           QStringLiteral(".txt.");
 }
 
 QString linha_inicio_ficheiro(const QString& nome, const QDateTime& inicio) {

@@ -54,6 +54,11 @@ ChaveGerada sortear_chave_aleatoria();
 QString nome_sistema(int numero);
 // The first number whose "sistema-NNNNN.txt" is none of the names, in any letter case.
 int proximo_numero_sistema(const std::vector<QString>& nomes);
+// The key file's lines under another name: the opening line's name and the end line's path.
+void renomear_linhas(std::vector<QString>& linhas, const QString& nome, const QString& caminho, const QString& novo,
+                     const QString& novo_caminho);
+// What the end message adds when the proposed name was taken by the time of writing.
+QString aviso_nome_ocupado(const QString& nome, const QString& novo);
 
 // ---------------------------------------------------------------- the key file
 

@@ -280,7 +280,8 @@ void sistemas::Form_Unload(bool &cancel) {
 void sistemas::propor_nome_sistema() {
   File1.set_path(pasta_atual());
   File1.refresh();
-  const int n = proximo_numero_sistema(File1.itens());
+  // The folder itself is listed, not the file list, which stops at 32767 names.
+  const int n = proximo_numero_sistema(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true));
   Label86.set_caption(QStringLiteral("Salvar como: ") + nome_sistema(n));
 }
 
@@ -603,11 +604,39 @@ void sistemas::mostrar() {
 // opened in the editor. A failed write is reported by gravar_ou_avisar.
 void sistemas::gravar_e_abrir(const QString &nome, const QString &caminho, const QString &titulo) {
   ficheiro_a_abrir = caminho;
-  FicheiroTexto f(caminho);
-  for (const QString &l : List9.itens()) f.escrever_linha(l);
-  rodape_ficheiro(f);
-  if (gravar_ou_avisar(f)) {
-    plat::msgbox(mensagem_fim(nome, caminho), plat::mb::OK | plat::mb::Critical, titulo);
+  std::vector<QString> linhas(List9.itens().begin(), List9.itens().end());
+  QString nome_final = nome, caminho_final = caminho, erro;
+  std::vector<QString> tomados;
+  bool gravado = false;
+  // The file is created only where no file stands: a name taken since the proposal (by another
+  // copy of the program, say) is left alone and the next free name is used instead.
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    FicheiroTexto f(caminho_final);
+    for (const QString &l : linhas) f.escrever_linha(l);
+    rodape_ficheiro(f);
+    bool ocupado = false;
+    if (f.gravar_novo(&erro, &ocupado)) {
+      gravado = true;
+      break;
+    }
+    if (!ocupado) break;
+    tomados.push_back(nome_final + QStringLiteral(".txt"));
+    std::vector<QString> nomes = nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true);
+    nomes.insert(nomes.end(), tomados.begin(), tomados.end());
+    const QString novo = nome_sistema(proximo_numero_sistema(nomes));
+    const QString novo_caminho = caminho_na_pasta(novo + QStringLiteral(".txt"));
+    renomear_linhas(linhas, nome_final, caminho_final, novo, novo_caminho);
+    nome_final = novo;
+    caminho_final = novo_caminho;
+  }
+  if (!gravado) {
+    avisar_gravacao_falhada(caminho_final, erro);
+  } else {
+    ficheiro_a_abrir = caminho_final;
+    List9.definir_itens(std::move(linhas));
+    QString texto = mensagem_fim(nome_final, caminho_final);
+    if (nome_final != nome) texto += aviso_nome_ocupado(nome, nome_final);
+    plat::msgbox(texto, plat::mb::OK | plat::mb::Critical, titulo);
     abrir_no_editor();
   }
   propor_nome_sistema();

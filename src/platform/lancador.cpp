@@ -1,9 +1,9 @@
 #include "platform/lancador.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -20,15 +20,46 @@ Lancador& lancador_sistema() {
 
 Lancador::~Lancador() = default;
 
-QString Lancador::procurar_no_path(const QString& programa) {
-    if (programa.isEmpty() || programa.contains(QLatin1Char('/'))) return {};
+namespace {
+
+// The absolute entries of PATH: an empty or relative entry would mean the current folder,
+// where the user's files (and anything placed among them) live.
+QStringList pastas_do_path() {
     QStringList pastas;
     const QString path = qEnvironmentVariable("PATH");
-    for (const QString& p : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(p)) pastas << p;  // an empty or relative entry would mean the current folder
-    }
+    for (const QString& p : path.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(p)) pastas << p;
+    return pastas;
+}
+
+// Starts the program (an absolute path) without a shell and without waiting. It gets the
+// environment with PATH cut to its absolute entries, so that what it starts in turn is not
+// looked up in the current folder either.
+bool iniciar_destacado(const QString& executavel, const QStringList& argumentos) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("PATH"), pastas_do_path().join(QLatin1Char(':')));
+    QProcess p;
+    p.setProgram(executavel);
+    p.setArguments(argumentos);
+    p.setProcessEnvironment(ambiente);
+    return p.startDetached();
+}
+
+// The desktop's opener, found by an absolute path (never through the current folder).
+bool abrir_no_ambiente(const QString& alvo) {
+    const QString abridor = Lancador::procurar_no_path(QStringLiteral("xdg-open"));
+    if (abridor.isEmpty() || alvo.isEmpty()) return false;
+    return iniciar_destacado(abridor, QStringList{alvo});
+}
+
+}  // namespace
+
+QString Lancador::procurar_no_path(const QString& programa) {
+    if (programa.isEmpty() || programa.contains(QLatin1Char('/'))) return {};
+    const QStringList pastas = pastas_do_path();
     if (pastas.isEmpty()) return {};
-    return QStandardPaths::findExecutable(programa, pastas);
+    const QString encontrado = QStandardPaths::findExecutable(programa, pastas);
+    return QDir::isAbsolutePath(encontrado) ? encontrado : QString();
 }
 
 bool Lancador::iniciar_programa(const QString& programa, const QString& caminho) {
@@ -36,11 +67,11 @@ bool Lancador::iniciar_programa(const QString& programa, const QString& caminho)
     if (!executavel.isEmpty()) {
         // A name starting with "-" would be read as an option by the editor.
         const QString argumento = caminho.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + caminho : caminho;
-        return QProcess::startDetached(executavel, QStringList{argumento});
+        return iniciar_destacado(executavel, QStringList{argumento});
     }
     if (programa.compare(QLatin1String("notepad.exe"), Qt::CaseInsensitive) == 0) {
         if (caminho.isEmpty()) return false;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
+        return abrir_no_ambiente(QFileInfo(caminho).absoluteFilePath());
     }
     return false;
 }
@@ -55,7 +86,7 @@ bool Lancador::endereco_aceite(const QString& url) {
 
 void Lancador::abrir_endereco_web(const QString& url) {
     if (!endereco_aceite(url)) return;
-    QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+    abrir_no_ambiente(QUrl(url.trimmed(), QUrl::StrictMode).toString(QUrl::FullyEncoded));
 }
 
 Lancador& lancador() { return g_lancador ? *g_lancador : lancador_sistema(); }

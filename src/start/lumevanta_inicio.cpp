@@ -223,9 +223,9 @@ void lumevanta_inicio::mostrar_diapositivo() {
 void lumevanta_inicio::definir_modo_mensagens() {
   File1.set_path(pasta_atual());
   File1.refresh();
-  const auto &nomes = File1.itens();
-  if (std::find(nomes.begin(), nomes.end(), QStringLiteral("allmsgboxoff.txt")) != nomes.end()) modo_mensagens = 0;
-  else if (std::find(nomes.begin(), nomes.end(), QStringLiteral("msgboxoff.txt")) != nomes.end()) modo_mensagens = 1;
+  // The markers are looked up in the folder itself: the file list stops at 32767 names.
+  if (existe_na_pasta(QStringLiteral("allmsgboxoff.txt"))) modo_mensagens = 0;
+  else if (existe_na_pasta(QStringLiteral("msgboxoff.txt"))) modo_mensagens = 1;
   else modo_mensagens = 2;
 }
 
@@ -268,11 +268,20 @@ void lumevanta_inicio::Form_QueryUnload(bool &cancel, int) {
   verificar_alertas();
   if (alertas_pendentes == 1) {
     alertas_pendentes = 0;
-    cancel = true;
-    plat::msgbox(QStringLiteral("-> Abra a Agenda e resolva, por favor..."), plat::mb::Critical,
-                 QStringLiteral("Atenção -> existem Alertas para resolver!"));
-    Alertas::get().show_modal();
-    return;
+    // When the agenda could not be saved, the due reminder cannot be resolved on disk: the
+    // user is told so and may still leave.
+    if (!agenda::gravacao_falhada() ||
+        plat::msgbox(QStringLiteral("Existem Alertas para resolver, mas não foi possível gravar a Agenda "
+                                    "(alertas.dat): os Alertas não foram gravados.") +
+                         QChar('\r') + QChar('\r') + QStringLiteral("Quer sair mesmo assim?"),
+                     plat::mb::YesNo | plat::mb::Exclamation,
+                     QStringLiteral("Atenção -> existem Alertas para resolver!")) != plat::mb::RespYes) {
+      cancel = true;
+      plat::msgbox(QStringLiteral("-> Abra a Agenda e resolva, por favor..."), plat::mb::Critical,
+                   QStringLiteral("Atenção -> existem Alertas para resolver!"));
+      Alertas::get().show_modal();
+      return;
+    }
   }
   hide_form();
   pub_end_lumevanta::get().show_modal();

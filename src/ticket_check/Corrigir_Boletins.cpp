@@ -169,6 +169,9 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Label4.on_click = [this] { Label4_Click(); };
   for (plat::TextBox *t : caixas) t->on_change = [this] { Text_Change(); };
   Label3.on_click = [this] { Label3_Click(); };
+  // A double click delivers a second click after the double-click event: it is swallowed.
+  Label3.on_mouse_down = [this](int, int, double, double) { clique_duplo_ = false; };
+  Label3.on_dbl_click = [this] { clique_duplo_ = true; };
   Label8.on_click = [this] { Label8_Click(); };
   File1.on_dbl_click = [this] { File1_DblClick(); };
   Label10.on_click = [this] { Label10_Click(); };
@@ -255,14 +258,21 @@ void Corrigir_Boletins::Text_Change() { preparar_chave_sorteada(1); }
 
 // ---- The check --------------------------------------------------------------------------
 
-void Corrigir_Boletins::ler_ficheiro_apostas() {
+bool Corrigir_Boletins::ler_ficheiro_apostas() {
   const QString nome = ficheiro_selecionado();
   const std::vector<QString> cabecalho = cabecalho_correcao(data_geral(relogio().agora()), nome, Combo1.text());
   if (nome.isEmpty()) {
     List3.definir_itens(cabecalho);
-    return;
+    return true;
   }
-  ler_linhas_ficheiro(List3, caminho_na_pasta(nome), QStringList(cabecalho.begin(), cabecalho.end()));
+  const QString caminho = caminho_na_pasta(nome);
+  const LeituraFicheiro r =
+      ler_linhas_ficheiro_com_resultado(List3, caminho, QStringList(cabecalho.begin(), cabecalho.end()));
+  if (r.lido) return true;
+  // Missing, unreadable, a dangling link, a pipe or a device: not "a file without bets".
+  Label17.set_caption(QStringLiteral("Não foi possível ler o ficheiro ") + nome + QStringLiteral("..."));
+  avisar_leitura_falhada(caminho, r.erro);
+  return false;
 }
 
 void Corrigir_Boletins::avisar_sem_apostas() {
@@ -271,9 +281,21 @@ void Corrigir_Boletins::avisar_sem_apostas() {
   plat::msgbox(texto_sem_apostas(), plat::mb::Critical, titulo);
 }
 
-void Corrigir_Boletins::Label3_Click() { corrigir_apostas(); }
+void Corrigir_Boletins::Label3_Click() {
+  if (clique_duplo_) {
+    clique_duplo_ = false;
+    return;
+  }
+  corrigir_apostas();
+}
 
 void Corrigir_Boletins::corrigir_apostas() {
+  if (a_corrigir_) return;
+  a_corrigir_ = true;
+  struct Fim {
+    bool &flag;
+    ~Fim() { flag = false; }
+  } fim{a_corrigir_};
   Label17.set_caption(QStringLiteral("A verificar prémios..."));
   // The drawn key is checked before anything is read or written.
   const QString chave = texto_chave_sorteada(Combo1.text(), Combo1.list_index() == 0);
@@ -287,7 +309,7 @@ void Corrigir_Boletins::corrigir_apostas() {
                  plat::mb::Critical, QStringLiteral("-> Chave sorteada inválida!"));
     return;
   }
-  ler_ficheiro_apostas();
+  if (!ler_ficheiro_apostas()) return;
   relatorio = List3.itens();
   const ContagemCorrecao contagem = pontuar_apostas(relatorio, chave, sorteada);
   retirar_rodape(relatorio);
@@ -342,7 +364,7 @@ void Corrigir_Boletins::Label22_Click() {
 
 void Corrigir_Boletins::converter_chaves() {
   List4.clear();
-  ler_ficheiro_apostas();
+  if (!ler_ficheiro_apostas()) return;
   std::vector<QString> chaves;
   extrair_chaves(List3.itens(), chaves);
   List4.definir_itens(chaves);
@@ -372,15 +394,30 @@ void Corrigir_Boletins::Label15_Click() {
   }
   Label10_Click();
   // Every name already on disk counts, whatever its letter case or kind.
-  const QStringList existentes =
-      QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  const QString nome = nome_boletim(n, existentes);
-  FicheiroTexto f(caminho_na_pasta(nome));
-  for (const QString &l : cabecalho_boletim(Text8.text(), nome)) f.escrever_linha(l);
+  auto existentes = [] {
+    return QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  QStringList tomados;
+  QString nome = nome_boletim(n, existentes());
   aleatorio().semear(relogio().segundos_desde_meia_noite());
-  for (int i = 0; i < n; ++i) f.escrever_linha(chave_aleatoria(aleatorio()));
-  rodape_ficheiro(f);
-  const bool gravado = gravar_ou_avisar(f);
+  std::vector<QString> chaves;
+  chaves.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) chaves.push_back(chave_aleatoria(aleatorio()));
+  // Created only where nothing stands: a name taken meanwhile is left alone for the next free one.
+  bool gravado = false;
+  QString erro;
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    FicheiroTexto f(caminho_na_pasta(nome));
+    for (const QString &l : cabecalho_boletim(Text8.text(), nome)) f.escrever_linha(l);
+    for (const QString &c : chaves) f.escrever_linha(c);
+    rodape_ficheiro(f);
+    bool ocupado = false;
+    gravado = f.gravar_novo(&erro, &ocupado);
+    if (gravado || !ocupado) break;
+    tomados << nome;
+    nome = nome_boletim(n, existentes() + tomados);
+  }
+  if (!gravado) avisar_gravacao_falhada(caminho_na_pasta(nome), erro);
   Label10_Click();
   if (!gravado) return;
   selecionar_ficheiro(nome);

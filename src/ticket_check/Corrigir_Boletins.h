@@ -19,7 +19,8 @@ class Corrigir_Boletins : public plat::Form {
 
   // Named operations.
   void preparar_chave_sorteada(int indice);
-  void ler_ficheiro_apostas();
+  // False (after a box naming the file) when the bets file could not be read.
+  bool ler_ficheiro_apostas();
   void corrigir_apostas();
   void converter_chaves();
   void avisar_sem_apostas();
@@ -95,4 +96,8 @@ class Corrigir_Boletins : public plat::Form {
   // The lines read by ler_ficheiro_apostas, header included, without the list's limit on
   // what follows them.
   std::vector<QString> linhas_lidas_;
+  // A check is running: a second start is refused.
+  bool a_corrigir_ = false;
+  // The second click of a double click on "Corrigir apostas!" is not a new check.
+  bool clique_duplo_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <sys/stat.h>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
@@ -227,13 +228,91 @@ TEST(Alertas, FailedSaveKeepsTheChangesAndTheCloseRefused) {
   EXPECT_EQ(harness::caixas()[0].estilo & plat::mb::Critical, plat::mb::Critical);
   EXPECT_TRUE(harness::caixas()[0].texto.contains("alertas.dat"));
   EXPECT_TRUE(a.alterado());
-  // Yes at the close tries again, fails again, and the window stays with its changes.
-  harness::responder({RespYes, RespOK});
+  // Yes at the close tries again and fails again; the user may stay (No) with the changes.
+  harness::responder({RespYes, RespOK, RespNo});
   EXPECT_FALSE(a.unload());
   EXPECT_TRUE(plat::carregado<Alertas>());
   EXPECT_EQ(a.List1.item(0), "2015-04-20 - Pagar");
-  EXPECT_EQ(harness::caixas().size(), 3u);
+  ASSERT_EQ(harness::caixas().size(), 4u);
+  EXPECT_TRUE(harness::caixas()[3].texto.startsWith(QString::fromUtf8("Os Alertas NÃO foram gravados.")));
   EXPECT_TRUE(QFileInfo("alertas.dat").isDir());
+  EXPECT_TRUE(agenda::gravacao_falhada());
+  // ... or leave all the same.
+  harness::responder({RespYes, RespOK, RespYes});
+  EXPECT_TRUE(a.unload());
+  agenda::gravacao_falhada() = false;
+}
+
+// A list cut short by the limit is never saved over the file that holds more.
+TEST(Alertas, AListThatHoldsLessThanTheFileIsNotSaved) {
+  QByteArray b;
+  for (int i = 0; i < 40000; ++i) b += "2016-01-01 - lembrete " + QByteArray::number(i) + "\r\n";
+  harness::escrever_ficheiro("alertas.dat", b);
+  harness::responder(RespOK);  // the limit message
+  Alertas &a = abrir();
+  EXPECT_EQ(a.List1.list_count(), 32767);
+  a.Label3.click();  // Apagar Alerta
+  harness::responder(RespOK);
+  a.Label6.click();
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "-> O ficheiro de Alertas não foi gravado!");
+  EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), b);
+  EXPECT_TRUE(a.alterado());
+  harness::responder({RespYes, RespOK, RespYes});
+  EXPECT_TRUE(a.unload());
+  EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), b);
+  agenda::gravacao_falhada() = false;
+}
+
+// Another copy of the program saved the file since this agenda read it: asked first.
+TEST(Alertas, AFileChangedSinceItWasReadIsNotReplacedUnasked) {
+  harness::escrever_ficheiro("alertas.dat", "2016-01-01 - meu\r\n");
+  Alertas &a = abrir();
+  const QByteArray outro = "2016-01-01 - meu\r\n2016-02-02 - do outro programa\r\n";
+  harness::escrever_ficheiro("alertas.dat", outro);
+  adicionar(a, "2015", "04", "20", "pagar");
+  harness::responder(RespNo);
+  a.Label6.click();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "-> O ficheiro de Alertas foi alterado!");
+  EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), outro);
+  EXPECT_TRUE(a.alterado());
+  harness::responder({RespYes, RespOK});
+  a.Label6.click();
+  EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), "2015-04-20 - Pagar\r\n2016-01-01 - meu\r\n");
+  // Its own save is no change by another program.
+  adicionar(a, "2015", "04", "21", "outro");
+  harness::responder(RespOK);
+  a.Label6.click();
+  EXPECT_EQ(harness::caixas().size(), 4u);
+  EXPECT_FALSE(a.alterado());
+}
+
+// A pipe in the file's place cannot hold the agenda: it is reported and never saved over;
+// a huge reminder is cut to what a typed one holds.
+TEST(Alertas, SpecialAndHugeFiles) {
+  ASSERT_EQ(::mkfifo("alertas.dat", 0600), 0);
+  harness::responder(RespOK);
+  {
+    Alertas &a = Alertas::get();
+    ASSERT_EQ(harness::caixas().size(), 1u);
+    EXPECT_EQ(harness::caixas()[0].titulo, "Erro ao ler alertas.dat");
+    EXPECT_EQ(a.List1.item(0), agenda::alerta_padrao);
+    adicionar(a, "2015", "04", "20", "pagar");
+    harness::responder(RespOK);
+    a.Label6.click();
+    EXPECT_EQ(harness::caixas().back().titulo, "-> O ficheiro de Alertas não foi gravado!");
+    EXPECT_TRUE(QFileInfo("alertas.dat").isFile() == false);
+    harness::responder({RespNo, RespYes});
+    EXPECT_TRUE(a.unload());
+  }
+  QFile::remove("alertas.dat");
+  harness::escrever_ficheiro("alertas.dat", "2016-01-01 - " + QByteArray(11 << 20, 'x') + "\r\n2016-01-02 - b\r\n");
+  Alertas &a = Alertas::get();
+  ASSERT_EQ(a.List1.list_count(), 2);
+  EXPECT_EQ(a.List1.item(0), "2016-01-01 - " + QString(agenda::max_texto, QChar('x')));
+  EXPECT_EQ(a.List1.item(1), "2016-01-02 - b");
+  agenda::gravacao_falhada() = false;
 }
 
 TEST(Alertas, CloseWithChangesAsksFirst) {

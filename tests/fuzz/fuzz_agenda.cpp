@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     EXIGIR(ler_linhas_ficheiro(lista, caminho), "ler_linhas_ficheiro");
     std::vector<QString> do_ficheiro;
     dividir_linhas(ficheiro, do_ficheiro);
+    for (QString& l : do_ficheiro) l.truncate(kLarguraLinha);  // a file's line keeps at most the width
     EXIGIR(ordenadas_por_codigo(lista.itens()) == ordenadas_por_codigo(do_ficheiro),
            "the list holds %d items, the file has %zu lines", lista.list_count(), do_ficheiro.size());
     verificar_ordem(lista.itens(), "load");

@@ -145,7 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         EXIGIR(ler_linhas_de_ficheiro(caminho, v, &limite_v) && ler_linhas_de_ficheiro(caminho, q, &limite_q),
                "ler_linhas_de_ficheiro");
         EXIGIR(!limite_v && !limite_q, "limit reached");
-        EXIGIR(v == lidas_esperadas, "file round trip: %zu lines back, %zu written", v.size(),
+        // A line read from a file keeps at most the width.
+        std::vector<QString> cortadas = lidas_esperadas;
+        for (QString& l : cortadas) l.truncate(kLarguraLinha);
+        EXIGIR(v == cortadas, "file round trip: %zu lines back, %zu written", v.size(),
                lidas_esperadas.size());
         EXIGIR(q.size() == static_cast<qsizetype>(v.size()) && std::equal(v.begin(), v.end(), q.begin()),
                "file round trip QStringList");

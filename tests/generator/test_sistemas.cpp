@@ -11,6 +11,10 @@
 #include "generator/gerador.h"
 #include "generator/sistemas.h"
 #include "support/harness.h"
+#include "support/processos.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace gerador;
 namespace mb = plat::mb;
@@ -398,19 +402,76 @@ TEST(Sistemas, CloseRefusedDuringARun) {
 
 TEST(Sistemas, FailedWriteShowsNoSuccessAndOpensNothing) {
     com_editor();
-    QDir(harness::pasta()).mkdir("sistema-00001.txt");  // a folder where the file should go
     auto &s = janela();
     EXPECT_EQ(s.nome_proposto(), "sistema-00001");
     aceitar_tudo(s);
     s.Text8.set_text("1");
     harness::responder({mb::RespNo, mb::RespOK});
-    s.Label7.click();
+    {
+        harness::LimiteTamanhoFicheiros disco_cheio(16);  // a full disk, for root too
+        s.Label7.click();
+    }
     ASSERT_EQ(harness::caixas().size(), 2u);
     EXPECT_TRUE(harness::caixas()[1].titulo.contains("sistema-00001.txt"));
+    EXPECT_TRUE(harness::caixas()[1].texto.contains(QString::fromUtf8("Sem espaço")));
     EXPECT_EQ(harness::caixas()[1].estilo & 0x70, mb::Critical);
     EXPECT_TRUE(harness::lancador().chamadas.empty());
+    EXPECT_FALSE(QFile::exists(QDir(harness::pasta()).filePath("sistema-00001.txt")));
     EXPECT_TRUE(s.Label2.enabled());
     EXPECT_TRUE(s.List1.visible());
+}
+
+// A name taken while the run went on (another copy of the program in the same folder) is left
+// alone: the file goes under the next free name, which its lines and the end message give.
+TEST(Sistemas, NameTakenDuringTheRunIsNotReplaced) {
+    com_editor();
+    auto &s = janela();
+    aceitar_tudo(s);
+    s.Text8.set_text("1");
+    harness::ao_ceder([] {
+        if (!QFile::exists(QDir(harness::pasta()).filePath("sistema-00001.txt")))
+            harness::escrever_ficheiro("sistema-00001.txt", "do outro programa\r\n");
+    });
+    harness::responder({mb::RespNo, mb::RespOK});
+    s.Label7.click();
+    EXPECT_EQ(harness::ler_ficheiro("sistema-00001.txt"), "do outro programa\r\n");
+    const QString caminho = QDir(harness::pasta()).filePath("sistema-00002.txt");
+    const auto linhas = linhas_do_ficheiro("sistema-00002.txt");
+    ASSERT_GT(linhas.size(), 10u);
+    EXPECT_TRUE(linhas[0].startsWith(" -> sistema-00002.txt iniciado em ")) << linhas[0].toStdString();
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "O ficheiro " + caminho + " foi finalizado normalmente."),
+              linhas.end());
+    ASSERT_EQ(harness::caixas().size(), 2u);
+    EXPECT_TRUE(harness::caixas()[1].texto.startsWith("-> o sistema vai ser gravado com o nome: sistema-00002.txt\r-> " +
+                                                      caminho));
+    EXPECT_TRUE(harness::caixas()[1].texto.contains(QString::fromUtf8("sistema-00001.txt já estava ocupado")));
+    EXPECT_EQ(ficheiro_a_abrir, caminho);
+    EXPECT_EQ(s.nome_proposto(), "sistema-00003");
+}
+
+// Names are looked up in the folder itself: more ".txt" files than a list holds do not hide
+// the taken names, and a huge number in a name costs nothing.
+TEST(Sistemas, NameProposalSeesEveryFileAndHugeNumbers) {
+    const QByteArray pasta = QFile::encodeName(harness::pasta());
+    for (int i = 0; i < 32767; ++i) {
+        const QByteArray nome = pasta + "/a" + QByteArray::number(i) + ".txt";
+        const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    harness::escrever_ficheiro("sistema-00001.txt", "x");
+    harness::escrever_ficheiro("sistema-2147483647.txt", "");
+    auto &s = janela();
+    EXPECT_EQ(s.File1.list_count(), 32767);
+    EXPECT_EQ(s.nome_proposto(), "sistema-00002");
+
+    const int r = harness::em_processo_filho([] {
+        harness::limitar_memoria(256ull << 20);
+        if (proximo_numero_sistema({"sistema-2147483647.txt"}) != 1) return 1;
+        if (proximo_numero_sistema({"sistema-00001.txt", "sistema-2147483647.txt", "SISTEMA-00002.TXT"}) != 3) return 2;
+        return 0;
+    });
+    EXPECT_EQ(r, 0);
 }
 
 TEST(Sistemas, DebugBoxesFollowTheMenu) {

@@ -2,9 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "platform/ficheiros.h"
+#include "support/processos.h"
 
 namespace {
 QByteArray conteudo(const QString& caminho) {
@@ -59,16 +66,156 @@ TEST(Ficheiros, FailedWriteReportsAndKeepsTheOldFile) {
     EXPECT_FALSE(sem_nome.gravar());
 }
 
-TEST(Ficheiros, FailedWriteInReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    QDir().mkdir(QStringLiteral("ro"));
-    criar(QStringLiteral("ro/a.txt"), "old\r\n");
-    QFile::setPermissions(QStringLiteral("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    FicheiroTexto f(QStringLiteral("ro/a.txt"));
-    f.escrever_linha(QStringLiteral("new"));
-    EXPECT_FALSE(f.gravar());
-    EXPECT_EQ(conteudo(QStringLiteral("ro/a.txt")), QByteArray("old\r\n"));
-    QFile::setPermissions(QStringLiteral("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// A full disk, made with a file-size limit so that it holds for root too: however small the
+// file, the failure is seen, the old file stays whole and no temporary file is left behind.
+TEST(Ficheiros, FullDiskFailsAndKeepsTheOldFile) {
+    for (const int linhas : {1, 40, 2000}) {  // below, around and above the size of a write buffer
+        criar(QStringLiteral("a.txt"), "old\r\n");
+        const int r = harness::em_processo_filho([&] {
+            harness::LimiteTamanhoFicheiros limite(16);
+            FicheiroTexto f(QStringLiteral("a.txt"));
+            for (int i = 0; i < linhas; ++i) f.escrever_linha(QStringLiteral("2004/001 - 16-29-32-36-41 + 07+09"));
+            QString erro;
+            if (f.gravar(&erro)) return 1;
+            if (!erro.startsWith(QStringLiteral("Sem espaço"))) return 2;
+            if (!erro.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) return 3;
+            return 0;
+        });
+        EXPECT_EQ(r, 0) << linhas << " lines";
+        EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("old\r\n")) << linhas << " lines";
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("a.txt")});
+    }
+}
+
+// A name that is a symbolic link to a file elsewhere: the link is replaced by the new file,
+// the file it pointed to is untouched.
+TEST(Ficheiros, ALinkIsReplacedNeverWrittenThrough) {
+    QDir().mkdir(QStringLiteral("fora"));
+    criar(QStringLiteral("fora/importante.txt"), "do utilizador\r\n");
+    ASSERT_TRUE(QFile::link(QDir::currentPath() + QStringLiteral("/fora/importante.txt"), QStringLiteral("chaves.txt")));
+    FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.txt")));
+    f.escrever_linha(QStringLiteral("historico"));
+    ASSERT_TRUE(f.gravar());
+    EXPECT_EQ(conteudo(QStringLiteral("fora/importante.txt")), QByteArray("do utilizador\r\n"));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("chaves.txt")).isSymLink());
+    EXPECT_EQ(conteudo(QStringLiteral("chaves.txt")), QByteArray("historico\r\n"));
+}
+
+// A file that keeps its permissions when it is replaced.
+TEST(Ficheiros, ReplacedFileKeepsItsPermissions) {
+    criar(QStringLiteral("a.txt"), "old");
+    ASSERT_EQ(::chmod("a.txt", 0640), 0);
+    FicheiroTexto f(QStringLiteral("a.txt"));
+    ASSERT_TRUE(f.gravar());
+    struct stat st {};
+    ASSERT_EQ(::stat("a.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A new file is only ever created: whatever stands under the name (a file, a dangling link,
+// a folder) is left as it was and the name is reported as taken.
+TEST(Ficheiros, NewFileNeverReplacesAnything) {
+    criar(QStringLiteral("sistema-00001.txt"), "do outro\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
+    QDir().mkdir(QStringLiteral("pasta.txt"));
+    for (const char* nome : {"sistema-00001.txt", "ligacao.txt", "pasta.txt"}) {
+        FicheiroTexto f(QString::fromLatin1(nome));
+        f.escrever_linha(QStringLiteral("novo"));
+        QString erro;
+        bool ocupado = false;
+        EXPECT_FALSE(f.gravar_novo(&erro, &ocupado)) << nome;
+        EXPECT_TRUE(ocupado) << nome;
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Já existe um ficheiro com este nome"))) << erro.toStdString();
+    }
+    EXPECT_EQ(conteudo(QStringLiteral("sistema-00001.txt")), QByteArray("do outro\r\n"));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("ligacao.txt")).isSymLink());
+    FicheiroTexto livre(QStringLiteral("sistema-00002.txt"));
+    livre.escrever_linha(QStringLiteral("novo"));
+    bool ocupado = true;
+    EXPECT_TRUE(livre.gravar_novo(nullptr, &ocupado));
+    EXPECT_FALSE(ocupado);
+    EXPECT_EQ(conteudo(QStringLiteral("sistema-00002.txt")), QByteArray("novo\r\n"));
+    EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The common failures read in Portuguese, the system's own text after the reason.
+TEST(Ficheiros, ReasonsInPortuguese) {
+    const std::pair<int, const char*> casos[] = {
+        {ENOSPC, "Sem espaço livre no disco"},       {EDQUOT, "Sem espaço livre no disco"},
+        {EACCES, "Sem permissão para escrever"},     {EPERM, "Sem permissão para escrever"},
+        {EROFS, "Sem permissão: o disco só permite"}, {ENOENT, "Pasta inexistente"},
+        {ENOTDIR, "Pasta inexistente"},               {EISDIR, "Existe uma pasta com este nome"},
+    };
+    for (const auto& [codigo, razao] : casos) {
+        const QString t = razao_erro(codigo);
+        EXPECT_TRUE(t.startsWith(QString::fromUtf8(razao))) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(QStringLiteral("(") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(")."))) << t.toStdString();
+    }
+    EXPECT_TRUE(razao_erro(ENOENT, true).startsWith(QStringLiteral("Ficheiro inexistente")));
+    EXPECT_TRUE(razao_erro(EACCES, true).startsWith(QStringLiteral("Sem permissão para ler")));
+
+    FicheiroTexto f(QStringLiteral("falta/a.txt"));
+    QString erro;
+    EXPECT_FALSE(f.gravar(&erro));
+    EXPECT_EQ(erro, QStringLiteral("Pasta inexistente (") + QString::fromLocal8Bit(std::strerror(ENOENT)) + QStringLiteral(")."));
+}
+
+// Reading takes regular files only, and never waits on a pipe.
+TEST(Ficheiros, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.txt")));
+    const int r = harness::em_processo_filho([] {
+        harness::limitar_memoria(256ull << 20);
+        QByteArray b;
+        if (ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
+        if (ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
+        LeitorFicheiro l;
+        QString erro;
+        if (l.abrir(QStringLiteral("pipe.txt"), &erro) || !erro.contains(QStringLiteral("especial"))) return 3;
+        return 0;
+    }, 5);
+    EXPECT_EQ(r, 0);
+}
+
+// The folder is kept as an absolute path: once it is removed, its files are not looked for
+// at the root of the disk, and writing there fails with the reason.
+TEST(Ficheiros, RemovedCurrentFolderIsNotTheRoot) {
+    const QString casa = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("trabalho")));
+    ASSERT_TRUE(QDir::setCurrent(casa + QStringLiteral("/trabalho")));
+    EXPECT_EQ(pasta_atual(), casa + QStringLiteral("/trabalho"));
+    ASSERT_TRUE(QDir(casa).rmdir(QStringLiteral("trabalho")));
+    const QString depois = pasta_atual();
+    const QString caminho = caminho_na_pasta(QStringLiteral("chaves.txt"));
+    QDir::setCurrent(casa);
+    EXPECT_EQ(depois, casa + QStringLiteral("/trabalho"));
+    ASSERT_EQ(caminho, casa + QStringLiteral("/trabalho/chaves.txt"));
+    FicheiroTexto f(caminho);
+    f.escrever_linha(QStringLiteral("x"));
+    QString erro;
+    EXPECT_FALSE(f.gravar(&erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Pasta inexistente"))) << erro.toStdString();
+}
+
+// The folder's names as they are on disk, however many: the file list stops at 32767.
+TEST(Ficheiros, FolderNamesAreListedWhole) {
+    criar(QStringLiteral("a.TXT"), "");
+    criar(QStringLiteral("b.chv"), "");
+    criar(QStringLiteral(".oculto.txt"), "");
+    QDir().mkdir(QStringLiteral("pasta.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
+    auto ordenar = [](std::vector<QString> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(ordenar(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")})),
+              (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt"}));
+    EXPECT_EQ(ordenar(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true)),
+              (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt", "pasta.txt"}));
+    EXPECT_TRUE(existe_na_pasta(QStringLiteral("ligacao.txt")));
+    EXPECT_TRUE(existe_na_pasta(QStringLiteral("a.TXT")));
+    EXPECT_FALSE(existe_na_pasta(QStringLiteral("a.txt")));
+    EXPECT_FALSE(existe_na_pasta(QStringLiteral("pasta.txt")));
 }
 
 TEST(Ficheiros, ReadAndDelete) {

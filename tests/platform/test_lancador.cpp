@@ -96,3 +96,36 @@ TEST(Lancador, RecorderRecordsEveryCall) {
     EXPECT_NE(&lancador(), &g);
     definir_lancador(antes);
 }
+
+// Links and the editor's fallback go through the desktop's opener found on the absolute PATH
+// entries only: one placed in the current folder never runs, even with "." on PATH, and what
+// the opener starts in turn sees no relative PATH entry either.
+TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
+    const QString pasta = QDir::currentPath();
+    QDir().mkdir("bin");
+    auto script = [](const QString& caminho, const QByteArray& corpo) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + corpo);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // Shell built-ins only: the scripts run with nothing else on their PATH.
+    script(pasta + "/xdg-open", (": > '" + pasta + "/errado.out'\n").toLocal8Bit());
+    script(pasta + "/bin/xdg-open", ("printf '%s|%s' \"$1\" \"$PATH\" > '" + pasta + "/certo.out'\n").toLocal8Bit());
+    auto esperar = [&](const QString& nome) {
+        for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
+        QThread::msleep(50);
+        QFile r(nome);
+        return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
+    };
+
+    PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
+    Lancador real;
+    real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
+    EXPECT_EQ(esperar(pasta + "/certo.out"), ("https://www.lumevanta.pt/suporte|" + pasta + "/bin").toLocal8Bit());
+    QFile::remove(pasta + "/certo.out");
+    ASSERT_TRUE(real.iniciar_programa("notepad.exe", "premios.log"));
+    EXPECT_EQ(esperar(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
+    EXPECT_FALSE(QFile::exists(pasta + "/errado.out"));
+}

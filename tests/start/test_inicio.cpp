@@ -5,11 +5,16 @@
 #include <QTest>
 
 #include "agenda_links/Alertas.h"
+#include "agenda_links/agenda.h"
 #include "common/enderecos.h"
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
 #include "start/lumevanta_inicio.h"
 #include "support/harness.h"
+#include "support/processos.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -365,6 +370,57 @@ TEST(StartWindow, EscClosesNothing) {
   EXPECT_TRUE(harness::janelas_abertas().empty()) << "no exit window";
   EXPECT_TRUE(plat::carregado<lumevanta_inicio>());
   EXPECT_TRUE(j.visivel());
+}
+
+// The markers are found however many ".txt" files the folder holds (the file list stops at
+// 32767 names, and these sort before the marker).
+TEST(TermsQuestion, MarkersAreFoundAmongManyFiles) {
+  const QByteArray pasta = QFile::encodeName(harness::pasta());
+  for (int i = 0; i < 32767; ++i) {
+    const QByteArray nome = pasta + "/a" + QByteArray::number(i) + ".txt";
+    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  auto &j = lumevanta_inicio::get();
+  j.definir_modo_mensagens();
+  EXPECT_EQ(j.File1.list_count(), 32767);
+  EXPECT_EQ(j.modo_mensagens, 0);
+}
+
+// A due reminder whose agenda cannot be saved (a full disk, for root too): the agenda says
+// the reminders were not saved and lets the user out, and so does the start window's close.
+TEST(Agenda, AnUnsavableAgendaDoesNotHoldTheProgram) {
+  agenda::gravacao_falhada() = false;
+  harness::escrever_ficheiro("allmsgboxoff.txt", "");
+  const QByteArray agenda = "2015-04-18 - pagar a sociedade\r\n2016-01-01 - renovar\r\n";
+  harness::escrever_ficheiro("alertas.dat", agenda);
+  auto &j = lumevanta_inicio::get();
+  harness::responder(RespOK);
+  j.show_form();
+  harness::LimiteTamanhoFicheiros disco_cheio(8);
+  harness::ao_abrir("Alertas", [](plat::Form &) {
+    auto &a = Alertas::get();
+    a.List1.set_list_index(0);
+    a.Label3.click();  // Apagar Alerta
+    // Terminar: save? Yes; the failure box; leave all the same? Yes.
+    harness::responder({RespYes, RespOK, RespYes});
+    a.Label11.click();
+    EXPECT_FALSE(plat::carregado<Alertas>());
+  });
+  harness::responder(RespOK);
+  j.fechar_pelo_utilizador();  // refused once: the reminder is due, the agenda opens
+  EXPECT_TRUE(plat::carregado<lumevanta_inicio>());
+  EXPECT_TRUE(agenda::gravacao_falhada());
+  EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), agenda);
+
+  harness::responder(RespYes);  // leave without the reminders saved
+  harness::ao_abrir("pub_end_lumevanta", [](plat::Form &f) { static_cast<plat::Label *>(f.controlo("Label1"))->click(); });
+  ESPERA_FIM(j.fechar_pelo_utilizador());
+  EXPECT_TRUE(harness::caixas().back().texto.contains(QString::fromUtf8("não foi possível gravar a Agenda")));
+  EXPECT_EQ(harness::janelas_abertas().back(), "pub_end_lumevanta");
+  agenda::gravacao_falhada() = false;
 }
 
 }  // namespace

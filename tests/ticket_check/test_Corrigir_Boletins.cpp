@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <sys/stat.h>
 
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
@@ -335,6 +338,54 @@ TEST_F(CorrigirBoletins, OpensTheLookBackGameAndClosesItself) {
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Brincar"});
   j.Label1.click();
   EXPECT_FALSE(plat::carregado<Corrigir_Boletins>());
+}
+
+}  // namespace
+
+namespace {
+
+// A bets file that cannot be read (a dangling link, a pipe) gets the box naming it, not the
+// "no bets" box, and no report; a pipe does not hold the window.
+TEST_F(CorrigirBoletins, UnreadableBetsFileIsReportedByName) {
+  ASSERT_TRUE(QFile::link("nao-existe.txt", QDir(harness::pasta()).filePath("as-minhas-apostas.txt")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(harness::pasta()).filePath("pipe.chv")).constData(), 0600), 0);
+  auto &j = janela();
+  for (const char *nome : {"as-minhas-apostas.txt", "pipe.chv"}) {
+    for (int i = 0; i < j.File1.list_count(); ++i)
+      if (j.File1.item(i) == nome) j.File1.set_list_index(i);
+    ASSERT_EQ(j.File1.file_name(), nome);
+    const size_t antes = harness::caixas().size();
+    harness::responder(plat::mb::RespOK);
+    j.Label3.click();
+    ASSERT_EQ(harness::caixas().size(), antes + 1);
+    EXPECT_EQ(harness::caixas().back().titulo, QString("Erro ao ler ") + nome);
+    EXPECT_TRUE(harness::caixas().back().texto.contains(QString("\"") + nome + "\"")) << nome;
+    EXPECT_FALSE(existe("premios.log"));
+  }
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+}
+
+// A double click on "Corrigir apostas!" runs one check and opens one editor.
+TEST_F(CorrigirBoletins, DoubleClickChecksOnce) {
+  auto &j = janela();
+  j.show_form();
+  QWidget *w = j.Label3.widget();
+  ASSERT_NE(w, nullptr);
+  const QPointF p(5, 5);
+  auto enviar = [&](QEvent::Type tipo, Qt::MouseButtons botoes) {
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), Qt::LeftButton, botoes, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  // What the window system delivers for a double click.
+  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+  enviar(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(harness::lancador().iniciados().size(), 1u);
+  // A later single click checks again.
+  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(harness::lancador().iniciados().size(), 2u);
 }
 
 }  // namespace
