@@ -15,7 +15,9 @@
 
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho, bool ceder,
                          const QString &segunda_linha_limite) {
-  return ler_linhas_ficheiro_com_resultado(lista, caminho, cabecalho, ceder, segunda_linha_limite).lido;
+  const LeituraFicheiro r = ler_linhas_ficheiro_com_resultado(lista, caminho, cabecalho, ceder, segunda_linha_limite);
+  if (!r.lido && !caminho.isEmpty()) avisar_leitura_falhada(caminho, r.erro);
+  return r.lido;
 }
 
 LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QString &caminho,

@@ -19,7 +19,8 @@ class FicheiroTexto;
 // device is refused at once), piece by piece, each line cut to kLarguraLinha characters,
 // and the rest of the file is not read once the list is full. Returns false when the
 // reading was broken off (empty path, missing, unreadable or not a regular file): the list
-// then holds what was read so far and the caller skips its closing steps.
+// then holds what was read so far, the user has been shown the critical box naming the file
+// and the reason (not for an empty path), and the caller skips its closing steps.
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho = {},
                          bool ceder = false, const QString &segunda_linha_limite = QString());
 

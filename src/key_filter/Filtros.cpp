@@ -316,11 +316,6 @@ void Filtros::carregar_ficheiro() {
   Label108.set_caption(
       QStringLiteral("espere mais um pouco, por favor. excluindo todas as linhas que não são chaves...").toUpper());
   Shape1.set_back_color(kVermelhoEscuro);
-  if (!lido && !nome.isEmpty())
-    plat::msgbox(QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + CR + CR +
-                     QStringLiteral("A lista de chaves ficou vazia. Escolha outro ficheiro ou carregue em -> "
-                                    "visualizar chaves."),
-                 plat::mb::Critical, QStringLiteral("-> Erro ao ler o ficheiro ") + nome);
   Timer1.set_enabled(true);
 }
 

@@ -72,13 +72,20 @@ TEST(ReadIntoList, HeadersCountAndTheLimitStopsTheReading) {
   EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::Critical);
 }
 
-TEST(ReadIntoList, MissingFileKeepsTheHeadersAndSaysNothing) {
+// A chosen file that is gone or cannot be read is named in a box with the reason; the list
+// keeps its headers. No path at all is no choice: nothing is said.
+TEST(ReadIntoList, MissingFileKeepsTheHeadersAndIsNamedInABox) {
   auto &j = JanelaLista::get();
   j.List1.add_item("velho");
+  harness::responder(plat::mb::RespOK);
   EXPECT_FALSE(ler_linhas_ficheiro(j.List1, "nao-existe.txt", {"h1", "h2"}));
   EXPECT_EQ(j.List1.itens(), (std::vector<QString>{"h1", "h2"}));
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_TRUE(harness::caixas()[0].texto.startsWith(QStringLiteral("Não foi possível ler o ficheiro \"nao-existe.txt\".")));
+  EXPECT_EQ(harness::caixas()[0].estilo & 0xF0, plat::mb::Critical);
   EXPECT_FALSE(ler_linhas_ficheiro(j.List1, ""));
   EXPECT_EQ(j.List1.list_count(), 0);
+  EXPECT_EQ(harness::caixas().size(), 1u);
 }
 
 TEST(ReadIntoList, SortedListsReceiveTheLinesInOrder) {
