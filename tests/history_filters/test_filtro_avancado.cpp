@@ -37,7 +37,6 @@ int soma(const Numeros &n) { return n[0] + n[1] + n[2] + n[3] + n[4]; }
 
 class FiltroAvancado : public ::testing::Test {
  protected:
-  void SetUp() override { modo_operacao.clear(); }
   EMform1 &e = EMform1::get();
   // "Filtro Avançado" on the statistics window, with `script` run on the open filter.
   void abrir(std::function<void(filtro_avancado &)> script) {

@@ -18,9 +18,6 @@ class Light : public ::testing::Test {
  protected:
   void SetUp() override {
     harness::ceder_sempre();  // the runs are stepped yield by yield
-    premios_referencia = valores_premios_referencia();
-    preco_aposta = kPrecoAposta;
-    sorteio_referencia = kSorteioReferencia;
     harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
   }
 };

@@ -22,10 +22,6 @@ class Probabilidades : public ::testing::Test {
  protected:
   void SetUp() override {
     harness::ceder_sempre();  // the runs are stepped yield by yield
-    premios_referencia = valores_premios_referencia();
-    preco_aposta = kPrecoAposta;
-    sorteio_referencia = kSorteioReferencia;
-    contador_partilhado = 0;
     harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
   }
   static probabilidades &janela() { return probabilidades::get(); }

@@ -17,7 +17,6 @@ class FiltrarPorGrupos : public ::testing::Test {
  protected:
   void SetUp() override {
     harness::lancador().programas_existentes.insert("notepad.exe");
-    texto_auxiliar.clear();
   }
   static void escrever(const QString &nome, const QStringList &l) {
     harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));

@@ -25,9 +25,6 @@ class Simulador : public ::testing::Test {
  protected:
   void SetUp() override {
     harness::ceder_sempre();  // the runs are stepped yield by yield
-    premios_referencia = valores_premios_referencia();
-    preco_aposta = kPrecoAposta;
-    sorteio_referencia = kSorteioReferencia;
     harness::lancador().programas_existentes.insert("notepad.exe");
   }
   static simular_sorteios &janela() { return simular_sorteios::get(); }

@@ -17,7 +17,6 @@ constexpr plat::Cor amarelo = 0x00FFFF, vermelho = 0x0000FF, cinzento = 0x808080
 
 class Estatisticas : public ::testing::Test {
  protected:
-  void SetUp() override { modo_operacao.clear(); }
   EMform1 &f = EMform1::get();
   int n_hist = int(historico().size());
   // Marks lit, "n1".."e2".

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "common/partilhados.h"
+
 #include "platform/ambiente.h"
 
 #include <QApplication>
@@ -114,6 +116,7 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
     definir_relogio(&g->relogio);
     definir_aleatorio(&g->aleatorio);
     definir_lancador(&g->lancador);
+    repor_valores_partilhados();
     g_modos = Modos{};
     plat::definir_ambiente(&g_ambiente);
   }

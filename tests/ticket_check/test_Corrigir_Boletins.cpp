@@ -22,9 +22,6 @@ const QString kUltimo = "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11";
 class CorrigirBoletins : public ::testing::Test {
  protected:
   void SetUp() override {
-    premios_referencia = valores_premios_referencia();
-    sorteio_referencia = kSorteioReferencia;
-    texto_auxiliar.clear();
     harness::lancador().programas_existentes.insert("notepad.exe");
   }
   static Corrigir_Boletins &janela() { return Corrigir_Boletins::get(); }
