@@ -59,7 +59,7 @@ void lista_escolha(plat::ComboBox &c, const QStringList &itens, int esq, int top
 }  // namespace
 
 filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
-  definir_tamanho(9360 + 90, 6030 + 435);
+  definir_tamanho(9360, 6030);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Estatísticas - Análise às chaves sorteadas do Euromilhões"));
 

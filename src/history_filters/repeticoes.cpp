@@ -38,7 +38,7 @@ void botao(plat::Label &l, const QString &texto, plat::Cor fundo, int esq, int t
 }  // namespace
 
 repeticoes::repeticoes() : plat::Form("repetições") {
-  definir_tamanho(9045 + 90, 10590 + 435);
+  definir_tamanho(9045, 10590);
   set_border_style(1);
   set_caption(QStringLiteral("-> Números e [ou] estrelas que se repetem em dois sorteios consecutivos..."));
 

@@ -72,7 +72,7 @@ void celula(plat::Label &l, int esq, int topo, int larg, const QString &legenda)
 }  // namespace
 
 probabilidades::probabilidades() : plat::Form("probabilidades") {
-  definir_tamanho(12975 + 90, 9135 + 435);
+  definir_tamanho(12975, 9135);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Probabilidades e Percentagens de Sucesso"));
 

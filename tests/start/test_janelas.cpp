@@ -15,6 +15,15 @@
 #include "agenda_links/pub_end_lumevanta.h"
 #include "generator/desdobramentos.h"
 #include "generator/sistemas.h"
+#include "history_filters/filtro_avancado.h"
+#include "history_filters/repeticoes.h"
+#include "key_filter/Filtros.h"
+#include "probability/SearchingFirstPrize.h"
+#include "probability/probabilidades.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
+#include "simulator/fazendo_chaves.h"
+#include "simulator/simular_sorteios.h"
 #include "start/lumevanta_inicio.h"
 #include "statistics/EMform1.h"
 #include "statistics/SaidasConjuntas.h"
@@ -49,6 +58,17 @@ const std::vector<Janela> &janelas() {
       {"internet_em", [] () -> plat::Form & { return internet_em::get(); }, 12405, 8640, {}},
       {"Sociedades", [] () -> plat::Form & { return Sociedades::get(); }, 12630, 9150, {}},
       {"pub_end_lumevanta", [] () -> plat::Form & { return pub_end_lumevanta::get(); }, 9465, 6825, {}},
+      {"Filtros", [] () -> plat::Form & { return Filtros::get(); }, 13245, 9660, {}},
+      {"Maximo_Repetidos", [] () -> plat::Form & { return Maximo_Repetidos::get(); }, 12885, 8970, {}},
+      {"filtrar_por_grupos", [] () -> plat::Form & { return filtrar_por_grupos::get(); }, 13185, 9390, {}},
+      {"filtro_avancado", [] () -> plat::Form & { return filtro_avancado::get(); }, 9360, 6030, {}},
+      {"repeticoes", [] () -> plat::Form & { return repeticoes::get(); }, 9045, 10590, {}},
+      // The multiple bet as text lies below the visible area; the alert boxes show it.
+      {"simular_sorteios", [] () -> plat::Form & { return simular_sorteios::get(); }, 13710, 9780, {"Label33"}},
+      {"fazendo_chaves", [] () -> plat::Form & { return fazendo_chaves::get(); }, 6645, 3180, {}},
+      {"probabilidades", [] () -> plat::Form & { return probabilidades::get(); }, 12975, 9135, {}},
+      // Tall enough for its bottom band with the same margin as at the top.
+      {"SearchingFirstPrize", [] () -> plat::Form & { return SearchingFirstPrize::get(); }, 10380, 8535, {}},
   };
   return t;
 }
