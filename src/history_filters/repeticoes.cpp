@@ -81,6 +81,7 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label40.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label40.on_click = [this] { Label40_Click(); };
   botao(Label41, QStringLiteral("Fechar"), cor::vermelho, 7440, 9360, 1455);
+  Label41.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label41.on_click = [this] { Label41_Click(); };
 
   Label43.mover(2400, 9720, 4920, 255);

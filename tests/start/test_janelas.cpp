@@ -184,6 +184,8 @@ TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
   std::set<QString> sistemas_com = labels("Label", 18, 78);  // the grid on the run panel
   for (const char *n : {"Label7", "Label8", "Label9", "Label10"}) sistemas_com.insert(QString::fromUtf8(n));
   std::set<QString> emform1_com = labels("Label", 1, 61);  // the grid
+  std::set<QString> simulador_com = labels("Label", 34, 39);  // the list tools
+  for (const char *n : {"Label20", "Label21", "Label23", "Label31"}) simulador_com.insert(QString::fromUtf8(n));
   const struct {
     const char *janela;
     std::set<QString> com_borda;
@@ -193,6 +195,15 @@ TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
       {"Brincar", {"Label10"}, true},
       {"sistemas", sistemas_com, true},
       {"EMform1", emform1_com, false},
+      {"filtro_avancado", {"Label1", "Label3", "Label4", "Label6", "Label7", "Label13"}, true},
+      {"Maximo_Repetidos", {"Label1", "Label13", "Label19"}, true},
+      {"simular_sorteios", simulador_com, true},
+      {"Filtros", labels("Label", 1, 61), true},  // the key grid
+      {"filtrar_por_grupos", {}, true},
+      {"repeticoes", {}, true},
+      {"fazendo_chaves", {}, true},
+      {"probabilidades", {}, true},
+      {"SearchingFirstPrize", {}, true},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.janela);
@@ -222,6 +233,13 @@ TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
       {"Alertas", {"List1"}, {}},
       {"internet_em", {}, {}},
       {"Sociedades", {"Label19"}, {}},
+      {"filtro_avancado", {}, {"Label3"}},  // the reload button keeps the default pointer
+      {"repeticoes", {}, {}},
+      {"filtrar_por_grupos", {}, {}},
+      {"simular_sorteios", {}, {}},
+      // The status line takes the arrow with a question mark once the pointer has passed over it.
+      {"probabilidades", {}, {"Label68"}},
+      {"SearchingFirstPrize", {}, {}},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.janela);
