@@ -4,6 +4,7 @@
 // and mouse pointers the windows were drawn with, and pages that several windows share.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QWidget>
 #include <functional>
 #include <set>
@@ -260,6 +261,36 @@ TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
       }
     }
     EXPECT_GE(vistos, int(c.tambem.size()) + 1);
+    plat::descarregar_todos();
+  }
+}
+
+TEST(EveryWindow, ClickableLabelsAreButtonsNamedByTheirCaption) {
+  const struct {
+    const char *janela;
+    std::vector<QString> botoes;
+  } casos[] = {
+      {"Filtros", {"Fechar"}},
+      {"Maximo_Repetidos", {"Fechar"}},
+      {"filtrar_por_grupos", {"Fechar"}},
+      {"filtro_avancado", {"Fechar", "Mostrar Chaves"}},
+      {"repeticoes", {"Fechar", "Ver todas!"}},
+      {"simular_sorteios", {"Fechar o Simulador", "Criar X Chaves"}},
+      {"probabilidades", {"Simular", "Simulação Light"}},
+      {"SearchingFirstPrize", {"Iniciar", "Terminar"}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.janela);
+    plat::Form &f = janela(c.janela).abrir();
+    std::vector<QString> achados;
+    for (plat::Control *ctl : f.controlos()) {
+      if (!widget_a_vista(f, ctl)) continue;
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ctl->widget());
+      if (a && a->role() == QAccessible::Button) achados.push_back(a->text(QAccessible::Name).trimmed());
+    }
+    for (const QString &b : c.botoes)
+      EXPECT_NE(std::find(achados.begin(), achados.end(), b), achados.end())
+          << b.toStdString() << " among " << QStringList(achados.begin(), achados.end()).join(" | ").toStdString();
     plat::descarregar_todos();
   }
 }
