@@ -1,12 +1,15 @@
 // Checks that hold for every window of the program, each freshly loaded at rest: its client
 // area has the size it was drawn for, every visible control lies inside it, and the mouse
-// reaches every control the user clicks or types into (no label lies over it). Also the frames
+// reaches every control the user clicks or types into (no label lies over it), and nothing
+// covers the text of a label. Also the frames
 // and mouse pointers the windows were drawn with, and pages that several windows share.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <set>
 
 
@@ -163,6 +166,59 @@ TEST(EveryWindow, NoLabelLiesOverAControlTheUserMustReach) {
         EXPECT_TRUE(chega) << c->nome().toStdString() << " at " << p.x() << "," << p.y() << " is under "
                            << (alvo ? alvo->objectName().toStdString() : std::string("nothing"));
         if (!chega) break;
+      }
+    }
+    plat::descarregar_todos();
+  }
+}
+
+// Whether the control hides what lies under it where it overlaps: a filled shape, an opaque
+// label, or any other control but a transparent label or an outline.
+bool tapa(plat::Control *c) {
+  if (auto *s = dynamic_cast<plat::Shape *>(c)) return s->fill_style() == 0;
+  if (auto *l = dynamic_cast<plat::Label *>(c)) return l->back_style() == 1;
+  return !dynamic_cast<plat::Frame *>(c);
+}
+
+// Where a label's caption is drawn, in its container's coordinates (as the label paints it,
+// a size smaller while it would not fit).
+QRect area_do_texto(plat::Label *l, QWidget *w) {
+  QRect area = w->rect();
+  if (l->border_style() == plat::borda::simples) area.adjust(1, 1, -1, -1);
+  int fl = Qt::AlignTop | (l->word_wrap() ? int(Qt::TextWordWrap) : 0);
+  fl |= l->alignment() == 1 ? Qt::AlignRight : l->alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  QFont f = l->fonte().qfont();
+  QRect r;
+  for (double tamanho = l->fonte().tamanho; tamanho > 6.0; tamanho -= 0.5) {
+    f.setPointSizeF(tamanho);
+    r = QFontMetrics(f).boundingRect(area, fl, l->caption());
+    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
+  }
+  return r.intersected(area).translated(w->pos());
+}
+
+TEST(EveryWindow, NothingCoversTheTextOfALabel) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = janela(j.nome).abrir();
+    std::map<QWidget *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    for (plat::Control *c : f.controlos()) {
+      auto *l = dynamic_cast<plat::Label *>(c);
+      QWidget *w = widget_a_vista(f, c);
+      if (!l || !w || l->caption().trimmed().isEmpty() || estacionado(j, f, c)) continue;
+      // The count box of "Criar Boletim com          apostas" sits in the blanks left for it.
+      if (QString::fromUtf8(j.nome) == "Corrigir_Boletins" && l->nome() == "Label9") continue;
+      const QObjectList &irmaos = w->parentWidget()->children();
+      for (qsizetype k = irmaos.indexOf(w) + 1; k < irmaos.size(); ++k) {
+        auto *o = qobject_cast<QWidget *>(irmaos[k]);
+        plat::Control *outro = o ? dono[o] : nullptr;
+        if (!outro || !widget_a_vista(f, outro) || estacionado(j, f, outro) || !tapa(outro)) continue;
+        const QRect comum = area_do_texto(l, w).intersected(o->geometry());
+        EXPECT_TRUE(comum.width() < 4 || comum.height() < 4)
+            << l->nome().toStdString() << " is covered by " << outro->nome().toStdString() << " over "
+            << comum.width() << "x" << comum.height();
       }
     }
     plat::descarregar_todos();
