@@ -1,8 +1,8 @@
 // Checks that hold for every window of the program, each freshly loaded at rest: its client
 // area has the size it was drawn for, every visible control lies inside it, and the mouse
 // reaches every control the user clicks or types into (no label lies over it), and nothing
-// covers the text of a label. Also the frames
-// and mouse pointers the windows were drawn with, and pages that several windows share.
+// covers the text of a label. Also the frames and mouse pointers the windows were drawn with,
+// the names assistive tools read, and pages that several windows share.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
