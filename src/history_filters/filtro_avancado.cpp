@@ -59,7 +59,7 @@ void lista_escolha(plat::ComboBox &c, const QStringList &itens, int esq, int top
 }  // namespace
 
 filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
-  definir_tamanho(9360 + 90, 6030 + 435);
+  definir_tamanho(9360, 6030);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Estatísticas - Análise às chaves sorteadas do Euromilhões"));
 
@@ -142,7 +142,9 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
   };
 
   lista_escolha(Combo1, itens_bola(), 240, topos[0], 3015, cor::branco);
-  lista_escolha(Combo2, itens_distancia(), 1080, topos[1], 3735, plat::cores::sistema_fundo_janela);
+  // A little wider than drawn, up to the minimum's box, so that the longest item's last word
+  // is not cut where Tahoma gives way to a wider face.
+  lista_escolha(Combo2, itens_distancia(), 1080, topos[1], 3855, plat::cores::sistema_fundo_janela);
   lista_escolha(Combo3, itens_contagem(), 1200, topos[3], 3615, plat::cores::sistema_fundo_janela);
   lista_escolha(Combo5, itens_familia(), 2160, topos[4], 3015, plat::cores::sistema_fundo_janela);
   lista_escolha(Combo6, itens_figura(), 5280, topos[4], 1575, plat::cores::sistema_fundo_janela);

@@ -38,7 +38,7 @@ void botao(plat::Label &l, const QString &texto, plat::Cor fundo, int esq, int t
 }  // namespace
 
 repeticoes::repeticoes() : plat::Form("repetições") {
-  definir_tamanho(9045 + 90, 10590 + 435);
+  definir_tamanho(9045, 10590);
   set_border_style(1);
   set_caption(QStringLiteral("-> Números e [ou] estrelas que se repetem em dois sorteios consecutivos..."));
 
@@ -81,6 +81,7 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label40.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label40.on_click = [this] { Label40_Click(); };
   botao(Label41, QStringLiteral("Fechar"), cor::vermelho, 7440, 9360, 1455);
+  Label41.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label41.on_click = [this] { Label41_Click(); };
 
   Label43.mover(2400, 9720, 4920, 255);

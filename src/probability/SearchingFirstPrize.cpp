@@ -38,8 +38,9 @@ QString dois_digitos(int v) { return formatar(v, QStringLiteral("00")); }
 }  // namespace
 
 SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
-  // The controls reach 8415 twips down: the window is made tall enough to hold them.
-  definir_tamanho(10380, 8535 + 435);
+  // The bottom band reaches 8415 twips down: the client area holds it with the same
+  // 120-twip margin the frames keep at the top.
+  definir_tamanho(10380, 8535);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Simulador de Sorteios - Analisar as frequências dos Prémios 5+2, 5+1, "
                              "5+0, 4+2, 4+1 e 4+0..."));

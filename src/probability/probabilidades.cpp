@@ -72,7 +72,7 @@ void celula(plat::Label &l, int esq, int topo, int larg, const QString &legenda)
 }  // namespace
 
 probabilidades::probabilidades() : plat::Form("probabilidades") {
-  definir_tamanho(12975 + 90, 9135 + 435);
+  definir_tamanho(12975, 9135);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Probabilidades e Percentagens de Sucesso"));
 
@@ -126,7 +126,9 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label45.set_fonte(fonte(9.75, true));
   Label45.set_alignment(2);
   Label45.set_caption(QStringLiteral("-> Estimativa em anos"));
-  Label46.mover(4500, 1500, 4200, 660);
+  // The footnote runs along the foot of the window, below the status line: beside the
+  // estimate there is no room for its three lines above the tier panel.
+  Label46.mover(240, 8580, 12480, 480);
   Label46.set_back_style(0);
   Label46.set_fore_color(kCelula);
   Label46.set_fonte(fonte(9));
@@ -258,10 +260,10 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   };
 
   // The status line.
-  Shape3.mover(240, 7920, 12480, 840);
+  Shape3.mover(240, 7800, 12480, 720);
   Shape3.set_shape(4);
   Shape3.preencher(kBarra);
-  Label68.mover(360, 8040, 12240, 600);
+  Label68.mover(360, 7860, 12240, 600);
   Label68.set_back_style(0);
   Label68.set_fore_color(kBranco);
   Label68.set_fonte(fonte(9.75));

@@ -43,7 +43,7 @@ void botao(plat::Label &l, int esq, plat::Cor fundo, const QString &texto) {
 }  // namespace
 
 fazendo_chaves::fazendo_chaves() : plat::Form("fazendo_chaves") {
-  definir_tamanho(6645 + 6 * plat::TWIPS_POR_PIXEL, 3180 + 29 * plat::TWIPS_POR_PIXEL);
+  definir_tamanho(6645, 3180);
   set_border_style(1);
   set_caption(QStringLiteral("-> Criando Chaves Aleatórias..."));
   set_back_color(0x0000FFFF);

@@ -1,11 +1,15 @@
 // Checks that hold for every window of the program, each freshly loaded at rest: its client
 // area has the size it was drawn for, every visible control lies inside it, and the mouse
-// reaches every control the user clicks or types into (no label lies over it). Also the frames
-// and mouse pointers the windows were drawn with, and pages that several windows share.
+// reaches every control the user clicks or types into (no label lies over it), and nothing
+// covers the text of a label. Also the frames and mouse pointers the windows were drawn with,
+// the names assistive tools read, and pages that several windows share.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <set>
 
 
@@ -15,6 +19,15 @@
 #include "agenda_links/pub_end_lumevanta.h"
 #include "generator/desdobramentos.h"
 #include "generator/sistemas.h"
+#include "history_filters/filtro_avancado.h"
+#include "history_filters/repeticoes.h"
+#include "key_filter/Filtros.h"
+#include "probability/SearchingFirstPrize.h"
+#include "probability/probabilidades.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
+#include "simulator/fazendo_chaves.h"
+#include "simulator/simular_sorteios.h"
 #include "start/lumevanta_inicio.h"
 #include "statistics/EMform1.h"
 #include "statistics/SaidasConjuntas.h"
@@ -49,6 +62,17 @@ const std::vector<Janela> &janelas() {
       {"internet_em", [] () -> plat::Form & { return internet_em::get(); }, 12405, 8640, {}},
       {"Sociedades", [] () -> plat::Form & { return Sociedades::get(); }, 12630, 9150, {}},
       {"pub_end_lumevanta", [] () -> plat::Form & { return pub_end_lumevanta::get(); }, 9465, 6825, {}},
+      {"Filtros", [] () -> plat::Form & { return Filtros::get(); }, 13245, 9660, {}},
+      {"Maximo_Repetidos", [] () -> plat::Form & { return Maximo_Repetidos::get(); }, 12885, 8970, {}},
+      {"filtrar_por_grupos", [] () -> plat::Form & { return filtrar_por_grupos::get(); }, 13185, 9390, {}},
+      {"filtro_avancado", [] () -> plat::Form & { return filtro_avancado::get(); }, 9360, 6030, {}},
+      {"repeticoes", [] () -> plat::Form & { return repeticoes::get(); }, 9045, 10590, {}},
+      // The multiple bet as text lies below the visible area; the alert boxes show it.
+      {"simular_sorteios", [] () -> plat::Form & { return simular_sorteios::get(); }, 13710, 9780, {"Label33"}},
+      {"fazendo_chaves", [] () -> plat::Form & { return fazendo_chaves::get(); }, 6645, 3180, {}},
+      {"probabilidades", [] () -> plat::Form & { return probabilidades::get(); }, 12975, 9135, {}},
+      // Tall enough for its bottom band with the same margin as at the top.
+      {"SearchingFirstPrize", [] () -> plat::Form & { return SearchingFirstPrize::get(); }, 10380, 8535, {}},
   };
   return t;
 }
@@ -148,6 +172,59 @@ TEST(EveryWindow, NoLabelLiesOverAControlTheUserMustReach) {
   }
 }
 
+// Whether the control hides what lies under it where it overlaps: a filled shape, an opaque
+// label, or any other control but a transparent label or an outline.
+bool tapa(plat::Control *c) {
+  if (auto *s = dynamic_cast<plat::Shape *>(c)) return s->fill_style() == 0;
+  if (auto *l = dynamic_cast<plat::Label *>(c)) return l->back_style() == 1;
+  return !dynamic_cast<plat::Frame *>(c);
+}
+
+// Where a label's caption is drawn, in its container's coordinates (as the label paints it,
+// a size smaller while it would not fit).
+QRect area_do_texto(plat::Label *l, QWidget *w) {
+  QRect area = w->rect();
+  if (l->border_style() == plat::borda::simples) area.adjust(1, 1, -1, -1);
+  int fl = Qt::AlignTop | (l->word_wrap() ? int(Qt::TextWordWrap) : 0);
+  fl |= l->alignment() == 1 ? Qt::AlignRight : l->alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  QFont f = l->fonte().qfont();
+  QRect r;
+  for (double tamanho = l->fonte().tamanho; tamanho > 6.0; tamanho -= 0.5) {
+    f.setPointSizeF(tamanho);
+    r = QFontMetrics(f).boundingRect(area, fl, l->caption());
+    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
+  }
+  return r.intersected(area).translated(w->pos());
+}
+
+TEST(EveryWindow, NothingCoversTheTextOfALabel) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = janela(j.nome).abrir();
+    std::map<QWidget *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    for (plat::Control *c : f.controlos()) {
+      auto *l = dynamic_cast<plat::Label *>(c);
+      QWidget *w = widget_a_vista(f, c);
+      if (!l || !w || l->caption().trimmed().isEmpty() || estacionado(j, f, c)) continue;
+      // The count box of "Criar Boletim com          apostas" sits in the blanks left for it.
+      if (QString::fromUtf8(j.nome) == "Corrigir_Boletins" && l->nome() == "Label9") continue;
+      const QObjectList &irmaos = w->parentWidget()->children();
+      for (qsizetype k = irmaos.indexOf(w) + 1; k < irmaos.size(); ++k) {
+        auto *o = qobject_cast<QWidget *>(irmaos[k]);
+        plat::Control *outro = o ? dono[o] : nullptr;
+        if (!outro || !widget_a_vista(f, outro) || estacionado(j, f, outro) || !tapa(outro)) continue;
+        const QRect comum = area_do_texto(l, w).intersected(o->geometry());
+        EXPECT_TRUE(comum.width() < 4 || comum.height() < 4)
+            << l->nome().toStdString() << " is covered by " << outro->nome().toStdString() << " over "
+            << comum.width() << "x" << comum.height();
+      }
+    }
+    plat::descarregar_todos();
+  }
+}
+
 const Janela &janela(const char *nome) {
   for (const Janela &j : janelas())
     if (QString::fromUtf8(j.nome) == QString::fromUtf8(nome)) return j;
@@ -164,6 +241,8 @@ TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
   std::set<QString> sistemas_com = labels("Label", 18, 78);  // the grid on the run panel
   for (const char *n : {"Label7", "Label8", "Label9", "Label10"}) sistemas_com.insert(QString::fromUtf8(n));
   std::set<QString> emform1_com = labels("Label", 1, 61);  // the grid
+  std::set<QString> simulador_com = labels("Label", 34, 39);  // the list tools
+  for (const char *n : {"Label20", "Label21", "Label23", "Label31"}) simulador_com.insert(QString::fromUtf8(n));
   const struct {
     const char *janela;
     std::set<QString> com_borda;
@@ -173,6 +252,15 @@ TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
       {"Brincar", {"Label10"}, true},
       {"sistemas", sistemas_com, true},
       {"EMform1", emform1_com, false},
+      {"filtro_avancado", {"Label1", "Label3", "Label4", "Label6", "Label7", "Label13"}, true},
+      {"Maximo_Repetidos", {"Label1", "Label13", "Label19"}, true},
+      {"simular_sorteios", simulador_com, true},
+      {"Filtros", labels("Label", 1, 61), true},  // the key grid
+      {"filtrar_por_grupos", {}, true},
+      {"repeticoes", {}, true},
+      {"fazendo_chaves", {}, true},
+      {"probabilidades", {}, true},
+      {"SearchingFirstPrize", {}, true},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.janela);
@@ -202,6 +290,13 @@ TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
       {"Alertas", {"List1"}, {}},
       {"internet_em", {}, {}},
       {"Sociedades", {"Label19"}, {}},
+      {"filtro_avancado", {}, {"Label3"}},  // the reload button keeps the default pointer
+      {"repeticoes", {}, {}},
+      {"filtrar_por_grupos", {}, {}},
+      {"simular_sorteios", {}, {}},
+      // The status line takes the arrow with a question mark once the pointer has passed over it.
+      {"probabilidades", {}, {"Label68"}},
+      {"SearchingFirstPrize", {}, {}},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.janela);
@@ -222,6 +317,36 @@ TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
       }
     }
     EXPECT_GE(vistos, int(c.tambem.size()) + 1);
+    plat::descarregar_todos();
+  }
+}
+
+TEST(EveryWindow, ClickableLabelsAreButtonsNamedByTheirCaption) {
+  const struct {
+    const char *janela;
+    std::vector<QString> botoes;
+  } casos[] = {
+      {"Filtros", {"Fechar"}},
+      {"Maximo_Repetidos", {"Fechar"}},
+      {"filtrar_por_grupos", {"Fechar"}},
+      {"filtro_avancado", {"Fechar", "Mostrar Chaves"}},
+      {"repeticoes", {"Fechar", "Ver todas!"}},
+      {"simular_sorteios", {"Fechar o Simulador", "Criar X Chaves"}},
+      {"probabilidades", {"Simular", "Simulação Light"}},
+      {"SearchingFirstPrize", {"Iniciar", "Terminar"}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.janela);
+    plat::Form &f = janela(c.janela).abrir();
+    std::vector<QString> achados;
+    for (plat::Control *ctl : f.controlos()) {
+      if (!widget_a_vista(f, ctl)) continue;
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ctl->widget());
+      if (a && a->role() == QAccessible::Button) achados.push_back(a->text(QAccessible::Name).trimmed());
+    }
+    for (const QString &b : c.botoes)
+      EXPECT_NE(std::find(achados.begin(), achados.end(), b), achados.end())
+          << b.toStdString() << " among " << QStringList(achados.begin(), achados.end()).join(" | ").toStdString();
     plat::descarregar_todos();
   }
 }
