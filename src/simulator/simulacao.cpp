@@ -214,8 +214,7 @@ struct ApostaRapida {
 };
 
 // The steps are those of the program's own generator class, taken straight from its state (its
-// bits_lote() gives these steps and its rnd() their top 53 bits).
-// The draws of sortear_aposta_de for the two common cases, side by side and with no branch on
+// bits_lote() gives these steps and its rnd() their top 53 bits). The draws of sortear_aposta_de for the two common cases, side by side and with no branch on
 // the values: the first five values all different (the stars from values 6 and 7, or 6 and 8),
 // or one repeat among the first five and the sixth value new (the stars from values 7 and 8).
 // Any other bet (about one in twenty) is drawn in full.
@@ -253,7 +252,7 @@ inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
 ApostaSorteada aposta_de(const ApostaRapida &a) {
   if (a.completa) return a.aposta;
   ApostaSorteada r;
-  sortear_aposta_de(a.bits, [] { return 0.0; }, r);
+  sortear_aposta_de(a.bits, [] { return 0.0; }, r);  // the further values are never asked for
   return r;
 }
 
