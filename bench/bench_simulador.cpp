@@ -5,6 +5,7 @@
 //   BM_ApostasSimplesListas: 9999 simple bets of the list against 9999 drawn keys.
 //   BM_ApostasAleatorias: 9999 random bets per draw (a reseed per bet) against 9999 drawn keys.
 //   BM_ApostaMultipla11mais2: the multiple bet 11+2 against 9999 drawn keys.
+//   BM_CorridaAleatoriaSemJanela: the random-bets run of BM_ApostasAleatorias alone, no window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -94,6 +95,23 @@ void BM_ApostaMultipla11mais2(benchmark::State &state) {
   }, 462LL * 9999);
 }
 BENCHMARK(BM_ApostaMultipla11mais2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The random-bets run alone (no window, no yields): what the window's run costs besides its
+// yields and painting.
+void BM_CorridaAleatoriaSemJanela(benchmark::State &state) {
+  simulacao::CorridaSimples c;
+  c.sorteadas = simulacao::ler_chaves_jogo(chaves(1));
+  c.apostas = simulacao::ler_chaves_jogo(chaves(2));
+  c.aleatorias = true;
+  c.relogio = [] { return 12345.0; };
+  Aleatorio g(7);
+  for (auto _ : state) {
+    c.correr(g);
+    benchmark::DoNotOptimize(c.por_padrao);
+  }
+  if (c.processadas != 9999LL * 9999) state.SkipWithError("wrong number of bets");
+}
+BENCHMARK(BM_CorridaAleatoriaSemJanela)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

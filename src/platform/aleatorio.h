@@ -84,6 +84,47 @@ public:
         s_[3] = s3;
     }
 
+    // `vezes` times over (at most kMaxVezes): semear_deste(valor), then f(i, passo), where
+    // passo() gives the generator's next 64 bits (one proximo_deste() step of the state as it
+    // stands) and f calls it as often as it needs. When f returns true the run stops after that
+    // reseed, as if the later ones had never been asked for. Returns the reseeds made. The state
+    // stays in locals and the mixes are worked out first, as in semear_e_dois_deste.
+    template <class F>
+    int semear_e_passos_deste(double valor, int vezes, F&& f) {
+        using aleatorio_detalhe::rotl;
+        std::uint64_t bits;
+        std::memcpy(&bits, &valor, sizeof bits);
+        std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
+        misturas(bits, semeaduras_ + 1, vezes, m0, m1);
+        std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
+        auto passo = [&]() -> std::uint64_t {
+            const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+            const std::uint64_t t = s1 << 17;
+            s2 ^= s0;
+            s3 ^= s1;
+            s1 ^= s2;
+            s0 ^= s3;
+            s2 ^= t;
+            s3 = rotl(s3, 45);
+            return resultado;
+        };
+        int i = 0;
+        while (i < vezes) {
+            s0 ^= m0[i];
+            s1 ^= m1[i];
+            if ((s0 | s1 | s2 | s3) == 0) [[unlikely]] s0 = 0x9E3779B97F4A7C15ULL;
+            const bool parar = f(i, passo);
+            ++i;
+            if (parar) break;
+        }
+        semeaduras_ += static_cast<std::uint64_t>(i);
+        s_[0] = s0;
+        s_[1] = s1;
+        s_[2] = s2;
+        s_[3] = s3;
+        return i;
+    }
+
     // The next n steps of the generator as 64 random bits each, in order, drawn in one go for
     // loops that need many values at once; rnd() is the top 53 bits of one step. A generator
     // that draws its values through its own rnd() gives those values' bits instead.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/aleatorio.h"
 #include "platform/formatos.h"
@@ -150,9 +151,9 @@ struct ApostaSorteada {
 // eight random values of 32 bits each (finer than single precision), enough for five numbers
 // and two stars with one redraw. A value v of 32 bits stands for v / 2^32 in [0, 1), so a draw
 // 1 + whole part of (k × value) is 1 + (k·v >> 32). More redraws take further values from rnd().
-inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
-  std::uint64_t bits[4];
-  g.bits_lote(bits, 4);
+// `rnd` gives the further values in [0, 1), as the generator's rnd() does.
+template <class Rnd>
+inline void sortear_aposta_de(const std::uint64_t (&bits)[4], Rnd &&rnd, ApostaSorteada &a) {
   std::uint32_t valores[8];
   for (int i = 0; i < 4; ++i) {
     valores[2 * i] = std::uint32_t(bits[i] >> 32);
@@ -166,7 +167,9 @@ inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
       a.numeros[i] = std::uint32_t(escala(valores[i], 50));
       m |= std::uint64_t(1) << a.numeros[i];
     }
-    const int e1 = escala(valores[5], 11), e2 = escala(valores[6], 11);
+    // A second star equal to the first is drawn again from the eighth value.
+    const int e1 = escala(valores[5], 11), e2a = escala(valores[6], 11), e2b = escala(valores[7], 11);
+    const int e2 = e2a != e1 ? e2a : e2b;
     if (std::popcount(m) == 5 && e1 != e2) [[likely]] {
       a.estrelas = {std::uint32_t(e1), std::uint32_t(e2)};
       a.compacta = m | (std::uint64_t(1) << (52 + e1)) | (std::uint64_t(1) << (52 + e2));
@@ -176,7 +179,7 @@ inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
   // A repeat: the same values again, one draw after the other, each redrawn alone.
   int usados_valores = 0;
   auto proximo = [&](int k) {
-    return usados_valores < 8 ? escala(valores[usados_valores++], std::uint64_t(k)) - 1 : int(g.rnd() * k);
+    return usados_valores < 8 ? escala(valores[usados_valores++], std::uint64_t(k)) - 1 : int(rnd() * k);
   };
   std::uint64_t usados = 0;
   for (size_t i = 0; i < 5; ++i) {
@@ -192,6 +195,65 @@ inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
   while (e2 == e1);
   a.estrelas = {std::uint32_t(e1), std::uint32_t(e2)};
   a.compacta = usados | (std::uint64_t(1) << (52 + e1)) | (std::uint64_t(1) << (52 + e2));
+}
+
+inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
+  std::uint64_t bits[4];
+  g.bits_lote(bits, 4);
+  sortear_aposta_de(bits, [&g] { return g.rnd(); }, a);
+}
+
+// A bet of the fast run: the four generator steps it was drawn from and its packed sets. The
+// bet itself is worked out at once only when it needs more values than the eight of its four
+// steps (`completa`); otherwise from the steps again when it must be shown.
+struct ApostaRapida {
+  std::uint64_t bits[4];
+  std::uint64_t compacta;
+  bool completa;
+  ApostaSorteada aposta;
+};
+
+// The steps are those of the program's own generator class, taken straight from its state (its
+// bits_lote() gives these steps and its rnd() their top 53 bits). The draws of sortear_aposta_de for the two common cases, side by side and with no branch on
+// the values: the first five values all different (the stars from values 6 and 7, or 6 and 8),
+// or one repeat among the first five and the sixth value new (the stars from values 7 and 8).
+// Any other bet (about one in twenty) is drawn in full.
+template <class Passo>
+inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
+  for (auto &b : a.bits) b = passo();
+  std::uint32_t v[8];
+  for (int i = 0; i < 4; ++i) {
+    v[2 * i] = std::uint32_t(a.bits[i] >> 32);
+    v[2 * i + 1] = std::uint32_t(a.bits[i]);
+  }
+  auto escala = [](std::uint32_t x, std::uint64_t k) { return std::uint32_t((k * x) >> 32) + 1; };
+  std::uint64_t m5 = 0;
+  for (int i = 0; i < 5; ++i) m5 |= std::uint64_t(1) << escala(v[i], 50);
+  const std::uint64_t b6 = std::uint64_t(1) << escala(v[5], 50);
+  const std::uint32_t e6 = escala(v[5], 11), e7 = escala(v[6], 11), e8 = escala(v[7], 11);
+  const int c5 = std::popcount(m5);
+  // Five different: stars e6 and e7 (e8 when e7 repeats e6).
+  const std::uint32_t a2 = e7 != e6 ? e7 : e8;
+  const bool caso_a = (c5 == 5) & (a2 != e6);
+  // One repeat, sixth value new: stars e7 and e8.
+  const bool caso_b = (c5 == 4) & ((m5 & b6) == 0) & (e8 != e7);
+  const std::uint64_t m_a = m5 | (std::uint64_t(1) << (52 + e6)) | (std::uint64_t(1) << (52 + a2));
+  const std::uint64_t m_b = m5 | b6 | (std::uint64_t(1) << (52 + e7)) | (std::uint64_t(1) << (52 + e8));
+  a.compacta = caso_a ? m_a : m_b;
+  a.completa = false;
+  if (!(caso_a | caso_b)) [[unlikely]] {
+    sortear_aposta_de(a.bits, [&passo] { return static_cast<double>(passo() >> 11) * 0x1.0p-53; }, a.aposta);
+    a.compacta = a.aposta.compacta;
+    a.completa = true;
+  }
+}
+
+// The bet itself. A bet not drawn in full took no value beyond its eight.
+ApostaSorteada aposta_de(const ApostaRapida &a) {
+  if (a.completa) return a.aposta;
+  ApostaSorteada r;
+  sortear_aposta_de(a.bits, [] { return 0.0; }, r);  // the further values are never asked for
+  return r;
 }
 
 ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
@@ -327,6 +389,71 @@ bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &sement
   return false;
 }
 
+bool CorridaSimples::correr_aleatorias_deste(std::size_t s, Aleatorio &g, double &semente) {
+  const ChaveJogo &k = sorteadas[s];
+  const std::size_t nb = apostas.size();
+  std::int64_t p = processadas;
+  std::int64_t *const cont = por_padrao.data();
+  const bool *const al = alerta.data();
+  const std::uint64_t ks = k.compacta;
+  const bool sorteada_curta = k.curta;
+  ultima_sorteada = s;
+  ApostaRapida sorteada{};
+  std::size_t j = 0;
+  while (j < nb) {
+    // The bets up to the next yield (the reseed value changes only there) or the next alert.
+    const std::int64_t ate_ceder = kApostasPorCedencia - (p & (kApostasPorCedencia - 1));
+    const int vezes = int(std::min<std::int64_t>({std::int64_t(nb - j), ate_ceder, Aleatorio::kMaxVezes}));
+    int alerta_idx = -1;
+    // Consecutive bets count in different rows, so that a run of bets with one pattern does not
+    // wait on its own counter; the rows are added up after the batch.
+    std::uint32_t linhas[4][kPadroes] = {};
+    std::uint32_t mascara_alerta = 0;
+    for (int i = 0; i < kPadroes; ++i) mascara_alerta |= std::uint32_t(al[i]) << i;
+    const int feitas = g.semear_e_passos_deste(semente, vezes, [&](int i, auto &passo) {
+      sortear_aposta_passos(passo, sorteada);
+      int idx;
+      if (sorteada_curta) [[likely]] {
+        const std::uint64_t x = sorteada.compacta & ks;
+        idx = std::popcount(x & kNumeros52) * 3 + std::popcount(x >> 52);
+      } else {
+        idx = indice_padrao(acertos(chave_de_aposta(aposta_de(sorteada)), k));
+      }
+      ++linhas[i & 3][idx];
+      if ((mascara_alerta >> idx) & 1) [[unlikely]] {
+        alerta_idx = idx;
+        return true;
+      }
+      return false;
+    });
+    for (int i = 0; i < kPadroes; ++i) cont[i] += std::int64_t(linhas[0][i]) + linhas[1][i] + linhas[2][i] + linhas[3][i];
+    p += feitas;
+    j += std::size_t(feitas);
+    if (alerta_idx >= 0) {
+      processadas = p;
+      ultima_aposta = chave_de_aposta(aposta_de(sorteada));
+      ultima_linha_aposta = -1;
+      if (alertar) alertar(s, -1, ultima_aposta, alerta_idx);
+    }
+    if ((p & (kApostasPorCedencia - 1)) == 0) {
+      processadas = p;
+      if (ceder && ceder()) {
+        ultima_aposta = chave_de_aposta(aposta_de(sorteada));
+        ultima_linha_aposta = -1;
+        interrompida = true;
+        return true;
+      }
+      if (relogio) semente = relogio();
+    }
+  }
+  processadas = p;
+  if (nb > 0) {
+    ultima_aposta = chave_de_aposta(aposta_de(sorteada));
+    ultima_linha_aposta = -1;
+  }
+  return false;
+}
+
 void CorridaSimples::correr(Aleatorio &g) {
   por_padrao.fill(0);
   processadas = 0;
@@ -341,7 +468,9 @@ void CorridaSimples::correr(Aleatorio &g) {
   for (std::size_t s = 0; s < sorteadas.size(); ++s) {
     const ChaveJogo &k = sorteadas[s];
     bool parar;
-    if (aleatorias)
+    if (aleatorias && typeid(g) == typeid(Aleatorio))
+      parar = correr_aleatorias_deste(s, g, semente);
+    else if (aleatorias)
       parar = correr_sorteada<kAleatoria>(s, g, semente);
     else if (k.curta && todas_curtas)
       parar = correr_sorteada<kCompacto>(s, g, semente);

@@ -122,6 +122,9 @@ struct CorridaSimples {
  private:
   template <int Modo>
   bool correr_sorteada(std::size_t s, Aleatorio &g, double &semente);
+  // Random bets drawn straight from the state of the program's own generator class: the same
+  // bets, counts, alerts and yields as correr_sorteada in random mode.
+  bool correr_aleatorias_deste(std::size_t s, Aleatorio &g, double &semente);
 };
 
 // ---- Texts -----------------------------------------------------------------------------
