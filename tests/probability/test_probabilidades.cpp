@@ -155,7 +155,9 @@ TEST_F(Probabilidades, RunStoppedEarly) {
     const double h = valores_por_premio[size_t(t - 1)];
     EXPECT_EQ(p.contagem(t).caption(), QString::number(h)) << t;
     ganho += h * premios_referencia[size_t(t - 1)];
-    if (h == 0) EXPECT_EQ(p.primeiro(t).caption(), "1 em ... ?");
+    if (h == 0) {
+      EXPECT_EQ(p.primeiro(t).caption(), "1 em ... ?");
+    }
   }
   EXPECT_GT(valores_por_premio[12], 0);  // 2+0 comes up about once in 23 draws
   EXPECT_TRUE(p.primeiro(13).caption().startsWith("1 em "));

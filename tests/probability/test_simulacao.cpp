@@ -87,8 +87,9 @@ TEST(Simulacao, FixedKeyChecksAndTheirOrder) {
     for (size_t i = 0; i < 7; ++i) caixas[i] = QString::fromUtf8(c.caixas[i]);
     const ChaveFixa r = verificar_chave_fixa(caixas);
     EXPECT_EQ(r.mensagem, c.mensagem) << c.caixas[0] << " " << c.caixas[1];
-    if (c.mensagem.isEmpty())
+    if (c.mensagem.isEmpty()) {
       for (size_t i = 0; i < 7; ++i) EXPECT_EQ(r.textos[i], QString::fromUtf8(c.textos[i])) << i;
+    }
   }
 }
 

@@ -128,7 +128,9 @@ TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
         }
         int c = -1;
         ASSERT_EQ(primeira_dentro(chaves, i, mn, mx, c), esperado) << conjunto << " " << escolha << " key " << i;
-        if (esperado >= 0) EXPECT_EQ(c, contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
+        if (esperado >= 0) {
+          EXPECT_EQ(c, contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
+        }
       }
     }
   }

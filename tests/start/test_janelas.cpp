@@ -268,10 +268,11 @@ TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
     for (plat::Control *ctl : f.controlos()) {
       auto *l = dynamic_cast<plat::Label *>(ctl);
       if (!l) continue;
-      if (c.com_borda.count(l->nome()))
+      if (c.com_borda.count(l->nome())) {
         EXPECT_EQ(l->border_style(), plat::borda::simples) << l->nome().toStdString();
-      else if (c.so_estas)
+      } else if (c.so_estas) {
         EXPECT_EQ(l->border_style(), plat::borda::nenhuma) << l->nome().toStdString();
+      }
     }
     plat::descarregar_todos();
   }

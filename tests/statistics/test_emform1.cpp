@@ -459,7 +459,9 @@ TEST_F(Estatisticas, JointFrequencies) {
       EXPECT_EQ(s.List2.list_index(), c.linhas - 1);
       EXPECT_EQ(s.List1.list_index(), 0);
       const QString topo = s.List2.item(c.linhas - 1);
-      if (!c.ultima_lista2.isEmpty()) EXPECT_EQ(topo, c.ultima_lista2);
+      if (!c.ultima_lista2.isEmpty()) {
+        EXPECT_EQ(topo, c.ultima_lista2);
+      }
       EXPECT_TRUE(topo.startsWith(c.maximo)) << topo.toStdString();
       int soma = 0;
       for (const QString &l : s.List2.itens()) soma += l.left(3).toInt();
