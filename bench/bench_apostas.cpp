@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "comum_bench.h"
 #include "common/historico_dados.h"
 #include "common/leitura.h"
 #include "common/partilhados.h"
@@ -116,11 +117,4 @@ BENCHMARK(BM_ContagemJogoDuasPredefinicoes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return bench::executar(argc, argv); }

@@ -7,21 +7,12 @@
 //     confirmation box to the count line (every key stays).
 //   BM_PassagemFiguras: one "Excluír" pass of "Altos e baixos 0-5", which makes every key show
 //     all seven figures before it is decided (the list is reloaded between passes, untimed).
-#include <benchmark/benchmark.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <random>
 
+#include "comum_bench.h"
 #include "key_filter/Filtros.h"
-#include "platform/lancador.h"
 
 namespace {
 
@@ -32,28 +23,16 @@ qint64 g_respondida_ns = -1;
 
 // Answers every message box with "Sim" (or its only button) and notes when.
 void responder_caixas() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *box = qobject_cast<QMessageBox *>(w);
-    if (!box || !box->isVisible()) continue;
-    QAbstractButton *escolha = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-      if (b->text() == QStringLiteral("Sim")) escolha = b;
-      if (!escolha) escolha = b;
-    }
-    if (escolha) {
-      g_respondida_ns = g_relogio.nsecsElapsed();
-      escolha->click();
-    }
-  }
+  bench::responder_caixas(QStringLiteral("Sim"), [] { g_respondida_ns = g_relogio.nsecsElapsed(); });
 }
 
 // A folder holding "chaves.txt" of 32.767 random keys, and the window open over it.
 Filtros &janela() {
-  static QTemporaryDir *pasta = nullptr;
-  if (!pasta) {
+  static bool feito = false;
+  if (!feito) {
+    feito = true;
     g_relogio.start();
-    pasta = new QTemporaryDir;
-    QDir::setCurrent(pasta->path());
+    bench::preparar_ambiente(1, [] { responder_caixas(); });
     std::mt19937 g(2015);
     QByteArray b;
     b.reserve(kChaves * 24);
@@ -69,15 +48,10 @@ Filtros &janela() {
                              numeros[3], numeros[4], estrelas[0], estrelas[1])
                .toLatin1();
     }
-    QFile f(pasta->filePath("chaves.txt"));
+    QFile f(QDir::current().filePath("chaves.txt"));
     f.open(QIODevice::WriteOnly);
     f.write(b);
     f.close();
-    static LancadorGravador lancador;
-    definir_lancador(&lancador);
-    static QTimer respostas;
-    QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
-    respostas.start(1);
     Filtros::get().show_form();
     Filtros::get().Timer1.disparar();
     QCoreApplication::processEvents();
@@ -135,11 +109,4 @@ BENCHMARK(BM_PassagemFiguras)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return bench::executar(argc, argv); }

@@ -3,16 +3,9 @@
 // opening of the repetitions window (copy, 789 comparisons, the 18 counts, the lists, the
 // first paint). Message boxes are answered OK at once; the event loop runs at the yields as
 // it would for a user (every 12 ms or so).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-
+#include "comum_bench.h"
 #include "history_filters/filtro_avancado.h"
 #include "history_filters/repeticoes.h"
-#include "platform/eventos.h"
-#include "platform/forms.h"
-#include "platform/mensagens.h"
 #include "statistics/EMform1.h"
 
 namespace {
@@ -21,17 +14,7 @@ EMform1 &estatisticas() {
   static bool feito = false;
   if (!feito) {
     feito = true;
-    plat::teste::ativar(true);
-    plat::teste::definir_gestor_caixas([](const plat::Caixa &) { return plat::mb::RespOK; });
-    plat::teste::definir_gestor_modal([](plat::Form &f) { f.unload(); });
-    static QElapsedTimer relogio;
-    relogio.start();
-    static qint64 ultimo = 0;
-    plat::teste::definir_ao_ceder([] {
-      if (relogio.elapsed() - ultimo < 12) return;
-      ultimo = relogio.elapsed();
-      QCoreApplication::processEvents();
-    });
+    bench::ativar_modo_guiado();
     EMform1::get().show();
     QCoreApplication::processEvents();
   }
@@ -100,13 +83,4 @@ BENCHMARK(BM_AbrirRepeticoes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  plat::descarregar_todos();
-  return 0;
-}
+int main(int argc, char **argv) { return bench::executar(argc, argv, {}, true); }

@@ -6,69 +6,22 @@
 //   BM_RespostaComGrelha: grid and counters shown (not fast mode); the largest gap between two
 //     runs of the event loop, how long a click on "Interromper!" waits, and how often the
 //     grid repainted.
-#include <benchmark/benchmark.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QTimer>
-
+#include "comum_bench.h"
 #include "generator/sistemas.h"
-#include "platform/eventos.h"
-#include "platform/lancador.h"
 
 namespace {
 
-// Answers every message box: "Não" where there is one, else its only button.
-void responder_caixas() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *box = qobject_cast<QMessageBox *>(w);
-    if (!box || !box->isVisible()) continue;
-    QAbstractButton *escolha = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-      if (b->text() == QStringLiteral("Não")) escolha = b;
-      if (!escolha) escolha = b;
-    }
-    if (escolha) escolha->click();
-  }
-}
-
 sistemas &janela() {
-  static QTemporaryDir *pasta = nullptr;
-  if (!pasta) {
-    pasta = new QTemporaryDir;
-    QDir::setCurrent(pasta->path());
-    static LancadorGravador lancador;
-    definir_lancador(&lancador);
-    static QTimer respostas;
-    QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
-    respostas.start(5);
+  static bool feito = false;
+  if (!feito) {
+    feito = true;
+    // Message boxes answered "Não" where there is one, else with their only button.
+    bench::preparar_ambiente(5, [] { bench::responder_caixas(QStringLiteral("Não")); });
     sistemas::get().show_form();
     QCoreApplication::processEvents();
   }
   return sistemas::get();
 }
-
-// Counts the events of one kind that reach a widget, and when the last one came.
-class Contador : public QObject {
- public:
-  Contador(QEvent::Type t) : tipo(t) {}
-  QEvent::Type tipo;
-  int vezes = 0;
-  qint64 ultimo_ns = -1;
-  QElapsedTimer *relogio = nullptr;
-  bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == tipo) {
-      ++vezes;
-      if (relogio) ultimo_ns = relogio->nsecsElapsed();
-    }
-    return false;
-  }
-};
 
 void BM_PassesRapido(benchmark::State &state) {
   auto &s = janela();
@@ -102,22 +55,17 @@ void BM_RespostaComGrelha(benchmark::State &state) {
       anterior = t;
     });
     pulso.start(1);
-    Contador pinturas(QEvent::Paint);
+    bench::ContadorEventos pinturas(QEvent::Paint);
     s.grelha.numero(1)->widget()->installEventFilter(&pinturas);
     for (auto *l : s.grelha.numeros) l->widget()->installEventFilter(&pinturas);
-    Contador cliques(QEvent::MouseButtonRelease);
+    bench::ContadorEventos cliques(QEvent::MouseButtonRelease);
     cliques.relogio = &relogio;
     s.Label7.widget()->installEventFilter(&cliques);
     qint64 enviado = 0;
     // The user clicks "Interromper!" after a second.
     QTimer::singleShot(1000, [&] {
-      QWidget *w = s.Label7.widget();
-      const QPointF p(5, 5);
       enviado = relogio.nsecsElapsed();
-      QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
-                                                     Qt::LeftButton, Qt::NoModifier));
-      QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
-                                                     Qt::NoButton, Qt::NoModifier));
+      bench::clicar_pelo_rato(s.Label7);
     });
     s.Text8.set_text(QStringLiteral("30000"));
     s.Label7.click();
@@ -138,11 +86,4 @@ BENCHMARK(BM_RespostaComGrelha)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return bench::executar(argc, argv); }

@@ -1,17 +1,10 @@
 // Speed of the window layer's hot paths: the time-sliced yield and the program's start.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/eventos.h"
+#include "comum_bench.h"
 #include "start/lumevanta_inicio.h"
 
 namespace {
@@ -60,10 +53,5 @@ int main(int argc, char **argv) {
   static char caminho[4096];
   g_programa = realpath(argv[0], caminho) ? caminho : argv[0];
   if (argc > 1 && std::strcmp(argv[1], "--arranque") == 0) return arranque(argc, argv);
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::executar(argc, argv);
 }

@@ -13,26 +13,15 @@
 // Before the benchmarks, the batch is checked call for call against a plain transcription of
 // the formula over 20 million calls (the call count crossing 32768); a difference ends the
 // program with an error.
-#include <benchmark/benchmark.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
+#include "comum_bench.h"
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
-#include "platform/eventos.h"
-#include "platform/lancador.h"
 #include "platform/relogio.h"
 #include "probability/SearchingFirstPrize.h"
 #include "probability/probabilidades.h"
@@ -42,43 +31,16 @@ namespace {
 
 Aleatorio g_semeado(20150417);
 
-void responder_caixas() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *box = qobject_cast<QMessageBox *>(w);
-    if (!box || !box->isVisible()) continue;
-    QAbstractButton *escolha = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-      if (b->text() == QStringLiteral("Sim")) escolha = b;
-      if (!escolha) escolha = b;
-    }
-    if (escolha) escolha->click();
-  }
-}
-
 void preparar() {
   static bool feito = false;
   if (feito) return;
   feito = true;
-  static QTemporaryDir pasta;
-  QDir::setCurrent(pasta.path());
-  static LancadorGravador lancador;
-  definir_lancador(&lancador);
+  // Message boxes answered "Sim" where there is one, else with their only button.
+  bench::preparar_ambiente(5, [] { bench::responder_caixas(QStringLiteral("Sim")); });
   definir_aleatorio(&g_semeado);
   premios_referencia = valores_premios_referencia();
   preco_aposta = kPrecoAposta;
   sorteio_referencia = kSorteioReferencia;
-  static QTimer respostas;
-  QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
-  respostas.start(5);
-}
-
-void clicar(plat::Control &c) {
-  QWidget *w = c.widget();
-  const QPointF p(5, 5);
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
-                                                 Qt::NoButton, Qt::NoModifier));
 }
 
 // Processor time of this thread, in seconds: on a shared machine the wall clock also counts the
@@ -88,15 +50,6 @@ double cpu_s() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
-
-class ContadorPinturas : public QObject {
- public:
-  int vezes = 0;
-  bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == QEvent::Paint) ++vezes;
-    return false;
-  }
-};
 
 // ---------------------------------------------------------------- the check
 
@@ -188,7 +141,7 @@ void BM_CorridaProbabilidades(benchmark::State &state) {
   double por_s = 0, por_s_cpu = 0, pinturas_por_s = 0, maior_ms = 0;
   for (auto _ : state) {
     QElapsedTimer relogio_corrida;
-    ContadorPinturas pinturas;
+    bench::ContadorEventos pinturas(QEvent::Paint);
     p.Label44.widget()->installEventFilter(&pinturas);
     qint64 anterior = -1, maior = 0;
     QTimer pulso;
@@ -204,7 +157,7 @@ void BM_CorridaProbabilidades(benchmark::State &state) {
       segundos = relogio_corrida.nsecsElapsed() / 1e9;
       cpu = cpu_s() - cpu0;
       sorteios = contador_partilhado;
-      clicar(p.Label1);
+      bench::clicar_pelo_rato(p.Label1);
     });
     relogio_corrida.start();
     p.Label1.click();
@@ -236,7 +189,7 @@ void BM_SimulacaoLight(benchmark::State &state) {
       segundos = relogio_corrida.nsecsElapsed() / 1e9;
       cpu = cpu_s() - cpu0;
       passes = static_cast<double>(s.passes());
-      clicar(s.Label17);
+      bench::clicar_pelo_rato(s.Label17);
     });
     relogio_corrida.start();
     s.Label1.click();
@@ -252,18 +205,13 @@ BENCHMARK(BM_SimulacaoLight)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (qEnvironmentVariableIsSet("SEM_VERIFICACAO")) {
-    // profiling the benchmarks alone
-  } else if (!verificar(20000000)) {
-    std::fprintf(stderr, "the batch differs from the formula\n");
-    return 1;
-  }
-  else
+  return bench::executar(argc, argv, [] {
+    if (qEnvironmentVariableIsSet("SEM_VERIFICACAO")) return true;  // profiling the benchmarks alone
+    if (!verificar(20000000)) {
+      std::fprintf(stderr, "the batch differs from the formula\n");
+      return false;
+    }
     std::fprintf(stderr, "batch = formula over 20000000 calls\n");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+    return true;
+  });
 }

@@ -6,21 +6,12 @@
 //     click to the end of the report (the explanation box is answered by a timer).
 //   BM_CarregarFicheiro: loading the 32767-line key file into the repeat filter.
 //   BM_GruposJanela: the group filter with five groups over the same keys.
-#include <benchmark/benchmark.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <random>
 
+#include "comum_bench.h"
 #include "common/partilhados.h"
 #include "platform/ficheiros.h"
-#include "platform/lancador.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "repeat_group_filters/repetidos.h"
@@ -80,27 +71,13 @@ void BM_ExclusaoComparacoes(benchmark::State &state) {
 }
 BENCHMARK(BM_ExclusaoComparacoes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Answers every message box with its first button.
-void responder_caixas() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *box = qobject_cast<QMessageBox *>(w);
-    if (!box || !box->isVisible()) continue;
-    const auto b = box->buttons();
-    if (!b.isEmpty()) b.front()->click();
-  }
-}
-
 void preparar() {
-  static QTemporaryDir *pasta = nullptr;
-  if (pasta) return;
-  pasta = new QTemporaryDir;
-  QDir::setCurrent(pasta->path());
-  static LancadorGravador lancador;
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  // Message boxes answered with their first button.
+  auto &lancador = bench::preparar_ambiente(5, [] { bench::responder_caixas(); });
   lancador.programas_existentes.insert(QStringLiteral("notepad.exe"));
-  definir_lancador(&lancador);
-  static QTimer respostas;
-  QObject::connect(&respostas, &QTimer::timeout, [] { responder_caixas(); });
-  respostas.start(5);
   for (const char *nome : {"a.txt", "b.txt"}) {
     FicheiroTexto f(caminho_na_pasta(QString::fromLatin1(nome)));
     for (const QString &c : chaves()) f.escrever_linha(c);
@@ -154,11 +131,4 @@ BENCHMARK(BM_GruposJanela)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return bench::executar(argc, argv); }

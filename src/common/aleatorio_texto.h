@@ -2,6 +2,7 @@
 // The two-digit random text and the combinations count.
 
 #include <QString>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -109,3 +110,21 @@ private:
     double contador_lote_ = 0.0;
     std::uint8_t digitos_[kLote];
 };
+
+// A number from a two-digit random value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
+inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v - 50); }
+
+// The two stars of a random key from successive values 0..99 of `valor`, taken as they come:
+// each drawn again while outside 1..11, the second also while it equals the first.
+template <class F>
+std::array<int, 2> sortear_estrelas_de(F&& valor) {
+    int e1;
+    do {
+        e1 = valor();
+    } while (e1 < 1 || e1 > 11);
+    int e2;
+    do {
+        e2 = valor();
+    } while (e2 < 1 || e2 > 11 || e2 == e1);
+    return {e1, e2};
+}

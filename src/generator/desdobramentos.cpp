@@ -15,13 +15,7 @@ namespace {
 
 const QChar CR = QChar('\r');
 
-plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.nome = QString::fromUtf8(nome);
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+using plat::fonte;
 
 // One entry of the menu: the square box at the left and its label, both clickable.
 void entrada(plat::Label &caixa, plat::Label &label, int topo, std::uint32_t fundo, std::uint32_t texto,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/aleatorio_texto.h"
 #include "generator/condicoes.h"
 
 namespace gerador {
@@ -13,7 +14,7 @@ namespace gerador {
 // ---------------------------------------------------------------- the random key
 
 // A two-digit random value 0..99 mapped to a number: 50 for 50, else |v - 50|.
-inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v - 50); }
+using ::numero_de_valor;
 
 // The numeric value of a fresh sortear_dois_digitos text.
 int valor_dois_digitos();
@@ -32,15 +33,7 @@ ChaveGerada sortear_chave_de(F&& valor) {
         usados |= std::uint64_t(1) << x;
         k.ordem[i] = x;
     }
-    int e1;
-    do {
-        e1 = valor();
-    } while (e1 < 1 || e1 > 11);
-    int e2;
-    do {
-        e2 = valor();
-    } while (e2 < 1 || e2 > 11 || e2 == e1);
-    k.estrelas_ordem = {e1, e2};
+    k.estrelas_ordem = sortear_estrelas_de(valor);
     k.completar();
     return k;
 }

@@ -34,11 +34,7 @@ constexpr int kPainelDentro = 6840;
 constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
 
 plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
-  plat::Fonte f;
-  f.nome = QString::fromUtf8(nome);
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
+  return plat::fonte(nome, tamanho, negrito);
 }
 
 void botao(plat::Label &l, int esq, int topo, int largura, int altura, std::uint32_t fundo, std::uint32_t texto,

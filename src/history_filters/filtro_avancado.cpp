@@ -24,12 +24,7 @@ constexpr plat::Cor branco = 0xFFFFFF;
 const QString texto_aguarde = QStringLiteral("-> Deixe terminar a tarefa que está em curso!");
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 
-plat::Fonte fonte(const QString &nome, double tamanho) {
-  plat::Fonte f;
-  f.nome = nome;
-  f.tamanho = tamanho;
-  return f;
-}
+using plat::fonte;
 const plat::Fonte tahoma12 = fonte(QStringLiteral("Tahoma"), 12);
 
 void legenda(plat::Label &l, const QString &texto, int esq, int topo, int larg) {

@@ -21,11 +21,7 @@ constexpr plat::Cor preto = 0x000000;
 constexpr plat::Cor branco = 0xFFFFFF;
 }  // namespace cor
 
-plat::Fonte tahoma(double tamanho) {
-  plat::Fonte f;
-  f.tamanho = tamanho;
-  return f;
-}
+plat::Fonte tahoma(double tamanho) { return plat::fonte("Tahoma", tamanho); }
 
 void botao(plat::Label &l, const QString &texto, plat::Cor fundo, int esq, int topo, int larg) {
   l.mover(esq, topo, larg, 375);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "common/chaves.h"
+#include "common/cor_rgb.h"
 #include "common/figuras.h"
 #include "common/partilhados.h"
 #include "common/servicos.h"
@@ -19,8 +20,6 @@ using namespace filtragem;
 namespace {
 
 const QChar CR = QChar('\r');
-
-constexpr plat::Cor rgb(std::uint32_t x) { return ((x & 0xFFu) << 16) | (x & 0xFF00u) | ((x >> 16) & 0xFFu); }
 
 constexpr plat::Cor kPreto = rgb(0x000000);
 constexpr plat::Cor kBranco = rgb(0xFFFFFF);
@@ -50,11 +49,7 @@ const QString kTituloFiguras = QStringLiteral("Excluír/Manter chaves com estas 
 // paints no more often than that anyway.
 
 plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
-  plat::Fonte f;
-  f.nome = QString::fromUtf8(nome);
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
+  return plat::fonte(nome, tamanho, negrito);
 }
 
 void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor fundo, plat::Cor texto,

@@ -8,21 +8,8 @@
 
 namespace {
 
-using aleatorio_detalhe::rotl;
+using aleatorio_detalhe::passo;
 using aleatorio_detalhe::splitmix64;
-
-// One xoshiro256** step on a copy of the state held in locals (the same step as proximo()).
-inline std::uint64_t passo(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
-    const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
-    const std::uint64_t t = s1 << 17;
-    s2 ^= s0;
-    s3 ^= s1;
-    s1 ^= s2;
-    s0 ^= s3;
-    s2 ^= t;
-    s3 = rotl(s3, 45);
-    return resultado;
-}
 
 std::uint64_t semente_do_tempo() {
     timespec ts;

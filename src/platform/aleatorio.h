@@ -14,6 +14,18 @@ inline std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+// One xoshiro256** step on the state s0..s3: returns the output and advances the state.
+inline std::uint64_t passo(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+    const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+    const std::uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = rotl(s3, 45);
+    return resultado;
+}
 }  // namespace aleatorio_detalhe
 
 class Aleatorio {
@@ -55,7 +67,6 @@ public:
     // mix into the state (eight at a time where the processor has 64-bit vector products).
     static void misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t* m0, std::uint64_t* m1);
     void semear_e_dois_deste(double valor, int vezes, double* saida) {
-        using aleatorio_detalhe::rotl;
         std::uint64_t bits;
         std::memcpy(&bits, &valor, sizeof bits);
         std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
@@ -67,14 +78,7 @@ public:
             s1 ^= m1[i];
             if ((s0 | s1 | s2 | s3) == 0) s0 = 0x9E3779B97F4A7C15ULL;
             for (int k = 0; k < 2; ++k) {
-                const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
-                const std::uint64_t t = s1 << 17;
-                s2 ^= s0;
-                s3 ^= s1;
-                s1 ^= s2;
-                s0 ^= s3;
-                s2 ^= t;
-                s3 = rotl(s3, 45);
+                const std::uint64_t resultado = aleatorio_detalhe::passo(s0, s1, s2, s3);
                 saida[2 * i + k] = static_cast<double>(resultado >> 11) * 0x1.0p-53;
             }
         }
@@ -133,18 +137,7 @@ public:
 protected:
     std::uint64_t proximo();
     // xoshiro256**.
-    std::uint64_t proximo_deste() {
-        using aleatorio_detalhe::rotl;
-        const std::uint64_t resultado = rotl(s_[1] * 5, 7) * 9;
-        const std::uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = rotl(s_[3], 45);
-        return resultado;
-    }
+    std::uint64_t proximo_deste() { return aleatorio_detalhe::passo(s_[0], s_[1], s_[2], s_[3]); }
 
 private:
     void iniciar(std::uint64_t semente);

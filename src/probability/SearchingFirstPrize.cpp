@@ -23,11 +23,7 @@ constexpr plat::Cor kBranco = 0xFFFFFF;
 
 constexpr int kLimiteLista = 32000;
 
-plat::Fonte fonte(double tamanho) {
-  plat::Fonte f;
-  f.tamanho = tamanho;
-  return f;
-}
+plat::Fonte fonte(double tamanho) { return plat::fonte("Tahoma", tamanho); }
 
 void escrever(plat::Label &l, const QString &t) {
   if (l.caption() != t) l.set_caption(t);

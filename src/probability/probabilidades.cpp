@@ -34,12 +34,7 @@ const QString kPorSaber = QStringLiteral("1 em ... ?");
 const QString kTituloGasto = QStringLiteral("Total Gasto €");
 const QString kTituloPremios = QStringLiteral("Total Prémios €");
 
-plat::Fonte fonte(double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
 QString euros(double v) { return formatar(v, QStringLiteral("##,##0.00€")); }
 QString contagem_texto(double v) { return formatar(v, QStringLiteral("###,###,##0")); }

@@ -18,7 +18,7 @@ inline const QChar CR = QChar('\r');
 // ---------------------------------------------------------------- the random key
 
 // A number from a two-digit value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
-inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v - 50); }
+using ::numero_de_valor;
 
 // A key as drawn: numbers and stars in the order of drawing, the raw value behind each
 // number, and the numbers and stars as bit sets.
@@ -46,17 +46,9 @@ inline void sortear_chave(F &&valor, ChaveSorteada &k) {
     k.numeros[i] = x;
     k.valores[i] = v;
   }
-  int e1;
-  do {
-    e1 = valor();
-  } while (e1 < 1 || e1 > 11);
-  int e2;
-  do {
-    e2 = valor();
-  } while (e2 < 1 || e2 > 11 || e2 == e1);
-  k.estrelas = {e1, e2};
+  k.estrelas = sortear_estrelas_de(valor);
   k.bits_numeros = usados;
-  k.bits_estrelas = (1u << e1) | (1u << e2);
+  k.bits_estrelas = (1u << k.estrelas[0]) | (1u << k.estrelas[1]);
 }
 
 inline void sortear_chave(SorteioDoisDigitos &sorteio, ChaveSorteada &k) {

@@ -9,6 +9,7 @@
 #include "platform/mensagens.h"
 #include "repeat_group_filters/cores_filtros.h"
 #include "repeat_group_filters/enderecos_filtros.h"
+#include "repeat_group_filters/estilo_filtros.h"
 #include "repeat_group_filters/intervalos.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
@@ -21,13 +22,8 @@ const QString kDicaGeral =
     QStringLiteral("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda...");
 constexpr std::uint32_t kFundoCarga = 0x400000;
 
-plat::Fonte fonte(double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.nome = QStringLiteral("Tahoma");
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+using estilo_filtros::fonte;
+using estilo_filtros::transparente;
 
 void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo,
             std::uint32_t letra, bool botao = false) {
@@ -38,15 +34,6 @@ void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, st
   l.set_alignment(2);
   l.set_fonte(fonte(12));
   if (botao) l.set_mouse_pointer(plat::ponteiro::mao);
-}
-
-void transparente(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t letra,
-                  double tamanho = 12, bool negrito = false) {
-  l.mover(x, y, w, h);
-  l.set_caption(texto);
-  l.set_back_style(0);
-  l.set_fore_color(rgb(letra));
-  l.set_fonte(fonte(tamanho, negrito));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/mensagens.h"
 #include "repeat_group_filters/cores_filtros.h"
 #include "repeat_group_filters/enderecos_filtros.h"
+#include "repeat_group_filters/estilo_filtros.h"
 #include "repeat_group_filters/grupos.h"
 #include "repeat_group_filters/intervalos.h"
 
@@ -20,13 +21,8 @@ const QString kDicaNumeros = QStringLiteral(
     "Marque e selecione os números. Crie os Grupos que desejar. Indique quantos números pode saír em cada Grupo...");
 constexpr std::uint32_t kCoresGrupos[5] = {0xFFFF00, 0xFF8080, 0x00FF00, 0xFF80FF, 0x00FFFF};
 
-plat::Fonte fonte(double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.nome = QStringLiteral("Tahoma");
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+using estilo_filtros::fonte;
+using estilo_filtros::transparente;
 
 void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo) {
   l.mover(x, y, w, h);
@@ -36,15 +32,6 @@ void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, std
   l.set_alignment(2);
   l.set_fonte(fonte(12));
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
-
-void transparente(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t letra,
-                  double tamanho = 12, bool negrito = false) {
-  l.mover(x, y, w, h);
-  l.set_caption(texto);
-  l.set_back_style(0);
-  l.set_fore_color(rgb(letra));
-  l.set_fonte(fonte(tamanho, negrito));
 }
 
 }  // namespace

@@ -14,13 +14,7 @@ namespace {
 const QString kSorteadas = QStringLiteral("chaves sorteadas");
 const QString kApostas = QStringLiteral("apostas simples");
 
-plat::Fonte fonte(double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.nome = QStringLiteral("Tahoma");
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
 void linha(plat::Label &l, int t, int w, int h, const QString &texto, bool negrito = false) {
   l.mover(240, t, w, h);

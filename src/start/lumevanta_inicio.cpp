@@ -24,11 +24,7 @@ constexpr plat::Cor kCinzentoEscuro = 0x404040;
 constexpr plat::Cor kBranco = 0xFFFFFF;
 
 plat::Fonte georgia(double tamanho, bool sublinhado = false) {
-  plat::Fonte f;
-  f.nome = QStringLiteral("Georgia");
-  f.tamanho = tamanho;
-  f.sublinhado = sublinhado;
-  return f;
+  return plat::fonte("Georgia", tamanho, false, false, sublinhado);
 }
 
 void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const char *texto, plat::Cor cor_texto) {

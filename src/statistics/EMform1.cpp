@@ -72,12 +72,7 @@ const std::array<QString, 15> legenda_figura = {
     QStringLiteral("Distância B1-B5:"),
 };
 
-plat::Fonte fonte(double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
 void botao(plat::Label &l, const QString &texto, plat::Cor fundo, plat::Cor frente, int esq, int topo, int larg,
            int alt) {

@@ -2,6 +2,7 @@
 
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
+#include "common/cor_rgb.h"
 #include "common/enderecos.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-constexpr plat::Cor rgb(std::uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-
-plat::Fonte tahoma(bool sublinhado = false) {
-  plat::Fonte f;
-  f.nome = QStringLiteral("Tahoma");
-  f.tamanho = 12;
-  f.sublinhado = sublinhado;
-  return f;
-}
+plat::Fonte tahoma(bool sublinhado = false) { return plat::fonte("Tahoma", 12, false, false, sublinhado); }
 
 void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma, bool cheio = true) {
   s.mover(l, t, w, h);

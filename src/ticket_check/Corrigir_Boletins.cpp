@@ -5,6 +5,7 @@
 
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
+#include "common/cor_rgb.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -18,16 +19,7 @@
 
 namespace {
 
-// Colours are written here as RGB and stored as 0x00BBGGRR.
-constexpr plat::Cor rgb(std::uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-
-plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false) {
-  plat::Fonte f;
-  f.nome = QString::fromLatin1(nome);
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  return f;
-}
+using plat::fonte;
 
 void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma = 0) {
   s.mover(l, t, w, h);

@@ -1,0 +1,118 @@
+// What the benchmark programs share: a headless application, a temporary current folder with
+// the launcher recorder in place (no editor or browser starts), message boxes answered as a
+// quick user would, a click that goes through the event queue, an event counter, and main().
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "platform/controlos.h"
+#include "platform/eventos.h"
+#include "platform/forms.h"
+#include "platform/lancador.h"
+#include "platform/mensagens.h"
+
+namespace bench {
+
+// Answers every message box on screen: the button captioned `preferido` where there is one,
+// else its first button. `antes` runs just before the click.
+inline void responder_caixas(const QString &preferido = {}, const std::function<void()> &antes = {}) {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *box = qobject_cast<QMessageBox *>(w);
+    if (!box || !box->isVisible()) continue;
+    QAbstractButton *escolha = nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+      if (!preferido.isEmpty() && b->text() == preferido) escolha = b;
+      if (!escolha) escolha = b;
+    }
+    if (escolha) {
+      if (antes) antes();
+      escolha->click();
+    }
+  }
+}
+
+// Once per program: a temporary folder made current, the launcher recorder installed, and a
+// timer every `intervalo_ms` calling `responder` (which answers the message boxes). Returns the
+// recorder; later calls return the same one and change nothing.
+inline LancadorGravador &preparar_ambiente(int intervalo_ms, std::function<void()> responder) {
+  static LancadorGravador lancador;
+  static QTemporaryDir *pasta = nullptr;
+  if (pasta) return lancador;
+  pasta = new QTemporaryDir;
+  QDir::setCurrent(pasta->path());
+  definir_lancador(&lancador);
+  static QTimer respostas;
+  QObject::connect(&respostas, &QTimer::timeout, std::move(responder));
+  respostas.start(intervalo_ms);
+  return lancador;
+}
+
+// The windows under the platform's scripted environment: every message box answered OK,
+// modal windows closed at once, and the event loop run at the yields every `fatia_ms` or so,
+// as it would be for a user.
+inline void ativar_modo_guiado(int fatia_ms = 12) {
+  plat::teste::ativar(true);
+  plat::teste::definir_gestor_caixas([](const plat::Caixa &) { return plat::mb::RespOK; });
+  plat::teste::definir_gestor_modal([](plat::Form &f) { f.unload(); });
+  static QElapsedTimer relogio;
+  relogio.start();
+  static qint64 ultimo = 0;
+  plat::teste::definir_ao_ceder([fatia_ms] {
+    if (relogio.elapsed() - ultimo < fatia_ms) return;
+    ultimo = relogio.elapsed();
+    QCoreApplication::processEvents();
+  });
+}
+
+// A mouse click posted to the event queue, as a user's click arrives during a run.
+inline void clicar_pelo_rato(plat::Control &c) {
+  QWidget *w = c.widget();
+  const QPointF p(5, 5);
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::NoButton, Qt::NoModifier));
+}
+
+// Counts the events of one kind that reach a widget, and when the last one came.
+class ContadorEventos : public QObject {
+ public:
+  explicit ContadorEventos(QEvent::Type t) : tipo(t) {}
+  QEvent::Type tipo;
+  int vezes = 0;
+  qint64 ultimo_ns = -1;
+  QElapsedTimer *relogio = nullptr;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == tipo) {
+      ++vezes;
+      if (relogio) ultimo_ns = relogio->nsecsElapsed();
+    }
+    return false;
+  }
+};
+
+// main() of a benchmark program: offscreen unless told otherwise, an application, then the
+// benchmarks. `antes` runs once the application exists; returning false ends the program with
+// 1. With `descarregar`, every window is unloaded at the end.
+inline int executar(int argc, char **argv, const std::function<bool()> &antes = {}, bool descarregar = false) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (antes && !antes()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (descarregar) plat::descarregar_todos();
+  return 0;
+}
+
+}  // namespace bench
