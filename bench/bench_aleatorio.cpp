@@ -7,18 +7,18 @@
 
 namespace {
 
-void BM_SortearDoisDigitos(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(sortear_dois_digitos());
+void BM_SortearDoisDigitos(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(sortear_dois_digitos());
 }
 BENCHMARK(BM_SortearDoisDigitos);
 
-void BM_SegundosDesdeMeiaNoite(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(relogio().segundos_desde_meia_noite());
+void BM_SegundosDesdeMeiaNoite(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(plat::relogio().segundos_desde_meia_noite());
 }
 BENCHMARK(BM_SegundosDesdeMeiaNoite);
 
-void BM_Rnd(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(aleatorio().rnd());
+void BM_Rnd(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(plat::aleatorio().rnd());
 }
 BENCHMARK(BM_Rnd);
 

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "comum_bench.h"
 #include "common/historico_dados.h"
 #include "common/leitura.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
+#include "comum_bench.h"
 #include "platform/aleatorio.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
@@ -33,7 +33,7 @@ struct Pasta {
   QTemporaryDir dir;
   Pasta() {
     QDir::setCurrent(dir.path());
-    Aleatorio g(2015);
+    plat::Aleatorio g(2015);
     QByteArray b;
     b.reserve(kApostas * 24);
     for (int i = 0; i < kApostas; ++i) {
@@ -64,11 +64,11 @@ void BM_CorrigirApostas(benchmark::State &state) {
   for (auto _ : state) {
     std::vector<QString> linhas = cabecalho_correcao("18-04-2015 10:00:00", "apostas.txt", chave);
     bool limite = false;
-    ler_linhas_de_ficheiro(caminho_na_pasta("apostas.txt"), linhas, &limite);
+    ler_linhas_de_ficheiro(plat::caminho_na_pasta("apostas.txt"), linhas, &limite);
     const ContagemCorrecao c = pontuar_apostas(linhas, chave, sorteada);
     retirar_rodape(linhas);
     acrescentar_resumo(linhas, c, premios_referencia, kSorteioReferencia);
-    FicheiroTexto f(caminho_na_pasta("premios.log"));
+    plat::FicheiroTexto f(plat::caminho_na_pasta("premios.log"));
     for (const QString &l : linhas) f.escrever_linha(l);
     rodape_ficheiro(f);
     if (!f.gravar()) state.SkipWithError("premios.log not written");
@@ -85,15 +85,15 @@ void BM_CorrigirApostasJanela(benchmark::State &state) {
   premios_referencia = valores_premios_referencia();
   plat::teste::ativar(true);
   plat::teste::definir_gestor_caixas([](const plat::Caixa &) { return plat::mb::RespOK; });
-  LancadorGravador lancador_gravador;
-  definir_lancador(&lancador_gravador);
+  plat::LancadorGravador lancador_gravador;
+  plat::definir_lancador(&lancador_gravador);
   auto &j = Corrigir_Boletins::get();
   for (int i = 0; i < j.File1.list_count(); ++i)
     if (j.File1.item(i) == "apostas.txt") j.File1.set_list_index(i);
   for (auto _ : state) j.Label3.click();
   state.counters["linhas"] = double(j.relatorio.size());
   j.unload();
-  definir_lancador(nullptr);
+  plat::definir_lancador(nullptr);
   plat::teste::definir_gestor_caixas(nullptr);
   plat::teste::ativar(false);
 }

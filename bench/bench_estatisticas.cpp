@@ -2,8 +2,8 @@
 // frequency collections (their window's count included) and the sequential number.
 // Message boxes are answered OK at once; the event loop runs at the yields as it would
 // for a user (every 12 ms or so).
-#include "comum_bench.h"
 #include "common/partilhados.h"
+#include "comum_bench.h"
 #include "statistics/EMform1.h"
 #include "statistics/analise.h"
 
@@ -82,7 +82,7 @@ void BM_PesquisaFiguras(benchmark::State &state) {
     state.PauseTiming();
     repor(f);
     for (int e = 1; e <= 14; ++e) f.figura_Click(e);  // every figure: the heaviest analysis
-    f.figura_Click(8);                                 // but the sum, so that many draws pass
+    f.figura_Click(8);                                // but the sum, so that many draws pass
     f.figura_Click(1);
     state.ResumeTiming();
     f.Label98.click();

@@ -44,8 +44,8 @@ Filtros &janela() {
       std::shuffle(estrelas.begin(), estrelas.end(), g);
       std::sort(numeros.begin(), numeros.begin() + 5);
       std::sort(estrelas.begin(), estrelas.begin() + 2);
-      b += QString::asprintf("%02d-%02d-%02d-%02d-%02d + %02d+%02d\r\n", numeros[0], numeros[1], numeros[2],
-                             numeros[3], numeros[4], estrelas[0], estrelas[1])
+      b += QString::asprintf("%02d-%02d-%02d-%02d-%02d + %02d+%02d\r\n", numeros[0], numeros[1], numeros[2], numeros[3],
+                             numeros[4], estrelas[0], estrelas[1])
                .toLatin1();
     }
     QFile f(QDir::current().filePath("chaves.txt"));

@@ -31,8 +31,7 @@ filtro_avancado &filtro() {
   return filtro_avancado::get();
 }
 
-void passagem(benchmark::State &state, plat::Label filtro_avancado::*botao,
-              void (*escolher)(filtro_avancado &)) {
+void passagem(benchmark::State &state, plat::Label filtro_avancado::*botao, void (*escolher)(filtro_avancado &)) {
   auto &f = filtro();
   auto &e = estatisticas();
   for (auto _ : state) {
@@ -71,7 +70,7 @@ void BM_AbrirRepeticoes(benchmark::State &state) {
   for (auto _ : state) {
     auto &r = repeticoes::get();  // load: copy, classify, counters, lists
     r.show();
-    r.Form_Activate();  // the opening box
+    r.Form_Activate();                  // the opening box
     QCoreApplication::processEvents();  // the first paint
     state.PauseTiming();
     r.unload();

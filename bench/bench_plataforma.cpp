@@ -1,8 +1,8 @@
 // Speed of the window layer's hot paths: the time-sliced yield and the program's start.
-#include <cstdlib>
-#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <cstring>
 
 #include "comum_bench.h"
 #include "start/lumevanta_inicio.h"

@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "comum_bench.h"
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "comum_bench.h"
 #include "platform/aleatorio.h"
 #include "platform/relogio.h"
 #include "probability/SearchingFirstPrize.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-Aleatorio g_semeado(20150417);
+plat::Aleatorio g_semeado(20150417);
 
 void preparar() {
   static bool feito = false;
@@ -37,7 +37,7 @@ void preparar() {
   feito = true;
   // Message boxes answered "Sim" where there is one, else with their only button.
   bench::preparar_ambiente(5, [] { bench::responder_caixas(QStringLiteral("Sim")); });
-  definir_aleatorio(&g_semeado);
+  plat::definir_aleatorio(&g_semeado);
   premios_referencia = valores_premios_referencia();
   preco_aposta = kPrecoAposta;
   sorteio_referencia = kSorteioReferencia;
@@ -53,7 +53,7 @@ double cpu_s() {
 
 // ---------------------------------------------------------------- the check
 
-int transcricao(Aleatorio &g, std::uint64_t n, double relogio_lido, double contador) {
+int transcricao(plat::Aleatorio &g, std::uint64_t n, double relogio_lido, double contador) {
   const float t = static_cast<float>(relogio_lido);
   g.semear(t);
   const float r1 = g.rnd_single();
@@ -66,12 +66,12 @@ int transcricao(Aleatorio &g, std::uint64_t n, double relogio_lido, double conta
 }
 
 bool verificar(long long chamadas) {
-  RelogioFixo relogio_lote, relogio_espelho;
+  plat::RelogioFixo relogio_lote, relogio_espelho;
   relogio_lote.definir_passo(0.0001);
   relogio_espelho.definir_passo(0.0001);
-  Aleatorio usado(99), espelho(99);
-  definir_relogio(&relogio_lote);
-  definir_aleatorio(&usado);
+  plat::Aleatorio usado(99), espelho(99);
+  plat::definir_relogio(&relogio_lote);
+  plat::definir_aleatorio(&usado);
   definir_chamadas_dois_digitos(0);
   bool certo = true;
   {
@@ -98,7 +98,7 @@ bool verificar(long long chamadas) {
     }
   }
   if (certo && usado.rnd() != espelho.rnd()) certo = false;
-  definir_relogio(nullptr);
+  plat::definir_relogio(nullptr);
   contador_partilhado = 0;
   return certo;
 }
@@ -106,7 +106,7 @@ bool verificar(long long chamadas) {
 // ---------------------------------------------------------------- the benchmarks
 
 void BM_SortearNumaChave(benchmark::State &state) {
-  definir_aleatorio(&g_semeado);
+  plat::definir_aleatorio(&g_semeado);
   SorteioDoisDigitos sorteio;
   simulacao::ChaveSorteada k;
   double chamadas = 0;
@@ -122,13 +122,14 @@ void BM_SortearNumaChave(benchmark::State &state) {
   }
   sorteio.devolver();
   contador_partilhado = 0;
-  state.counters["s_por_chamada"] = benchmark::Counter(chamadas, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_por_chamada"] =
+      benchmark::Counter(chamadas, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["chamadas_por_chave"] = benchmark::Counter(chamadas, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SortearNumaChave);
 
 void BM_SortearSimples(benchmark::State &state) {
-  definir_aleatorio(&g_semeado);
+  plat::definir_aleatorio(&g_semeado);
   for (auto _ : state) benchmark::DoNotOptimize(sortear_dois_digitos());
 }
 BENCHMARK(BM_SortearSimples);

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <random>
 
-#include "comum_bench.h"
 #include "common/partilhados.h"
+#include "comum_bench.h"
 #include "platform/ficheiros.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
@@ -32,7 +32,8 @@ const std::vector<QString> &chaves() {
       std::array<int, 5> n = {pool[0], pool[1], pool[2], pool[3], pool[4]};
       std::sort(n.begin(), n.end());
       QString t;
-      for (int j = 0; j < 5; ++j) t += QStringLiteral("%1").arg(n[size_t(j)], 2, 10, QLatin1Char('0')) + (j < 4 ? "-" : "");
+      for (int j = 0; j < 5; ++j)
+        t += QStringLiteral("%1").arg(n[size_t(j)], 2, 10, QLatin1Char('0')) + (j < 4 ? "-" : "");
       v.push_back(t + QStringLiteral(" + 01+02"));
     }
     return v;
@@ -79,7 +80,7 @@ void preparar() {
   auto &lancador = bench::preparar_ambiente(5, [] { bench::responder_caixas(); });
   lancador.programas_existentes.insert(QStringLiteral("notepad.exe"));
   for (const char *nome : {"a.txt", "b.txt"}) {
-    FicheiroTexto f(caminho_na_pasta(QString::fromLatin1(nome)));
+    plat::FicheiroTexto f(plat::caminho_na_pasta(QString::fromLatin1(nome)));
     for (const QString &c : chaves()) f.escrever_linha(c);
     f.gravar();
   }

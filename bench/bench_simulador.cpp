@@ -23,7 +23,7 @@
 namespace {
 
 std::vector<QString> chaves(std::uint64_t semente) {
-  Aleatorio g(semente);
+  plat::Aleatorio g(semente);
   std::vector<QString> v;
   for (int i = 0; i < 9999; ++i) v.push_back(simulacao::criar_chave_aleatoria(g));
   return v;
@@ -34,8 +34,8 @@ simular_sorteios &janela() {
   if (!pasta) {
     pasta = new QTemporaryDir;
     QDir::setCurrent(pasta->path());
-    static LancadorGravador lancador;
-    definir_lancador(&lancador);
+    static plat::LancadorGravador lancador;
+    plat::definir_lancador(&lancador);
     premios_referencia = valores_premios_referencia();
     preco_aposta = kPrecoAposta;
     sorteio_referencia = kSorteioReferencia;
@@ -68,31 +68,40 @@ void correr(benchmark::State &state, const std::function<void()> &preparar, std:
 
 void BM_ApostasSimplesListas(benchmark::State &state) {
   auto &j = janela();
-  correr(state, [&] {
-    j.Option1.set_value(true);
-    j.Label3.click();
-  }, 9999LL * 9999);
+  correr(
+      state,
+      [&] {
+        j.Option1.set_value(true);
+        j.Label3.click();
+      },
+      9999LL * 9999);
 }
 BENCHMARK(BM_ApostasSimplesListas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_ApostasAleatorias(benchmark::State &state) {
   auto &j = janela();
-  correr(state, [&] {
-    j.Option2.set_value(true);
-    j.Label3.click();
-  }, 9999LL * 9999);
+  correr(
+      state,
+      [&] {
+        j.Option2.set_value(true);
+        j.Label3.click();
+      },
+      9999LL * 9999);
   j.Option1.set_value(true);
 }
 BENCHMARK(BM_ApostasAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_ApostaMultipla11mais2(benchmark::State &state) {
   auto &j = janela();
-  correr(state, [&] {
-    j.Label27_Click();
-    for (int v : {3, 8, 14, 19, 22, 27, 31, 36, 40, 44, 49}) j.caixa_numero(v).set_value(1);
-    for (int v : {2, 9}) j.caixa_estrela(v).set_value(1);
-    j.Label16.click();
-  }, 462LL * 9999);
+  correr(
+      state,
+      [&] {
+        j.Label27_Click();
+        for (int v : {3, 8, 14, 19, 22, 27, 31, 36, 40, 44, 49}) j.caixa_numero(v).set_value(1);
+        for (int v : {2, 9}) j.caixa_estrela(v).set_value(1);
+        j.Label16.click();
+      },
+      462LL * 9999);
 }
 BENCHMARK(BM_ApostaMultipla11mais2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -104,7 +113,7 @@ void BM_CorridaAleatoriaSemJanela(benchmark::State &state) {
   c.apostas = simulacao::ler_chaves_jogo(chaves(2));
   c.aleatorias = true;
   c.relogio = [] { return 12345.0; };
-  Aleatorio g(7);
+  plat::Aleatorio g(7);
   for (auto _ : state) {
     c.correr(g);
     benchmark::DoNotOptimize(c.por_padrao);

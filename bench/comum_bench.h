@@ -44,13 +44,13 @@ inline void responder_caixas(const QString &preferido = {}, const std::function<
 // Once per program: a temporary folder made current, the launcher recorder installed, and a
 // timer every `intervalo_ms` calling `responder` (which answers the message boxes). Returns the
 // recorder; later calls return the same one and change nothing.
-inline LancadorGravador &preparar_ambiente(int intervalo_ms, std::function<void()> responder) {
-  static LancadorGravador lancador;
+inline plat::LancadorGravador &preparar_ambiente(int intervalo_ms, std::function<void()> responder) {
+  static plat::LancadorGravador lancador;
   static QTemporaryDir *pasta = nullptr;
   if (pasta) return lancador;
   pasta = new QTemporaryDir;
   QDir::setCurrent(pasta->path());
-  definir_lancador(&lancador);
+  plat::definir_lancador(&lancador);
   static QTimer respostas;
   QObject::connect(&respostas, &QTimer::timeout, std::move(responder));
   respostas.start(intervalo_ms);

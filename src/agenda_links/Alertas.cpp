@@ -135,23 +135,23 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.on_key_press = [this](int &k) { Text1_KeyPress(k); };
   Text1.on_change = [this] { Text1_Change(); };
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
-                                                                  &Label7, &Label8, &Label11, &Text1})
+                                                                 &Label7, &Label8, &Label11, &Text1})
     c->on_mouse_move = [this, c](int, int, double, double) { dica(*c); };
 }
 
 // ---------------------------------------------------------------- load and show
 
 void Alertas::Form_Load() {
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   // The name is looked up in the folder itself (the file list stops at 32767 names).
-  const QString caminho = caminho_na_pasta(agenda::nome_ficheiro);
-  estado_lido_ = estado_ficheiro(caminho);
+  const QString caminho = plat::caminho_na_pasta(agenda::nome_ficheiro);
+  estado_lido_ = plat::estado_ficheiro(caminho);
   incompleto_ = false;
-  if (existe_na_pasta(agenda::nome_ficheiro)) {
+  if (plat::existe_na_pasta(agenda::nome_ficheiro)) {
     // A line keeps what a typed reminder can hold, so one huge line cannot stall the window.
-    const LeituraFicheiro r = ler_linhas_ficheiro_com_resultado(List1, caminho, {}, false, QString(),
-                                                                agenda::largura_linha);
+    const LeituraFicheiro r =
+        ler_linhas_ficheiro_com_resultado(List1, caminho, {}, false, QString(), agenda::largura_linha);
     if (!r.lido && !r.inexistente) {
       incompleto_ = true;
       avisar_leitura_falhada(caminho, r.erro);
@@ -172,10 +172,10 @@ void Alertas::Form_Load() {
   for (const QString &s : agenda::anos()) Combo1.add_item(s);
   for (const QString &s : agenda::meses()) Combo2.add_item(s);
   for (const QString &s : agenda::dias()) Combo3.add_item(s);
-  const QDate hoje = relogio().hoje();
-  escolher(Combo1, formatar_data(hoje, QStringLiteral("yyyy")));
-  escolher(Combo2, formatar_data(hoje, QStringLiteral("mm")));
-  escolher(Combo3, formatar_data(hoje, QStringLiteral("dd")));
+  const QDate hoje = plat::relogio().hoje();
+  escolher(Combo1, plat::formatar_data(hoje, QStringLiteral("yyyy")));
+  escolher(Combo2, plat::formatar_data(hoje, QStringLiteral("mm")));
+  escolher(Combo3, plat::formatar_data(hoje, QStringLiteral("dd")));
   Text1.set_text(QString());
 }
 
@@ -293,7 +293,7 @@ void Alertas::Text1_Change() {
 // ---------------------------------------------------------------- saving and closing
 
 bool Alertas::salvar() {
-  const QString caminho = caminho_na_pasta(agenda::nome_ficheiro);
+  const QString caminho = plat::caminho_na_pasta(agenda::nome_ficheiro);
   // A list that holds less than the file would lose the reminders it could not show.
   if (incompleto_) {
     agenda::gravacao_falhada() = true;
@@ -305,7 +305,7 @@ bool Alertas::salvar() {
     return false;
   }
   // Another program (another copy of this one) saved the file since it was read here.
-  if (estado_ficheiro(caminho) != estado_lido_ &&
+  if (plat::estado_ficheiro(caminho) != estado_lido_ &&
       plat::msgbox(QStringLiteral("O ficheiro alertas.dat foi alterado por outro programa depois de a Agenda o ter "
                                   "lido. Se o substituir, os Alertas que lá foram gravados perdem-se.") +
                        QChar('\r') + QChar('\r') +
@@ -314,14 +314,14 @@ bool Alertas::salvar() {
                    plat::mb::YesNo | plat::mb::Exclamation,
                    QStringLiteral("-> O ficheiro de Alertas foi alterado!")) != plat::mb::RespYes)
     return false;
-  FicheiroTexto f(caminho);
+  plat::FicheiroTexto f(caminho);
   for (const QString &l : List1.itens()) f.escrever_linha(l);
   if (!gravar_ou_avisar(f)) {
     agenda::gravacao_falhada() = true;
     return false;
   }
   agenda::gravacao_falhada() = false;
-  estado_lido_ = estado_ficheiro(caminho);
+  estado_lido_ = plat::estado_ficheiro(caminho);
   Label6.set_enabled(false);
   Label6.set_back_color(cor_cinzento);
   plat::msgbox(QStringLiteral("O ficheiro de Alertas foi gravado com sucesso."), plat::mb::Information,
@@ -339,10 +339,9 @@ void Alertas::Form_Unload(bool &cancel) {
   if (plat::msgbox(QStringLiteral("Quer gravar as alterações efetuadas?"), plat::mb::YesNo | plat::mb::Question,
                    titulo) == plat::mb::RespYes) {
     // A save that did not happen says so; the user may stay with the changes or leave.
-    if (!salvar() &&
-        plat::msgbox(QStringLiteral("Os Alertas NÃO foram gravados.") + QChar('\r') + QChar('\r') +
-                         QStringLiteral("Quer sair mesmo assim, perdendo as alterações?"),
-                     plat::mb::YesNo | plat::mb::Exclamation, titulo) != plat::mb::RespYes)
+    if (!salvar() && plat::msgbox(QStringLiteral("Os Alertas NÃO foram gravados.") + QChar('\r') + QChar('\r') +
+                                      QStringLiteral("Quer sair mesmo assim, perdendo as alterações?"),
+                                  plat::mb::YesNo | plat::mb::Exclamation, titulo) != plat::mb::RespYes)
       cancel = true;
     return;
   }

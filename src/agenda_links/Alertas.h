@@ -42,13 +42,13 @@ class Alertas : public plat::Form {
   void Form_MouseMove(int botao, int shift, double x, double y) override;
 
   void List1_Click();
-  void Label1_Click();  // Adicionar
-  void Label2_Click();  // Modificar
-  void Label3_Click();  // Apagar Alerta
-  void Label5_Click();  // Limpar texto
-  void Label6_Click();  // Salvar
-  void Label4_Click();  // Google Agenda
-  void Label8_Click();  // Ajuda no fórum
+  void Label1_Click();   // Adicionar
+  void Label2_Click();   // Modificar
+  void Label3_Click();   // Apagar Alerta
+  void Label5_Click();   // Limpar texto
+  void Label6_Click();   // Salvar
+  void Label4_Click();   // Google Agenda
+  void Label8_Click();   // Ajuda no fórum
   void Label11_Click();  // Terminar
   void Text1_KeyPress(int &key_ascii);
   void Text1_Change();
@@ -69,7 +69,7 @@ class Alertas : public plat::Form {
   void dica(plat::Control &c);
   // "alertas.dat" as it stood when it was read, to see at a save whether another program
   // (another copy of this one) changed it since.
-  EstadoFicheiro estado_lido_;
+  plat::EstadoFicheiro estado_lido_;
   // The list holds less than the file: the limit cut the reading, or the file could not be read.
   bool incompleto_ = false;
 };

@@ -15,8 +15,9 @@ const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões
 
 Sociedades::Sociedades() : plat::Form("Sociedades") {
   definir_tamanho(12630, 9150);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sociedade Euromilhões - Jogue connosco e ganhe mais prémios! "
-                             "Nenhum de nós é tão bom como nós todos juntos..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Módulo Sociedade Euromilhões - Jogue connosco e ganhe mais prémios! "
+                     "Nenhum de nós é tão bom como nós todos juntos..."));
   set_back_color(0x000000);
   set_picture(QStringLiteral(":/img/fundo.png"));
 
@@ -57,10 +58,17 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   Shape4.set_border_style(plat::borda::pontilhada);
   estilo::forma(Shape3, 360, 8640, 11895, 615, 4, 0x000080);
 
-  estilo::coluna_links(480, {{&Label4, 2400, 0x0000FF},  {&Label3, 2880, 0x000000},  {&Label5, 3600, 0x00FF00},
-               {&Label17, 4080, 0xFFFFFF}, {&Label21, 4560, 0xFFFFFF}, {&Label2, 5040, 0xFFFFFF},
-               {&Label11, 5520, 0x0000C0}, {&Label8, 6000, 0x00FF00},  {&Label7, 6720, 0xFFFFFF},
-               {&Label14, 7200, 0xFFFFFF}, {&Label20, 7680, 0xFFFFFF}});
+  estilo::coluna_links(480, {{&Label4, 2400, 0x0000FF},
+                             {&Label3, 2880, 0x000000},
+                             {&Label5, 3600, 0x00FF00},
+                             {&Label17, 4080, 0xFFFFFF},
+                             {&Label21, 4560, 0xFFFFFF},
+                             {&Label2, 5040, 0xFFFFFF},
+                             {&Label11, 5520, 0x0000C0},
+                             {&Label8, 6000, 0x00FF00},
+                             {&Label7, 6720, 0xFFFFFF},
+                             {&Label14, 7200, 0xFFFFFF},
+                             {&Label20, 7680, 0xFFFFFF}});
   estilo::ligar_labels(*this, ligacoes_sociedades());
   // Fixed sizes for these two, unless the caption needs more room in the font at hand.
   Label3.mover(480, 2880, std::max(4755, Label3.width()), std::max(375, Label3.height()));

@@ -41,5 +41,5 @@ class Sociedades : public plat::Form {
   void Label9_Click();   // Probabilidades
   void Image1_Click();
   void Image2_Click();
-  void Label1_Click();   // Fechar
+  void Label1_Click();  // Fechar
 };

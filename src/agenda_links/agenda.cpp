@@ -26,8 +26,8 @@ QString sem_quebras(const QString &texto) {
     if (c == QChar('\r')) {
       if (i + 1 < texto.size() && texto[i + 1] == QChar('\n')) ++i;
       r += QChar(' ');
-    } else if (c == QChar('\n') || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) ||
-               c == QChar(0x2028) || c == QChar(0x2029)) {
+    } else if (c == QChar('\n') || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) || c == QChar(0x2028) ||
+               c == QChar(0x2029)) {
       r += QChar(' ');
     } else {
       r += c;
@@ -59,7 +59,7 @@ bool datada(const QString &linha) {
 
 bool devido(const QString &linha, const QDate &hoje) {
   if (!datada(linha)) return false;
-  const QString hoje_texto = formatar_data(hoje, QStringLiteral("yyyy-mm-dd"));
+  const QString hoje_texto = plat::formatar_data(hoje, QStringLiteral("yyyy-mm-dd"));
   return QString::compare(linha.left(10), hoje_texto, Qt::CaseSensitive) <= 0;
 }
 

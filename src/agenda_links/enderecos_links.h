@@ -46,12 +46,14 @@ inline const QString forum_sistemas_diferenca =
 inline const QString forum_sugestoes_sistemas = enderecos::forum_sugestoes_sistemas;
 inline const QString forum_estatisticas_topico =
     QStringLiteral("https://forum.lumevanta.pt/euromilhoes/algumas-estatisticas");
-inline const QString forum_links_euromilhoes = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/os-melhores-links");
+inline const QString forum_links_euromilhoes =
+    QStringLiteral("https://forum.lumevanta.pt/euromilhoes/os-melhores-links");
 inline const QString forum_sozinho_ou_sociedade =
     QStringLiteral("https://forum.lumevanta.pt/sociedade/jogar-sozinho-ou-em-sociedade");
 inline const QString forum_apresentacao_sociedade = QStringLiteral("https://forum.lumevanta.pt/sociedade/apresentacao");
 inline const QString forum_como_participar = QStringLiteral("https://forum.lumevanta.pt/sociedade/como-participar");
-inline const QString forum_matematica = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/a-matematica-do-euromilhoes");
+inline const QString forum_matematica =
+    QStringLiteral("https://forum.lumevanta.pt/euromilhoes/a-matematica-do-euromilhoes");
 inline const QString forum_brincar = enderecos::forum_brincar;
 
 }  // namespace enderecos_links

@@ -8,12 +8,14 @@ namespace estilo {
 void ajustar_ao_texto(plat::Label &l) { plat::ajustar_label_ao_texto(l); }
 
 void link(plat::Label &l, int left, int top, const QString &caption, plat::Cor fore) {
-  plat::label_link(l, left, top, caption, fore, plat::fonte("Georgia", 14.25, false, false, true), plat::ponteiro::seta_pergunta);
+  plat::label_link(l, left, top, caption, fore, plat::fonte("Georgia", 14.25, false, false, true),
+                   plat::ponteiro::seta_pergunta);
 }
 
 void botao(plat::Label &l, int left, int top, int width, int height, const QString &caption, plat::Cor back,
            plat::Cor fore) {
-  plat::label_botao(l, left, top, width, height, caption, back, fore, plat::fonte("Tahoma", 12), plat::ponteiro::seta_pergunta);
+  plat::label_botao(l, left, top, width, height, caption, back, fore, plat::fonte("Tahoma", 12),
+                    plat::ponteiro::seta_pergunta);
 }
 
 void forma(plat::Shape &s, int left, int top, int width, int height, int forma, plat::Cor cor) {

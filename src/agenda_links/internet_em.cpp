@@ -16,31 +16,33 @@ constexpr plat::Cor painel_escuro = 0x404040;
 constexpr plat::Cor painel_claro = 0xFFFFFF;
 
 const QString &texto_atualizacao() {
-  static const QString t = QStringList{
-      QStringLiteral("Vamos atualizar o Lumevanta para a Versão mais recente?"),
-      QString(),
-      QStringLiteral("-> CLICK SIM e ..."),
-      QString(),
-      QStringLiteral("1. Termine primeiro a execução do Lumevanta..."),
-      QStringLiteral("2. Deixe abrir a página de Suporte para baixar o novo Lumevanta..."),
-      QStringLiteral("3. Faça o download e instale 'por cima'..."),
-      QStringLiteral("4. Execute novamente o Lumevanta (já atualizado!)"),
-      QString(),
-      QStringLiteral("-> CLICK NÃO e ..."),
-      QString(),
-      QStringLiteral("1. Verifique apenas se a Versão disponível é mais recente que a sua."),
-      QString(),
-      QString(),
-      QStringLiteral("-> MUITO IMPORTANTE!"),
-      QString(),
-      QStringLiteral("1. Se instalar a nova Versão sem fechar o Lumevanta vai dar erro!"),
-      QStringLiteral("2. Se re-instalar a mesma Versão que já tem, não há problema..."),
-      QStringLiteral("3. Instalar 'por cima' não vai 'encher' o seu PC..."),
-      QStringLiteral("4. Pode instalar 'por cima' as vezes que quiser!"),
-      QStringLiteral("5. A opção que eu escolheria, seria sempre a opção SIM..."),
-      QStringLiteral("6. Pode escolher NÃO e verificar se existe uma versão mais recente. Se existir, feche o "
-                     "Lumevanta, baixe a nova Versão e instale 'por cima'..."),
-  }.join(QChar('\r'));
+  static const QString t =
+      QStringList{
+          QStringLiteral("Vamos atualizar o Lumevanta para a Versão mais recente?"),
+          QString(),
+          QStringLiteral("-> CLICK SIM e ..."),
+          QString(),
+          QStringLiteral("1. Termine primeiro a execução do Lumevanta..."),
+          QStringLiteral("2. Deixe abrir a página de Suporte para baixar o novo Lumevanta..."),
+          QStringLiteral("3. Faça o download e instale 'por cima'..."),
+          QStringLiteral("4. Execute novamente o Lumevanta (já atualizado!)"),
+          QString(),
+          QStringLiteral("-> CLICK NÃO e ..."),
+          QString(),
+          QStringLiteral("1. Verifique apenas se a Versão disponível é mais recente que a sua."),
+          QString(),
+          QString(),
+          QStringLiteral("-> MUITO IMPORTANTE!"),
+          QString(),
+          QStringLiteral("1. Se instalar a nova Versão sem fechar o Lumevanta vai dar erro!"),
+          QStringLiteral("2. Se re-instalar a mesma Versão que já tem, não há problema..."),
+          QStringLiteral("3. Instalar 'por cima' não vai 'encher' o seu PC..."),
+          QStringLiteral("4. Pode instalar 'por cima' as vezes que quiser!"),
+          QStringLiteral("5. A opção que eu escolheria, seria sempre a opção SIM..."),
+          QStringLiteral("6. Pode escolher NÃO e verificar se existe uma versão mais recente. Se existir, feche o "
+                         "Lumevanta, baixe a nova Versão e instale 'por cima'..."),
+      }
+          .join(QChar('\r'));
   return t;
 }
 
@@ -81,10 +83,16 @@ internet_em::internet_em() : plat::Form("internet_em") {
   estilo::forma(Shape7, 120, 8160, 12135, 615, 4, 0x00FFFF);
 
   estilo::link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"), 0x0000C0);
-  estilo::coluna_links(720, {{&Label20, 1080, 0x00FFFF}, {&Label2, 1560, 0x00FF00}, {&Label3, 2280, 0x00FFFF},
-               {&Label7, 2760, 0xFFFFFF},  {&Label5, 3240, 0xFFFFFF}, {&Label6, 3720, 0xFFFFFF},
-               {&Label15, 4200, 0xFFFFFF}, {&Label8, 4680, 0xFFFFFF}, {&Label4, 5160, 0xFFFFFF},
-               {&Label9, 5640, 0x00FF00}});
+  estilo::coluna_links(720, {{&Label20, 1080, 0x00FFFF},
+                             {&Label2, 1560, 0x00FF00},
+                             {&Label3, 2280, 0x00FFFF},
+                             {&Label7, 2760, 0xFFFFFF},
+                             {&Label5, 3240, 0xFFFFFF},
+                             {&Label6, 3720, 0xFFFFFF},
+                             {&Label15, 4200, 0xFFFFFF},
+                             {&Label8, 4680, 0xFFFFFF},
+                             {&Label4, 5160, 0xFFFFFF},
+                             {&Label9, 5640, 0x00FF00}});
   estilo::link(Label11, 1800, 6360, QString(), 0x00FFFF);
   estilo::ligar_labels(*this, ligacoes_labels_internet());
   Label11.on_click = [this] { Label11_Click(); };
@@ -142,8 +150,8 @@ internet_em::internet_em() : plat::Form("internet_em") {
 }
 
 void internet_em::Form_Load() {
-  Label14.set_caption(QStringLiteral(
-      "O 'Lumevanta 5+2' é Freeware! USE GRÁTIS com todas as funções ativadas em todos os Módulos..."));
+  Label14.set_caption(
+      QStringLiteral("O 'Lumevanta 5+2' é Freeware! USE GRÁTIS com todas as funções ativadas em todos os Módulos..."));
 }
 
 void internet_em::Label1_Click() {

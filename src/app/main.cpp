@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv) {
   // The folder is taken as an absolute path now, so that it is still known if it is removed later.
-  pasta_atual();
+  plat::pasta_atual();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumevanta 5+2"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));

@@ -13,7 +13,7 @@
 // count and contador_partilhado into a number near two thousand million, and stores its last
 // two digits in aleatorio_dois_digitos ("00".."99", always two characters), which it returns.
 // The clock is read once per call: its reseed and its two terms take that one value.
-const QString& sortear_dois_digitos();
+const QString &sortear_dois_digitos();
 
 // The call count n of sortear_dois_digitos (calls made so far, SorteioDoisDigitos included).
 std::uint64_t chamadas_dois_digitos();
@@ -26,10 +26,10 @@ double combinacoes(double n, double k);
 
 // The last two digits of the integer part of x (x lies near two thousand million).
 inline int ultimos_dois_digitos(double x) {
-    const double ax = std::fabs(x);
-    if (ax < 9.0e18) return static_cast<int>(static_cast<std::int64_t>(ax) % 100);
-    if (std::isfinite(ax)) return static_cast<int>(std::fmod(std::floor(ax), 100.0));
-    return 0;
+  const double ax = std::fabs(x);
+  if (ax < 9.0e18) return static_cast<int>(static_cast<std::int64_t>(ax) % 100);
+  if (std::isfinite(ax)) return static_cast<int>(std::fmod(std::floor(ax), 100.0));
+  return 0;
 }
 
 // The formula of sortear_dois_digitos for call n, after its reseed with the clock value t has
@@ -37,18 +37,21 @@ inline int ultimos_dois_digitos(double x) {
 // b = |(987654321 - n) + t2|, so that the value is the last two digits of (a + contador) + b,
 // added in the order the formula was first written (the shared counter comes in between).
 struct PartesSorteio {
-    double a, b;
+  double a, b;
 };
 inline PartesSorteio partes_sorteio(std::uint64_t n, float r1, float r2, float t) {
-    const double dn = static_cast<double>(n);
-    // While the count is small the product is formed in single precision.
-    const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
-    const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(987654321.0 + produto));  // positive: truncation is the integer part
-    const double s = static_cast<double>(r2) * 123456789.0;
-    const double td = static_cast<double>(t);
-    return {((dn + s) + td) + m, std::fabs((987654321.0 - dn) + td)};
+  const double dn = static_cast<double>(n);
+  // While the count is small the product is formed in single precision.
+  const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
+  const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(
+                             987654321.0 + produto));  // positive: truncation is the integer part
+  const double s = static_cast<double>(r2) * 123456789.0;
+  const double td = static_cast<double>(t);
+  return {((dn + s) + td) + m, std::fabs((987654321.0 - dn) + td)};
 }
-inline int digitos_sorteio(const PartesSorteio& p, double contador) { return ultimos_dois_digitos((p.a + contador) + p.b); }
+inline int digitos_sorteio(const PartesSorteio &p, double contador) {
+  return ultimos_dois_digitos((p.a + contador) + p.b);
+}
 
 // sortear_dois_digitos for loops that draw many values in a row (random keys): the same
 // values, call for call, as the same number of sortear_dois_digitos calls would give. It reads
@@ -62,53 +65,53 @@ inline int digitos_sorteio(const PartesSorteio& p, double contador) { return ult
 // sortear_dois_digitos call hands back an active batch itself. The shared counter is read at
 // each call, so the loop may change it between calls.
 class SorteioDoisDigitos {
-public:
-    static constexpr int kLote = 32;
+ public:
+  static constexpr int kLote = 32;
 
-    SorteioDoisDigitos() = default;
-    ~SorteioDoisDigitos() { devolver(); }
-    SorteioDoisDigitos(const SorteioDoisDigitos&) = delete;
-    SorteioDoisDigitos& operator=(const SorteioDoisDigitos&) = delete;
+  SorteioDoisDigitos() = default;
+  ~SorteioDoisDigitos() { devolver(); }
+  SorteioDoisDigitos(const SorteioDoisDigitos &) = delete;
+  SorteioDoisDigitos &operator=(const SorteioDoisDigitos &) = delete;
 
-    // The value 0..99 of the next sortear_dois_digitos call.
-    int proximo() {
-        if (pos_ == cheios_) return proximo_lento();
-        if (contador_partilhado != contador_lote_) recontar();
-        ultimo_ = digitos_[pos_++];
-        return ultimo_;
-    }
+  // The value 0..99 of the next sortear_dois_digitos call.
+  int proximo() {
+    if (pos_ == cheios_) return proximo_lento();
+    if (contador_partilhado != contador_lote_) recontar();
+    ultimo_ = digitos_[pos_++];
+    return ultimo_;
+  }
 
-    // Reseeds the generator from the clock (seconds since midnight), as at a window's load.
-    void resemear();
+  // Reseeds the generator from the clock (seconds since midnight), as at a window's load.
+  void resemear();
 
-    // Hands the generator, the call count and aleatorio_dois_digitos back.
-    void devolver() {
-        if (ativo_) entregar();
-    }
-    bool ativo() const { return ativo_; }
+  // Hands the generator, the call count and aleatorio_dois_digitos back.
+  void devolver() {
+    if (ativo_) entregar();
+  }
+  bool ativo() const { return ativo_; }
 
-private:
-    int proximo_lento();
-    void tomar();
-    void encher();
-    void recuar();
-    void entregar();
-    void recontar();
+ private:
+  int proximo_lento();
+  void tomar();
+  void encher();
+  void recuar();
+  void entregar();
+  void recontar();
 
-    bool ativo_ = false;
-    bool direto_ = false;  // the generator in place is not the program's own: call it as it is
-    int pos_ = 0, cheios_ = 0;  // the next part to use, the parts worked out
-    int ultimo_ = -1;
-    float t_ = 0.0f;          // the clock value of the batch
-    std::uint64_t n0_ = 0;    // the call count before the batch
-    Aleatorio* dono_ = nullptr;  // the generator taken over
-    Aleatorio gerador_{0};       // its copy, after the whole batch
-    Aleatorio inicio_{0};        // its copy before the batch
-    PartesSorteio partes_[kLote];
-    // The values of the batch's calls not yet made, for the shared counter at contador_lote_
-    // (worked out again for the rest of the batch when the counter changes).
-    double contador_lote_ = 0.0;
-    std::uint8_t digitos_[kLote];
+  bool ativo_ = false;
+  bool direto_ = false;       // the generator in place is not the program's own: call it as it is
+  int pos_ = 0, cheios_ = 0;  // the next part to use, the parts worked out
+  int ultimo_ = -1;
+  float t_ = 0.0f;                   // the clock value of the batch
+  std::uint64_t n0_ = 0;             // the call count before the batch
+  plat::Aleatorio *dono_ = nullptr;  // the generator taken over
+  plat::Aleatorio gerador_{0};       // its copy, after the whole batch
+  plat::Aleatorio inicio_{0};        // its copy before the batch
+  PartesSorteio partes_[kLote];
+  // The values of the batch's calls not yet made, for the shared counter at contador_lote_
+  // (worked out again for the rest of the batch when the counter changes).
+  double contador_lote_ = 0.0;
+  std::uint8_t digitos_[kLote];
 };
 
 // A number from a two-digit random value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
@@ -117,14 +120,14 @@ inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v -
 // The two stars of a random key from successive values 0..99 of `valor`, taken as they come:
 // each drawn again while outside 1..11, the second also while it equals the first.
 template <class F>
-std::array<int, 2> sortear_estrelas_de(F&& valor) {
-    int e1;
-    do {
-        e1 = valor();
-    } while (e1 < 1 || e1 > 11);
-    int e2;
-    do {
-        e2 = valor();
-    } while (e2 < 1 || e2 > 11 || e2 == e1);
-    return {e1, e2};
+std::array<int, 2> sortear_estrelas_de(F &&valor) {
+  int e1;
+  do {
+    e1 = valor();
+  } while (e1 < 1 || e1 > 11);
+  int e2;
+  do {
+    e2 = valor();
+  } while (e2 < 1 || e2 > 11 || e2 == e1);
+  return {e1, e2};
 }

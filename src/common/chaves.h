@@ -16,51 +16,51 @@
 
 // The key text of one line of a key file, in `chave`. False (and `chave` untouched) when the
 // line is not a key.
-bool extrair_chave(const QString& linha, QString& chave);
+bool extrair_chave(const QString &linha, QString &chave);
 
 // Appends the keys of the lines, in order, to `chaves`, at most `maximo` of them; returns how
 // many were appended.
-std::size_t extrair_chaves(const std::vector<QString>& linhas, std::vector<QString>& chaves,
+std::size_t extrair_chaves(const std::vector<QString> &linhas, std::vector<QString> &chaves,
                            std::size_t maximo = static_cast<std::size_t>(-1));
-std::size_t extrair_chaves(const QStringList& linhas, QStringList& chaves,
+std::size_t extrair_chaves(const QStringList &linhas, QStringList &chaves,
                            std::size_t maximo = static_cast<std::size_t>(-1));
 
 // The seven fields of a key text as numbers.
 struct CamposChave {
-    std::array<int, 5> numeros{};
-    std::array<int, 2> estrelas{};
+  std::array<int, 5> numeros{};
+  std::array<int, 2> estrelas{};
 };
 
 // Reads the fields by position. False when the text is shorter than 22 characters or a field
 // is not two digits.
-bool ler_campos_chave(const QString& chave, CamposChave& campos);
+bool ler_campos_chave(const QString &chave, CamposChave &campos);
 
 // The field at 1-based position `posicao` (1, 4, 7, 10, 13, 18 or 21) of a key text, as text.
-inline QString campo_chave(const QString& chave, int posicao) { return chave.mid(posicao - 1, 2); }
+inline QString campo_chave(const QString &chave, int posicao) { return chave.mid(posicao - 1, 2); }
 
 // The seven two-character fields of a key text, read by position.
-ChaveTexto campos_texto_chave(const QString& chave);
+ChaveTexto campos_texto_chave(const QString &chave);
 
 // The key line "NN-NN-NN-NN-NN + EE+EE" of five numbers and two stars.
 QString linha_chave(int n1, int n2, int n3, int n4, int n5, int e1, int e2);
-QString linha_chave(const CamposChave& campos);
+QString linha_chave(const CamposChave &campos);
 
 // A key read once into numbers: its seven fields and its numbers and stars as value sets, so
 // that loops over many keys compare them by counting common bits.
 struct Chave {
-    CamposChave campos;
-    MascaraValores numeros;   // bit v for every number field v (0..99)
-    MascaraValores estrelas;  // bit v for every star field v
-    // Five different numbers and two different stars: only then do the sets hold every field,
-    // and hits counted on the sets equal hits counted field by field.
-    bool distinta = false;
+  CamposChave campos;
+  MascaraValores numeros;   // bit v for every number field v (0..99)
+  MascaraValores estrelas;  // bit v for every star field v
+  // Five different numbers and two different stars: only then do the sets hold every field,
+  // and hits counted on the sets equal hits counted field by field.
+  bool distinta = false;
 
-    Acertos acertos(const Chave& sorteada) const {
-        return {numeros.comuns(sorteada.numeros), estrelas.comuns(sorteada.estrelas)};
-    }
+  Acertos acertos(const Chave &sorteada) const {
+    return {numeros.comuns(sorteada.numeros), estrelas.comuns(sorteada.estrelas)};
+  }
 };
 
 // Reads a key text (at least 22 characters, two-digit fields by position) into `chave`.
 // False (and `chave` untouched) when a field is not two digits.
-bool ler_chave(const QString& texto, Chave& chave);
-Chave chave_de(const CamposChave& campos);
+bool ler_chave(const QString &texto, Chave &chave);
+Chave chave_de(const CamposChave &campos);

@@ -21,7 +21,8 @@ inline const QString pagina_suporte = QStringLiteral("https://www.lumevanta.pt/s
 inline const QString forum = QStringLiteral("https://forum.lumevanta.pt/");
 inline const QString forum_euromilhoes = QStringLiteral("https://forum.lumevanta.pt/euromilhoes");
 inline const QString forum_estatisticas = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/estatisticas");
-inline const QString forum_repeticoes = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/estatisticas/repeticoes");
+inline const QString forum_repeticoes =
+    QStringLiteral("https://forum.lumevanta.pt/euromilhoes/estatisticas/repeticoes");
 inline const QString forum_sistemas = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/sistemas");
 inline const QString forum_filtros = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/filtros");
 inline const QString forum_apostas = QStringLiteral("https://forum.lumevanta.pt/euromilhoes/verificar-apostas");

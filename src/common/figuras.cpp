@@ -91,9 +91,7 @@ QString figura(const ContagemFiguras &c, FamiliaFiguras f, EscritaCinco e) {
   return juntar(std::move(v), e);
 }
 
-QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e) {
-  return juntar(sequencias(numeros), e);
-}
+QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e) { return juntar(sequencias(numeros), e); }
 
 int maior_sequencia(std::array<int, 5> numeros) {
   auto s = sequencias(numeros);
@@ -109,15 +107,13 @@ QString texto_consecutivos(const std::array<int, 5> &b) {
   if (b[2] - b[0] == 2 && d54 == 1) return QStringLiteral("3   (3-2)");
   if (d21 == 1 && b[4] - b[2] == 2) return QStringLiteral("3   (3-2)");
   if (b[2] - b[0] == 2 || b[3] - b[1] == 2 || b[4] - b[2] == 2) return QStringLiteral("3   (3-1-1)");
-  if ((d21 == 1 && d43 == 1) || (d21 == 1 && d54 == 1) || (d32 == 1 && d54 == 1))
-    return QStringLiteral("2   (2-2-1)");
+  if ((d21 == 1 && d43 == 1) || (d21 == 1 && d54 == 1) || (d32 == 1 && d54 == 1)) return QStringLiteral("2   (2-2-1)");
   return QStringLiteral("2   (2-1-1-1)");
 }
 
 const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e) {
   static const std::vector<QString> sete_cinco = {"1-1-1-1-1", "2-1-1-1", "2-2-1", "3-1-1", "3-2", "4-1", "5"};
-  static const std::vector<QString> sete_cinco_zero = {"1-1-1-1-1", "2-1-1-1", "2-2-1", "3-1-1",
-                                                       "3-2",       "4-1",     "5-0"};
+  static const std::vector<QString> sete_cinco_zero = {"1-1-1-1-1", "2-1-1-1", "2-2-1", "3-1-1", "3-2", "4-1", "5-0"};
   static const std::vector<QString> seis = {"5-0", "4-1", "3-2", "2-3", "1-4", "0-5"};
   if (f == FamiliaFiguras::AltosBaixos || f == FamiliaFiguras::ParesImpares) return seis;
   return e == EscritaCinco::Cinco ? sete_cinco : sete_cinco_zero;
@@ -130,35 +126,35 @@ int indice_figura(FamiliaFiguras f, const QString &fig, EscritaCinco e) {
 }
 
 int indice_por_classes(int classes, int maior) {
-    switch (classes) {
-        case 5: return 0;
-        case 4: return 1;
-        case 3: return maior >= 3 ? 3 : 2;
-        case 2: return maior >= 4 ? 5 : 4;
-        default: return 6;
-    }
+  switch (classes) {
+    case 5: return 0;
+    case 4: return 1;
+    case 3: return maior >= 3 ? 3 : 2;
+    case 2: return maior >= 4 ? 5 : 4;
+    default: return 6;
+  }
 }
 
-int indice_figura_contagens(const int* c, int de, int ate) {
-    int classes = 0, maior = 0;
-    for (int i = de; i <= ate; ++i)
-        if (c[i] > 0) {
-            ++classes;
-            maior = std::max(maior, c[i]);
-        }
-    return indice_por_classes(classes, maior);
+int indice_figura_contagens(const int *c, int de, int ate) {
+  int classes = 0, maior = 0;
+  for (int i = de; i <= ate; ++i)
+    if (c[i] > 0) {
+      ++classes;
+      maior = std::max(maior, c[i]);
+    }
+  return indice_por_classes(classes, maior);
 }
 
-int indice_consecutivos(const std::array<int, 5>& asc) {
-    int corridas = 1, maior = 1, atual = 1;
-    for (size_t i = 1; i < 5; ++i) {
-        if (asc[i] == asc[i - 1] + 1) {
-            ++atual;
-        } else {
-            ++corridas;
-            atual = 1;
-        }
-        maior = std::max(maior, atual);
+int indice_consecutivos(const std::array<int, 5> &asc) {
+  int corridas = 1, maior = 1, atual = 1;
+  for (size_t i = 1; i < 5; ++i) {
+    if (asc[i] == asc[i - 1] + 1) {
+      ++atual;
+    } else {
+      ++corridas;
+      atual = 1;
     }
-    return indice_por_classes(corridas, maior);
+    maior = std::max(maior, atual);
+  }
+  return indice_por_classes(corridas, maior);
 }

@@ -20,9 +20,8 @@
 enum class FamiliaFiguras { Linhas, Colunas, Terminacoes, AltosBaixos, ParesImpares, Dezenas, Consecutivos };
 
 inline constexpr std::array<FamiliaFiguras, 7> familias_figuras = {
-    FamiliaFiguras::Linhas,       FamiliaFiguras::Colunas, FamiliaFiguras::Terminacoes,
-    FamiliaFiguras::AltosBaixos,  FamiliaFiguras::ParesImpares, FamiliaFiguras::Dezenas,
-    FamiliaFiguras::Consecutivos,
+    FamiliaFiguras::Linhas,       FamiliaFiguras::Colunas, FamiliaFiguras::Terminacoes,  FamiliaFiguras::AltosBaixos,
+    FamiliaFiguras::ParesImpares, FamiliaFiguras::Dezenas, FamiliaFiguras::Consecutivos,
 };
 
 // How one class of five is written.
@@ -32,10 +31,10 @@ enum class EscritaCinco {
 };
 
 // Classes of number n (1..50).
-inline int linha_de(int n) { return (n - 1) / 6 + 1; }        // 1..9
-inline int coluna_de(int n) { return (n - 1) % 6 + 1; }       // 1..6
-inline int terminacao_de(int n) { return n % 10; }            // 0..9
-inline int dezena_de(int n) { return (n - 1) / 10 + 1; }      // 1..5
+inline int linha_de(int n) { return (n - 1) / 6 + 1; }    // 1..9
+inline int coluna_de(int n) { return (n - 1) % 6 + 1; }   // 1..6
+inline int terminacao_de(int n) { return n % 10; }        // 0..9
+inline int dezena_de(int n) { return (n - 1) / 10 + 1; }  // 1..5
 
 // Sets every counter to 0.
 void zerar_contagem(ContagemFiguras &c);

@@ -25,7 +25,7 @@ inline constexpr plat::Cor cor_numero_marcado = plat::cores::amarelo;
 inline constexpr plat::Cor cor_estrela_marcada = plat::cores::vermelho;
 
 struct GrelhaChave {
-  std::array<plat::Label *, 50> numeros{};  // numeros[n - 1] is the cell of number n
+  std::array<plat::Label *, 50> numeros{};   // numeros[n - 1] is the cell of number n
   std::array<plat::Label *, 11> estrelas{};  // estrelas[s - 1] is the cell of star s
   plat::Label *numero(int n) const { return n >= 1 && n <= 50 ? numeros[n - 1] : nullptr; }
   plat::Label *estrela(int s) const { return s >= 1 && s <= 11 ? estrelas[s - 1] : nullptr; }

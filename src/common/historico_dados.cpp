@@ -11,22 +11,22 @@ const std::array<QString, 13> textos_premios_referencia = {
 };
 
 QStringList historico_sorteios() {
-    QStringList r;
-    r.reserve(kTotalSorteios);
-    for (const char* l : linhas_historico) r << QString::fromLatin1(l);
-    return r;
+  QStringList r;
+  r.reserve(kTotalSorteios);
+  for (const char *l : linhas_historico) r << QString::fromLatin1(l);
+  return r;
 }
 
-QString normalizar_premio(const QString& texto) {
-    QString digitos;
-    for (QChar c : texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitos += c;
-    if (digitos.size() < 3) digitos = QString(3 - digitos.size(), QLatin1Char('0')) + digitos;
-    return digitos.left(digitos.size() - 2) + QLatin1Char('.') + digitos.right(2);
+QString normalizar_premio(const QString &texto) {
+  QString digitos;
+  for (QChar c : texto)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitos += c;
+  if (digitos.size() < 3) digitos = QString(3 - digitos.size(), QLatin1Char('0')) + digitos;
+  return digitos.left(digitos.size() - 2) + QLatin1Char('.') + digitos.right(2);
 }
 
 std::array<double, 13> valores_premios_referencia() {
-    std::array<double, 13> v{};
-    for (size_t i = 0; i < v.size(); ++i) v[i] = val(normalizar_premio(textos_premios_referencia[i]));
-    return v;
+  std::array<double, 13> v{};
+  for (size_t i = 0; i < v.size(); ++i) v[i] = plat::val(normalizar_premio(textos_premios_referencia[i]));
+  return v;
 }

@@ -9,7 +9,7 @@
 inline constexpr int kTotalSorteios = 790;
 
 // One draw line of 53 characters per draw, "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09".
-extern const std::array<const char*, kTotalSorteios> linhas_historico;
+extern const std::array<const char *, kTotalSorteios> linhas_historico;
 
 // The 790 draw lines as texts, oldest first.
 QStringList historico_sorteios();
@@ -25,7 +25,7 @@ extern const std::array<QString, 13> textos_premios_referencia;
 
 // Keeps the digits of a prize text alone and puts "." before the last two:
 // "€ 495.368,14  " gives "495368.14".
-QString normalizar_premio(const QString& texto);
+QString normalizar_premio(const QString &texto);
 
 // The 13 reference prize values in euros, read from their normalized texts.
 std::array<double, 13> valores_premios_referencia();

@@ -7,46 +7,46 @@
 
 // A key in seven two-character texts ("07").
 struct ChaveTexto {
-    QString numero1, numero2, numero3, numero4, numero5;
-    QString estrela1, estrela2;
+  QString numero1, numero2, numero3, numero4, numero5;
+  QString estrela1, estrela2;
 
-    // The five number slots and the two star slots, in order.
-    std::array<QString*, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
-    std::array<const QString*, 5> numeros() const { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
-    std::array<QString*, 2> estrelas() { return {&estrela1, &estrela2}; }
-    std::array<const QString*, 2> estrelas() const { return {&estrela1, &estrela2}; }
+  // The five number slots and the two star slots, in order.
+  std::array<QString *, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+  std::array<const QString *, 5> numeros() const { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+  std::array<QString *, 2> estrelas() { return {&estrela1, &estrela2}; }
+  std::array<const QString *, 2> estrelas() const { return {&estrela1, &estrela2}; }
 };
 
 // The numeric values of a key's seven fields.
 struct ChaveValores {
-    int numero1 = 0, numero2 = 0, numero3 = 0, numero4 = 0, numero5 = 0;
-    int estrela1 = 0, estrela2 = 0;
+  int numero1 = 0, numero2 = 0, numero3 = 0, numero4 = 0, numero5 = 0;
+  int estrela1 = 0, estrela2 = 0;
 
-    std::array<int*, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
-    std::array<int, 5> numeros() const { return {numero1, numero2, numero3, numero4, numero5}; }
-    std::array<int*, 2> estrelas() { return {&estrela1, &estrela2}; }
+  std::array<int *, 5> numeros() { return {&numero1, &numero2, &numero3, &numero4, &numero5}; }
+  std::array<int, 5> numeros() const { return {numero1, numero2, numero3, numero4, numero5}; }
+  std::array<int *, 2> estrelas() { return {&estrela1, &estrela2}; }
 };
 
 // Counters of one key over the figure classes; the arrays are indexed by class number
 // (linhas 1..9, colunas 1..6, terminacoes 0..9, dezenas 1..5; index 0 unused where the
 // classes start at 1).
 struct ContagemFiguras {
-    int baixos = 0;
-    std::array<int, 10> linhas{};
-    std::array<int, 7> colunas{};
-    std::array<int, 10> terminacoes{};
-    std::array<int, 6> dezenas{};
-    int pares = 0;
+  int baixos = 0;
+  std::array<int, 10> linhas{};
+  std::array<int, 7> colunas{};
+  std::array<int, 10> terminacoes{};
+  std::array<int, 6> dezenas{};
+  int pares = 0;
 };
 
 // A minimum and a maximum.
 struct Limite {
-    double minimo = 0.0;
-    int maximo = 0;
+  double minimo = 0.0;
+  int maximo = 0;
 };
 
 struct LimitesCondicoes {
-    Limite soma, bola1, bola2, bola3, bola4, bola5, amplitude;
+  Limite soma, bola1, bola2, bola3, bola4, bola5, amplitude;
 };
 
 // The key under examination, its values, and the other key of a comparison.
@@ -95,24 +95,22 @@ inline std::array<QString, 10> valores_aleatorios;
 
 // The 13 prize tiers, numbers hit + stars hit, in the order used everywhere.
 inline const std::array<QString, 13> tabela_premios = {
-    QStringLiteral("5+2"), QStringLiteral("5+1"), QStringLiteral("5+0"), QStringLiteral("4+2"),
-    QStringLiteral("4+1"), QStringLiteral("4+0"), QStringLiteral("3+2"), QStringLiteral("2+2"),
-    QStringLiteral("3+1"), QStringLiteral("3+0"), QStringLiteral("1+2"), QStringLiteral("2+1"),
-    QStringLiteral("2+0"),
+    QStringLiteral("5+2"), QStringLiteral("5+1"), QStringLiteral("5+0"), QStringLiteral("4+2"), QStringLiteral("4+1"),
+    QStringLiteral("4+0"), QStringLiteral("3+2"), QStringLiteral("2+2"), QStringLiteral("3+1"), QStringLiteral("3+0"),
+    QStringLiteral("1+2"), QStringLiteral("2+1"), QStringLiteral("2+0"),
 };
 
 // The hit patterns that win nothing, counted after the 13 tiers.
 inline const std::array<QString, 5> classe_sem_premio = {
-    QStringLiteral("0+2"), QStringLiteral("1+1"), QStringLiteral("1+0"), QStringLiteral("0+1"),
-    QStringLiteral("0+0"),
+    QStringLiteral("0+2"), QStringLiteral("1+1"), QStringLiteral("1+0"), QStringLiteral("0+1"), QStringLiteral("0+0"),
 };
 
 // The 21 choices of a count from 0 to 5 offered by the repeat and group filters, each an
 // inclusive range, in the order the choice lists show them.
 struct Intervalo {
-    QString texto;
-    int minimo;
-    int maximo;
+  QString texto;
+  int minimo;
+  int maximo;
 };
 
 inline const std::array<Intervalo, 21> tabela_intervalos = {{

@@ -34,9 +34,7 @@ struct MascaraValores {
   int contagem() const { return std::popcount(baixo) + std::popcount(alto); }
   // Values in both sets. std::popcount becomes the processor's instruction on the x86-64-v2
   // baseline the build asks for.
-  int comuns(const MascaraValores &o) const {
-    return std::popcount(baixo & o.baixo) + std::popcount(alto & o.alto);
-  }
+  int comuns(const MascaraValores &o) const { return std::popcount(baixo & o.baixo) + std::popcount(alto & o.alto); }
 };
 
 MascaraValores mascara_de(std::span<const int> valores);

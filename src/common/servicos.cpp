@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/aleatorio_texto.h"
+#include "common/historico_dados.h"
 #include "common/leitura.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
@@ -11,7 +12,6 @@
 #include "platform/formatos.h"
 #include "platform/lancador.h"
 #include "platform/mensagens.h"
-#include "common/historico_dados.h"
 
 bool ler_linhas_ficheiro(plat::ListBox &lista, const QString &caminho, const QStringList &cabecalho, bool ceder,
                          const QString &segunda_linha_limite) {
@@ -54,17 +54,17 @@ void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
 
 void abrir_no_editor() {
   for (const char *programa : {"metapad.exe", "notepad.exe", "wordpad.exe"})
-    if (lancador().iniciar_programa(QString::fromLatin1(programa), ficheiro_a_abrir)) return;
+    if (plat::lancador().iniciar_programa(QString::fromLatin1(programa), ficheiro_a_abrir)) return;
   plat::msgbox(QStringLiteral("Não tem nenhum Notepad disponível??"), plat::mb::Critical,
                QStringLiteral("Nenhum Notepad disponível??"));
 }
 
 void abrir_endereco(const QString &endereco) {
   endereco_a_abrir = endereco;
-  lancador().abrir_endereco_web(endereco_a_abrir);
+  plat::lancador().abrir_endereco_web(endereco_a_abrir);
 }
 
-bool gravar_ou_avisar(FicheiroTexto &f) {
+bool gravar_ou_avisar(plat::FicheiroTexto &f) {
   QString erro;
   if (f.gravar(&erro)) return true;
   avisar_gravacao_falhada(f.caminho(), erro);
@@ -88,7 +88,7 @@ const std::vector<QString> &historico() {
 }
 
 bool exportar_sorteios(const std::vector<QString> &linhas) {
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.txt")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.txt")));
   for (const QString &l : linhas) f.escrever_linha(l);
   rodape_ficheiro(f);
   return gravar_ou_avisar(f);
@@ -96,11 +96,12 @@ bool exportar_sorteios(const std::vector<QString> &linhas) {
 
 QString texto_contagem_chaves(int contagem, double total) {
   const double p = total != 0.0 ? contagem / total : 0.0;
-  return QString::number(contagem) + QStringLiteral(" (") + formatar(p, QStringLiteral("0.00%")) + QStringLiteral(")");
+  return QString::number(contagem) + QStringLiteral(" (") + plat::formatar(p, QStringLiteral("0.00%")) +
+         QStringLiteral(")");
 }
 
 void calcular_combinacoes() {
   plat::msgbox(QStringLiteral("Combinações diferentes possíveis: ") +
-                   numero_geral(combinacoes(combinacoes_n, combinacoes_k)),
+                   plat::numero_geral(combinacoes(combinacoes_n, combinacoes_k)),
                plat::mb::Information, QStringLiteral("Calculadora de Cálculo Combinatório"));
 }

@@ -9,7 +9,9 @@
 #include "common/leitura.h"
 #include "platform/controlos.h"
 
+namespace plat {
 class FicheiroTexto;
+}  // namespace plat
 
 // Clears the list, adds the header lines, then the lines of the file at `caminho`
 // (a full path or a name of the current folder). Stops at 32767 items with the
@@ -45,7 +47,7 @@ void abrir_endereco(const QString &endereco);
 
 // Writes the file; on failure shows a critical box naming it and giving the reason, and
 // returns false (the old file is left as it was).
-bool gravar_ou_avisar(FicheiroTexto &f);
+bool gravar_ou_avisar(plat::FicheiroTexto &f);
 
 // The critical box of a failed write: the file's name and the reason.
 void avisar_gravacao_falhada(const QString &caminho, const QString &erro);

@@ -6,9 +6,9 @@
 #include "generator/enderecos_sistemas.h"
 #include "generator/sistemas.h"
 #include "key_filter/Filtros.h"
+#include "probability/probabilidades.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
-#include "probability/probabilidades.h"
 #include "simulator/simular_sorteios.h"
 
 namespace {
@@ -122,10 +122,12 @@ desdobramentos::desdobramentos() : plat::Form("desdobramentos") {
 void desdobramentos::Form_Load() {
   Label4.set_caption(QStringLiteral("Desdobramentos e Sistemas GRÁTIS para si!"));
   QString t;
-  for (int n = 15; n <= 50; n += 5) t += QStringLiteral("-> Sistemas com: ") + QString::number(n) + QStringLiteral(" números") + CR;
+  for (int n = 15; n <= 50; n += 5)
+    t += QStringLiteral("-> Sistemas com: ") + QString::number(n) + QStringLiteral(" números") + CR;
   Label3.set_caption(t);
   t.clear();
-  for (int g = 1; g <= 4; ++g) t += QStringLiteral("-> Garantia de ") + QString::number(g) + QStringLiteral(" em 5") + CR;
+  for (int g = 1; g <= 4; ++g)
+    t += QStringLiteral("-> Garantia de ") + QString::number(g) + QStringLiteral(" em 5") + CR;
   Label5.set_caption(t);
   Label6.set_caption(QStringLiteral("Precisa de um sistema ou desdobramento diferente?") + CR + CR +
                      QStringLiteral("-> Diga-nos os números e estrelas que deseja...") + CR +

@@ -48,7 +48,7 @@ void botao(plat::Label &l, int esq, int topo, int largura, int altura, std::uint
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
-QString dois_digitos(int v) { return formatar(v, QStringLiteral("00")); }
+QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
 
 QString texto_ajuda() {
   const QStringList linhas = {
@@ -81,8 +81,9 @@ QString texto_ajuda() {
 sistemas::sistemas() : plat::Form("sistemas") {
   definir_tamanho(13455, 9510);
   set_border_style(1);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Sistemas - Crie as chaves que quiser mediante condições e regras "
-                             "definidas por si..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Módulo Sistemas - Crie as chaves que quiser mediante condições e regras "
+                     "definidas por si..."));
   set_icone(QStringLiteral(":/img/icone.png"));
 
   // The checklist, the summary that takes its place during a run, and their buttons.
@@ -207,9 +208,9 @@ sistemas::sistemas() : plat::Form("sistemas") {
       enderecos::email);
 
   // Out of sight.
-  for (plat::Control *c : std::initializer_list<plat::Control *>{&List5, &List6, &List7, &List8, &List2, &List3, &List9,
-                                                                 &Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7,
-                                                                 &File1, &Label1})
+  for (plat::Control *c :
+       std::initializer_list<plat::Control *>{&List5, &List6, &List7, &List8, &List2, &List3, &List9, &Text1, &Text2,
+                                              &Text3, &Text4, &Text5, &Text6, &Text7, &File1, &Label1})
     c->set_visible(false);
   File1.set_pattern(QStringLiteral("*.txt"));
   Label1.set_caption(QStringLiteral("Fazer o sistema!"));
@@ -232,7 +233,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
 }
 
 plat::ComboBox &sistemas::combo(int k) {
-  plat::ComboBox *c[] = {&Combo1, &Combo2, &Combo3, &Combo4,  &Combo5,  &Combo6,  &Combo7,
+  plat::ComboBox *c[] = {&Combo1, &Combo2, &Combo3,  &Combo4,  &Combo5,  &Combo6,  &Combo7,
                          &Combo8, &Combo9, &Combo10, &Combo11, &Combo12, &Combo13, &Combo14};
   return *c[k - 1];
 }
@@ -274,10 +275,10 @@ void sistemas::Form_Unload(bool &cancel) {
 // The folder is looked at afresh each time, and a name taken in any letter case is passed
 // over, so that no file on disk is ever replaced.
 void sistemas::propor_nome_sistema() {
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   // The folder itself is listed, not the file list, which stops at 32767 names.
-  const int n = proximo_numero_sistema(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true));
+  const int n = proximo_numero_sistema(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}, true));
   Label86.set_caption(QStringLiteral("Salvar como: ") + nome_sistema(n));
 }
 
@@ -287,7 +288,7 @@ QString sistemas::nome_proposto() const {
   return c.startsWith(prefixo) ? c.mid(prefixo.size()) : c.right(13);
 }
 
-double sistemas::contagem_pedida() const { return val(Text8.text()); }
+double sistemas::contagem_pedida() const { return plat::val(Text8.text()); }
 
 Marcas sistemas::marcas() const {
   Marcas m;
@@ -443,11 +444,11 @@ void sistemas::fazer_sistema() {
   a_correr_ = true;
   propor_nome_sistema();
   const QString nome = nome_proposto();
-  const QString caminho = caminho_na_pasta(nome + QStringLiteral(".txt"));
+  const QString caminho = plat::caminho_na_pasta(nome + QStringLiteral(".txt"));
   ficheiro_a_abrir = caminho;
   {
     std::vector<QString> resumo(List4.itens().begin(), List4.itens().end());
-    List9.definir_itens(linhas_abertura(nome, relogio().agora(), resumo));
+    List9.definir_itens(linhas_abertura(nome, plat::relogio().agora(), resumo));
   }
   Label3.set_visible(false);
 
@@ -544,9 +545,11 @@ void sistemas::caixa_debug(bool aceite) {
   int r;
   if (aceite)
     r = plat::msgbox(QStringLiteral("-> esta chave cumpre todas as condições que você definiu!") + pergunta,
-                     plat::mb::YesNo | plat::mb::Information, QStringLiteral("-> esta chave cumpre as condições para o sistema!"));
+                     plat::mb::YesNo | plat::mb::Information,
+                     QStringLiteral("-> esta chave cumpre as condições para o sistema!"));
   else
-    r = plat::msgbox(texto_razao(chave_, contagem_figuras, cond_, aval_) + pergunta, plat::mb::YesNo | plat::mb::Critical,
+    r = plat::msgbox(texto_razao(chave_, contagem_figuras, cond_, aval_) + pergunta,
+                     plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("-> verifique as condições que marcou, por  favor..."));
   if (r == plat::mb::RespNo) debug_off_Click();
 }
@@ -607,7 +610,7 @@ void sistemas::gravar_e_abrir(const QString &nome, const QString &caminho, const
   // The file is created only where no file stands: a name taken since the proposal (by another
   // copy of the program, say) is left alone and the next free name is used instead.
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    FicheiroTexto f(caminho_final);
+    plat::FicheiroTexto f(caminho_final);
     for (const QString &l : linhas) f.escrever_linha(l);
     rodape_ficheiro(f);
     bool ocupado = false;
@@ -617,10 +620,10 @@ void sistemas::gravar_e_abrir(const QString &nome, const QString &caminho, const
     }
     if (!ocupado) break;
     tomados.push_back(nome_final + QStringLiteral(".txt"));
-    std::vector<QString> nomes = nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true);
+    std::vector<QString> nomes = plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}, true);
     nomes.insert(nomes.end(), tomados.begin(), tomados.end());
     const QString novo = nome_sistema(proximo_numero_sistema(nomes));
-    const QString novo_caminho = caminho_na_pasta(novo + QStringLiteral(".txt"));
+    const QString novo_caminho = plat::caminho_na_pasta(novo + QStringLiteral(".txt"));
     renomear_linhas(linhas, nome_final, caminho_final, novo, novo_caminho);
     nome_final = novo;
     caminho_final = novo_caminho;

@@ -32,11 +32,11 @@ class sistemas : public plat::Form {
   gerador::Avaliacao avaliar_chave();
 
   // What the run reads of the window.
-  double contagem_pedida() const;     // the number Text8 begins with
-  QString nome_proposto() const;      // "sistema-NNNNN", from Label86
-  gerador::Marcas marcas() const;     // the ticks of List1
+  double contagem_pedida() const;        // the number Text8 begins with
+  QString nome_proposto() const;         // "sistema-NNNNN", from Label86
+  gerador::Marcas marcas() const;        // the ticks of List1
   gerador::Condicoes condicoes() const;  // ticks and ranges, prepared
-  int valor_combo(int k) const;       // the value chosen in Combo<k>, k = 1..14
+  int valor_combo(int k) const;          // the value chosen in Combo<k>, k = 1..14
   bool em_execucao() const { return a_correr_; }
   // During a run the keyboard reaches no control (the stop is a click).
   bool ocupada() const override { return a_correr_ || plat::Form::ocupada(); }

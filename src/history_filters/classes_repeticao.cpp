@@ -71,19 +71,21 @@ QString frase_repeticoes(int total_linhas, int zero_zero) {
   const int r = std::max(0, total_linhas - 1 - zero_zero);
   const double parte = total_linhas > 0 ? double(r) / total_linhas : 0.0;
   return QString::number(r) + QStringLiteral(" em ") + QString::number(total_linhas) + QStringLiteral(" chaves (") +
-         formatar(parte, QStringLiteral("0.00%")) +
+         plat::formatar(parte, QStringLiteral("0.00%")) +
          QStringLiteral(") repetem pelo menos um número ou estrela do sorteio anterior!");
 }
 
 QString texto_caixa_repeticoes(const QString &ultima, const QString &penultima) {
   const QString cr = QStringLiteral("\r");
   const QString classe = ultima.right(3);
-  return QStringLiteral("Click nos -> RETÂNGULOS VERDES <- para ver todas as chaves sorteadas de acordo com o "
-                        "critério ao lado de cada retângulo...") +
-         cr + QString(58, QLatin1Char('_')) + cr + cr + QStringLiteral("Sorteio: ") + ultima.chopped(std::min<qsizetype>(4, ultima.size())) +
-         cr + QStringLiteral("Sorteio: ") + penultima.chopped(std::min<qsizetype>(4, penultima.size())) + cr + cr +
+  return QStringLiteral(
+             "Click nos -> RETÂNGULOS VERDES <- para ver todas as chaves sorteadas de acordo com o "
+             "critério ao lado de cada retângulo...") +
+         cr + QString(58, QLatin1Char('_')) + cr + cr + QStringLiteral("Sorteio: ") +
+         ultima.chopped(std::min<qsizetype>(4, ultima.size())) + cr + QStringLiteral("Sorteio: ") +
+         penultima.chopped(std::min<qsizetype>(4, penultima.size())) + cr + cr +
          QStringLiteral("Último Sorteio -> números e estrelas repetidas: ") + classe.left(1) + QStringLiteral("n + ") +
          classe.right(1) + QLatin1Char('e');
 }
 
-int numero_do_sorteio(const QString &linha) { return int(val(linha.left(4))); }
+int numero_do_sorteio(const QString &linha) { return int(plat::val(linha.left(4))); }

@@ -45,11 +45,11 @@ int no_intervalo(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 int bola_do_item(const QString &item) {
   const QString cabeca = item.left(6);
   if (!cabeca.startsWith(QLatin1String("Bola "))) return 0;
-  const int k = int(val(cabeca.mid(5)));
+  const int k = int(plat::val(cabeca.mid(5)));
   return k >= 1 && k <= 5 ? k : 0;
 }
 
-double numero(const QString &t) { return val(t); }
+double numero(const QString &t) { return plat::val(t); }
 
 }  // namespace
 
@@ -73,9 +73,9 @@ const QStringList &itens_distancia() {
 
 const QStringList &itens_contagem() {
   static const QStringList l = {
-      QStringLiteral("Número de Baixos entre"),      QStringLiteral("Número de Pares entre"),
-      QStringLiteral("Número de Linhas entre"),      QStringLiteral("Número de Colunas entre"),
-      QStringLiteral("Número de Terminações entre"), QStringLiteral("Número de Dezenas entre"),
+      QStringLiteral("Número de Baixos entre"),       QStringLiteral("Número de Pares entre"),
+      QStringLiteral("Número de Linhas entre"),       QStringLiteral("Número de Colunas entre"),
+      QStringLiteral("Número de Terminações entre"),  QStringLiteral("Número de Dezenas entre"),
       QStringLiteral("Número de Consecutivos entre"),
   };
   return l;
@@ -83,8 +83,8 @@ const QStringList &itens_contagem() {
 
 const QStringList &itens_familia() {
   static const QStringList l = {
-      QStringLiteral("Figuras das Linhas:"),  QStringLiteral("Figuras das Colunas:"),
-      QStringLiteral("Figuras das Terminações:"), QStringLiteral("Figuras das Dezenas:"),
+      QStringLiteral("Figuras das Linhas:"),       QStringLiteral("Figuras das Colunas:"),
+      QStringLiteral("Figuras das Terminações:"),  QStringLiteral("Figuras das Dezenas:"),
       QStringLiteral("Figuras dos Consecutivos:"),
   };
   return l;
@@ -107,11 +107,11 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
       const int k = bola_do_item(c.texto_item);
       if (mn > mx || k == 0 || mn < k || mx > 45 + k) {
         v.veredicto = Veredicto::Erro;
-        v.prompt = c.texto_item + c.texto_min + QLatin1Char(' ') + menor_ou_igual + QLatin1Char(' ') + c.texto_max +
-                   QStringLiteral(" ?") + cr + cr + QStringLiteral("Bola 1 deve ser entre 1 e 46") + cr +
-                   QStringLiteral("Bola 2 deve ser entre 2 e 47") + cr + QStringLiteral("Bola 3 deve ser entre 3 e 48") +
-                   cr + QStringLiteral("Bola 4 deve ser entre 4 e 49") + cr +
-                   QStringLiteral("Bola 5 deve ser entre 5 e 50") + cr;
+        v.prompt =
+            c.texto_item + c.texto_min + QLatin1Char(' ') + menor_ou_igual + QLatin1Char(' ') + c.texto_max +
+            QStringLiteral(" ?") + cr + cr + QStringLiteral("Bola 1 deve ser entre 1 e 46") + cr +
+            QStringLiteral("Bola 2 deve ser entre 2 e 47") + cr + QStringLiteral("Bola 3 deve ser entre 3 e 48") + cr +
+            QStringLiteral("Bola 4 deve ser entre 4 e 49") + cr + QStringLiteral("Bola 5 deve ser entre 5 e 50") + cr;
       }
       break;
     }
@@ -139,14 +139,16 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
     case LinhaFiltro::Soma: {
       if (mn > mx) {
         v.veredicto = Veredicto::Troca;
-        v.prompt = texto_soma + QLatin1Char(' ') + c.texto_max + QStringLiteral(" e ") + c.texto_min + QStringLiteral(" ?");
+        v.prompt =
+            texto_soma + QLatin1Char(' ') + c.texto_max + QStringLiteral(" e ") + c.texto_min + QStringLiteral(" ?");
         break;
       }
       if (mn < 15 || mx > 240) {
         v.veredicto = Veredicto::Erro;
         v.prompt = texto_soma + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max +
-                   QStringLiteral(" ?") + cr + cr + QStringLiteral("A soma da chave deve ser entre 15 e 240! Repare...") +
-                   cr + cr + QStringLiteral("01+02+03+04+05 = 15") + cr + QStringLiteral("46+47+48+49+50 = 240");
+                   QStringLiteral(" ?") + cr + cr +
+                   QStringLiteral("A soma da chave deve ser entre 15 e 240! Repare...") + cr + cr +
+                   QStringLiteral("01+02+03+04+05 = 15") + cr + QStringLiteral("46+47+48+49+50 = 240");
       }
       break;
     }
@@ -157,8 +159,7 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
             c.texto_item + QLatin1Char(' ') + c.texto_max + QStringLiteral(" e ") + c.texto_min + QStringLiteral(" ?");
       }
       break;
-    case LinhaFiltro::Figura:
-      break;
+    case LinhaFiltro::Figura: break;
   }
   return v;
 }
@@ -175,7 +176,8 @@ QString texto_condicao(const CondicaoFiltro &c) {
   switch (c.linha) {
     case LinhaFiltro::Bola:
       return c.texto_item + c.texto_min + QLatin1Char(' ') + menor_ou_igual + QLatin1Char(' ') + c.texto_max;
-    case LinhaFiltro::Distancia: return c.texto_item + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max;
+    case LinhaFiltro::Distancia:
+      return c.texto_item + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max;
     case LinhaFiltro::Soma: return texto_soma + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max;
     case LinhaFiltro::Contagem:
       return c.texto_item + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e  ") + c.texto_max;
@@ -187,7 +189,8 @@ QString texto_condicao(const CondicaoFiltro &c) {
 QString texto_relatorio(const CondicaoFiltro &c, int n) {
   const bool singular = n == 1 && c.linha == LinhaFiltro::Soma;
   return QString::number(n) +
-         (singular ? QStringLiteral(" chave sorteada cumpre a condição:") : QStringLiteral(" chaves sorteadas cumprem a condição:")) +
+         (singular ? QStringLiteral(" chave sorteada cumpre a condição:")
+                   : QStringLiteral(" chaves sorteadas cumprem a condição:")) +
          cr + texto_condicao(c);
 }
 
@@ -242,16 +245,17 @@ bool passa_teste(const TesteFiltro &t, const ChaveTexto &k, const std::array<QSt
 
 QString texto_contagem_sorteios(int linhas, double total) {
   const double parte = total > 0 ? double(linhas) / total : 0.0;
-  return QStringLiteral("Neste momento há ") + QString::number(linhas) + QLatin1Char('/') + numero_geral(total) +
-         QStringLiteral(" chaves sorteadas (") + formatar(parte, QStringLiteral("0.00%")) +
+  return QStringLiteral("Neste momento há ") + QString::number(linhas) + QLatin1Char('/') + plat::numero_geral(total) +
+         QStringLiteral(" chaves sorteadas (") + plat::formatar(parte, QStringLiteral("0.00%")) +
          QStringLiteral(") na Listbox...");
 }
 
 QString prompt_lista_parcial(double total) {
-  return QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + numero_geral(total) +
+  return QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + plat::numero_geral(total) +
          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + cr + cr +
-         QStringLiteral("Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
-                        "fazer filtragens de filtragens, ignore este alerta...");
+         QStringLiteral(
+             "Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
+             "fazer filtragens de filtragens, ignore este alerta...");
 }
 
 QString titulo_lista_parcial(int linhas) {

@@ -12,20 +12,20 @@
 enum class LinhaFiltro { Bola, Distancia, Soma, Contagem, Figura };
 
 // The items of the rows' choice lists, in the order the lists show them.
-const QStringList &itens_bola();        // Combo1: "Bola 1 igual ou maior que " .. "Bola 5 ..."
-const QStringList &itens_distancia();   // Combo2
-const QStringList &itens_contagem();    // Combo3
-const QStringList &itens_familia();     // Combo5
-const QStringList &itens_figura();      // Combo6: "1-1-1-1-1" .. "5", ascending text order
+const QStringList &itens_bola();       // Combo1: "Bola 1 igual ou maior que " .. "Bola 5 ..."
+const QStringList &itens_distancia();  // Combo2
+const QStringList &itens_contagem();   // Combo3
+const QStringList &itens_familia();    // Combo5
+const QStringList &itens_figura();     // Combo6: "1-1-1-1-1" .. "5", ascending text order
 
 // What a row's controls held when its button was clicked.
 struct CondicaoFiltro {
   LinhaFiltro linha = LinhaFiltro::Bola;
-  int item = 0;             // chosen item of the row's first choice list (0-based)
-  QString texto_item;       // its text ("Soma dos números da chave entre" for the sum row)
-  QString texto_min;        // the row's two text boxes, as they stand
+  int item = 0;        // chosen item of the row's first choice list (0-based)
+  QString texto_item;  // its text ("Soma dos números da chave entre" for the sum row)
+  QString texto_min;   // the row's two text boxes, as they stand
   QString texto_max;
-  QString figura;           // the figure row's chosen figure ("2-1-1-1")
+  QString figura;  // the figure row's chosen figure ("2-1-1-1")
 };
 
 enum class Veredicto { Aceite, Troca, Erro };
@@ -56,11 +56,11 @@ inline const QString titulo_relatorio = QStringLiteral("A filtragem foi concluí
 struct TesteFiltro {
   LinhaFiltro linha = LinhaFiltro::Bola;
   double minimo = 0, maximo = 0;
-  int bola = 1;          // ball row: 1..5
-  int distancia = 0;     // distance row: 0..3 ball k+1 - ball k, 4 ball 5 - ball 1
-  int elemento = 0;      // count and figure rows: element 1..7 of figuras_chave
-  int posicao = 0;       // count row: position of the count (1-based), 0 for the last character
-  int inicio_figura = 0; // figure row: position where the figure starts (1-based)
+  int bola = 1;            // ball row: 1..5
+  int distancia = 0;       // distance row: 0..3 ball k+1 - ball k, 4 ball 5 - ball 1
+  int elemento = 0;        // count and figure rows: element 1..7 of figuras_chave
+  int posicao = 0;         // count row: position of the count (1-based), 0 for the last character
+  int inicio_figura = 0;   // figure row: position where the figure starts (1-based)
   QString figura_fechada;  // figure row: the figure followed by ")"
 };
 TesteFiltro preparar_teste(const CondicaoFiltro &c);

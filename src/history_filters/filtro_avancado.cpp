@@ -279,8 +279,8 @@ void filtro_avancado::executar_filtragem(LinhaFiltro linha) {
   modo_operacao = modo_da_condicao(c);
   plat::Label &proprio = botao(linha);
   std::vector<plat::Label *> outros;
-  for (LinhaFiltro l : {LinhaFiltro::Bola, LinhaFiltro::Distancia, LinhaFiltro::Soma, LinhaFiltro::Contagem,
-                        LinhaFiltro::Figura})
+  for (LinhaFiltro l :
+       {LinhaFiltro::Bola, LinhaFiltro::Distancia, LinhaFiltro::Soma, LinhaFiltro::Contagem, LinhaFiltro::Figura})
     if (&botao(l) != &proprio) outros.push_back(&botao(l));
   for (plat::Label *b : outros) {
     b->set_enabled(false);

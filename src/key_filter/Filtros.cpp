@@ -35,8 +35,8 @@ constexpr plat::Cor kRosa = rgb(0xFFC0C0);
 constexpr int kListaFiguras = 6240;  // left edge of the figure list, where the ticked figures cover it
 constexpr int kFora = 13245;         // beyond the right edge of the window
 
-const QString kDescanso = QStringLiteral(
-    "Selecione o ficheiro desejado e filtre as chaves de acordo com os Critérios definidos por si...");
+const QString kDescanso =
+    QStringLiteral("Selecione o ficheiro desejado e filtre as chaves de acordo com os Critérios definidos por si...");
 const QString kFiltrado = QStringLiteral(
     "Atenção! O ficheiro já foi filtrado! Pode continuar a filtrar ou recomeçar de novo em -> visualizar chaves");
 const QString kManter = QStringLiteral("manter");
@@ -214,7 +214,7 @@ void Filtros::Form_Load() {
   // first shown, so that its waiting status paints.
   abrindo_ = true;
   for (const QString &f : lista_figuras()) List2.add_item(f);
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.set_pattern(QStringLiteral("*.txt"));
   int lembrado = 0;
   for (int i = 0; i < File1.list_count(); ++i) {
@@ -280,7 +280,7 @@ void Filtros::acao_MouseMove() {
   if (List3.list_count() < chaves_carregadas()) Shape1.set_back_color(kVermelho);
 }
 
-int Filtros::chaves_carregadas() const { return inteiro(val(valores_aleatorios[0])); }
+int Filtros::chaves_carregadas() const { return inteiro(plat::val(valores_aleatorios[0])); }
 
 // ---------------------------------------------------------------- loading
 
@@ -304,7 +304,7 @@ void Filtros::carregar_ficheiro() {
   const QString nome = Combo1.list_index() >= 0 ? Combo1.text() : QString();
   Label108.set_caption((QStringLiteral("aguarde, por favor! estou a carregar o ficheiro ") + nome).toUpper());
   List1.clear();
-  const bool lido = !nome.isEmpty() && ler_linhas_ficheiro(List1, caminho_na_pasta(nome), {}, true);
+  const bool lido = !nome.isEmpty() && ler_linhas_ficheiro(List1, plat::caminho_na_pasta(nome), {}, true);
   if (!lido) List1.clear();
   a_ler_ = false;
   List3.clear();
@@ -332,7 +332,7 @@ void Filtros::mostrar_contagem_filtros() {
   const int n = List3.list_count();
   const int m = chaves_carregadas();
   const QString padrao = QStringLiteral("###,###,##0");
-  Label110.set_caption(formatar(n, padrao) + QStringLiteral(" chaves de ") + formatar(m, padrao));
+  Label110.set_caption(plat::formatar(n, padrao) + QStringLiteral(" chaves de ") + plat::formatar(m, padrao));
   if (n > 0) List3.set_list_index(0);
   Label110.set_back_color(n < m ? kVermelho : kCinzentoEscuro);
   if (n < m) Label108.set_caption(kFiltrado);
@@ -346,7 +346,7 @@ void Filtros::selecionar_chave() {
   if (i < 0) return;
   chave_atual = campos_texto_chave(List3.item(i));
   const ChaveTexto &t = chave_atual;
-  auto valor = [](const QString &campo) { return inteiro(val(campo)); };
+  auto valor = [](const QString &campo) { return inteiro(plat::val(campo)); };
   chave_atual_valores.numero1 = valor(t.numero1);
   chave_atual_valores.numero2 = valor(t.numero2);
   chave_atual_valores.numero3 = valor(t.numero3);
@@ -376,8 +376,7 @@ void Filtros::ceder(int i) {
 // ---------------------------------------------------------------- debug menu
 
 void Filtros::marcar_debug(plat::Menu &m) {
-  for (plat::Menu *x : {&debug_off, &analisar_tudo, &analisar_aceites, &analisar_rejeitadas})
-    x->set_checked(x == &m);
+  for (plat::Menu *x : {&debug_off, &analisar_tudo, &analisar_aceites, &analisar_rejeitadas}) x->set_checked(x == &m);
 }
 void Filtros::debug_off_Click() { marcar_debug(debug_off); }
 void Filtros::analisar_tudo_Click() { marcar_debug(analisar_tudo); }
@@ -447,9 +446,8 @@ void Filtros::aplicar_condicao() {
     if (caixa) {
       mostrar_chave(int(i));
       const QString texto = texto_debug_condicao(fica, chaves[i], explicacao_condicao(t, valor, r, manter));
-      const int resposta =
-          fica ? plat::msgbox(texto, plat::mb::YesNo | plat::mb::Information, titulo_aceite_condicao)
-               : plat::msgbox(texto, plat::mb::YesNo | plat::mb::Critical, titulo_rejeitada_condicao);
+      const int resposta = fica ? plat::msgbox(texto, plat::mb::YesNo | plat::mb::Information, titulo_aceite_condicao)
+                                : plat::msgbox(texto, plat::mb::YesNo | plat::mb::Critical, titulo_rejeitada_condicao);
       if (resposta == plat::mb::RespNo) debug_off_Click();
     }
     ceder(int(i));

@@ -26,10 +26,11 @@ TipoCondicao tipo(const char *item, const char *padrao, int comprimento, int dig
   t.minimo_permitido = minimo;
   t.maximo_permitido = maximo;
   t.maximo_inteiro = maximo_inteiro;
-  t.linha_minimo = QStringLiteral("-> O valor mínimo ") + nome + QStringLiteral(" deve ser ") + QString::number(minimo) +
-                   QStringLiteral(" (01+02+03+04+05)");
-  t.linha_maximo = QStringLiteral("-> O valor máximo ") + nome + QStringLiteral(" deve ser ") + QString::number(maximo) +
-                   QStringLiteral(" (") + QString::fromUtf8(exemplo_maximo) + QStringLiteral(")");
+  t.linha_minimo = QStringLiteral("-> O valor mínimo ") + nome + QStringLiteral(" deve ser ") +
+                   QString::number(minimo) + QStringLiteral(" (01+02+03+04+05)");
+  t.linha_maximo = QStringLiteral("-> O valor máximo ") + nome + QStringLiteral(" deve ser ") +
+                   QString::number(maximo) + QStringLiteral(" (") + QString::fromUtf8(exemplo_maximo) +
+                   QStringLiteral(")");
   t.linha_ordem = soma ? QStringLiteral("-> O valor mínimo deve ser MENOR OU IGUAL ao valor máximo!")
                        : QStringLiteral("-> O valor mínimo tem de ser MENOR OU IGUAL ao valor máximo!");
   t.rotulo_valores = QString::fromUtf8(rotulo);
@@ -79,9 +80,12 @@ bool lido_com_expoente(const QString &texto) {
   for (; i < n; ++i) {
     const char16_t c = texto[i].unicode();
     if (ignorado(c)) continue;
-    if (digito(c)) ha_digitos = true;
-    else if (c == '.' && !ponto) ponto = true;
-    else break;
+    if (digito(c))
+      ha_digitos = true;
+    else if (c == '.' && !ponto)
+      ponto = true;
+    else
+      break;
   }
   if (!ha_digitos || i >= n) return false;
   const char16_t e = texto[i].unicode();
@@ -102,8 +106,8 @@ IntervaloLido ler_intervalo(const QString &texto, int t) {
   const QString esquerda = texto.left(k.digitos);
   const QString direita = texto.right(k.digitos);
   IntervaloLido r;
-  r.minimo = std::fabs(val(esquerda));
-  r.maximo = std::fabs(val(direita));
+  r.minimo = std::fabs(plat::val(esquerda));
+  r.maximo = std::fabs(plat::val(direita));
   // Halves go to the even neighbour, as the whole-number field of the maximum rounds.
   if (k.maximo_inteiro) r.maximo = std::nearbyint(r.maximo);
   r.expoente = lido_com_expoente(esquerda) || lido_com_expoente(direita);
@@ -112,11 +116,10 @@ IntervaloLido ler_intervalo(const QString &texto, int t) {
 
 bool intervalo_aceite(const IntervaloLido &r, int t) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
-  return !r.expoente && !(r.minimo < k.minimo_permitido) && !(r.maximo > k.maximo_permitido) &&
-         !(r.minimo > r.maximo);
+  return !r.expoente && !(r.minimo < k.minimo_permitido) && !(r.maximo > k.maximo_permitido) && !(r.minimo > r.maximo);
 }
 
-QString numero_simples(double v) { return numero_geral(v); }
+QString numero_simples(double v) { return plat::numero_geral(v); }
 
 QString texto_recusa(const IntervaloLido &r, int t) {
   const TipoCondicao &k = tipos_condicao()[size_t(t)];
@@ -140,7 +143,11 @@ int valor_condicao(const CamposChave &c, int t) {
   const auto &n = c.numeros;
   switch (t) {
     case 0: return n[0] + n[1] + n[2] + n[3] + n[4];
-    case 1: case 2: case 3: case 4: case 5: return n[size_t(t - 1)];
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: return n[size_t(t - 1)];
     case 6: return n[1] - n[0];
     case 7: return n[2] - n[1];
     case 8: return n[3] - n[2];
@@ -287,8 +294,8 @@ QString figura_na_familia(const CamposChave &k, const ContagemFiguras &c, int fa
   auto par = [](int a) { return QString::number(a) + QLatin1Char('-') + QString::number(5 - a); };
   switch (familia) {
     case Consecutivos:
-      return figuras_da_familia(FamiliaFiguras::Consecutivos, EscritaCinco::CincoZero)[size_t(
-          indice_consecutivos_ordem(k.numeros))];
+      return figuras_da_familia(FamiliaFiguras::Consecutivos,
+                                EscritaCinco::CincoZero)[size_t(indice_consecutivos_ordem(k.numeros))];
     case ParesImpares: return par(c.pares);
     case AltosBaixos: return par(altos(k));
     default: return figura(c, familia_comum[familia], EscritaCinco::CincoZero);
@@ -306,8 +313,8 @@ int familia_decisiva(const CamposChave &k, const ContagemFiguras &c, const Marca
 CaixaFiguras caixa_figuras(const QString &chave, const CamposChave &k, const ContagemFiguras &c, int decisiva,
                            bool manter) {
   static const char *const linhas[kFamilias] = {
-      "-> figura das linhas: ",       "-> figura das colunas: ",         "-> figura das terminações: ",
-      "-> figura das dezenas: ",      "-> figura dos consecutivos: ",    "-> figura dos pares e ímpares: ",
+      "-> figura das linhas: ",         "-> figura das colunas: ",      "-> figura das terminações: ",
+      "-> figura das dezenas: ",        "-> figura dos consecutivos: ", "-> figura dos pares e ímpares: ",
       "-> figura dos altos e baixos: ",
   };
   const bool corresponde = decisiva >= 0;

@@ -17,15 +17,15 @@ constexpr int kTiposCondicao = 11;
 
 // One kind of condition, as the drop-down list offers it.
 struct TipoCondicao {
-  QString item;            // "Soma", "Bola 1", .., "Bola 5 - Bola 1"
-  QString padrao;          // the range the text box gets when the kind is chosen
-  int comprimento;         // maximum length of the text box
-  QString ajuda;           // "soma entre mínimo-máximo"
-  int digitos;             // characters read for the minimum (left) and the maximum (right)
-  int minimo_permitido;    // smallest minimum accepted
-  int maximo_permitido;    // largest maximum accepted
-  bool maximo_inteiro;     // the maximum is rounded to a whole number (sum and balls)
-  QString linha_minimo;    // lines of the refusal box
+  QString item;          // "Soma", "Bola 1", .., "Bola 5 - Bola 1"
+  QString padrao;        // the range the text box gets when the kind is chosen
+  int comprimento;       // maximum length of the text box
+  QString ajuda;         // "soma entre mínimo-máximo"
+  int digitos;           // characters read for the minimum (left) and the maximum (right)
+  int minimo_permitido;  // smallest minimum accepted
+  int maximo_permitido;  // largest maximum accepted
+  bool maximo_inteiro;   // the maximum is rounded to a whole number (sum and balls)
+  QString linha_minimo;  // lines of the refusal box
   QString linha_maximo;
   QString linha_ordem;
   QString rotulo_valores;  // "-> Soma entre "

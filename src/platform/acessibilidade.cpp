@@ -97,8 +97,7 @@ class AcessivelControlo : public AcessivelBase {
       case QAccessible::Name:
         if (dynamic_cast<Picture *>(c)) return c->tool_tip();
         return texto_visivel(c->caption());
-      case QAccessible::Description:
-        return c->tool_tip();
+      case QAccessible::Description: return c->tool_tip();
       default: return AcessivelBase::text(t);
     }
   }

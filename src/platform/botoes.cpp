@@ -14,7 +14,7 @@ void ajustar_label_ao_texto(Label &l) {
 }
 
 void label_botao(Label &l, int left, int top, int width, int height, const QString &caption, Cor back, Cor fore,
-           const Fonte &f, int ponteiro) {
+                 const Fonte &f, int ponteiro) {
   l.set_fonte(f);
   l.set_back_style(fundo::opaco);
   l.set_back_color(back);

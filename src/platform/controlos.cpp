@@ -1,8 +1,8 @@
 #include "platform/controlos.h"
 
 #include <QAbstractListModel>
-#include <QAccessible>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -122,9 +122,7 @@ class FiltroRato : public QObject {
 
 // ---------------------------------------------------------------- WidgetControlo
 
-WidgetControlo::WidgetControlo(Control *d, QWidget *pai) : QWidget(pai), dono(d) {
-  setMouseTracking(true);
-}
+WidgetControlo::WidgetControlo(Control *d, QWidget *pai) : QWidget(pai), dono(d) { setMouseTracking(true); }
 
 void WidgetControlo::paintEvent(QPaintEvent *) {
   if (!dono) return;
@@ -163,8 +161,7 @@ void WidgetControlo::mouseMoveEvent(QMouseEvent *e) {
     e->ignore();
     return;
   }
-  dono->mouse_move(e->position().x() * TWIPS_POR_PIXEL, e->position().y() * TWIPS_POR_PIXEL,
-                   botao_de(e->buttons()));
+  dono->mouse_move(e->position().x() * TWIPS_POR_PIXEL, e->position().y() * TWIPS_POR_PIXEL, botao_de(e->buttons()));
   e->accept();
 }
 
@@ -230,12 +227,35 @@ void Control::aplicar_cores() {
   cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
   widget_->update();
 }
-void Control::set_left(int v) { if (left_ != v) { left_ = v; aplicar_geometria(); } }
-void Control::set_top(int v) { if (top_ != v) { top_ = v; aplicar_geometria(); } }
-void Control::set_width(int v) { if (width_ != v) { width_ = v; aplicar_geometria(); } }
-void Control::set_height(int v) { if (height_ != v) { height_ = v; aplicar_geometria(); } }
+void Control::set_left(int v) {
+  if (left_ != v) {
+    left_ = v;
+    aplicar_geometria();
+  }
+}
+void Control::set_top(int v) {
+  if (top_ != v) {
+    top_ = v;
+    aplicar_geometria();
+  }
+}
+void Control::set_width(int v) {
+  if (width_ != v) {
+    width_ = v;
+    aplicar_geometria();
+  }
+}
+void Control::set_height(int v) {
+  if (height_ != v) {
+    height_ = v;
+    aplicar_geometria();
+  }
+}
 Control &Control::mover(int l, int t, int w, int h) {
-  left_ = l; top_ = t; width_ = w; height_ = h;
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
   aplicar_geometria();
   return *this;
 }
@@ -252,12 +272,36 @@ void Control::set_enabled(bool v) {
     widget_->update();
   }
 }
-void Control::set_fore_color(Cor c) { if (fore_ != c) { fore_ = c; aplicar_cores(); } }
-void Control::set_back_color(Cor c) { if (back_ != c) { back_ = c; aplicar_cores(); } }
-void Control::set_back_style(int s) { if (back_style_ != s) { back_style_ = s; aplicar_cores(); } }
-void Control::set_fonte(const Fonte &f) { fonte_ = f; aplicar_estado(); }
-void Control::set_mouse_pointer(int p) { ponteiro_ = p; if (widget_) widget_->setCursor(cursor_de(p)); }
-void Control::set_tool_tip(const QString &t) { tool_tip_ = t; if (widget_) widget_->setToolTip(t); }
+void Control::set_fore_color(Cor c) {
+  if (fore_ != c) {
+    fore_ = c;
+    aplicar_cores();
+  }
+}
+void Control::set_back_color(Cor c) {
+  if (back_ != c) {
+    back_ = c;
+    aplicar_cores();
+  }
+}
+void Control::set_back_style(int s) {
+  if (back_style_ != s) {
+    back_style_ = s;
+    aplicar_cores();
+  }
+}
+void Control::set_fonte(const Fonte &f) {
+  fonte_ = f;
+  aplicar_estado();
+}
+void Control::set_mouse_pointer(int p) {
+  ponteiro_ = p;
+  if (widget_) widget_->setCursor(cursor_de(p));
+}
+void Control::set_tool_tip(const QString &t) {
+  tool_tip_ = t;
+  if (widget_) widget_->setToolTip(t);
+}
 void Control::set_caption(const QString &c) {
   const bool mudou = caption_ != c;
   caption_ = c;
@@ -292,9 +336,18 @@ Label::Label(Form *f, const char *n, Control *c) : Control(f, n, c) {
   back_style_ = 1;
   fore_ = cores::sistema_texto_botao;
 }
-void Label::set_alignment(int a) { alinhamento_ = a; if (widget_) widget_->update(); }
-void Label::set_word_wrap(bool w) { quebra_ = w; if (widget_) widget_->update(); }
-void Label::set_border_style(int b) { borda_ = b; if (widget_) widget_->update(); }
+void Label::set_alignment(int a) {
+  alinhamento_ = a;
+  if (widget_) widget_->update();
+}
+void Label::set_word_wrap(bool w) {
+  quebra_ = w;
+  if (widget_) widget_->update();
+}
+void Label::set_border_style(int b) {
+  borda_ = b;
+  if (widget_) widget_->update();
+}
 void Label::caption_mudou() {}
 void Label::pintar(QPainter &p) {
   QWidget *w = widget_;
@@ -333,13 +386,34 @@ void Label::pintar(QPainter &p) {
 // ---------------------------------------------------------------- Shape
 
 Shape::Shape(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
-void Shape::set_shape(int s) { forma_ = s; if (widget_) widget_->update(); }
-void Shape::set_fill_color(Cor c) { fill_ = c; if (widget_) widget_->update(); }
-void Shape::set_fill_style(int s) { fill_style_ = s; if (widget_) widget_->update(); }
-void Shape::set_border_color(Cor c) { borda_ = c; if (widget_) widget_->update(); }
-void Shape::set_border_width(int w) { largura_borda_ = w; if (widget_) widget_->update(); }
-void Shape::set_draw_mode(int m) { draw_mode_ = m; if (widget_) widget_->update(); }
-void Shape::set_border_style(int b) { estilo_borda_ = b; if (widget_) widget_->update(); }
+void Shape::set_shape(int s) {
+  forma_ = s;
+  if (widget_) widget_->update();
+}
+void Shape::set_fill_color(Cor c) {
+  fill_ = c;
+  if (widget_) widget_->update();
+}
+void Shape::set_fill_style(int s) {
+  fill_style_ = s;
+  if (widget_) widget_->update();
+}
+void Shape::set_border_color(Cor c) {
+  borda_ = c;
+  if (widget_) widget_->update();
+}
+void Shape::set_border_width(int w) {
+  largura_borda_ = w;
+  if (widget_) widget_->update();
+}
+void Shape::set_draw_mode(int m) {
+  draw_mode_ = m;
+  if (widget_) widget_->update();
+}
+void Shape::set_border_style(int b) {
+  estilo_borda_ = b;
+  if (widget_) widget_->update();
+}
 Shape &Shape::preencher(Cor fill, Cor borda) {
   fill_style_ = 0;
   fill_ = fill;
@@ -352,30 +426,41 @@ void Shape::pintar(QPainter &p) {
   p.setRenderHint(QPainter::Antialiasing, draw_mode_ == 13);
   // Draw modes over what lies beneath: 5 keeps only what the colour does not cover
   // (mask pen not), 15 merges the colour into it (merge pen); 13 paints over.
-  if (draw_mode_ == 5) p.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
-  else if (draw_mode_ == 15) p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  if (draw_mode_ == 5)
+    p.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+  else if (draw_mode_ == 15)
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
   QRectF r = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  if (fill_style_ == 0) p.setBrush(cor_qt(fill_));
-  else if (back_style_ == 1) p.setBrush(cor_qt(back_));
-  else p.setBrush(Qt::NoBrush);
+  if (fill_style_ == 0)
+    p.setBrush(cor_qt(fill_));
+  else if (back_style_ == 1)
+    p.setBrush(cor_qt(back_));
+  else
+    p.setBrush(Qt::NoBrush);
   if (largura_borda_ > 0 && estilo_borda_ != borda::nenhuma)
     p.setPen(QPen(cor_qt(borda_), largura_borda_, estilo_borda_ == borda::pontilhada ? Qt::DotLine : Qt::SolidLine));
-  else p.setPen(Qt::NoPen);
+  else
+    p.setPen(Qt::NoPen);
   if (forma_ == 1 || forma_ == 3 || forma_ == 5) {
     const double lado = std::min(r.width(), r.height());
     r = QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
   }
-  if (forma_ == 2 || forma_ == 3) p.drawEllipse(r);
+  if (forma_ == 2 || forma_ == 3)
+    p.drawEllipse(r);
   else if (forma_ == 4 || forma_ == 5) {
     const double raio = std::min(r.width(), r.height()) / 6.0;
     p.drawRoundedRect(r, raio, raio);
-  } else p.drawRect(r);
+  } else
+    p.drawRect(r);
 }
 
 // ---------------------------------------------------------------- Picture, Frame
 
 Picture::Picture(Form *f, const char *n, Control *c) : Control(f, n, c) { back_style_ = 0; }
-void Picture::set_picture(const QString &recurso) { imagem_ = recurso; if (widget_) widget_->update(); }
+void Picture::set_picture(const QString &recurso) {
+  imagem_ = recurso;
+  if (widget_) widget_->update();
+}
 void Picture::pintar(QPainter &p) {
   if (imagem_.isEmpty()) return;
   QPixmap pm;
@@ -501,8 +586,10 @@ void ListBox::remove_item(int i) {
   if (modelo_) modelo_->antes_remover(i);
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
-  if (indice_ == i) indice_ = -1;
-  else if (indice_ > i) --indice_;
+  if (indice_ == i)
+    indice_ = -1;
+  else if (indice_ > i)
+    --indice_;
   if (modelo_) modelo_->depois_remover();
   a_sincronizar_ = false;
   selecao_vista();
@@ -588,9 +675,8 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   vista_->setMouseTracking(true);
   // A press makes the item current; the click (on release) toggles a check list's tick
   // wherever on the item it lands, unless the view already toggled it on its box.
-  QObject::connect(vista_, &QAbstractItemView::pressed, vista_, [this](const QModelIndex &) {
-    marcado_pela_vista_ = false;
-  });
+  QObject::connect(vista_, &QAbstractItemView::pressed, vista_,
+                   [this](const QModelIndex &) { marcado_pela_vista_ = false; });
   QObject::connect(vista_, &QListView::clicked, vista_, [this](const QModelIndex &i) {
     if (a_sincronizar_ || !i.isValid()) return;
     if (com_caixas_ && marcado_pela_vista_) {
@@ -653,8 +739,10 @@ void ComboBox::add_item(const QString &t) {
 void ComboBox::remove_item(int i) {
   if (i < 0 || i >= list_count()) return;
   itens_.erase(itens_.begin() + i);
-  if (indice_ == i) indice_ = -1;
-  else if (indice_ > i) --indice_;
+  if (indice_ == i)
+    indice_ = -1;
+  else if (indice_ > i)
+    --indice_;
   refazer_vista();
 }
 void ComboBox::clear() {
@@ -848,9 +936,12 @@ class CaixaTexto : public QPlainTextEdit {
       dono->on_key_press(k);
       if (!eu || k == 0) return;
       if (k != t[0].unicode()) {
-        if (k == 13) insertPlainText(QStringLiteral("\n"));
-        else if (k >= 32) insertPlainText(QString(QChar(k)));
-        else if (k == 8) textCursor().deletePreviousChar();
+        if (k == 13)
+          insertPlainText(QStringLiteral("\n"));
+        else if (k >= 32)
+          insertPlainText(QString(QChar(k)));
+        else if (k == 8)
+          textCursor().deletePreviousChar();
         return;
       }
     }
@@ -888,9 +979,18 @@ void TextBox::mudar_texto(const QString &t) {
   if (mudou && on_change) on_change();
 }
 void TextBox::set_text(const QString &t) { mudar_texto(max_ > 0 ? t : t); }
-void TextBox::set_max_length(int m) { max_ = m; aplicar_estado(); }
-void TextBox::set_locked(bool b) { bloqueado_ = b; aplicar_estado(); }
-void TextBox::set_alignment(int a) { alinhamento_ = a; aplicar_estado(); }
+void TextBox::set_max_length(int m) {
+  max_ = m;
+  aplicar_estado();
+}
+void TextBox::set_locked(bool b) {
+  bloqueado_ = b;
+  aplicar_estado();
+}
+void TextBox::set_alignment(int a) {
+  alinhamento_ = a;
+  aplicar_estado();
+}
 void TextBox::teclar(QChar ch) {
   if (!enabled_) return;
   int k = ch.unicode();
@@ -1042,14 +1142,28 @@ void FileListBox::refresh() {
 // ---------------------------------------------------------------- Menu
 
 Menu::Menu(Form *f, const char *n, Menu *pai) : form_(f), pai_(pai), nome_(QString::fromUtf8(n)) {
-  if (pai_) pai_->filhos_.push_back(this);
-  else if (form_) form_->registar_menu(this);
+  if (pai_)
+    pai_->filhos_.push_back(this);
+  else if (form_)
+    form_->registar_menu(this);
 }
 Menu::~Menu() = default;
-void Menu::set_caption(const QString &c) { caption_ = c; aplicar(); }
-void Menu::set_checked(bool b) { marcado_ = b; aplicar(); }
-void Menu::set_enabled(bool b) { ligado_ = b; aplicar(); }
-void Menu::set_visible(bool b) { visivel_ = b; aplicar(); }
+void Menu::set_caption(const QString &c) {
+  caption_ = c;
+  aplicar();
+}
+void Menu::set_checked(bool b) {
+  marcado_ = b;
+  aplicar();
+}
+void Menu::set_enabled(bool b) {
+  ligado_ = b;
+  aplicar();
+}
+void Menu::set_visible(bool b) {
+  visivel_ = b;
+  aplicar();
+}
 void Menu::click() {
   if (!ligado_ || !visivel_) return;
   if (on_click) on_click();
@@ -1061,8 +1175,10 @@ void Menu::construir(QWidget *onde) {
   }
   if (!filhos_.empty()) {
     QMenu *sub = nullptr;
-    if (auto *b = qobject_cast<QMenuBar *>(onde)) sub = b->addMenu(caption_);
-    else if (auto *m = qobject_cast<QMenu *>(onde)) sub = m->addMenu(caption_);
+    if (auto *b = qobject_cast<QMenuBar *>(onde))
+      sub = b->addMenu(caption_);
+    else if (auto *m = qobject_cast<QMenu *>(onde))
+      sub = m->addMenu(caption_);
     qmenu_ = sub;
     if (sub) {
       acao_ = sub->menuAction();
@@ -1073,8 +1189,10 @@ void Menu::construir(QWidget *onde) {
     }
   } else {
     QAction *a = nullptr;
-    if (auto *b = qobject_cast<QMenuBar *>(onde)) a = b->addAction(caption_);
-    else if (auto *m = qobject_cast<QMenu *>(onde)) a = m->addAction(caption_);
+    if (auto *b = qobject_cast<QMenuBar *>(onde))
+      a = b->addAction(caption_);
+    else if (auto *m = qobject_cast<QMenu *>(onde))
+      a = m->addAction(caption_);
     acao_ = a;
     if (a) QObject::connect(a, &QAction::triggered, a, [this] { click(); });
   }

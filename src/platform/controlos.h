@@ -43,8 +43,7 @@ struct Fonte {
 };
 
 // The one font builder of the windows: fonte("Georgia", 14.25, negrito, italico, sublinhado).
-Fonte fonte(const QString &nome, double tamanho, bool negrito = false, bool italico = false,
-            bool sublinhado = false);
+Fonte fonte(const QString &nome, double tamanho, bool negrito = false, bool italico = false, bool sublinhado = false);
 inline Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false,
                    bool sublinhado = false) {
   return fonte(QString::fromUtf8(nome), tamanho, negrito, italico, sublinhado);

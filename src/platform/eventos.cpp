@@ -38,8 +38,10 @@ void definir_ambiente(Ambiente *a) { g_ambiente = a; }
 void Ambiente::esperar_modal(Form &f) { f.correr_ciclo_modal(); }
 
 void Ambiente::armar_timer(QTimer &t, int intervalo_ms, bool ligado) {
-  if (ligado && intervalo_ms > 0) t.start(intervalo_ms);
-  else t.stop();
+  if (ligado && intervalo_ms > 0)
+    t.start(intervalo_ms);
+  else
+    t.stop();
 }
 
 void Ambiente::terminar() {
@@ -58,8 +60,7 @@ void do_events_ja() {
   g_ultimo_ms = agora_ms_grosseiro();
   ambiente().ao_ceder();
   if (!QCoreApplication::instance()) return;
-  QCoreApplication::processEvents(cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents
-                                                        : QEventLoop::AllEvents);
+  QCoreApplication::processEvents(cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void do_events() {
@@ -115,8 +116,10 @@ AmbienteGanchos &ambiente_ganchos() {
 namespace teste {
 bool ativo() { return g_ambiente == &ambiente_ganchos(); }
 void ativar(bool sim) {
-  if (sim) definir_ambiente(&ambiente_ganchos());
-  else if (ativo()) definir_ambiente(nullptr);
+  if (sim)
+    definir_ambiente(&ambiente_ganchos());
+  else if (ativo())
+    definir_ambiente(nullptr);
 }
 void definir_ao_ceder(std::function<void()> f) { g_ao_ceder = std::move(f); }
 void definir_gestor_modal(std::function<void(Form &)> f) { g_gestor_modal = std::move(f); }

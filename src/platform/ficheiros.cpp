@@ -5,18 +5,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/cp1252.h"
+
+namespace plat {
 
 namespace {
 
@@ -26,325 +28,302 @@ namespace {
 // 32767-line file). Freed memory up to 64 MB is kept instead, and buffers up to 32 MB come from
 // the heap. Set once, for the whole program, when this file's code is linked in.
 const bool memoria_ajustada = [] {
-    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    return true;
+  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  return true;
 }();
 
-QByteArray nome_sistema(const QString& caminho) { return QFile::encodeName(caminho); }
+QByteArray nome_sistema(const QString &caminho) { return QFile::encodeName(caminho); }
 
 // The permissions a new file gets: what the process's file mask leaves of rw-rw-rw-.
 mode_t modo_novo() {
-    static const mode_t modo = [] {
-        const mode_t mascara = ::umask(022);
-        ::umask(mascara);
-        return static_cast<mode_t>(0666 & ~mascara);
-    }();
-    return modo;
+  static const mode_t modo = [] {
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    return static_cast<mode_t>(0666 & ~mascara);
+  }();
+  return modo;
 }
 
-bool escrever_tudo(int fd, const char* p, size_t n, int& codigo) {
-    while (n > 0) {
-        const ssize_t r = ::write(fd, p, n);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            codigo = errno;
-            return false;
-        }
-        if (r == 0) {
-            codigo = EIO;
-            return false;
-        }
-        p += r;
-        n -= static_cast<size_t>(r);
+bool escrever_tudo(int fd, const char *p, size_t n, int &codigo) {
+  while (n > 0) {
+    const ssize_t r = ::write(fd, p, n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      codigo = errno;
+      return false;
     }
-    return true;
+    if (r == 0) {
+      codigo = EIO;
+      return false;
+    }
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
 }
 
 // Writes the bytes under `caminho`: a temporary file in the same folder, every byte written,
 // flushed to the disk and closed, then renamed over the name (or, when `exclusivo`, linked
 // under it only if the name is free). Any failure removes the temporary file and leaves the
 // name as it was.
-bool gravar_bytes(const QString& caminho, const QByteArray& dados, bool exclusivo, QString* erro, bool* ocupado) {
-    if (ocupado) *ocupado = false;
-    auto falhou = [&](const QString& texto) {
-        if (erro) *erro = texto;
-        return false;
-    };
-    if (caminho.isEmpty()) return falhou(QStringLiteral("Sem nome de ficheiro."));
-    const QFileInfo info(caminho);
-    if (info.fileName().isEmpty()) return falhou(razao_erro(EISDIR));
-    const QByteArray alvo = nome_sistema(caminho);
-    const QByteArray pasta = nome_sistema(info.path());
-    QByteArray modelo = pasta + "/.lumevanta-XXXXXX";
+bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusivo, QString *erro, bool *ocupado) {
+  if (ocupado) *ocupado = false;
+  auto falhou = [&](const QString &texto) {
+    if (erro) *erro = texto;
+    return false;
+  };
+  if (caminho.isEmpty()) return falhou(QStringLiteral("Sem nome de ficheiro."));
+  const QFileInfo info(caminho);
+  if (info.fileName().isEmpty()) return falhou(razao_erro(EISDIR));
+  const QByteArray alvo = nome_sistema(caminho);
+  const QByteArray pasta = nome_sistema(info.path());
+  QByteArray modelo = pasta + "/.lumevanta-XXXXXX";
 
-    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
-    if (fd < 0) return falhou(razao_erro(errno));
-    int codigo = 0;
-    bool ok = true;
+  const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
+  if (fd < 0) return falhou(razao_erro(errno));
+  int codigo = 0;
+  bool ok = true;
 
-    // A file that is replaced keeps its permissions; a new one gets the usual ones.
-    mode_t modo = modo_novo();
-    struct stat antes {};
-    if (!exclusivo && ::lstat(alvo.constData(), &antes) == 0 && S_ISREG(antes.st_mode)) modo = antes.st_mode & 07777;
-    ::fchmod(fd, modo);
+  // A file that is replaced keeps its permissions; a new one gets the usual ones.
+  mode_t modo = modo_novo();
+  struct stat antes {};
+  if (!exclusivo && ::lstat(alvo.constData(), &antes) == 0 && S_ISREG(antes.st_mode)) modo = antes.st_mode & 07777;
+  ::fchmod(fd, modo);
 
-    ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
-    if (ok && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+  ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
+  if (ok && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    codigo = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    codigo = errno;
+    ok = false;
+  }
+  if (ok) {
+    if (exclusivo) {
+      int r = ::renameat2(AT_FDCWD, modelo.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
+      if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
+        r = ::link(modelo.constData(), alvo.constData());
+        if (r == 0) ::unlink(modelo.constData());
+      }
+      if (r != 0) {
         codigo = errno;
         ok = false;
+        if (codigo == EEXIST && ocupado) *ocupado = true;
+      }
+    } else if (::rename(modelo.constData(), alvo.constData()) != 0) {
+      codigo = errno;
+      ok = false;
     }
-    if (::close(fd) != 0 && ok) {
-        codigo = errno;
-        ok = false;
-    }
-    if (ok) {
-        if (exclusivo) {
-            int r = ::renameat2(AT_FDCWD, modelo.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
-            if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-                // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
-                r = ::link(modelo.constData(), alvo.constData());
-                if (r == 0) ::unlink(modelo.constData());
-            }
-            if (r != 0) {
-                codigo = errno;
-                ok = false;
-                if (codigo == EEXIST && ocupado) *ocupado = true;
-            }
-        } else if (::rename(modelo.constData(), alvo.constData()) != 0) {
-            codigo = errno;
-            ok = false;
-        }
-    }
-    if (!ok) {
-        ::unlink(modelo.constData());
-        return falhou(razao_erro(codigo));
-    }
-    // The folder is not synced: after a crash the name holds the old file or the new one,
-    // each complete, and a save waits on one flush instead of two.
-    return true;
+  }
+  if (!ok) {
+    ::unlink(modelo.constData());
+    return falhou(razao_erro(codigo));
+  }
+  // The folder is not synced: after a crash the name holds the old file or the new one,
+  // each complete, and a save waits on one flush instead of two.
+  return true;
 }
 
 }  // namespace
 
-FicheiroTexto::FicheiroTexto(const QString& caminho) : caminho_(caminho) {}
+FicheiroTexto::FicheiroTexto(const QString &caminho) : caminho_(caminho) {}
 
-void FicheiroTexto::escrever_linha(const QString& linha) {
-    conteudo_.append(para_cp1252(linha));
-    conteudo_.append("\r\n", 2);
+void FicheiroTexto::escrever_linha(const QString &linha) {
+  conteudo_.append(para_cp1252(linha));
+  conteudo_.append("\r\n", 2);
 }
 
-bool FicheiroTexto::gravar(QString* erro) { return gravar_bytes(caminho_, conteudo_, false, erro, nullptr); }
+bool FicheiroTexto::gravar(QString *erro) { return gravar_bytes(caminho_, conteudo_, false, erro, nullptr); }
 
-bool FicheiroTexto::gravar_novo(QString* erro, bool* ocupado) {
-    return gravar_bytes(caminho_, conteudo_, true, erro, ocupado);
+bool FicheiroTexto::gravar_novo(QString *erro, bool *ocupado) {
+  return gravar_bytes(caminho_, conteudo_, true, erro, ocupado);
 }
 
 QString razao_erro(int codigo, bool a_ler) {
-    QString razao;
-    switch (codigo) {
-        case ENOSPC:
-        case EDQUOT:
-            razao = QStringLiteral("Sem espaço livre no disco");
-            break;
-        case EFBIG:
-            razao = QStringLiteral("Sem espaço: o ficheiro excede o tamanho máximo permitido");
-            break;
-        case EACCES:
-        case EPERM:
-            razao = a_ler ? QStringLiteral("Sem permissão para ler o ficheiro")
-                          : QStringLiteral("Sem permissão para escrever nesta pasta");
-            break;
-        case EROFS:
-            razao = QStringLiteral("Sem permissão: o disco só permite leitura");
-            break;
-        case ENOENT:
-            razao = a_ler ? QStringLiteral("Ficheiro inexistente") : QStringLiteral("Pasta inexistente");
-            break;
-        case ENOTDIR:
-            razao = QStringLiteral("Pasta inexistente");
-            break;
-        case EISDIR:
-            razao = QStringLiteral("Existe uma pasta com este nome");
-            break;
-        case EEXIST:
-            razao = QStringLiteral("Já existe um ficheiro com este nome");
-            break;
-        case ENAMETOOLONG:
-            razao = QStringLiteral("Nome de ficheiro demasiado comprido");
-            break;
-        case EIO:
-            razao = QStringLiteral("Erro do disco");
-            break;
-        case EMFILE:
-        case ENFILE:
-            razao = QStringLiteral("Demasiados ficheiros abertos");
-            break;
-        case ENOMEM:
-            razao = QStringLiteral("Sem memória livre");
-            break;
-        case ELOOP:
-            razao = QStringLiteral("Ligações simbólicas em círculo");
-            break;
-        default:
-            razao = QStringLiteral("Erro do sistema");
-            break;
-    }
-    return razao + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(").");
+  QString razao;
+  switch (codigo) {
+    case ENOSPC:
+    case EDQUOT: razao = QStringLiteral("Sem espaço livre no disco"); break;
+    case EFBIG: razao = QStringLiteral("Sem espaço: o ficheiro excede o tamanho máximo permitido"); break;
+    case EACCES:
+    case EPERM:
+      razao = a_ler ? QStringLiteral("Sem permissão para ler o ficheiro")
+                    : QStringLiteral("Sem permissão para escrever nesta pasta");
+      break;
+    case EROFS: razao = QStringLiteral("Sem permissão: o disco só permite leitura"); break;
+    case ENOENT: razao = a_ler ? QStringLiteral("Ficheiro inexistente") : QStringLiteral("Pasta inexistente"); break;
+    case ENOTDIR: razao = QStringLiteral("Pasta inexistente"); break;
+    case EISDIR: razao = QStringLiteral("Existe uma pasta com este nome"); break;
+    case EEXIST: razao = QStringLiteral("Já existe um ficheiro com este nome"); break;
+    case ENAMETOOLONG: razao = QStringLiteral("Nome de ficheiro demasiado comprido"); break;
+    case EIO: razao = QStringLiteral("Erro do disco"); break;
+    case EMFILE:
+    case ENFILE: razao = QStringLiteral("Demasiados ficheiros abertos"); break;
+    case ENOMEM: razao = QStringLiteral("Sem memória livre"); break;
+    case ELOOP: razao = QStringLiteral("Ligações simbólicas em círculo"); break;
+    default: razao = QStringLiteral("Erro do sistema"); break;
+  }
+  return razao + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(").");
 }
 
 LeitorFicheiro::~LeitorFicheiro() {
-    if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
-bool LeitorFicheiro::abrir(const QString& caminho, QString* erro, bool* inexistente) {
-    if (inexistente) *inexistente = false;
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    auto falhou = [&](const QString& texto) {
-        if (erro) *erro = texto;
-        return false;
-    };
-    if (caminho.isEmpty()) {
-        if (inexistente) *inexistente = true;
-        return falhou(QStringLiteral("Sem nome de ficheiro."));
-    }
-    // Non-blocking, so that a pipe without a writer cannot hold the program at the open.
-    const int fd = ::open(nome_sistema(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int codigo = errno;
-        if (inexistente) *inexistente = codigo == ENOENT;
-        return falhou(razao_erro(codigo, true));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int codigo = errno;
-        ::close(fd);
-        return falhou(razao_erro(codigo, true));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(st.st_mode)) return falhou(razao_erro(EISDIR, true));
-        return falhou(QStringLiteral("Não é um ficheiro de texto normal (é um pipe, um dispositivo ou outro "
-                                     "ficheiro especial)."));
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    fd_ = fd;
-    tamanho_ = static_cast<std::int64_t>(st.st_size);
-    return true;
+bool LeitorFicheiro::abrir(const QString &caminho, QString *erro, bool *inexistente) {
+  if (inexistente) *inexistente = false;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  auto falhou = [&](const QString &texto) {
+    if (erro) *erro = texto;
+    return false;
+  };
+  if (caminho.isEmpty()) {
+    if (inexistente) *inexistente = true;
+    return falhou(QStringLiteral("Sem nome de ficheiro."));
+  }
+  // Non-blocking, so that a pipe without a writer cannot hold the program at the open.
+  const int fd = ::open(nome_sistema(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int codigo = errno;
+    if (inexistente) *inexistente = codigo == ENOENT;
+    return falhou(razao_erro(codigo, true));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int codigo = errno;
+    ::close(fd);
+    return falhou(razao_erro(codigo, true));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) return falhou(razao_erro(EISDIR, true));
+    return falhou(
+        QStringLiteral("Não é um ficheiro de texto normal (é um pipe, um dispositivo ou outro "
+                       "ficheiro especial)."));
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  fd_ = fd;
+  tamanho_ = static_cast<std::int64_t>(st.st_size);
+  return true;
 }
 
-std::int64_t LeitorFicheiro::ler(char* destino, std::int64_t maximo, QString* erro) {
-    if (fd_ < 0) return -1;
-    for (;;) {
-        const ssize_t r = ::read(fd_, destino, static_cast<size_t>(maximo));
-        if (r >= 0) return r;
-        if (errno == EINTR) continue;
-        if (erro) *erro = razao_erro(errno, true);
-        return -1;
+std::int64_t LeitorFicheiro::ler(char *destino, std::int64_t maximo, QString *erro) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t r = ::read(fd_, destino, static_cast<size_t>(maximo));
+    if (r >= 0) return r;
+    if (errno == EINTR) continue;
+    if (erro) *erro = razao_erro(errno, true);
+    return -1;
+  }
+}
+
+bool ler_bytes(const QString &caminho, QByteArray &out) {
+  out.clear();
+  LeitorFicheiro f;
+  if (!f.abrir(caminho)) return false;
+  QByteArray dados;
+  dados.reserve(static_cast<qsizetype>(f.tamanho()) + 1);
+  char bloco[65536];
+  for (;;) {
+    const std::int64_t n = f.ler(bloco, sizeof bloco);
+    if (n < 0) return false;
+    if (n == 0) break;
+    dados.append(bloco, static_cast<qsizetype>(n));
+  }
+  out = std::move(dados);
+  return true;
+}
+
+bool apagar_ficheiro(const QString &caminho) {
+  if (caminho.isEmpty()) return false;
+  QFileInfo info(caminho);
+  if (info.isDir()) return false;
+  return QFile::remove(caminho);
+}
+
+EstadoFicheiro estado_ficheiro(const QString &caminho) {
+  EstadoFicheiro e;
+  struct stat st {};
+  if (caminho.isEmpty() || ::lstat(nome_sistema(caminho).constData(), &st) != 0) return e;
+  e.existe = true;
+  e.dispositivo = static_cast<std::uint64_t>(st.st_dev);
+  e.inode = static_cast<std::uint64_t>(st.st_ino);
+  e.tamanho = static_cast<std::int64_t>(st.st_size);
+  e.modificado_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  e.alterado_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return e;
+}
+
+std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {
+  std::vector<QRegularExpression> filtros;
+  for (const QString &p : padroes)
+    filtros.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
+                         QRegularExpression::CaseInsensitiveOption);
+  std::vector<QString> nomes;
+  const QByteArray caminho = nome_sistema(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+  DIR *d = ::opendir(caminho.constData());
+  if (!d) return nomes;
+  const int dfd = ::dirfd(d);
+  while (const dirent *e = ::readdir(d)) {
+    if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0))) continue;
+    bool pasta_ou_ligacao_a_pasta = e->d_type == DT_DIR;
+    if (!com_pastas && (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK)) {
+      struct stat st {};
+      pasta_ou_ligacao_a_pasta = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
+    if (pasta_ou_ligacao_a_pasta && !com_pastas) continue;
+    const QString nome = QFile::decodeName(e->d_name);
+    bool aceite = filtros.empty();
+    for (const auto &f : filtros)
+      if (f.match(nome).hasMatch()) {
+        aceite = true;
+        break;
+      }
+    if (aceite) nomes.push_back(nome);
+  }
+  ::closedir(d);
+  return nomes;
 }
 
-bool ler_bytes(const QString& caminho, QByteArray& out) {
-    out.clear();
-    LeitorFicheiro f;
-    if (!f.abrir(caminho)) return false;
-    QByteArray dados;
-    dados.reserve(static_cast<qsizetype>(f.tamanho()) + 1);
-    char bloco[65536];
-    for (;;) {
-        const std::int64_t n = f.ler(bloco, sizeof bloco);
-        if (n < 0) return false;
-        if (n == 0) break;
-        dados.append(bloco, static_cast<qsizetype>(n));
-    }
-    out = std::move(dados);
-    return true;
-}
-
-bool apagar_ficheiro(const QString& caminho) {
-    if (caminho.isEmpty()) return false;
-    QFileInfo info(caminho);
-    if (info.isDir()) return false;
-    return QFile::remove(caminho);
-}
-
-EstadoFicheiro estado_ficheiro(const QString& caminho) {
-    EstadoFicheiro e;
-    struct stat st {};
-    if (caminho.isEmpty() || ::lstat(nome_sistema(caminho).constData(), &st) != 0) return e;
-    e.existe = true;
-    e.dispositivo = static_cast<std::uint64_t>(st.st_dev);
-    e.inode = static_cast<std::uint64_t>(st.st_ino);
-    e.tamanho = static_cast<std::int64_t>(st.st_size);
-    e.modificado_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    e.alterado_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return e;
-}
-
-std::vector<QString> nomes_na_pasta(const QString& pasta, const QStringList& padroes, bool com_pastas) {
-    std::vector<QRegularExpression> filtros;
-    for (const QString& p : padroes)
-        filtros.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
-                             QRegularExpression::CaseInsensitiveOption);
-    std::vector<QString> nomes;
-    const QByteArray caminho = nome_sistema(pasta.isEmpty() ? QStringLiteral(".") : pasta);
-    DIR* d = ::opendir(caminho.constData());
-    if (!d) return nomes;
-    const int dfd = ::dirfd(d);
-    while (const dirent* e = ::readdir(d)) {
-        if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0))) continue;
-        bool pasta_ou_ligacao_a_pasta = e->d_type == DT_DIR;
-        if (!com_pastas && (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK)) {
-            struct stat st {};
-            pasta_ou_ligacao_a_pasta = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (pasta_ou_ligacao_a_pasta && !com_pastas) continue;
-        const QString nome = QFile::decodeName(e->d_name);
-        bool aceite = filtros.empty();
-        for (const auto& f : filtros)
-            if (f.match(nome).hasMatch()) {
-                aceite = true;
-                break;
-            }
-        if (aceite) nomes.push_back(nome);
-    }
-    ::closedir(d);
-    return nomes;
-}
-
-bool existe_na_pasta(const QString& nome) {
-    if (nome.isEmpty() || nome.contains(QLatin1Char('/'))) return false;
-    struct stat st {};
-    const QByteArray c = nome_sistema(caminho_na_pasta(nome));
-    if (::lstat(c.constData(), &st) != 0) return false;
-    if (S_ISDIR(st.st_mode)) return false;
-    if (S_ISLNK(st.st_mode) && ::stat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-    return true;
+bool existe_na_pasta(const QString &nome) {
+  if (nome.isEmpty() || nome.contains(QLatin1Char('/'))) return false;
+  struct stat st {};
+  const QByteArray c = nome_sistema(caminho_na_pasta(nome));
+  if (::lstat(c.constData(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return false;
+  if (S_ISLNK(st.st_mode) && ::stat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return true;
 }
 
 QString pasta_atual() {
-    // Remembered so that a folder removed under the program still names the place it was.
-    static QString ultima;
-    char buf[PATH_MAX];
-    if (::getcwd(buf, sizeof buf)) {
-        ultima = QFile::decodeName(buf);
-        return ultima;
-    }
-    if (ultima.isEmpty()) {
-        const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
-        if (n > 0) {
-            buf[n] = 0;
-            QString c = QFile::decodeName(buf);
-            const QString apagada = QStringLiteral(" (deleted)");
-            if (c.endsWith(apagada)) c.chop(apagada.size());
-            if (c.startsWith(QLatin1Char('/'))) ultima = c;
-        }
-        // Still nothing: a path that names the lost folder and takes no file.
-        if (ultima.isEmpty()) return QStringLiteral("/proc/self/cwd");
-    }
+  // Remembered so that a folder removed under the program still names the place it was.
+  static QString ultima;
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf)) {
+    ultima = QFile::decodeName(buf);
     return ultima;
+  }
+  if (ultima.isEmpty()) {
+    const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+    if (n > 0) {
+      buf[n] = 0;
+      QString c = QFile::decodeName(buf);
+      const QString apagada = QStringLiteral(" (deleted)");
+      if (c.endsWith(apagada)) c.chop(apagada.size());
+      if (c.startsWith(QLatin1Char('/'))) ultima = c;
+    }
+    // Still nothing: a path that names the lost folder and takes no file.
+    if (ultima.isEmpty()) return QStringLiteral("/proc/self/cwd");
+  }
+  return ultima;
 }
 
-QString caminho_na_pasta(const QString& nome) { return pasta_atual() + QLatin1Char('/') + nome; }
+QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
+
+}  // namespace plat

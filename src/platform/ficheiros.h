@@ -7,33 +7,35 @@
 #include <cstdint>
 #include <vector>
 
+namespace plat {
+
 // A text file being written. Lines are gathered in memory; gravar() writes them to a
 // temporary file beside the target, flushes it to the disk and renames it over the old one,
 // so the old file is only replaced by a complete new one. A symbolic link standing under the
 // name is replaced itself: nothing is ever written through it to another place.
 class FicheiroTexto {
-public:
-    explicit FicheiroTexto(const QString& caminho);
+ public:
+  explicit FicheiroTexto(const QString &caminho);
 
-    const QString& caminho() const { return caminho_; }
-    // Another name for the same content (a retry after a clash).
-    void definir_caminho(const QString& caminho) { caminho_ = caminho; }
+  const QString &caminho() const { return caminho_; }
+  // Another name for the same content (a retry after a clash).
+  void definir_caminho(const QString &caminho) { caminho_ = caminho; }
 
-    // Appends the line (converted to Windows-1252) and CR LF.
-    void escrever_linha(const QString& linha);
+  // Appends the line (converted to Windows-1252) and CR LF.
+  void escrever_linha(const QString &linha);
 
-    // Writes everything gathered so far. False on any failure, with the reason in *erro (in
-    // Portuguese, the system's own text after it); the old file, if any, is then left as it was.
-    bool gravar(QString* erro = nullptr);
+  // Writes everything gathered so far. False on any failure, with the reason in *erro (in
+  // Portuguese, the system's own text after it); the old file, if any, is then left as it was.
+  bool gravar(QString *erro = nullptr);
 
-    // As gravar, but only when nothing stands under the name yet: the file is created
-    // exclusively, so a file made meanwhile (by another copy of the program, say) is never
-    // replaced. *ocupado tells whether it failed because the name was taken.
-    bool gravar_novo(QString* erro = nullptr, bool* ocupado = nullptr);
+  // As gravar, but only when nothing stands under the name yet: the file is created
+  // exclusively, so a file made meanwhile (by another copy of the program, say) is never
+  // replaced. *ocupado tells whether it failed because the name was taken.
+  bool gravar_novo(QString *erro = nullptr, bool *ocupado = nullptr);
 
-private:
-    QString caminho_;
-    QByteArray conteudo_;
+ private:
+  QString caminho_;
+  QByteArray conteudo_;
 };
 
 // The Portuguese reason for a system error number, followed by the system's own text in
@@ -44,53 +46,55 @@ QString razao_erro(int codigo, bool a_ler = false);
 // A regular file opened for reading, taken in pieces. Anything else (a folder, a pipe, a
 // device) is refused without waiting on it.
 class LeitorFicheiro {
-public:
-    LeitorFicheiro() = default;
-    LeitorFicheiro(const LeitorFicheiro&) = delete;
-    LeitorFicheiro& operator=(const LeitorFicheiro&) = delete;
-    ~LeitorFicheiro();
+ public:
+  LeitorFicheiro() = default;
+  LeitorFicheiro(const LeitorFicheiro &) = delete;
+  LeitorFicheiro &operator=(const LeitorFicheiro &) = delete;
+  ~LeitorFicheiro();
 
-    // False with the reason in *erro; *inexistente tells a missing file (or a dangling link).
-    bool abrir(const QString& caminho, QString* erro = nullptr, bool* inexistente = nullptr);
-    // Up to `maximo` bytes into destino: the count, 0 at the end, -1 on an error (*erro).
-    std::int64_t ler(char* destino, std::int64_t maximo, QString* erro = nullptr);
-    // The size the file had when it was opened.
-    std::int64_t tamanho() const { return tamanho_; }
+  // False with the reason in *erro; *inexistente tells a missing file (or a dangling link).
+  bool abrir(const QString &caminho, QString *erro = nullptr, bool *inexistente = nullptr);
+  // Up to `maximo` bytes into destino: the count, 0 at the end, -1 on an error (*erro).
+  std::int64_t ler(char *destino, std::int64_t maximo, QString *erro = nullptr);
+  // The size the file had when it was opened.
+  std::int64_t tamanho() const { return tamanho_; }
 
-private:
-    int fd_ = -1;
-    std::int64_t tamanho_ = 0;
+ private:
+  int fd_ = -1;
+  std::int64_t tamanho_ = 0;
 };
 
 // The whole content of a regular file. False when the file is missing, unreadable or anything
 // but a regular file (a folder, a pipe, a device).
-bool ler_bytes(const QString& caminho, QByteArray& out);
+bool ler_bytes(const QString &caminho, QByteArray &out);
 
 // Deletes a file. False when it could not be deleted (missing, a folder, no permission).
-bool apagar_ficheiro(const QString& caminho);
+bool apagar_ficheiro(const QString &caminho);
 
 // What a name stands for on the disk, to tell whether it changed since it was read.
 struct EstadoFicheiro {
-    bool existe = false;
-    std::uint64_t dispositivo = 0, inode = 0;
-    std::int64_t tamanho = 0, modificado_ns = 0, alterado_ns = 0;
-    friend bool operator==(const EstadoFicheiro&, const EstadoFicheiro&) = default;
+  bool existe = false;
+  std::uint64_t dispositivo = 0, inode = 0;
+  std::int64_t tamanho = 0, modificado_ns = 0, alterado_ns = 0;
+  friend bool operator==(const EstadoFicheiro &, const EstadoFicheiro &) = default;
 };
 // The state of the name itself (a link is not followed).
-EstadoFicheiro estado_ficheiro(const QString& caminho);
+EstadoFicheiro estado_ficheiro(const QString &caminho);
 
 // Every name in the folder that matches one of the patterns ("*.txt", regardless of letter
 // case), files, links and special files alike, folders only when `com_pastas`; not capped like
 // a list control, in no particular order.
-std::vector<QString> nomes_na_pasta(const QString& pasta, const QStringList& padroes, bool com_pastas = false);
+std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas = false);
 
 // Whether something other than a folder stands under the exact name in the current folder
 // (a dangling link counts).
-bool existe_na_pasta(const QString& nome);
+bool existe_na_pasta(const QString &nome);
 
 // The current folder, with "/" between folder names: always an absolute path. When the folder
 // has been removed, the path it had (so writes there fail instead of going elsewhere).
 QString pasta_atual();
 
 // The current folder, "/" and the name.
-QString caminho_na_pasta(const QString& nome);
+QString caminho_na_pasta(const QString &nome);
+
+}  // namespace plat

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace plat {
+
 // Formats v with one of the program's patterns:
 //   "0", "00", "000", "00000"            whole number with at least that many digits
 //   "###,###,##0", "##,##0"              whole number with thousands points
@@ -13,14 +15,14 @@
 //   "##,##0.00€", "##,##0.00 EUR"        money, thousands points, two decimals, the suffix
 // Rounds half away from zero (on the value's 15 significant digits). An unknown pattern
 // gives numero_geral(v).
-QString formatar(double v, const QString& padrao);
+QString formatar(double v, const QString &padrao);
 
 // Formats a date with a pattern of "yyyy", "mm" and "dd" fields, other characters as they
 // stand ("yyyy-mm-dd" gives "2015-04-17").
-QString formatar_data(const QDate& data, const QString& padrao);
+QString formatar_data(const QDate &data, const QString &padrao);
 
 // The general date form: "dd-mm-yyyy hh:mm:ss"; at exactly midnight the date alone.
-QString data_geral(const QDateTime& momento);
+QString data_geral(const QDateTime &momento);
 
 // A number written without a pattern: whole numbers in plain digits, fractions with a
 // decimal comma, at most 15 significant digits, no trailing zeros; from 1E+15 up and below
@@ -31,4 +33,6 @@ QString numero_geral(double v);
 // skipped anywhere in the number, an optional sign, digits, "." as the decimal point, an
 // optional exponent (E or D); reading stops at the first other character; 0 when the text
 // holds no number ("12abc" gives 12, "abc" gives 0).
-double val(const QString& texto);
+double val(const QString &texto);
+
+}  // namespace plat

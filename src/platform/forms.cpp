@@ -186,10 +186,14 @@ void Form::set_mouse_pointer(int p) {
   ponteiro_ = p;
   static const Qt::CursorShape formas[] = {Qt::ArrowCursor, Qt::ArrowCursor, Qt::CrossCursor, Qt::IBeamCursor};
   Qt::CursorShape s = Qt::ArrowCursor;
-  if (p >= 0 && p <= 3) s = formas[p];
-  else if (p == ponteiro::ampulheta) s = Qt::WaitCursor;
-  else if (p == ponteiro::mao) s = Qt::PointingHandCursor;
-  else if (p == ponteiro::seta_pergunta) s = Qt::WhatsThisCursor;
+  if (p >= 0 && p <= 3)
+    s = formas[p];
+  else if (p == ponteiro::ampulheta)
+    s = Qt::WaitCursor;
+  else if (p == ponteiro::mao)
+    s = Qt::PointingHandCursor;
+  else if (p == ponteiro::seta_pergunta)
+    s = Qt::WhatsThisCursor;
   setCursor(s);
   cliente_->setCursor(s);
 }

@@ -7,51 +7,55 @@
 #include <QStringList>
 #include <vector>
 
+namespace plat {
+
 class Lancador {
-public:
-    virtual ~Lancador();
+ public:
+  virtual ~Lancador();
 
-    // Starts the program, looked up on the system search path only (never the current folder),
-    // with the path as its one argument, without a shell and without waiting. "notepad.exe",
-    // when it is not on the path, stands for the desktop's default application for text files.
-    // True when a process was started (or the desktop accepted the file).
-    virtual bool iniciar_programa(const QString& programa, const QString& caminho);
+  // Starts the program, looked up on the system search path only (never the current folder),
+  // with the path as its one argument, without a shell and without waiting. "notepad.exe",
+  // when it is not on the path, stands for the desktop's default application for text files.
+  // True when a process was started (or the desktop accepted the file).
+  virtual bool iniciar_programa(const QString &programa, const QString &caminho);
 
-    // Opens an http, https or mailto address with the desktop's default handler; anything else
-    // is ignored, and so is the outcome.
-    virtual void abrir_endereco_web(const QString& url);
+  // Opens an http, https or mailto address with the desktop's default handler; anything else
+  // is ignored, and so is the outcome.
+  virtual void abrir_endereco_web(const QString &url);
 
-    // Whether an address is one that abrir_endereco_web passes on.
-    static bool endereco_aceite(const QString& url);
-    // The full path of a program found on the system search path, or "" when it is not there.
-    static QString procurar_no_path(const QString& programa);
+  // Whether an address is one that abrir_endereco_web passes on.
+  static bool endereco_aceite(const QString &url);
+  // The full path of a program found on the system search path, or "" when it is not there.
+  static QString procurar_no_path(const QString &programa);
 };
 
 // The launcher in use. Never null.
-Lancador& lancador();
+Lancador &lancador();
 // Puts a launcher in place (not owned); nullptr restores the desktop one.
-void definir_lancador(Lancador* l);
+void definir_lancador(Lancador *l);
 
 // Records every call instead of starting anything, for tests.
 class LancadorGravador : public Lancador {
-public:
-    struct Chamada {
-        QString programa;
-        QString caminho;
-        bool iniciado;  // whether the program was in programas_existentes
-    };
+ public:
+  struct Chamada {
+    QString programa;
+    QString caminho;
+    bool iniciado;  // whether the program was in programas_existentes
+  };
 
-    // Programs that "exist"; iniciar_programa succeeds for these alone (empty by default).
-    QSet<QString> programas_existentes;
-    // Every iniciar_programa call, in order, successful or not.
-    std::vector<Chamada> chamadas;
-    // Every address handed to abrir_endereco_web, in order, as given.
-    QStringList enderecos;
+  // Programs that "exist"; iniciar_programa succeeds for these alone (empty by default).
+  QSet<QString> programas_existentes;
+  // Every iniciar_programa call, in order, successful or not.
+  std::vector<Chamada> chamadas;
+  // Every address handed to abrir_endereco_web, in order, as given.
+  QStringList enderecos;
 
-    bool iniciar_programa(const QString& programa, const QString& caminho) override;
-    void abrir_endereco_web(const QString& url) override;
+  bool iniciar_programa(const QString &programa, const QString &caminho) override;
+  void abrir_endereco_web(const QString &url) override;
 
-    // The calls that started a program.
-    std::vector<Chamada> iniciados() const;
-    void limpar();
+  // The calls that started a program.
+  std::vector<Chamada> iniciados() const;
+  void limpar();
 };
+
+}  // namespace plat

@@ -47,9 +47,7 @@ int Ambiente::caixa(const Caixa &c) {
     case mb::YesNo:
       botoes = {{"Sim", mb::RespYes, QMessageBox::YesRole}, {"Não", mb::RespNo, QMessageBox::NoRole}};
       break;
-    default:
-      botoes = {{"OK", mb::RespOK, QMessageBox::AcceptRole}};
-      break;
+    default: botoes = {{"OK", mb::RespOK, QMessageBox::AcceptRole}}; break;
   }
   std::vector<QPushButton *> qb;
   for (const auto &b : botoes) qb.push_back(box.addButton(b.texto, b.papel));

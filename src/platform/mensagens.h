@@ -38,6 +38,6 @@ int msgbox(const QString &texto, int estilo = mb::OK, const QString &titulo = QS
 namespace teste {
 // Under the test harness every box goes to this function instead of the screen.
 void definir_gestor_caixas(std::function<int(const Caixa &)> f);
-}
+}  // namespace teste
 
 }  // namespace plat

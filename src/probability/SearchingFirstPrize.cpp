@@ -29,7 +29,7 @@ void escrever(plat::Label &l, const QString &t) {
   if (l.caption() != t) l.set_caption(t);
 }
 
-QString dois_digitos(int v) { return formatar(v, QStringLiteral("00")); }
+QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
 
 }  // namespace
 
@@ -38,8 +38,9 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   // 120-twip margin the frames keep at the top.
   definir_tamanho(10380, 8535);
   set_border_style(1);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Simulador de Sorteios - Analisar as frequências dos Prémios 5+2, 5+1, "
-                             "5+0, 4+2, 4+1 e 4+0..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Simulador de Sorteios - Analisar as frequências dos Prémios 5+2, 5+1, "
+                     "5+0, 4+2, 4+1 e 4+0..."));
 
   auto quadro = [](plat::Frame &f, int l, int t, int w, int h, const char *legenda) {
     f.mover(l, t, w, h);
@@ -236,15 +237,15 @@ void SearchingFirstPrize::correr() {
         sorteada_por_escrever_ = aposta_por_escrever_ = true;
         if (List1.list_count() < kLimiteLista) {
           mostrar();
-          for (const QString &l : grupo_acerto(linha_da_chave(sorteada_), linha_da_chave(aposta_), n, e, passes_,
-                                                relogio().agora()))
+          for (const QString &l :
+               grupo_acerto(linha_da_chave(sorteada_), linha_da_chave(aposta_), n, e, passes_, plat::relogio().agora()))
             List1.add_item(l);
           List1.set_list_index(List1.list_count() - 2);
         } else {
           antes_de_caixa();
           plat::msgbox(kTextoListaCheia, plat::mb::Critical, kTituloListaCheia);
         }
-        const QString premio = formatar(premios_referencia[size_t(t - 1)], QStringLiteral("##,##0.00€"));
+        const QString premio = plat::formatar(premios_referencia[size_t(t - 1)], QStringLiteral("##,##0.00€"));
         if (Check12.value() == 1) {
           antes_de_caixa();
           plat::msgbox(texto_uau(n, e, linha_da_chave(sorteada_), linha_da_chave(aposta_), sorteio_referencia, premio,
@@ -299,10 +300,10 @@ void SearchingFirstPrize::sincronizar() {
   if (passes_ == 0) return;
   auto n = [](int v) { return QString::number(v); };
   const ChaveSorteada &s = sorteada_, &a = aposta_;
-  chave_atual = {n(s.numeros[0]), n(s.numeros[1]), n(s.numeros[2]), n(s.numeros[3]), n(s.numeros[4]),
-                 n(s.estrelas[0]), n(s.estrelas[1])};
-  chave_comparada = {n(a.numeros[0]), n(a.numeros[1]), n(a.numeros[2]), n(a.numeros[3]), n(a.numeros[4]),
-                     n(a.estrelas[0]), n(a.estrelas[1])};
+  chave_atual = {n(s.numeros[0]), n(s.numeros[1]),  n(s.numeros[2]), n(s.numeros[3]),
+                 n(s.numeros[4]), n(s.estrelas[0]), n(s.estrelas[1])};
+  chave_comparada = {n(a.numeros[0]), n(a.numeros[1]),  n(a.numeros[2]), n(a.numeros[3]),
+                     n(a.numeros[4]), n(a.estrelas[0]), n(a.estrelas[1])};
   const ChaveSorteada &ultima = aposta_por_ultimo_ ? a : s;
   for (size_t i = 0; i < 5; ++i) valores_aleatorios[i] = n(ultima.valores[i]);
 }
@@ -311,7 +312,7 @@ void SearchingFirstPrize::sincronizar() {
 void SearchingFirstPrize::mostrar() {
   if (passes_mostrados_ != passes_ && passes_ != 0) {
     passes_mostrados_ = passes_;
-    escrever(Label16, formatar(static_cast<double>(passes_), QStringLiteral("###,###,##0")));
+    escrever(Label16, plat::formatar(static_cast<double>(passes_), QStringLiteral("###,###,##0")));
   }
   auto pintar = [](const ChaveSorteada &k, std::array<plat::Label *, 7> ls) {
     for (size_t i = 0; i < 7; ++i) escrever(*ls[i], dois_digitos(i < 5 ? k.numeros[i] : k.estrelas[i - 5]));
@@ -344,7 +345,7 @@ void SearchingFirstPrize::escrever_relatorio(bool fim_da_corrida) {
     plat::msgbox(texto_registo_ocupado(fim_da_corrida), plat::mb::Exclamation, kTituloRegistoOcupado);
     return;
   }
-  FicheiroTexto f(caminho_na_pasta(kNomeRegisto));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(kNomeRegisto));
   f.escrever_linha(kCabecalhoRelatorio);
   f.escrever_linha(QString());
   for (const QString &l : List1.itens()) f.escrever_linha(l);

@@ -96,6 +96,6 @@ class SearchingFirstPrize : public plat::Form {
   // The keys the labels are to show, and whether they still have to be written.
   simulacao::ChaveSorteada visivel_sorteada_, visivel_aposta_;
   bool sorteada_por_escrever_ = false, aposta_por_escrever_ = false;
-  bool aposta_por_ultimo_ = false;  // the last key drawn was the bet
+  bool aposta_por_ultimo_ = false;         // the last key drawn was the bet
   SorteioDoisDigitos *sorteio_ = nullptr;  // the run's draws, handed back before every box
 };

@@ -36,8 +36,8 @@ const QString kTituloPremios = QStringLiteral("Total Prémios €");
 
 plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
-QString euros(double v) { return formatar(v, QStringLiteral("##,##0.00€")); }
-QString contagem_texto(double v) { return formatar(v, QStringLiteral("###,###,##0")); }
+QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+QString contagem_texto(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }
 
 // Writes a caption only when it changes (a write costs a repaint).
 void escrever(plat::Label &l, const QString &t) {
@@ -151,9 +151,9 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label63.on_click = [this] { Label63_Click(); };
   Label63.on_mouse_move = [this](int, int, double, double) {
     if (Text8.text().isEmpty() || Text9.text().isEmpty()) return;
-    dica(QStringLiteral("Quantas combinações de ") + numero_geral(val(Text9.text())) +
-         QStringLiteral(" elementos não repetidos é possível fazer de entre ") + numero_geral(val(Text8.text())) +
-         QStringLiteral(" elementos diferentes ?"));
+    dica(QStringLiteral("Quantas combinações de ") + plat::numero_geral(plat::val(Text9.text())) +
+         QStringLiteral(" elementos não repetidos é possível fazer de entre ") +
+         plat::numero_geral(plat::val(Text8.text())) + QStringLiteral(" elementos diferentes ?"));
   };
 
   // The tier table.
@@ -190,8 +190,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     odds.push_back(novo(30 + t));
     primeiros.push_back(novo(47 + t));
     dinheiro.push_back(novo(69 + t));
-    alertas.push_back(
-        std::make_unique<plat::CheckBox>(this, qPrintable(QStringLiteral("Check") + QString::number(t))));
+    alertas.push_back(std::make_unique<plat::CheckBox>(this, qPrintable(QStringLiteral("Check") + QString::number(t))));
     plat::Label &n = nome(t);
     n.mover(xNome, topo, xConta - xNome - 60, 330);
     n.set_back_style(0);
@@ -221,8 +220,9 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   botao(Label65, 2040, 7200, 2280, 450, kLaranja, QStringLiteral("Aprender sobre isto"));
   Label65.on_click = [this] { Label65_Click(); };
   Label65.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
-                        "Euromilhões?"));
+    dica(
+        QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
+                       "Euromilhões?"));
   };
   botao(Label66, 4440, 7200, 1320, 450, kCiano, QStringLiteral("Fórum"));
   Label66.on_click = [this] { Label66_Click(); };
@@ -239,14 +239,16 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Check14.set_enabled(false);
   Check14.on_click = [this] { Check14_Click(); };
   Check14.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
-                        "feita no final..."));
+    dica(
+        QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
+                       "feita no final..."));
   };
   botao(Label88, 8520, 7200, 2280, 450, kCiano, QStringLiteral("Simulação Light"));
   Label88.on_click = [this] { Label88_Click(); };
   Label88.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
-                        "Quer experimentar?"));
+    dica(
+        QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
+                       "Quer experimentar?"));
   };
   botao(Label47, 10920, 7200, 1800, 450, kVermelho, QStringLiteral("Fechar"));
   Label47.on_click = [this] { Label47_Click(); };
@@ -275,7 +277,9 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
 
 probabilidades::~probabilidades() = default;
 
-std::array<plat::TextBox *, 7> probabilidades::caixas() { return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}; }
+std::array<plat::TextBox *, 7> probabilidades::caixas() {
+  return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7};
+}
 
 bool probabilidades::registo_em_uso() { return plat::carregado<probabilidades>() && get().registo_ != nullptr; }
 
@@ -284,7 +288,7 @@ void probabilidades::dica(const QString &t) { escrever(Label68, t); }
 // ---------------------------------------------------------------- the window
 
 void probabilidades::Form_Load() {
-  aleatorio().semear(static_cast<float>(relogio().segundos_desde_meia_noite()));
+  plat::aleatorio().semear(static_cast<float>(plat::relogio().segundos_desde_meia_noite()));
   sortear_chave_fixa();
   List3.clear();
   for (int t = 1; t <= 13; ++t)
@@ -309,9 +313,9 @@ void probabilidades::sortear_chave_fixa() {
   sortear_chave(sorteio, k);
   sorteio.devolver();
   List1.clear();
-  for (int x : k.numeros) List1.add_item(formatar(x, QStringLiteral("00")));
+  for (int x : k.numeros) List1.add_item(plat::formatar(x, QStringLiteral("00")));
   List2.clear();
-  for (int e : k.estrelas) List2.add_item(formatar(e, QStringLiteral("00")));
+  for (int e : k.estrelas) List2.add_item(plat::formatar(e, QStringLiteral("00")));
   auto ks = caixas();
   for (int i = 0; i < 5; ++i) ks[size_t(i)]->set_text(List1.item(i));
   for (int i = 0; i < 2; ++i) ks[size_t(5 + i)]->set_text(List2.item(i));
@@ -339,8 +343,8 @@ void probabilidades::Check14_Click() {
 }
 
 void probabilidades::Label63_Click() {
-  combinacoes_n = val(Text8.text());
-  combinacoes_k = val(Text9.text());
+  combinacoes_n = plat::val(Text8.text());
+  combinacoes_k = plat::val(Text9.text());
   calcular_combinacoes();
 }
 
@@ -381,10 +385,10 @@ void probabilidades::simular() {
     return;
   }
   // The log is created before anything changes: a folder that cannot take it starts no run.
-  auto registo = std::make_unique<FicheiroTexto>(caminho_na_pasta(kNomeRegisto));
+  auto registo = std::make_unique<plat::FicheiroTexto>(plat::caminho_na_pasta(kNomeRegisto));
   for (const QString &l : abertura_registo()) registo->escrever_linha(l);
   {
-    FicheiroTexto inicio = *registo;
+    plat::FicheiroTexto inicio = *registo;
     if (!gravar_ou_avisar(inicio)) return;
   }
 
@@ -423,7 +427,8 @@ void probabilidades::simular() {
       contador_partilhado = static_cast<double>(contagem_.sorteios);
       if (t != 0) {
         if (t <= 3) {
-          for (const QString &l : linhas_acerto(t, contagem_.sorteios, texto_chave, linha_da_chave(k), relogio().agora()))
+          for (const QString &l :
+               linhas_acerto(t, contagem_.sorteios, texto_chave, linha_da_chave(k), plat::relogio().agora()))
             registo_->escrever_linha(l);
         }
         if (alerta(t).value() == 1) {
@@ -485,7 +490,7 @@ void probabilidades::sincronizar() {
   total_ganho_probabilidades = ganho;
   if (contagem_.sorteios == 0) return;
   const ChaveSorteada &k = ultima_;
-  auto dd = [](int v) { return formatar(v, QStringLiteral("00")); };
+  auto dd = [](int v) { return plat::formatar(v, QStringLiteral("00")); };
   chave_atual.numero1 = dd(k.numeros[0]);
   chave_atual.numero2 = dd(k.numeros[1]);
   chave_atual.numero3 = dd(k.numeros[2]);

@@ -14,7 +14,9 @@
 #include "platform/forms.h"
 #include "probability/simulacao.h"
 
+namespace plat {
 class FicheiroTexto;
+}  // namespace plat
 
 class probabilidades : public plat::Form {
  public:
@@ -118,7 +120,7 @@ class probabilidades : public plat::Form {
   // The run under way: its counts, the fixed key, the last key drawn, the log.
   simulacao::Contagem contagem_;
   simulacao::ChaveSorteada fixa_, ultima_;
-  std::unique_ptr<FicheiroTexto> registo_;
+  std::unique_ptr<plat::FicheiroTexto> registo_;
   std::uint64_t mostrado_ = ~std::uint64_t(0);  // the draw count the counters show
   std::array<bool, 13> primeiro_por_mostrar_{};
 };

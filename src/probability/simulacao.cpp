@@ -11,9 +11,9 @@ namespace {
 
 QString dois_digitos(int v) { return v >= 0 && v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
 
-QString contagem(double v) { return formatar(v, QStringLiteral("###,###,##0")); }
+QString contagem(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }
 QString contagem(std::uint64_t v) { return contagem(static_cast<double>(v)); }
-QString euros(double v) { return formatar(v, QStringLiteral("##,##0.00€")); }
+QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
 
 // Whole combinations of k of n.
 double c(int n, int k) {
@@ -37,7 +37,8 @@ ChaveSorteada chave_de(const std::array<int, 5> &numeros, const std::array<int, 
 }
 
 QString linha_da_chave(const ChaveSorteada &k) {
-  return linha_chave(k.numeros[0], k.numeros[1], k.numeros[2], k.numeros[3], k.numeros[4], k.estrelas[0], k.estrelas[1]);
+  return linha_chave(k.numeros[0], k.numeros[1], k.numeros[2], k.numeros[3], k.numeros[4], k.estrelas[0],
+                     k.estrelas[1]);
 }
 
 double chaves_do_escalao(int t) {
@@ -73,15 +74,16 @@ double valor_caixa(const QString &texto) {
         const QChar ch = texto[i];
         if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) continue;
         const int d = ch.isDigit() ? ch.unicode() - u'0'
-                      : (ch.toUpper() >= QLatin1Char('A') && ch.toUpper() <= QLatin1Char('F')) ? ch.toUpper().unicode() - u'A' + 10
-                                                                                                 : 99;
+                      : (ch.toUpper() >= QLatin1Char('A') && ch.toUpper() <= QLatin1Char('F'))
+                          ? ch.toUpper().unicode() - u'A' + 10
+                          : 99;
         if (d >= base) break;
         v = v * base + d;
       }
       return v;
     }
   }
-  return val(texto);
+  return plat::val(texto);
 }
 
 ChaveFixa verificar_chave_fixa(const std::array<QString, 7> &caixas) {
@@ -132,7 +134,8 @@ QString texto_anos(std::uint64_t sorteios) {
 
 QString titulo_alerta(int t) {
   if (t < 1 || t > 13) return QString();
-  return QStringLiteral("Alerta de ") + QString::number(t) + QStringLiteral("º Prémio - ") + tabela_premios[size_t(t - 1)];
+  return QStringLiteral("Alerta de ") + QString::number(t) + QStringLiteral("º Prémio - ") +
+         tabela_premios[size_t(t - 1)];
 }
 
 QString texto_alerta_premio(int t, const QString &chave_fixa, const QString &chave_sorteada) {
@@ -140,15 +143,18 @@ QString texto_alerta_premio(int t, const QString &chave_fixa, const QString &cha
          QStringLiteral("Quer continuar a ser alertado?");
 }
 
-std::vector<QString> abertura_registo() { return {QStringLiteral("Registo Automático dos 5+0 ; 5+1 e 5+2"), QString()}; }
+std::vector<QString> abertura_registo() {
+  return {QStringLiteral("Registo Automático dos 5+0 ; 5+1 e 5+2"), QString()};
+}
 
 QString linha_aposta(int t, std::uint64_t sorteio) {
-  return (t >= 1 && t <= 13 ? tabela_premios[size_t(t - 1)] : QString()) + QStringLiteral("  -  Aposta nº ") + contagem(sorteio);
+  return (t >= 1 && t <= 13 ? tabela_premios[size_t(t - 1)] : QString()) + QStringLiteral("  -  Aposta nº ") +
+         contagem(sorteio);
 }
 
 std::vector<QString> linhas_acerto(int t, std::uint64_t sorteio, const QString &chave_fixa,
                                    const QString &chave_sorteada, const QDateTime &momento) {
-  return {chave_fixa, chave_sorteada, linha_aposta(t, sorteio), data_geral(momento), QString()};
+  return {chave_fixa, chave_sorteada, linha_aposta(t, sorteio), plat::data_geral(momento), QString()};
 }
 
 QString texto_fim_probabilidades(bool todos) {
@@ -161,27 +167,33 @@ QString texto_ajuda() {
   const QString d = QString(CR) + CR;
   return QStringLiteral("1º A 'Chave fixa' é a sua aposta! Você joga com ela em todos os sorteios...") + d +
          QStringLiteral("-> Os 'Sorteios simulados' são os sorteios de terça e sexta-feira.") + d +
-         QStringLiteral("-> O 'Tempo necessário' são os anos que você precisaria para jogar estes sorteios simulados e "
-                        "conseguir estes resultados.") +
+         QStringLiteral(
+             "-> O 'Tempo necessário' são os anos que você precisaria para jogar estes sorteios simulados e "
+             "conseguir estes resultados.") +
          d +
-         QStringLiteral("Por exemplo: 3750 Sorteios simulados. Significa que você precisaria de cerca de 36 anos "
-                        "(3750/104) para jogar essa 'Chave fixa' todas as terças e todas as sextas-feiras.") +
+         QStringLiteral(
+             "Por exemplo: 3750 Sorteios simulados. Significa que você precisaria de cerca de 36 anos "
+             "(3750/104) para jogar essa 'Chave fixa' todas as terças e todas as sextas-feiras.") +
          d + d + QStringLiteral("2º A 'Chave fixa' é a chave sorteada num determinado sorteio...") + d +
-         QStringLiteral("-> Os 'Sorteios simulados' são as apostas que TODOS os jogadores JUNTOS apostam nesse sorteio.") +
+         QStringLiteral(
+             "-> Os 'Sorteios simulados' são as apostas que TODOS os jogadores JUNTOS apostam nesse sorteio.") +
          d +
-         QStringLiteral("-> Você deve ignorar o 'Tempo necessário' porque está a fazer a simulação de um único sorteio!") +
+         QStringLiteral(
+             "-> Você deve ignorar o 'Tempo necessário' porque está a fazer a simulação de um único sorteio!") +
          d +
-         QStringLiteral("Por exemplo: 33.750.300 Sorteios simulados. Significa que TODOS OS APOSTADORES JUNTOS teriam de "
-                        "jogar esse número de apostas para conseguir esses resultados.");
+         QStringLiteral(
+             "Por exemplo: 33.750.300 Sorteios simulados. Significa que TODOS OS APOSTADORES JUNTOS teriam de "
+             "jogar esse número de apostas para conseguir esses resultados.");
 }
 
 QString linha_padrao(int n, int e, std::uint64_t passe) {
-  return QString::number(n) + QLatin1Char('-') + QString::number(e) + QStringLiteral("  -  Aposta nº ") + contagem(passe);
+  return QString::number(n) + QLatin1Char('-') + QString::number(e) + QStringLiteral("  -  Aposta nº ") +
+         contagem(passe);
 }
 
-std::vector<QString> grupo_acerto(const QString &sorteada, const QString &aposta, int n, int e,
-                                  std::uint64_t passe, const QDateTime &momento) {
-  return {sorteada, aposta, linha_padrao(n, e, passe), data_geral(momento), QString()};
+std::vector<QString> grupo_acerto(const QString &sorteada, const QString &aposta, int n, int e, std::uint64_t passe,
+                                  const QDateTime &momento) {
+  return {sorteada, aposta, linha_padrao(n, e, passe), plat::data_geral(momento), QString()};
 }
 
 QString texto_corrida_invalida(const QString &legenda_check2, const QString &legenda_check10) {
@@ -192,8 +204,8 @@ QString texto_corrida_invalida(const QString &legenda_check2, const QString &leg
 
 QString texto_passo(const QString &sorteada, const QString &aposta, int n, int e, const QString &contagem_passes) {
   return sorteada + CR + CR + aposta + CR + CR + QStringLiteral("Conferência: ") + QString::number(n) +
-         QStringLiteral(" + ") + QString::number(e) + CR + CR + QStringLiteral("Apostas simuladas: ") + contagem_passes +
-         CR + CR + QStringLiteral("Quer continuar a ver esta janela?");
+         QStringLiteral(" + ") + QString::number(e) + CR + CR + QStringLiteral("Apostas simuladas: ") +
+         contagem_passes + CR + CR + QStringLiteral("Quer continuar a ver esta janela?");
 }
 
 QString titulo_uau(int n, int e) {
@@ -217,25 +229,28 @@ QString texto_fim_light(std::uint64_t passes, int preco) {
          QStringLiteral("-> Jogando 2 apostas por semana, jogaria 104 apostas por ano.") + CR + CR +
          QStringLiteral("-> Estes prémios foram obtidos à custa de uma simulação com") + CR + x +
          QStringLiteral(" apostas.") + CR + CR +
-         QStringLiteral("-> Uma situação idêntica, na realidade, seria conseguida em") + CR + QStringLiteral("cerca de ") +
-         contagem(static_cast<double>(passes) / 104.0) + QStringLiteral(" anos!") + CR + CR +
-         QStringLiteral("-> Jogar ") + x + QStringLiteral(" apostas custaria ") +
-         euros(static_cast<double>(preco) * static_cast<double>(passes)) + CR + CR + QString(64, QLatin1Char('_')) + CR +
-         CR +
-         QStringLiteral("Ainda que tenha que partilhar os prémios com outras pessoas, considere a possibilidade de jogar "
-                        "em Sociedade, para jogar") +
+         QStringLiteral("-> Uma situação idêntica, na realidade, seria conseguida em") + CR +
+         QStringLiteral("cerca de ") + contagem(static_cast<double>(passes) / 104.0) + QStringLiteral(" anos!") + CR +
+         CR + QStringLiteral("-> Jogar ") + x + QStringLiteral(" apostas custaria ") +
+         euros(static_cast<double>(preco) * static_cast<double>(passes)) + CR + CR + QString(64, QLatin1Char('_')) +
+         CR + CR +
+         QStringLiteral(
+             "Ainda que tenha que partilhar os prémios com outras pessoas, considere a possibilidade de jogar "
+             "em Sociedade, para jogar") +
          CR + QStringLiteral("mais apostas e, assim, conseguir aumentar as possibilidades") + CR +
          QStringLiteral("de ganhar um bom prémio...") + CR + CR +
          QStringLiteral("Já pensou em jogar na nossa Sociedade Online?");
 }
 
 QString texto_registo_ocupado(bool fim_da_corrida) {
-  QString t = QStringLiteral("O ficheiro \"probabilidades.log\" está a ser usado pela simulação de Probabilidades que "
-                             "está em curso, por isso o relatório não foi gravado.");
+  QString t = QStringLiteral(
+      "O ficheiro \"probabilidades.log\" está a ser usado pela simulação de Probabilidades que "
+      "está em curso, por isso o relatório não foi gravado.");
   t += CR;
   t += CR;
-  t += fim_da_corrida ? QStringLiteral("Os prémios continuam na lista: quando essa simulação terminar, click em "
-                                       "'Abrir Relatório' para gravar e abrir o relatório.")
+  t += fim_da_corrida ? QStringLiteral(
+                            "Os prémios continuam na lista: quando essa simulação terminar, click em "
+                            "'Abrir Relatório' para gravar e abrir o relatório.")
                       : QStringLiteral("Deixe terminar essa simulação e click de novo em 'Abrir Relatório'.");
   return t;
 }

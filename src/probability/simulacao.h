@@ -155,16 +155,16 @@ inline const QString kTituloFimProbabilidades = QStringLiteral("-> a Simulação
 // The help box of the status line.
 QString texto_ajuda();
 inline const QString kTituloAjuda = QStringLiteral("Como interpretar este simulador?");
-inline const QString kTextoEstado = QStringLiteral(
-    "Pode interpretar esta simulação de duas formas diferentes! Click [aqui] para saber quais são...");
+inline const QString kTextoEstado =
+    QStringLiteral("Pode interpretar esta simulação de duas formas diferentes! Click [aqui] para saber quais são...");
 
 // ---------------------------------------------------------------- the light simulator
 
 // The hit pattern's line "5-1  -  Aposta nº 1.234.567".
 QString linha_padrao(int n, int e, std::uint64_t passe);
 // The five lines of a listed hit.
-std::vector<QString> grupo_acerto(const QString &sorteada, const QString &aposta, int n, int e,
-                                  std::uint64_t passe, const QDateTime &momento);
+std::vector<QString> grupo_acerto(const QString &sorteada, const QString &aposta, int n, int e, std::uint64_t passe,
+                                  const QDateTime &momento);
 // Tier 1..6 of a listed pattern (5+2 .. 4+0), 0 for the others.
 inline int escalao_topo(int n, int e) {
   const int t = escalao(n, e);

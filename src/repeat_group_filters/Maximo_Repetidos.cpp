@@ -25,8 +25,8 @@ constexpr std::uint32_t kFundoCarga = 0x400000;
 using estilo_filtros::fonte;
 using estilo_filtros::transparente;
 
-void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo,
-            std::uint32_t letra, bool botao = false) {
+void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo, std::uint32_t letra,
+            bool botao = false) {
   l.mover(x, y, w, h);
   l.set_caption(texto);
   l.set_back_color(rgb(fundo));
@@ -41,8 +41,9 @@ void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, st
 Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   definir_tamanho(12885, 8970);
   set_border_style(1);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Remover chaves com (x) a (y) números repetidos -> Por exemplo, "
-                             "chaves que têm 2, 3, 4 ou 5 números iguais..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Remover chaves com (x) a (y) números repetidos -> Por exemplo, "
+                     "chaves que têm 2, 3, 4 ou 5 números iguais..."));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
   // The file and key panel.
@@ -58,8 +59,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   rotulo(Label7, 240, 2640, 1455, 375, QStringLiteral("Visualizar"), 0xC00000, 0xFFFFFF, true);
   transparente(Label6, 1800, 2640, 2775, 375, QStringLiteral("0"), 0x000000);
   Label6.set_alignment(1);
-  rotulo(Label1, 240, 3120, 4335, 375, QStringLiteral("(*) selecione uma chave para iniciar!"), 0xFFFF00,
-         0x800000);
+  rotulo(Label1, 240, 3120, 4335, 375, QStringLiteral("(*) selecione uma chave para iniciar!"), 0xFFFF00, 0x800000);
   Label1.set_border_style(plat::borda::simples);
   List1.mover(240, 3480, 4335, 2415);
   List1.set_back_color(rgb(0xFFFF80));
@@ -74,8 +74,8 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   List2.set_back_color(rgb(kFundoCarga));
   List2.set_fore_color(rgb(0xFFFFFF));
   List2.set_fonte(fonte(12));
-  transparente(Label9, 4920, 1200, 7815, 2415, QStringLiteral("Aguenta os cavalos. Estou a pensar..."), 0xFFFFFF,
-               27.75, true);
+  transparente(Label9, 4920, 1200, 7815, 2415, QStringLiteral("Aguenta os cavalos. Estou a pensar..."), 0xFFFFFF, 27.75,
+               true);
   Label9.set_alignment(2);
   Label9.set_visible(false);
   transparente(Label11, 4920, 5700, 7815, 300, QStringLiteral("0"), kFundoCarga);
@@ -101,8 +101,8 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   rotulo(Label15, 10680, 6120, 2055, 375, QStringLiteral("Remover Rejeitadas"), 0x800000, 0xFFC0C0, true);
   Label15.set_visible(false);
   rotulo(Label8, 10680, 6600, 2055, 375, QStringLiteral("Visualizar"), 0x400000, 0xFFC0C0, true);
-  rotulo(Label14, 120, 7080, 5415, 375, QStringLiteral("Corrigir Boletins e [ou] Gerir Ficheiros"), 0x00C0C0,
-         0x004000, true);
+  rotulo(Label14, 120, 7080, 5415, 375, QStringLiteral("Corrigir Boletins e [ou] Gerir Ficheiros"), 0x00C0C0, 0x004000,
+         true);
   rotulo(Label10, 5640, 7080, 2655, 375, QStringLiteral("Sobre este Módulo?"), 0xFF8000, 0x000000, true);
   rotulo(Label3, 10680, 7080, 2055, 375, kFechar, 0xC00000, 0xFFFFFF, true);
 
@@ -159,7 +159,7 @@ void Maximo_Repetidos::Form_Load() {
   Combo1.set_list_index(2);
   copiar_itens(Combo1, Combo2);
   Combo2.set_list_index(17);
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   // The window is shown first; the first file is read from the timer, with the file list and
   // the buttons locked meanwhile.
@@ -222,7 +222,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
     c->set_enabled(false);
   Label11.set_caption(QStringLiteral("Aguarde, por favor! A carregar o ficheiro..."));
   Label11.set_fore_color(plat::cores::sistema_face_botao);
-  ler_linhas_ficheiro(List2, caminho_na_pasta(nome), {}, true);
+  ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
   Label9.set_visible(false);
   List2.set_visible(true);
 
@@ -319,8 +319,7 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
     List2.set_back_color(rgb(kFundoCarga));
     List2.set_fore_color(rgb(0xFFFFFF));
   }
-  for (plat::Control *c :
-       std::initializer_list<plat::Control *>{&Label5, &File1, &Label18, &Label7, &Label8, &Label14})
+  for (plat::Control *c : std::initializer_list<plat::Control *>{&Label5, &File1, &Label18, &Label7, &Label8, &Label14})
     c->set_enabled(false);
   resultado_.clear();
   mostrados_ = 0;
@@ -329,8 +328,7 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
 
 void Maximo_Repetidos::sair_ocupado() {
   mostrar_resultados();
-  for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18})
-    c->set_enabled(true);
+  for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18}) c->set_enabled(true);
   List2.set_back_color(rgb(0xFFFF00));
   List2.set_fore_color(rgb(0x000000));
   Label11.set_fore_color(plat::cores::sistema_face_botao);
@@ -473,8 +471,8 @@ void Maximo_Repetidos::Label18_Click() {
   List1.set_list_index(n - 1);
   acrescentar_resultado(linhas[size_t(n - 1)]);
   sair_ocupado();
-  const QString texto = explicacao_exclusao(File1.file_name(), List1.item(0), n > 1 ? List1.item(1) : QString(),
-                                            enunciado, escolha);
+  const QString texto =
+      explicacao_exclusao(File1.file_name(), List1.item(0), n > 1 ? List1.item(1) : QString(), enunciado, escolha);
   List1.set_list_index(0);
   plat::msgbox(texto, plat::mb::OK | plat::mb::Information, kTituloExplicacao);
   gravar_repetidos();
@@ -499,7 +497,7 @@ void Maximo_Repetidos::gravar_repetidos() {
   r.ajuda = enderecos_filtros::repetidos;
   r.linhas = List2.itens();
   r.rodape = r.interrompido || List2.back_color() != rgb(kFundoCarga);
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("repetidos.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("repetidos.log")));
   for (const QString &l : linhas_relatorio_repetidos(r)) f.escrever_linha(l);
   if (r.rodape) rodape_ficheiro(f);
   if (!gravar_ou_avisar(f)) return;

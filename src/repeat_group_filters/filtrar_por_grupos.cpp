@@ -39,8 +39,9 @@ void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, std
 filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   definir_tamanho(13185, 9390);
   set_border_style(1);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Filtrar por Grupos - Defina até 5 Grupos e filtre as chaves de "
-                             "acordo com os critérios disponíveis..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Módulo Filtrar por Grupos - Defina até 5 Grupos e filtre as chaves de "
+                     "acordo com os critérios disponíveis..."));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
   List2.mover(240, 240, 1215, 3495);
@@ -110,7 +111,8 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
     editar[size_t(k - 1)]->on_click = [this, k] { Editar_Click(k); };
     const QString n = QString::number(k);
     dica(*fazer[size_t(k - 1)],
-         QStringLiteral("Depois de selecionar os números à esquerda, click neste botão para criar ou modificar o Grupo ") +
+         QStringLiteral(
+             "Depois de selecionar os números à esquerda, click neste botão para criar ou modificar o Grupo ") +
              n + QStringLiteral("..."));
     dica(*editar[size_t(k - 1)],
          QStringLiteral("Click aqui para corrigir os números que marcou para o Grupo ") + n + QStringLiteral("..."));
@@ -132,8 +134,9 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   Label28.on_mouse_move = [this](int, int, double, double) {
     for (plat::ComboBox *c : combos)
       if (c->visible()) {
-        Label23.set_caption(QStringLiteral("Indique as Condições que pretende para cada Grupo que criar. Quantos "
-                                           "números podem saír?"));
+        Label23.set_caption(
+            QStringLiteral("Indique as Condições que pretende para cada Grupo que criar. Quantos "
+                           "números podem saír?"));
         return;
       }
   };
@@ -163,7 +166,7 @@ void filtrar_por_grupos::Form_MouseMove(int, int, double, double) {
 void filtrar_por_grupos::Form_Load() {
   Label26.set_visible(false);
   Label27.set_visible(false);
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   if (File1.list_count() > 0) {
     for (int i = 0; i < File1.list_count(); ++i) Combo6.add_item(File1.item(i));
@@ -248,7 +251,7 @@ void filtrar_por_grupos::Timer1_Timer() {
 }
 
 void filtrar_por_grupos::ler_ficheiro() {
-  const bool lido = !ficheiro_a_abrir.isEmpty() && ler_linhas_ficheiro(List1, caminho_na_pasta(ficheiro_a_abrir));
+  const bool lido = !ficheiro_a_abrir.isEmpty() && ler_linhas_ficheiro(List1, plat::caminho_na_pasta(ficheiro_a_abrir));
   if (ficheiro_a_abrir.isEmpty()) List1.clear();
   if (lido && List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
 }
@@ -275,7 +278,7 @@ void filtrar_por_grupos::verificar_chaves() {
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = caminho_na_pasta(nome);
+      ficheiro_a_abrir = plat::caminho_na_pasta(nome);
       abrir_no_editor();
       prontos = true;
     }
@@ -297,7 +300,7 @@ void filtrar_por_grupos::verificar_chaves() {
 void filtrar_por_grupos::Label12_Click() {
   // With no file in the folder there is nothing to show.
   if (Combo6.text().isEmpty()) return;
-  ficheiro_a_abrir = caminho_na_pasta(Combo6.text());
+  ficheiro_a_abrir = plat::caminho_na_pasta(Combo6.text());
   abrir_no_editor();
 }
 
@@ -426,7 +429,7 @@ void filtrar_por_grupos::gravar_grupos() {
   std::vector<GrupoRelatorio> grupos;
   for (int k = 1; k <= 5; ++k)
     if (definido(k)) grupos.push_back({k, descricoes[size_t(k - 1)]->caption(), combos[size_t(k - 1)]->text()});
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("grupos.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("grupos.log")));
   for (const QString &l : linhas_relatorio_grupos(Combo6.text(), enderecos_filtros::grupos, grupos, List9.itens()))
     f.escrever_linha(l);
   rodape_ficheiro(f);

@@ -69,8 +69,8 @@ class filtrar_por_grupos : public plat::Form {
   plat::Label Label15{this, "Label15"};
   plat::Label Label26{this, "Label26"};
   plat::Label Label27{this, "Label27"};
-  plat::Label Label18{this, "Label18"}, Label19{this, "Label19"}, Label20{this, "Label20"},
-      Label24{this, "Label24"}, Label25{this, "Label25"};
+  plat::Label Label18{this, "Label18"}, Label19{this, "Label19"}, Label20{this, "Label20"}, Label24{this, "Label24"},
+      Label25{this, "Label25"};
   plat::Label Label23{this, "Label23"};
   plat::FileListBox File1{this, "File1"};
   plat::ListBox List8{this, "List8"};

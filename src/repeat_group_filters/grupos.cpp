@@ -51,9 +51,12 @@ QString caixa_grupos(const QString &chave, const std::vector<QString> &blocos, b
 std::vector<QString> linhas_relatorio_grupos(const QString &ficheiro, const QString &ajuda,
                                              const std::vector<GrupoRelatorio> &grupos,
                                              const std::vector<QString> &mantidas) {
-  std::vector<QString> l = {QString(), QStringLiteral("Ficheiro filtrado por Grupos: ") + ficheiro, QString(),
+  std::vector<QString> l = {QString(),
+                            QStringLiteral("Ficheiro filtrado por Grupos: ") + ficheiro,
+                            QString(),
                             QStringLiteral("Visite o link abaixo para entender como é feita a Filtragem por Grupos:"),
-                            QStringLiteral("-> ") + ajuda, QString()};
+                            QStringLiteral("-> ") + ajuda,
+                            QString()};
   for (const GrupoRelatorio &g : grupos) {
     l.push_back(g.descricao);
     l.push_back(QStringLiteral("Condição: ") + g.escolha +

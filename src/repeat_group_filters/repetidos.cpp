@@ -232,8 +232,7 @@ QString caixa_aceitar_selecao(const QString &pergunta, const QString &escolha, c
 QString caixa_rejeitar_exclusao(const QString &enunciado, const QString &escolha, const QString &chave,
                                 const QString &posterior, int contagem) {
   return juntar({QStringLiteral("-> ") + enunciado,
-                 QStringLiteral("-> (x) -> ") + escolha + QStringLiteral(" números iguais"),
-                 QString(),
+                 QStringLiteral("-> (x) -> ") + escolha + QStringLiteral(" números iguais"), QString(),
                  chave + QStringLiteral(" -> REJEITAR!"),
                  posterior + QStringLiteral(" -> Esta chave tem ") + QString::number(contagem) +
                      QStringLiteral(" números repetidos!"),
@@ -241,27 +240,17 @@ QString caixa_rejeitar_exclusao(const QString &enunciado, const QString &escolha
                  (QStringLiteral("-> Pelo menos outra chave do ficheiro tem ") + escolha +
                   QStringLiteral(" números iguais a esta!"))
                      .toUpper(),
-                 QString(),
-                 kAtencao,
-                 QString(),
-                 tracos(),
-                 kContinuar});
+                 QString(), kAtencao, QString(), tracos(), kContinuar});
 }
 
 QString caixa_aceitar_exclusao(const QString &enunciado, const QString &escolha, const QString &chave) {
   return juntar({QStringLiteral("-> ") + enunciado,
-                 QStringLiteral("-> (x) -> ") + escolha + QStringLiteral(" números iguais"),
-                 QString(),
-                 chave + QStringLiteral(" -> ACEITAR!"),
-                 QString(),
+                 QStringLiteral("-> (x) -> ") + escolha + QStringLiteral(" números iguais"), QString(),
+                 chave + QStringLiteral(" -> ACEITAR!"), QString(),
                  (QStringLiteral("-> Nenhuma outra chave -> MAIS ABAIXO no ficheiro <- tem ") + escolha +
                   QStringLiteral(" números iguais a esta..."))
                      .toUpper(),
-                 QString(),
-                 kAtencao,
-                 QString(),
-                 tracos(),
-                 kContinuar});
+                 QString(), kAtencao, QString(), tracos(), kContinuar});
 }
 
 // ---- Explanations -----------------------------------------------------------------------
@@ -283,27 +272,28 @@ QString explicacao_selecao(const QString &inicial, const QString &ficheiro, cons
     l17 = QStringLiteral("-> ") + QString::number(aceites) + QStringLiteral(" chaves cumprem a Condição definida...");
     l18 = QStringLiteral("-> Todas as chaves têm ") + minusc + QStringLiteral(" números repetidos entre si.");
   }
-  return juntar({l1,
-                 QStringLiteral("-> Comparámos todas as chaves do ficheiro ") + ficheiro + QStringLiteral(" com ela..."),
-                 cumprida,
-                 nao_cumprida,
-                 QStringLiteral("-> Cada chave seguinte é comparada com todas as chaves já aceites..."),
-                 QStringLiteral("-> Repetimos o processo para cada chave do ficheiro..."),
-                 cumprida,
-                 nao_cumprida,
-                 QStringLiteral("-> Até chegarmos à última chave da ListBox Amarela."),
-                 QString(),
-                 pergunta,
-                 QStringLiteral("-> (x) = ") + escolha,
-                 QString(),
-                 QStringLiteral("Conclusão?"),
-                 QString(),
-                 l1,
-                 l17,
-                 l18,
-                 QString(70, u'_'),
-                 QString(),
-                 QStringLiteral("-> Os resultados são diferentes se a chave selecionada for outra!")});
+  return juntar(
+      {l1,
+       QStringLiteral("-> Comparámos todas as chaves do ficheiro ") + ficheiro + QStringLiteral(" com ela..."),
+       cumprida,
+       nao_cumprida,
+       QStringLiteral("-> Cada chave seguinte é comparada com todas as chaves já aceites..."),
+       QStringLiteral("-> Repetimos o processo para cada chave do ficheiro..."),
+       cumprida,
+       nao_cumprida,
+       QStringLiteral("-> Até chegarmos à última chave da ListBox Amarela."),
+       QString(),
+       pergunta,
+       QStringLiteral("-> (x) = ") + escolha,
+       QString(),
+       QStringLiteral("Conclusão?"),
+       QString(),
+       l1,
+       l17,
+       l18,
+       QString(70, u'_'),
+       QString(),
+       QStringLiteral("-> Os resultados são diferentes se a chave selecionada for outra!")});
 }
 
 QString explicacao_exclusao(const QString &ficheiro, const QString &primeira, const QString &segunda,
@@ -313,23 +303,15 @@ QString explicacao_exclusao(const QString &ficheiro, const QString &primeira, co
   const QString minusc = escolha.toLower();
   return juntar({QStringLiteral("-> Abrimos o ficheiro ") + ficheiro,
                  QStringLiteral("-> Colocámos todas as chaves válidas na ListBox Amarela..."),
-                 QStringLiteral("-> Começámos pela primeira chave: ") + primeira + QStringLiteral(" (*)"),
-                 comparamos,
+                 QStringLiteral("-> Começámos pela primeira chave: ") + primeira + QStringLiteral(" (*)"), comparamos,
                  QStringLiteral("-> Se alguma tivesse ") + minusc +
                      QStringLiteral(" números iguais, esta (*) seria rejeitada!"),
-                 senao,
-                 QStringLiteral("-> Passámos à segunda chave: ") + segunda + QStringLiteral(" (**)"),
-                 comparamos,
+                 senao, QStringLiteral("-> Passámos à segunda chave: ") + segunda + QStringLiteral(" (**)"), comparamos,
                  QStringLiteral("-> Se alguma tivesse ") + minusc +
                      QStringLiteral(" números iguais, esta (**) seria rejeitada!"),
-                 senao,
-                 QStringLiteral("-> Repetimos até à penúltima chave que só comparou com a última!"),
-                 QString(),
-                 QStringLiteral("-> ") + enunciado,
-                 QStringLiteral("-> (x) = ") + escolha,
-                 QString(),
-                 QStringLiteral("Conclusão?"),
-                 QString(),
+                 senao, QStringLiteral("-> Repetimos até à penúltima chave que só comparou com a última!"), QString(),
+                 QStringLiteral("-> ") + enunciado, QStringLiteral("-> (x) = ") + escolha, QString(),
+                 QStringLiteral("Conclusão?"), QString(),
                  (QStringLiteral("-> NENHUMA das chaves ACEITES tem menos ou mais números iguais dos que o que "
                                  "você pediu!"))
                      .toUpper()}) +

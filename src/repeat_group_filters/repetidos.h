@@ -101,12 +101,12 @@ QString explicacao_exclusao(const QString &ficheiro, const QString &primeira, co
 struct RelatorioRepetidos {
   bool so_relatorio = false;  // written on request: no header lines, no interruption lines
   bool interrompido = false;
-  int modo = 0;               // kModoSelecao, kModoExclusao or another value (no condition line)
+  int modo = 0;  // kModoSelecao, kModoExclusao or another value (no condition line)
   QString ficheiro;
-  QString condicao;           // the condition line of the mode
-  QString ajuda;              // the help page's address
+  QString condicao;  // the condition line of the mode
+  QString ajuda;     // the help page's address
   std::vector<QString> linhas;
-  bool rodape = false;        // the trailer follows (the caller writes it)
+  bool rodape = false;  // the trailer follows (the caller writes it)
 };
 // The report's lines before its trailer.
 std::vector<QString> linhas_relatorio_repetidos(const RelatorioRepetidos &r);

@@ -10,18 +10,26 @@ struct Tipo {
 };
 
 constexpr std::array<Tipo, 37> kTipos = {{
-    {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}, {5, 10}, {5, 11},
-    {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}, {6, 11},
-    {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8}, {7, 9},
-    {8, 2}, {8, 3}, {8, 4}, {8, 5},
-    {9, 2}, {9, 3}, {9, 4},
-    {10, 2}, {10, 3},
-    {11, 2},
+    {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7},  {5, 8},  {5, 9}, {5, 10}, {5, 11}, {6, 2},  {6, 3},  {6, 4}, {6, 5},
+    {6, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}, {6, 11}, {7, 2}, {7, 3},  {7, 4},  {7, 5},  {7, 6},  {7, 7}, {7, 8},
+    {7, 9}, {8, 2}, {8, 3}, {8, 4}, {8, 5},  {9, 2},  {9, 3}, {9, 4},  {10, 2}, {10, 3}, {11, 2},
 }};
 
 // The tiers as (numbers, stars), in tabela_premios order; they are also the table's patterns.
 constexpr std::array<Tipo, 13> kEscaloes = {{
-    {5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {4, 0}, {3, 2}, {2, 2}, {3, 1}, {3, 0}, {1, 2}, {2, 1}, {2, 0},
+    {5, 2},
+    {5, 1},
+    {5, 0},
+    {4, 2},
+    {4, 1},
+    {4, 0},
+    {3, 2},
+    {2, 2},
+    {3, 1},
+    {3, 0},
+    {1, 2},
+    {2, 1},
+    {2, 0},
 }};
 
 constexpr std::int64_t comb(int x, int y) {
@@ -66,19 +74,19 @@ QString texto_tipo(int numeros, int estrelas) {
   return QString::number(numeros) + QLatin1Char('+') + QString::number(estrelas);
 }
 
-int indice_tipo(const QString& tipo) {
+int indice_tipo(const QString &tipo) {
   for (size_t i = 0; i < tipos_aposta_multipla.size(); ++i)
     if (tipos_aposta_multipla[i] == tipo) return int(i);
   return -1;
 }
 
-std::int64_t apostas_simples_tipo(const QString& tipo) {
+std::int64_t apostas_simples_tipo(const QString &tipo) {
   const int i = indice_tipo(tipo);
   if (i < 0) return 0;
   return comb(kTipos[size_t(i)].numeros, 5) * comb(kTipos[size_t(i)].estrelas, 2);
 }
 
-std::array<int, 13> celula_premios(const QString& tipo, const QString& padrao) {
+std::array<int, 13> celula_premios(const QString &tipo, const QString &padrao) {
   const int r = indice_tipo(tipo);
   if (r < 0) return {};
   for (size_t c = 0; c < tabela_premios.size(); ++c)

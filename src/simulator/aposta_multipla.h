@@ -14,14 +14,14 @@ extern const std::array<QString, 37> tipos_aposta_multipla;
 QString texto_tipo(int numeros, int estrelas);
 
 // Place 0..36 of a type text in tipos_aposta_multipla (exact text), -1 when it is not there.
-int indice_tipo(const QString& tipo);
+int indice_tipo(const QString &tipo);
 
 // C(n,5)·C(s,2) of a permitted type; 0 for any other text.
-std::int64_t apostas_simples_tipo(const QString& tipo);
+std::int64_t apostas_simples_tipo(const QString &tipo);
 
 // The 13 counts of the table's cell for a type and a pattern ("4+1"), in tier order; all 0
 // when the type or the pattern has no row or cell (texts compared exactly).
-std::array<int, 13> celula_premios(const QString& tipo, const QString& padrao);
+std::array<int, 13> celula_premios(const QString &tipo, const QString &padrao);
 
 // Adds the cell of tipo_aposta_multipla and padrao_acertos to valores_por_premio.
 void contar_premios_aposta_multipla();

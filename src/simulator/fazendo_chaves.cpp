@@ -71,7 +71,7 @@ void fazendo_chaves::Form_QueryUnload(bool &cancel, int modo) {
 void fazendo_chaves::criar_chaves_aleatorias() {
   if (a_fazer_) return;
   a_fazer_ = true;
-  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  plat::aleatorio().semear(plat::relogio().segundos_desde_meia_noite());
   const int n = numero_chaves_a_fazer;
   std::vector<QString> chaves;
   chaves.reserve(size_t(std::max(n, 0)));
@@ -82,9 +82,9 @@ void fazendo_chaves::criar_chaves_aleatorias() {
       progresso.clear();
     }
     plat::do_events();
-    chaves.push_back(simulacao::criar_chave_aleatoria(aleatorio()));
+    chaves.push_back(simulacao::criar_chave_aleatoria(plat::aleatorio()));
     if (i % 50 == 0 || i == n)
-      progresso = QStringLiteral("Tarefa executada em ") + formatar(double(i) / n, QStringLiteral("0.00%"));
+      progresso = QStringLiteral("Tarefa executada em ") + plat::formatar(double(i) / n, QStringLiteral("0.00%"));
   }
   if (!progresso.isEmpty()) Label1.set_caption(progresso);
   List1.definir_itens(chaves);
@@ -93,15 +93,13 @@ void fazendo_chaves::criar_chaves_aleatorias() {
   const bool sorteadas = modo_operacao == kSorteadas;
   plat::ListBox &alvo = sorteadas ? s.List4 : s.List5;
   if (sorteadas) {
-    Label3.set_caption(numero_geral(val(s.Text1.text())) +
+    Label3.set_caption(plat::numero_geral(plat::val(s.Text1.text())) +
                        QStringLiteral(" chaves 'sorteadas' criadas de forma aleatória..."));
-    Label6.set_caption(
-        QStringLiteral("Transferência para a ListBox das 'Chaves Sorteadas' efetuada com sucesso!"));
+    Label6.set_caption(QStringLiteral("Transferência para a ListBox das 'Chaves Sorteadas' efetuada com sucesso!"));
   } else {
-    Label3.set_caption(numero_geral(val(s.Text2.text())) +
+    Label3.set_caption(plat::numero_geral(plat::val(s.Text2.text())) +
                        QStringLiteral(" apostas simples criadas de forma aleatória..."));
-    Label6.set_caption(
-        QStringLiteral("Transferência para a ListBox das 'Apostas Simples' efetuada com sucesso!"));
+    Label6.set_caption(QStringLiteral("Transferência para a ListBox das 'Apostas Simples' efetuada com sucesso!"));
   }
   alvo.clear();
   alvo.definir_itens(std::move(chaves));

@@ -14,11 +14,11 @@ namespace {
 
 const QChar CR = QChar('\r');
 
-QString contagem(double v) { return formatar(v, QStringLiteral("##,##0")); }
-QString euros(double v) { return formatar(v, QStringLiteral("##,##0.00€")); }
-QString parte(double v) { return formatar(v, QStringLiteral("0.00%")); }
+QString contagem(double v) { return plat::formatar(v, QStringLiteral("##,##0")); }
+QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+QString parte(double v) { return plat::formatar(v, QStringLiteral("0.00%")); }
 
-QString dois(int v) { return formatar(v, QStringLiteral("00")); }
+QString dois(int v) { return plat::formatar(v, QStringLiteral("00")); }
 
 constexpr std::uint64_t kNumeros52 = (std::uint64_t(1) << 52) - 1;
 constexpr std::uint32_t kCodigoTexto = 1000;  // fields that are not two digits start above this
@@ -72,7 +72,7 @@ int comuns_texto(const std::array<std::uint32_t, A> &a, const std::array<std::ui
 
 // ---- Keys ------------------------------------------------------------------------------
 
-QString criar_chave_aleatoria(Aleatorio &g) {
+QString criar_chave_aleatoria(plat::Aleatorio &g) {
   std::array<int, 5> n{};
   for (;;) {
     for (int &v : n) v = int(g.rnd() * 50.0) + 1;
@@ -197,10 +197,11 @@ inline void sortear_aposta_de(const std::uint64_t (&bits)[4], Rnd &&rnd, ApostaS
   a.compacta = usados | (std::uint64_t(1) << (52 + e1)) | (std::uint64_t(1) << (52 + e2));
 }
 
-inline void sortear_aposta(Aleatorio &g, ApostaSorteada &a) {
+inline void sortear_aposta(plat::Aleatorio &g, ApostaSorteada &a) {
   std::uint64_t bits[4];
   g.bits_lote(bits, 4);
-  sortear_aposta_de(bits, [&g] { return g.rnd(); }, a);
+  sortear_aposta_de(
+      bits, [&g] { return g.rnd(); }, a);
 }
 
 // A bet of the fast run: the four generator steps it was drawn from and its packed sets. The
@@ -214,10 +215,10 @@ struct ApostaRapida {
 };
 
 // The steps are those of the program's own generator class, taken straight from its state (its
-// bits_lote() gives these steps and its rnd() their top 53 bits). The draws of sortear_aposta_de for the two common cases, side by side and with no branch on
-// the values: the first five values all different (the stars from values 6 and 7, or 6 and 8),
-// or one repeat among the first five and the sixth value new (the stars from values 7 and 8).
-// Any other bet (about one in twenty) is drawn in full.
+// bits_lote() gives these steps and its rnd() their top 53 bits). The draws of sortear_aposta_de for the two common
+// cases, side by side and with no branch on the values: the first five values all different (the stars from values 6
+// and 7, or 6 and 8), or one repeat among the first five and the sixth value new (the stars from values 7 and 8). Any
+// other bet (about one in twenty) is drawn in full.
 template <class Passo>
 inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
   for (auto &b : a.bits) b = passo();
@@ -242,7 +243,8 @@ inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
   a.compacta = caso_a ? m_a : m_b;
   a.completa = false;
   if (!(caso_a | caso_b)) [[unlikely]] {
-    sortear_aposta_de(a.bits, [&passo] { return static_cast<double>(passo() >> 11) * 0x1.0p-53; }, a.aposta);
+    sortear_aposta_de(
+        a.bits, [&passo] { return static_cast<double>(passo() >> 11) * 0x1.0p-53; }, a.aposta);
     a.compacta = a.aposta.compacta;
     a.completa = true;
   }
@@ -252,7 +254,8 @@ inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
 ApostaSorteada aposta_de(const ApostaRapida &a) {
   if (a.completa) return a.aposta;
   ApostaSorteada r;
-  sortear_aposta_de(a.bits, [] { return 0.0; }, r);  // the further values are never asked for
+  sortear_aposta_de(
+      a.bits, [] { return 0.0; }, r);  // the further values are never asked for
   return r;
 }
 
@@ -269,7 +272,7 @@ ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
 
 }  // namespace
 
-ChaveJogo aposta_aleatoria(Aleatorio &g) {
+ChaveJogo aposta_aleatoria(plat::Aleatorio &g) {
   ApostaSorteada a;
   sortear_aposta(g, a);
   return chave_de_aposta(a);
@@ -332,7 +335,7 @@ enum Modo { kCompacto, kMascaras, kTexto, kAleatoria };
 }
 
 template <int M>
-bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &semente) {
+bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &semente) {
   const ChaveJogo &k = sorteadas[s];
   const std::size_t nb = apostas.size();
   std::int64_t p = processadas;
@@ -389,7 +392,7 @@ bool CorridaSimples::correr_sorteada(std::size_t s, Aleatorio &g, double &sement
   return false;
 }
 
-bool CorridaSimples::correr_aleatorias_deste(std::size_t s, Aleatorio &g, double &semente) {
+bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleatorio &g, double &semente) {
   const ChaveJogo &k = sorteadas[s];
   const std::size_t nb = apostas.size();
   std::int64_t p = processadas;
@@ -403,7 +406,7 @@ bool CorridaSimples::correr_aleatorias_deste(std::size_t s, Aleatorio &g, double
   while (j < nb) {
     // The bets up to the next yield (the reseed value changes only there) or the next alert.
     const std::int64_t ate_ceder = kApostasPorCedencia - (p & (kApostasPorCedencia - 1));
-    const int vezes = int(std::min<std::int64_t>({std::int64_t(nb - j), ate_ceder, Aleatorio::kMaxVezes}));
+    const int vezes = int(std::min<std::int64_t>({std::int64_t(nb - j), ate_ceder, plat::Aleatorio::kMaxVezes}));
     int alerta_idx = -1;
     // Consecutive bets count in different rows, so that a run of bets with one pattern does not
     // wait on its own counter; the rows are added up after the batch.
@@ -426,7 +429,8 @@ bool CorridaSimples::correr_aleatorias_deste(std::size_t s, Aleatorio &g, double
       }
       return false;
     });
-    for (int i = 0; i < kPadroes; ++i) cont[i] += std::int64_t(linhas[0][i]) + linhas[1][i] + linhas[2][i] + linhas[3][i];
+    for (int i = 0; i < kPadroes; ++i)
+      cont[i] += std::int64_t(linhas[0][i]) + linhas[1][i] + linhas[2][i] + linhas[3][i];
     p += feitas;
     j += std::size_t(feitas);
     if (alerta_idx >= 0) {
@@ -454,7 +458,7 @@ bool CorridaSimples::correr_aleatorias_deste(std::size_t s, Aleatorio &g, double
   return false;
 }
 
-void CorridaSimples::correr(Aleatorio &g) {
+void CorridaSimples::correr(plat::Aleatorio &g) {
   por_padrao.fill(0);
   processadas = 0;
   interrompida = false;
@@ -468,7 +472,7 @@ void CorridaSimples::correr(Aleatorio &g) {
   for (std::size_t s = 0; s < sorteadas.size(); ++s) {
     const ChaveJogo &k = sorteadas[s];
     bool parar;
-    if (aleatorias && typeid(g) == typeid(Aleatorio))
+    if (aleatorias && typeid(g) == typeid(plat::Aleatorio))
       parar = correr_aleatorias_deste(s, g, semente);
     else if (aleatorias)
       parar = correr_sorteada<kAleatoria>(s, g, semente);
@@ -521,7 +525,7 @@ QString texto_informacao(const QString &r) {
 }
 
 QString texto_progresso(std::int64_t p, double t) {
-  return formatar(t > 0 ? double(p) / t : 0.0, QStringLiteral("0%")) +
+  return plat::formatar(t > 0 ? double(p) / t : 0.0, QStringLiteral("0%")) +
          QStringLiteral(" processado. Aguarde, por favor... ");
 }
 
@@ -567,8 +571,9 @@ QString confirmacao_simples(double x, double n, bool fixa, bool aleatorias) {
   l << (x == 1 ? QStringLiteral("1. Simular um sorteio do Euromilhões...")
                : QStringLiteral("1. Simular ") + contagem(x) + QStringLiteral(" sorteios do Euromilhões..."));
   if (fixa) {
-    l << QStringLiteral("2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que "
-                        "prémios teríamos tido com ela...");
+    l << QStringLiteral(
+        "2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que "
+        "prémios teríamos tido com ela...");
     l << QString() << QStringLiteral("(*) A Sociedade joga todas as semanas com esta APOSTA FIXA!");
   } else {
     l << QStringLiteral("2. Fazer ") +
@@ -595,7 +600,7 @@ QString confirmacao_simples(double x, double n, bool fixa, bool aleatorias) {
 }
 
 QString rotulo_escalao_relatorio(int k) {
-  return formatar(k, QStringLiteral("00")) + QStringLiteral("º Prémio (") + texto_padrao(padrao_escalao(k)) +
+  return plat::formatar(k, QStringLiteral("00")) + QStringLiteral("º Prémio (") + texto_padrao(padrao_escalao(k)) +
          QStringLiteral("): ");
 }
 
@@ -610,7 +615,8 @@ QString relatorio_simples(const RelatorioSimples &r) {
   l << QString();
   l << (r.x == 1 ? QStringLiteral("1 sorteio") : contagem(r.x) + QStringLiteral(" sorteios")) + QStringLiteral(" x ") +
            (r.n == 1 ? QStringLiteral("1 aposta") : contagem(r.n) + QStringLiteral(" apostas")) +
-           QStringLiteral(" simples = ") + contagem(t) + (t > 1 ? QStringLiteral(" apostas") : QStringLiteral(" aposta"));
+           QStringLiteral(" simples = ") + contagem(t) +
+           (t > 1 ? QStringLiteral(" apostas") : QStringLiteral(" aposta"));
   if (!r.aleatorias && r.x > 1) l << QStringLiteral("Joga com as mesmas apostas em todos os sorteios...");
   if (r.aleatorias && r.x > 1) l << QStringLiteral("Joga com apostas ALEATÓRIAS em todos os sorteios...");
   if (r.aleatorias && r.x == 1) l << QStringLiteral("Joga com apostas ALEATÓRIAS...");
@@ -641,8 +647,8 @@ QString confirmacao_multipla(const QString &tipo, int n, int s, double d, std::i
   QStringList l = {QString(), QStringLiteral("É isto que você quer fazer?"), QString()};
   if (d == 1) {
     l << QStringLiteral("1. Simular um sorteio do Euromilhões...");
-    l << QStringLiteral("2. Vai jogar com ") + QString::number(n) + QStringLiteral(" números e ") +
-             QString::number(s) + QStringLiteral(" estrelas...");
+    l << QStringLiteral("2. Vai jogar com ") + QString::number(n) + QStringLiteral(" números e ") + QString::number(s) +
+             QStringLiteral(" estrelas...");
   } else {
     l << QStringLiteral("1. Simular ") + contagem(d) + QStringLiteral(" sorteios do Euromilhões...");
     l << QStringLiteral("2. Vai jogar SEMPRE com os mesmos ") + QString::number(n) + QStringLiteral(" números e ") +
@@ -694,9 +700,15 @@ QString relatorio_multipla(const RelatorioMultipla &r) {
 
 QString texto_multiplas_permitidas() {
   const QStringList l = {
-      QStringLiteral("As Apostas Múltiplas permitidas são:"), QString(),
-      QStringLiteral("5+3 a 5+11"), QStringLiteral("6+2 a 6+11"), QStringLiteral("7+2 a 7+9"),
-      QStringLiteral("8+2 a 8+5"), QStringLiteral("9+2 a 9+4"), QStringLiteral("10+2 a 10+3"), QStringLiteral("11+2"),
+      QStringLiteral("As Apostas Múltiplas permitidas são:"),
+      QString(),
+      QStringLiteral("5+3 a 5+11"),
+      QStringLiteral("6+2 a 6+11"),
+      QStringLiteral("7+2 a 7+9"),
+      QStringLiteral("8+2 a 8+5"),
+      QStringLiteral("9+2 a 9+4"),
+      QStringLiteral("10+2 a 10+3"),
+      QStringLiteral("11+2"),
   };
   return l.join(CR) + CR;
 }
@@ -711,7 +723,7 @@ Acertos acertos_multipla(const MascaraValores &numeros, const MascaraValores &es
 }
 
 bool contagem_valida(const QString &texto, double *valor) {
-  const double v = val(texto);
+  const double v = plat::val(texto);
   if (valor) *valor = v;
   return v >= 1.0 && v <= 9999.0 && std::floor(v) == v;
 }

@@ -11,7 +11,9 @@
 #include "common/chaves.h"
 #include "common/premios.h"
 
+namespace plat {
 class Aleatorio;
+}  // namespace plat
 
 namespace simulacao {
 
@@ -19,7 +21,7 @@ namespace simulacao {
 
 // One random key: five different numbers 1..50 (all five drawn again while two are equal) and
 // two different stars 1..11, each set in ascending order, "04-20-25-37-39 + 07+09".
-QString criar_chave_aleatoria(Aleatorio &g);
+QString criar_chave_aleatoria(plat::Aleatorio &g);
 
 // A key line read once for a run. Fields that are two digits become values 0..99; any other
 // field keeps its two characters in a code above 99, so that it matches only the same text.
@@ -43,7 +45,7 @@ Acertos acertos(const ChaveJogo &aposta, const ChaveJogo &sorteada);
 
 // A fresh random bet: numbers drawn one after the other, each drawn again alone while it
 // equals one drawn before it, stars likewise; kept in the order drawn (not sorted).
-ChaveJogo aposta_aleatoria(Aleatorio &g);
+ChaveJogo aposta_aleatoria(plat::Aleatorio &g);
 
 // ---- Patterns and classes --------------------------------------------------------------
 
@@ -93,8 +95,8 @@ constexpr std::int64_t kApostasPorCedencia = 256;
 // alerts off).
 struct CorridaSimples {
   std::vector<ChaveJogo> sorteadas;
-  std::vector<ChaveJogo> apostas;     // the bets of the list; their number is N also in random mode
-  bool aleatorias = false;            // a fresh random bet for every bet of every draw
+  std::vector<ChaveJogo> apostas;  // the bets of the list; their number is N also in random mode
+  bool aleatorias = false;         // a fresh random bet for every bet of every draw
   std::array<bool, kPadroes> alerta{};
   std::array<std::int64_t, kPadroes> por_padrao{};
   std::int64_t processadas = 0;
@@ -113,7 +115,7 @@ struct CorridaSimples {
   // once per yield and the window sets this from it.
   std::function<double()> relogio;
 
-  void correr(Aleatorio &g);
+  void correr(plat::Aleatorio &g);
 
   std::int64_t escalao(int k) const;  // tier k 1..13
   std::int64_t perda(int i) const;    // losing class i 0..4, classes_perda order
@@ -121,10 +123,10 @@ struct CorridaSimples {
 
  private:
   template <int Modo>
-  bool correr_sorteada(std::size_t s, Aleatorio &g, double &semente);
+  bool correr_sorteada(std::size_t s, plat::Aleatorio &g, double &semente);
   // Random bets drawn straight from the state of the program's own generator class: the same
   // bets, counts, alerts and yields as correr_sorteada in random mode.
-  bool correr_aleatorias_deste(std::size_t s, Aleatorio &g, double &semente);
+  bool correr_aleatorias_deste(std::size_t s, plat::Aleatorio &g, double &semente);
 };
 
 // ---- Texts -----------------------------------------------------------------------------
@@ -163,9 +165,9 @@ QString relatorio_simples(const RelatorioSimples &r);
 QString confirmacao_multipla(const QString &tipo, int n, int s, double d, std::int64_t apostas);
 
 struct RelatorioMultipla {
-  double r = 0;                // draws
+  double r = 0;  // draws
   QString tipo;
-  std::int64_t n = 0, p = 0;   // simple bets of the type; processed
+  std::int64_t n = 0, p = 0;  // simple bets of the type; processed
   std::array<std::int64_t, 13> contagens{};
   std::array<double, 13> referencia{};
   std::array<double, 13> valores{};

@@ -25,9 +25,9 @@ namespace {
 const QChar CR = QChar('\r');
 
 // Colours as the controls keep them (0x00BBGGRR).
-constexpr plat::Cor kVerde = 0x0000FF00;          // 65280: ready to start
-constexpr plat::Cor kVermelho = 0x000000FF;       // 255: stop asked
-constexpr plat::Cor kVermelhoEscuro = 0x000000C0; // 192: the last run was interrupted
+constexpr plat::Cor kVerde = 0x0000FF00;           // 65280: ready to start
+constexpr plat::Cor kVermelho = 0x000000FF;        // 255: stop asked
+constexpr plat::Cor kVermelhoEscuro = 0x000000C0;  // 192: the last run was interrupted
 constexpr plat::Cor kAmarelo = 0x0000FFFF;
 constexpr plat::Cor kCinzentoEscuro = 0x00404040;
 constexpr plat::Cor kCinzentoClaro = 0x00E0E0E0;
@@ -43,7 +43,8 @@ const QString kDicaVerificar = QStringLiteral(
 const QString kSorteadas = QStringLiteral("chaves sorteadas");
 const QString kApostas = QStringLiteral("apostas simples");
 const QString kEnderecoJogos = QStringLiteral("https://www.jogossantacasa.pt");
-const QString kDocumentoDiario = QStringLiteral("https://www.lumevanta.pt/documentos/apostas-multiplas-diario-64-2011.pdf");
+const QString kDocumentoDiario =
+    QStringLiteral("https://www.lumevanta.pt/documentos/apostas-multiplas-diario-64-2011.pdf");
 const QString kDocumentoPlano = QStringLiteral("https://www.lumevanta.pt/documentos/plano-de-premios-euromilhoes.pdf");
 
 // The panel's display is brought up to date at most this often while a run goes on.
@@ -109,8 +110,9 @@ std::vector<std::unique_ptr<plat::CheckBox>> simular_sorteios::criar_grelha(plat
 simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   definir_tamanho(13710, 9780);
   set_border_style(1);
-  set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Simulador - Simule Sorteios reais e analise as suas "
-                             "probabilidades. Veja quantos prémios deverá ganhar jogando assim..."));
+  set_caption(
+      QStringLiteral("Lumevanta 5+2 - Módulo Simulador - Simule Sorteios reais e analise as suas "
+                     "probabilidades. Veja quantos prémios deverá ganhar jogando assim..."));
   set_back_color(0x00FFFFFF);
 
   Shape4.mover(0, 0, 13710, 720);
@@ -158,8 +160,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), 0x00FFFF00);
   botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), 0x00FFFF80);
   caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), 0x00FFC0C0);
-  caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"),
-              0x00FFC0C0);
+  caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"), 0x00FFC0C0);
   Option1.set_value(true);
   titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), 0x000000, 11.25);
   botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), 0x00FFFF00, "Tahoma", 12);
@@ -174,14 +175,14 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   for (int v = 1; v <= 50; ++v) {
     plat::CheckBox &c = caixa_numero(v);
     c.mover(8280 + ((v - 1) % 6) * 540, 1260 + ((v - 1) / 6) * 360, 540, 330);
-    c.set_caption(formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::formatar(v, QStringLiteral("00")));
     c.set_back_color(0x000080FF);
     c.set_fonte(fonte("Tahoma", 12));
   }
   for (int v = 1; v <= 11; ++v) {
     plat::CheckBox &c = caixa_estrela(v);
     c.mover(11760 + ((v - 1) % 3) * 540, 1260 + ((v - 1) / 3) * 360, 540, 330);
-    c.set_caption(formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::formatar(v, QStringLiteral("00")));
     c.set_back_color(0x0080C0FF);
     c.set_fonte(fonte("Tahoma", 12));
   }
@@ -337,8 +338,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
                              "um número entre 1 e 9999..."));
   dica(Label26, QStringLiteral("Números + Estrelas marcadas na grelha. Se estiver pintado de verde, pode jogar-se com "
                                "essa aposta múltipla."));
-  dica(Label27,
-       QStringLiteral("Click para limpar os números e a estrelas marcadas na grelha. Remarcar tudo de novo!"));
+  dica(Label27, QStringLiteral("Click para limpar os números e a estrelas marcadas na grelha. Remarcar tudo de novo!"));
   dica(Label30, QStringLiteral("Click para ver a tabela de prémios de apostas múltiplas do Euromilhões..."));
   Label13.on_mouse_move = [this](int, int, double, double) {
     Label25.set_caption(QStringLiteral("Importar as chaves sorteadas do ficheiro ") + ficheiro_selecionado() +
@@ -378,7 +378,7 @@ void simular_sorteios::Form_Load() {
   for (int k = 4; k <= 13; ++k) Combo1.add_item(QStringLiteral("Avisar ") + texto_padrao(padrao_escalao(k)));
   Combo1.set_list_index(0);
   exportar_sorteios(historico());
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   Label29.set_caption(kDesativado);
   contar_grelha_multipla();
@@ -390,8 +390,7 @@ void simular_sorteios::Form_Load() {
 }
 
 void simular_sorteios::Form_QueryUnload(bool &cancel, int) {
-  if (Label20.visible() && Label20.back_color() == kAmarelo && Label23.back_color() == kVerde &&
-      Picture1.visible()) {
+  if (Label20.visible() && Label20.back_color() == kAmarelo && Label23.back_color() == kVerde && Picture1.visible()) {
     Label20_Click();
     cancel = true;
     return;
@@ -443,8 +442,7 @@ void simular_sorteios::dialogo_alerta(const QString &titulo_caixa, const QString
   OpcoesAlerta o = opcoes_alerta();
   std::vector<PerguntaAlerta> p = perguntas_alerta(o);
   if (p.empty()) return;
-  int r = plat::msgbox(texto_chaves + CR + CR + p.front().pergunta, plat::mb::YesNo | plat::mb::Question,
-                       titulo_caixa);
+  int r = plat::msgbox(texto_chaves + CR + CR + p.front().pergunta, plat::mb::YesNo | plat::mb::Question, titulo_caixa);
   while (r != plat::mb::RespYes) {
     desligar(o, p.front().opcao);
     aplicar_opcoes_alerta(o);
@@ -524,8 +522,8 @@ void simular_sorteios::correr_simples() {
   Label20.set_visible(true);
   Label23.set_visible(true);
   const bool so_selecionada = Check1.value() == 1;
-  const double x = so_selecionada ? 1 : val(Text1.text());
-  const double n = val(Text2.text());
+  const double x = so_selecionada ? 1 : plat::val(Text1.text());
+  const double n = plat::val(Text2.text());
   const double t = x * n;
   if (t > 1000000) {
     Shape5.set_visible(true);
@@ -534,10 +532,10 @@ void simular_sorteios::correr_simples() {
   Label23.set_back_color(kCinzentoEscuro);
   Label23.set_enabled(false);
   Label20.set_caption(kInterromper);
-  Label24.set_caption(QStringLiteral("Processando ") + formatar(t, QStringLiteral("##,##0")) +
+  Label24.set_caption(QStringLiteral("Processando ") + plat::formatar(t, QStringLiteral("##,##0")) +
                       QStringLiteral(" apostas...") + CR +
                       QStringLiteral("Não quer esperar? Pode interromper, se quiser."));
-  const QDateTime inicio = relogio().agora();
+  const QDateTime inicio = plat::relogio().agora();
 
   // The lists are read once, each line into a key with masks.
   std::vector<QString> sorteadas;
@@ -554,8 +552,7 @@ void simular_sorteios::correr_simples() {
   auto armar_alertas = [&c, this] {
     const OpcoesAlerta o = opcoes_alerta();
     for (int h = 0; h <= 5; ++h)
-      for (int e = 0; e <= 2; ++e)
-        c.alerta[size_t(indice_padrao({h, e}))] = alerta_ligado(o, escalao_premio({h, e}));
+      for (int e = 0; e <= 2; ++e) c.alerta[size_t(indice_padrao({h, e}))] = alerta_ligado(o, escalao_premio({h, e}));
   };
   armar_alertas();
 
@@ -569,7 +566,7 @@ void simular_sorteios::correr_simples() {
       Label17.set_caption(texto_progresso(m * 3999, t));
     }
   };
-  c.relogio = [] { return relogio().segundos_desde_meia_noite(); };
+  c.relogio = [] { return plat::relogio().segundos_desde_meia_noite(); };
   c.ceder = [&]() -> bool {
     if (plat::ceder_devido()) {
       mostrar_progresso();
@@ -590,11 +587,11 @@ void simular_sorteios::correr_simples() {
     mostrar_progresso();
     const int k = escalao_premio({idx / 3, idx % 3});
     const QString linha_aposta = j >= 0 ? List5.item(int(j)) : texto_chave_jogo(aposta);
-    dialogo_alerta(titulo_alerta_simples(k), sorteadas[s] + QStringLiteral(" <- chave sorteada") + CR +
-                                                 linha_aposta + QStringLiteral(" <- a aposta"));
+    dialogo_alerta(titulo_alerta_simples(k), sorteadas[s] + QStringLiteral(" <- chave sorteada") + CR + linha_aposta +
+                                                 QStringLiteral(" <- a aposta"));
     armar_alertas();
   };
-  c.correr(aleatorio());
+  c.correr(plat::aleatorio());
 
   // Report.
   if (!sorteadas.empty()) {
@@ -623,7 +620,7 @@ void simular_sorteios::correr_simples() {
   r.gasto = total_gasto;
   r.ganho = total_ganho;
   r.resultado = resultado_final;
-  r.segundos = segundos_entre(inicio, relogio().agora());
+  r.segundos = segundos_entre(inicio, plat::relogio().agora());
   r.interrompida = Label17.back_color() == kVermelhoEscuro;
   Label17.set_caption(relatorio_simples(r));
   fim_de_corrida();
@@ -739,15 +736,15 @@ void simular_sorteios::Label29_Click() {
 
 void simular_sorteios::correr_multipla() {
   a_correr_ = true;
-  const QDateTime inicio = relogio().agora();
-  if (val(Text1.text()) != List4.list_count()) Label5_Click();
+  const QDateTime inicio = plat::relogio().agora();
+  if (plat::val(Text1.text()) != List4.list_count()) Label5_Click();
   Label20.set_visible(true);
   Label23.set_visible(true);
   List1.clear();
 
   MascaraValores numeros, estrelas;
-  for (const QString &t : List2.itens()) numeros.marcar(int(val(t)));
-  for (const QString &t : List3.itens()) estrelas.marcar(int(val(t)));
+  for (const QString &t : List2.itens()) numeros.marcar(int(plat::val(t)));
+  for (const QString &t : List3.itens()) estrelas.marcar(int(plat::val(t)));
   std::vector<QString> sorteadas;
   if (Check1.value() == 1) {
     if (List4.list_count() > 0) sorteadas.push_back(List4.item(std::max(0, List4.list_index())));
@@ -799,34 +796,36 @@ void simular_sorteios::correr_multipla() {
   rel.ganho = total_ganho;
   rel.resultado = resultado_final;
   rel.custo_sorteio = double(preco_aposta) * double(n);
-  rel.segundos = segundos_entre(inicio, relogio().agora());
+  rel.segundos = segundos_entre(inicio, plat::relogio().agora());
   Label17.set_caption(relatorio_multipla(rel));
   fim_de_corrida();
 }
 
 void simular_sorteios::Label30_Click() {
-  const int r = plat::msgbox(
-      QStringLiteral("Click ->  SIM  <- se prefere ver o Diário da República") + CR +
-          QStringLiteral("Nº 64 - 1ª Série de 31 de Março de 2011.") + CR + CR +
-          QStringLiteral("Click ->  NÃO  <- se prefere abrir a mesma informação") + CR +
-          QStringLiteral("condensada no site ") + kEnderecoJogos + CR + CR +
-          QStringLiteral("Se as duas ligações estiverem desatualizadas ou fora de") + CR +
-          QStringLiteral("serviço, agradecemos que nos informe, por favor:") + CR + CR + QStringLiteral("-> ") +
-          enderecos::email,
-      plat::mb::YesNoCancel | plat::mb::Question, QStringLiteral("Tabela de Prémios de Apostas Múltiplas - Euromilhões"));
-  if (r == plat::mb::RespYes) abrir_endereco(kDocumentoDiario);
-  else if (r == plat::mb::RespNo) abrir_endereco(kDocumentoPlano);
+  const int r = plat::msgbox(QStringLiteral("Click ->  SIM  <- se prefere ver o Diário da República") + CR +
+                                 QStringLiteral("Nº 64 - 1ª Série de 31 de Março de 2011.") + CR + CR +
+                                 QStringLiteral("Click ->  NÃO  <- se prefere abrir a mesma informação") + CR +
+                                 QStringLiteral("condensada no site ") + kEnderecoJogos + CR + CR +
+                                 QStringLiteral("Se as duas ligações estiverem desatualizadas ou fora de") + CR +
+                                 QStringLiteral("serviço, agradecemos que nos informe, por favor:") + CR + CR +
+                                 QStringLiteral("-> ") + enderecos::email,
+                             plat::mb::YesNoCancel | plat::mb::Question,
+                             QStringLiteral("Tabela de Prémios de Apostas Múltiplas - Euromilhões"));
+  if (r == plat::mb::RespYes)
+    abrir_endereco(kDocumentoDiario);
+  else if (r == plat::mb::RespNo)
+    abrir_endereco(kDocumentoPlano);
 }
 
 // ---- Random key makers -----------------------------------------------------------------
 
 void simular_sorteios::carregar_aleatorias(plat::ListBox &alvo, plat::TextBox &caixa) {
   set_mouse_pointer(plat::ponteiro::ampulheta);
-  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  plat::aleatorio().semear(plat::relogio().segundos_desde_meia_noite());
   alvo.clear();
-  const double n = val(caixa.text());
+  const double n = plat::val(caixa.text());
   std::vector<QString> chaves;
-  for (int i = 1; i <= n && i <= 9999; ++i) chaves.push_back(criar_chave_aleatoria(aleatorio()));
+  for (int i = 1; i <= n && i <= 9999; ++i) chaves.push_back(criar_chave_aleatoria(plat::aleatorio()));
   alvo.definir_itens(std::move(chaves));
   alvo.set_list_index(0);
   set_mouse_pointer(plat::ponteiro::padrao);
@@ -839,8 +838,7 @@ bool simular_sorteios::criar_chaves(plat::TextBox &caixa, const QString &modo, c
                                     const QString &maximo, const QString &titulo_caixa) {
   double v = 0;
   if (!contagem_valida(caixa.text(), &v)) {
-    QString texto = v < 1 ? minimo : v > 9999 ? maximo
-                                               : QStringLiteral("Escreva um número inteiro, de 1 a 9999.");
+    QString texto = v < 1 ? minimo : v > 9999 ? maximo : QStringLiteral("Escreva um número inteiro, de 1 a 9999.");
     plat::msgbox(texto, plat::mb::Critical, titulo_caixa);
     return false;
   }
@@ -880,7 +878,7 @@ void simular_sorteios::importar_para(plat::Cor cor) {
 }
 
 void simular_sorteios::carregar_ficheiro_selecionado() {
-  if (!ler_linhas_ficheiro(List6, caminho_na_pasta(ficheiro_selecionado()), {}, false,
+  if (!ler_linhas_ficheiro(List6, plat::caminho_na_pasta(ficheiro_selecionado()), {}, false,
                            QStringLiteral("Lembre-se que só serão consideradas 9999 chaves!")))
     return;
   if (List6.list_count() > 0) List6.set_list_index(0);
@@ -939,7 +937,7 @@ void simular_sorteios::ordenar(plat::ListBox &l) {
 }
 
 void simular_sorteios::abrir_lista(plat::ListBox &l) {
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.log")));
   ficheiro_a_abrir = f.caminho();
   for (const QString &linha : l.itens()) f.escrever_linha(linha);
   rodape_ficheiro(f);
@@ -947,7 +945,7 @@ void simular_sorteios::abrir_lista(plat::ListBox &l) {
 }
 
 void simular_sorteios::jogo_rapido(plat::ListBox &l) {
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.log")));
   ficheiro_a_abrir = f.caminho();
   f.escrever_linha(QString());
   f.escrever_linha(kEnderecoJogos +

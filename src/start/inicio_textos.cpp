@@ -32,23 +32,29 @@ const QString credito_caption = QStringLiteral("Lumevanta Software, Lisboa ");
 
 QString texto_condicoes() {
   const QString cr = QStringLiteral("\r");
-  return QStringLiteral("Este programa é fornecido 'AS IS' ('COMO ESTÁ') e nenhuma garantia, de nenhum tipo, é dada "
-                        "relativamente ao correto funcionamento ") +
+  return QStringLiteral(
+             "Este programa é fornecido 'AS IS' ('COMO ESTÁ') e nenhuma garantia, de nenhum tipo, é dada "
+             "relativamente ao correto funcionamento ") +
          QStringLiteral("no seu computador ou à exatidão da informação aqui disponibilizada.") + cr + cr +
-         QStringLiteral("O Lumevanta 5+2 é constantemente testado, quer pelos autores quer pelos seus utilizadores, "
-                        "mas não ") +
+         QStringLiteral(
+             "O Lumevanta 5+2 é constantemente testado, quer pelos autores quer pelos seus utilizadores, "
+             "mas não ") +
          QStringLiteral("podemos garantir a inexistência de bugs ou erros de programação.") + cr + cr +
          QStringLiteral("Incentivamos os utilizadores ") +
-         QStringLiteral("a fornecerem feedback da sua experiência pessoal, a relatar todos os erros encontrados, "
-                        "diretamente por email ou através do ") +
-         QStringLiteral("fórum público da aplicação, para que possamos manter todos os interessados devidamente "
-                        "informados e realizar as correções necessárias ") +
+         QStringLiteral(
+             "a fornecerem feedback da sua experiência pessoal, a relatar todos os erros encontrados, "
+             "diretamente por email ou através do ") +
+         QStringLiteral(
+             "fórum público da aplicação, para que possamos manter todos os interessados devidamente "
+             "informados e realizar as correções necessárias ") +
          QStringLiteral("tão rapidamente quanto possível.") + cr + cr +
-         QStringLiteral("Aconselhamos vivamente que confira sempre as chaves sorteadas através dos canais oficiais. "
-                        "O botão 'Internet' dispõe de um atalho.") +
+         QStringLiteral(
+             "Aconselhamos vivamente que confira sempre as chaves sorteadas através dos canais oficiais. "
+             "O botão 'Internet' dispõe de um atalho.") +
          cr + cr +
-         QStringLiteral("Esta aplicação, tal como o site associado, não tem qualquer ligação à Santa Casa da "
-                        "Misericória de Lisboa.")
+         QStringLiteral(
+             "Esta aplicação, tal como o site associado, não tem qualquer ligação à Santa Casa da "
+             "Misericória de Lisboa.")
              .toUpper() +
          cr + cr + QStringLiteral("Concorda com estas Condições de Utilização?");
 }

@@ -6,6 +6,7 @@
 #include "agenda_links/internet_em.h"
 #include "agenda_links/pub_end_lumevanta.h"
 #include "common/enderecos.h"
+#include "common/historico_dados.h"
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "generator/desdobramentos.h"
@@ -14,7 +15,6 @@
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
-#include "common/historico_dados.h"
 #include "start/inicio_textos.h"
 #include "statistics/EMform1.h"
 #include "ticket_check/Corrigir_Boletins.h"
@@ -170,7 +170,7 @@ void lumevanta_inicio::Form_MouseMove(int, int, double, double) {
 void lumevanta_inicio::verificar_alertas() {
   // The list is sorted, so its first dated line is the earliest reminder; lines without a
   // date (which may sort before it) are never due.
-  const QDate hoje = relogio().hoje();
+  const QDate hoje = plat::relogio().hoje();
   for (const QString &linha : Alertas::get().List1.itens())
     if (agenda::datada(linha)) {
       if (agenda::devido(linha, hoje)) alertas_pendentes = 1;
@@ -182,7 +182,7 @@ void lumevanta_inicio::verificar_alertas() {
 void lumevanta_inicio::Form_Load() {
   verificar_alertas();
   Label14.set_caption(QStringLiteral("Lumevanta 5+2"));
-  ficheiro_a_abrir = caminho_na_pasta(QStringLiteral("chaves.txt"));
+  ficheiro_a_abrir = plat::caminho_na_pasta(QStringLiteral("chaves.txt"));
   construir_historico();
   diapositivo_atual = 0;
   mostrar_diapositivo();
@@ -197,10 +197,10 @@ void lumevanta_inicio::construir_historico() {
   sorteio_referencia = kSorteioReferencia;
   Label15.set_caption(QStringLiteral("Versão 790.02"));
   for (int i = 0; i <= 12; ++i) List2.set_item(i, normalizar_premio(List2.item(i)));
-  for (int i = 0; i <= 12; ++i) valores_por_premio[size_t(i)] = val(List2.item(i));
+  for (int i = 0; i <= 12; ++i) valores_por_premio[size_t(i)] = plat::val(List2.item(i));
   set_caption(Label14.caption() + QStringLiteral(" ") + Label15.caption() +
               QStringLiteral(" - Módulo Inicial - Página de Suporte: ") + enderecos::pagina_suporte +
-              QStringLiteral(" - ") + textos_inicio::credito_caption + data_geral(relogio().agora()));
+              QStringLiteral(" - ") + textos_inicio::credito_caption + plat::data_geral(plat::relogio().agora()));
   List1.set_list_index(List1.list_count() - 1);
   total_sorteios = List1.list_count();
   premios_referencia = valores_por_premio;
@@ -217,12 +217,15 @@ void lumevanta_inicio::mostrar_diapositivo() {
 }
 
 void lumevanta_inicio::definir_modo_mensagens() {
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   File1.refresh();
   // The markers are looked up in the folder itself: the file list stops at 32767 names.
-  if (existe_na_pasta(QStringLiteral("allmsgboxoff.txt"))) modo_mensagens = 0;
-  else if (existe_na_pasta(QStringLiteral("msgboxoff.txt"))) modo_mensagens = 1;
-  else modo_mensagens = 2;
+  if (plat::existe_na_pasta(QStringLiteral("allmsgboxoff.txt")))
+    modo_mensagens = 0;
+  else if (plat::existe_na_pasta(QStringLiteral("msgboxoff.txt")))
+    modo_mensagens = 1;
+  else
+    modo_mensagens = 2;
 }
 
 void lumevanta_inicio::perguntar_condicoes() {

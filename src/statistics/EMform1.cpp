@@ -8,13 +8,13 @@
 #include "common/figuras.h"
 #include "common/partilhados.h"
 #include "common/servicos.h"
+#include "history_filters/filtro_avancado.h"
+#include "history_filters/repeticoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/relogio.h"
-#include "history_filters/filtro_avancado.h"
-#include "history_filters/repeticoes.h"
 #include "statistics/SaidasConjuntas.h"
 #include "statistics/analise.h"
 
@@ -33,7 +33,8 @@ constexpr plat::Cor branco = 0xFFFFFF;
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
 const QString titulo_nenhuma = QStringLiteral("Ops!!! Nenhuma chave cumpre a condição pretendida!");
-const QString texto_recarregar = QStringLiteral("Click Ok para carregar novamente a ListBox com as chaves sorteadas...");
+const QString texto_recarregar =
+    QStringLiteral("Click Ok para carregar novamente a ListBox com as chaves sorteadas...");
 
 // Help-text endings of the figure labels while marked, element 1..14.
 const std::array<QString, 15> ajuda_figura_marcada = {
@@ -85,7 +86,7 @@ void botao(plat::Label &l, const QString &texto, plat::Cor fundo, plat::Cor fren
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
-int valor_de(const QString &t) { return int(val(t)); }
+int valor_de(const QString &t) { return int(plat::val(t)); }
 
 }  // namespace
 
@@ -165,27 +166,28 @@ EMform1::EMform1() : plat::Form("EMform1") {
     if (Label89.back_color() == cor::cinzento) {
       QStringList v;
       for (int i = 0; i < 6; ++i) v << marca(i).caption();
-      mostrar_ajuda(QStringLiteral("Click primeiro num ou mais botões no lado esquerdo: ") + v.join(QStringLiteral(", ")) +
-                    QStringLiteral(" e/ou ") + Label88.caption() + QStringLiteral("..."));
+      mostrar_ajuda(QStringLiteral("Click primeiro num ou mais botões no lado esquerdo: ") +
+                    v.join(QStringLiteral(", ")) + QStringLiteral(" e/ou ") + Label88.caption() +
+                    QStringLiteral("..."));
     } else {
-      mostrar_ajuda(QStringLiteral(
-          "Click para mostrar apenas as chaves com os números e as estrelas assinaladas..."));
+      mostrar_ajuda(QStringLiteral("Click para mostrar apenas as chaves com os números e as estrelas assinaladas..."));
     }
   };
 
   // Numbers in common.
   for (int k = 1; k <= 4; ++k) {
     plat::Label &e = escolha_comuns(k);
-    botao(e, QString::number(k) + QStringLiteral("n"), cor::cinzento_claro, cor::preto, 4680 + 720 * (k - 1), 6240,
-          615, 375);
+    botao(e, QString::number(k) + QStringLiteral("n"), cor::cinzento_claro, cor::preto, 4680 + 720 * (k - 1), 6240, 615,
+          375);
     e.on_click = [this, k] { escolha_comuns_Click(k); };
     e.on_mouse_move = [this, k](int, int, double, double) {
       const QString inicio = escolha_comuns(k).back_color() == cor::cinzento_claro
                                  ? QStringLiteral("Click para marcar a opção: ver APENAS as chaves com ")
                                  : QStringLiteral("Click para desmarcar a opção: ver APENAS as chaves com ");
-      mostrar_ajuda(inicio + (k == 1 ? QStringLiteral("1 número igual")
-                                     : QString::number(k) + QStringLiteral(" números iguais")) +
-                    QStringLiteral(" ao da chave selecionada..."));
+      mostrar_ajuda(
+          inicio +
+          (k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais")) +
+          QStringLiteral(" ao da chave selecionada..."));
     };
   }
   botao(Label97, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 6240, 975, 375);
@@ -193,10 +195,10 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label97.on_mouse_move = [this](int, int, double, double) {
     for (int k = 1; k <= 4; ++k)
       if (escolha_comuns(k).back_color() != cor::cinzento_claro) {
-        mostrar_ajuda(QStringLiteral("Click para ver APENAS as chaves com ") +
-                      (k == 1 ? QStringLiteral("1 número igual")
-                              : QString::number(k) + QStringLiteral(" números iguais")) +
-                      QStringLiteral(" ao da chave selecionada..."));
+        mostrar_ajuda(
+            QStringLiteral("Click para ver APENAS as chaves com ") +
+            (k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais")) +
+            QStringLiteral(" ao da chave selecionada..."));
         return;
       }
     mostrar_ajuda(QStringLiteral("Click primeiro num dos botões no lado esquerdo: 1n, 2n, 3n ou 4n..."));
@@ -221,9 +223,10 @@ EMform1::EMform1() : plat::Form("EMform1") {
     l.on_click = [this, e] { figura_Click(e); };
     l.on_mouse_move = [this, e](int, int, double, double) {
       plat::Label &r = rotulo_figura(e);
-      mostrar_ajuda(r.caption() + (r.back_style() == 1
-                                       ? ajuda_figura_marcada[e]
-                                       : QStringLiteral(" - Marque esta figura e encontre as chaves sorteadas idênticas...")));
+      mostrar_ajuda(r.caption() +
+                    (r.back_style() == 1
+                         ? ajuda_figura_marcada[e]
+                         : QStringLiteral(" - Marque esta figura e encontre as chaves sorteadas idênticas...")));
     };
   }
   for (plat::Label *l : {&Label75, &Label76}) {
@@ -246,8 +249,9 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label99.set_caption(QStringLiteral("Mostrar apenas as chaves com as figuras selecionadas"));
   Label99.on_click = [this] { pesquisar_por_figuras(); };
   Label99.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
-                                 "chaves sorteadas idênticas..."));
+    mostrar_ajuda(
+        QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
+                       "chaves sorteadas idênticas..."));
   };
   botao(Label98, QStringLiteral("Ok"), cor::cinzento, cor::preto, 12240, 6240, 975, 375);
   Label98.on_click = [this] { pesquisar_por_figuras(); };
@@ -280,7 +284,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   auto ajuda = [this](plat::Label &l, const QString &t) {
     l.on_mouse_move = [this, t](int, int, double, double) { mostrar_ajuda(t); };
   };
-  ajuda(Label101, QStringLiteral("Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."));
+  ajuda(Label101,
+        QStringLiteral("Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."));
   ajuda(Label105, QStringLiteral("Outras opções avançadas de filtragem."));
   ajuda(Label109, QStringLiteral("Números e [ou] estrelas que se repetem em dois sorteios consecutivos..."));
   ajuda(Label111, QStringLiteral("Edita todas as chaves na ListBox no ficheiro 'chaves-filtradas.txt'. Pode gravar "
@@ -354,7 +359,7 @@ void EMform1::Form_Load() {
 }
 
 void EMform1::Form_Activate() {
-  Label100.set_caption(QStringLiteral("Lumevanta 5+2 © ") + QString::number(relogio().hoje().year()) +
+  Label100.set_caption(QStringLiteral("Lumevanta 5+2 © ") + QString::number(plat::relogio().hoje().year()) +
                        QStringLiteral(" - ") + enderecos::dominio);
   if (List1.list_count() == 0) recarregar_sorteios();
 }
@@ -393,12 +398,13 @@ bool EMform1::avisar_lista_parcial() {
   const int n = List1.list_count();
   if (n >= total_sorteios) return true;
   const int r = plat::msgbox(
-      QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + numero_geral(total_sorteios) +
+      QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + plat::numero_geral(total_sorteios) +
           QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + QStringLiteral("\r\r") +
           QStringLiteral("Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
                          "fazer filtragens de filtragens, ignore este alerta..."),
       plat::mb::OKCancel | plat::mb::Exclamation,
-      QStringLiteral("ATENÇÃO! A ListBox tem apenas ") + QString::number(n) + QStringLiteral(" chaves para filtrar..."));
+      QStringLiteral("ATENÇÃO! A ListBox tem apenas ") + QString::number(n) +
+          QStringLiteral(" chaves para filtrar..."));
   return r != plat::mb::RespCancel;
 }
 
@@ -470,8 +476,10 @@ void EMform1::analisar_chave() {
   contada(FamiliaFiguras::Linhas, 1);
   contada(FamiliaFiguras::Colunas, 2);
   contada(FamiliaFiguras::Terminacoes, 3);
-  if (corre(4)) figuras_chave[3] = texto_altos_baixos(figura(contagem_figuras, FamiliaFiguras::AltosBaixos, EscritaCinco::Cinco));
-  if (corre(5)) figuras_chave[4] = texto_pares_impares(figura(contagem_figuras, FamiliaFiguras::ParesImpares, EscritaCinco::Cinco));
+  if (corre(4))
+    figuras_chave[3] = texto_altos_baixos(figura(contagem_figuras, FamiliaFiguras::AltosBaixos, EscritaCinco::Cinco));
+  if (corre(5))
+    figuras_chave[4] = texto_pares_impares(figura(contagem_figuras, FamiliaFiguras::ParesImpares, EscritaCinco::Cinco));
   if (!so_familia && corre(8))
     figuras_chave[7] = texto_soma(double(valor_de(k.numero1)) + valor_de(k.numero2) + valor_de(k.numero3) +
                                   valor_de(k.numero4) + valor_de(k.numero5));
@@ -491,8 +499,8 @@ void EMform1::analisar_chave() {
   // 8: under "opt3", the distances that are not ignored.
   if (so_figuras) {
     const ChaveValores &v = chave_atual_valores;
-    const auto d = distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4),
-                               double(v.numero5)});
+    const auto d =
+        distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
     for (int i = 0; i < 6; ++i)
       if (!rotulo_figura(9 + i).caption().endsWith(QLatin1String("ignorar")))
         figuras_chave[8 + i] = texto_distancia(i, d[i]);
@@ -510,7 +518,7 @@ void EMform1::analise_completa(const QString &chave) {
       numero_sequencial({v.numero1, v.numero2, v.numero3, v.numero4, v.numero5}, v.estrela1, v.estrela2);
   Label66.set_caption(QStringLiteral("Chave: ") + chave);
   for (int e = 1; e <= 8; ++e) rotulo_figura(e).set_caption(figuras_chave[e - 1]);
-  Label75.set_caption(prefixo_sequencial + formatar(double(seq), QStringLiteral("###,###,##0")));
+  Label75.set_caption(prefixo_sequencial + plat::formatar(double(seq), QStringLiteral("###,###,##0")));
   Label76.set_caption(texto_universo);
   const auto d =
       distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
@@ -532,7 +540,7 @@ void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
   } else {
     for (int i = 0; i < std::min(valor, 5); ++i) lugares.push_back({k.numeros()[size_t(i)], i});
   }
-  auto confere = [&](const QString *t) { return val(*t) == valor; };
+  auto confere = [&](const QString *t) { return plat::val(*t) == valor; };
 
   // Stars 10 and 11 first came out on known lines of the whole history.
   if (estrela && (valor == 10 || valor == 11) && total_sorteios > 0 && List1.list_count() >= total_sorteios) {
@@ -559,9 +567,7 @@ void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
 
 // ---- Search by marked numbers and stars ---------------------------------------------------
 
-bool EMform1::marca_acesa(int i) {
-  return marca(i).back_color() == (i < 5 ? cor::amarelo : cor::vermelho);
-}
+bool EMform1::marca_acesa(int i) { return marca(i).back_color() == (i < 5 ? cor::amarelo : cor::vermelho); }
 
 void EMform1::marca_Click(int i) {
   limpar_escolha_comuns();
@@ -618,9 +624,9 @@ void EMform1::pesquisar_por_marcas() {
 
   const int n = List3.list_count();
   if (n == 0) {
-    plat::msgbox(QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") +
-                     texto_recarregar,
-                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    plat::msgbox(
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
   }
@@ -670,8 +676,9 @@ void EMform1::pesquisar_numeros_comuns() {
   List3.clear();
   modo_operacao = QStringLiteral("opt2");
   alternar_tarefa_em_curso();
-  mostrar_ajuda(QStringLiteral("Procurando apenas as chaves com (x) números iguais aos da chave selecionada. Aguarde "
-                               "um momento, por favor..."));
+  mostrar_ajuda(
+      QStringLiteral("Procurando apenas as chaves com (x) números iguais aos da chave selecionada. Aguarde "
+                     "um momento, por favor..."));
   const std::array<QString, 5> referencia = {chave_atual.numero1, chave_atual.numero2, chave_atual.numero3,
                                              chave_atual.numero4, chave_atual.numero5};
   const QString linha_referencia = List1.item(List1.list_index());
@@ -693,15 +700,17 @@ void EMform1::pesquisar_numeros_comuns() {
   const int n = List1.list_count();
   const QString kt = QString::number(k);
   if (n == 0) {
-    plat::msgbox(QStringLiteral("Não há chaves sorteadas com apenas ") + kt +
-                     (k == 1 ? QStringLiteral(" número certo da chave:") : QStringLiteral(" números certos da chave:")) +
-                     QStringLiteral("\r") + linha_referencia + QStringLiteral("\r\r") + texto_recarregar,
-                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    plat::msgbox(
+        QStringLiteral("Não há chaves sorteadas com apenas ") + kt +
+            (k == 1 ? QStringLiteral(" número certo da chave:") : QStringLiteral(" números certos da chave:")) +
+            QStringLiteral("\r") + linha_referencia + QStringLiteral("\r\r") + texto_recarregar,
+        plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
   }
-  const QString frase = (n == 1 ? QStringLiteral(" chave sorteada com apenas ") : QStringLiteral(" chaves sorteadas com apenas ")) +
-                        kt + (k == 1 ? QStringLiteral(" número igual aos da chave:") : QStringLiteral(" números iguais aos da chave:"));
+  const QString frase =
+      (n == 1 ? QStringLiteral(" chave sorteada com apenas ") : QStringLiteral(" chaves sorteadas com apenas ")) + kt +
+      (k == 1 ? QStringLiteral(" número igual aos da chave:") : QStringLiteral(" números iguais aos da chave:"));
   plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + QStringLiteral("\r") + linha_referencia +
                    QStringLiteral("\r\rClick Ok para continuar..."),
                plat::mb::OK | plat::mb::Information,
@@ -788,9 +797,9 @@ void EMform1::pesquisar_por_figuras() {
   if (n == 0) {
     // Nothing matched: say so and give the whole history back, which also puts the
     // panel's captions back.
-    plat::msgbox(QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") +
-                     texto_recarregar,
-                 plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
+    plat::msgbox(
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
   } else {
     plat::msgbox(n == 1 ? QStringLiteral("1 chave sorteada cumpre as condições assinaladas...")
@@ -854,8 +863,8 @@ LigacaoEstatisticas EMform1::ligacao_filtros() {
 }
 
 void EMform1::Label111_Click() {
-  ficheiro_a_abrir = caminho_na_pasta(QStringLiteral("chaves-filtradas.txt"));
-  FicheiroTexto f(ficheiro_a_abrir);
+  ficheiro_a_abrir = plat::caminho_na_pasta(QStringLiteral("chaves-filtradas.txt"));
+  plat::FicheiroTexto f(ficheiro_a_abrir);
   for (const QString &l : List1.itens()) f.escrever_linha(l);
   if (!gravar_ou_avisar(f)) return;
   abrir_no_editor();

@@ -59,7 +59,7 @@ std::int64_t numero_sequencial(const std::array<int, 5> &n, int e1, int e2) {
 }
 
 QString com_espaco(double v) {
-  const QString s = numero_geral(v);
+  const QString s = plat::numero_geral(v);
   return v < 0 ? s : QLatin1Char(' ') + s;
 }
 
@@ -208,16 +208,16 @@ bool colecao_de_nome(const QString &nome, TipoColecao &t) {
 QString titulo_colecao(TipoColecao t) { return QString::fromUtf8(textos(t).titulo); }
 
 QString linha_por_combinacao(TipoColecao t, const Frequencia &f) {
-  return f.combinacao + QString::fromUtf8(textos(t).meio1) + formatar(f.vezes, QStringLiteral("000")) +
+  return f.combinacao + QString::fromUtf8(textos(t).meio1) + plat::formatar(f.vezes, QStringLiteral("000")) +
          QStringLiteral(" vezes");
 }
 
 QString linha_por_frequencia(TipoColecao t, const Frequencia &f) {
-  return formatar(f.vezes, QStringLiteral("000")) + QString::fromUtf8(textos(t).meio2) + f.combinacao;
+  return plat::formatar(f.vezes, QStringLiteral("000")) + QString::fromUtf8(textos(t).meio2) + f.combinacao;
 }
 
 QString resumo_frequencias(int sorteios, double total, int combinacoes) {
   return QStringLiteral("Análise a ") + QString::number(sorteios) + QStringLiteral(" sorteios (de um total de ") +
-         numero_geral(total) + QStringLiteral("). Foram verificadas ") + QString::number(combinacoes) +
+         plat::numero_geral(total) + QStringLiteral("). Foram verificadas ") + QString::number(combinacoes) +
          QStringLiteral(" combinações de resultados.");
 }

@@ -13,7 +13,7 @@
 // ---- Position of a key among all 116.531.800 keys --------------------------------------
 
 inline constexpr std::int64_t total_conjuntos_numeros = 2118760;  // C(50,5)
-inline constexpr std::int64_t total_pares_estrelas = 55;           // C(11,2)
+inline constexpr std::int64_t total_pares_estrelas = 55;          // C(11,2)
 inline constexpr std::int64_t universo_chaves = 116531800;
 
 // Entry k (1..46): the five-number sets whose smallest number is k or less; entry 0 unused.
@@ -35,7 +35,8 @@ std::int64_t numero_sequencial(const std::array<int, 5> &n, int e1, int e2);
 QString com_espaco(double v);
 
 // Element texts 1..8 of figuras_chave for a family, from its pieces.
-QString texto_familia_contada(FamiliaFiguras f, int classes, const QString &figura);  // Linhas, Colunas, Terminacoes, Dezenas
+QString texto_familia_contada(FamiliaFiguras f, int classes,
+                              const QString &figura);  // Linhas, Colunas, Terminacoes, Dezenas
 QString texto_altos_baixos(const QString &figura);
 QString texto_pares_impares(const QString &figura);
 QString texto_consecutivos_elemento(const QString &texto_consecutivos);  // "Consecutivos: 0   (1-1-1-1-1)"

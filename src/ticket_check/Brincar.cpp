@@ -149,8 +149,7 @@ Brincar::Brincar() : plat::Form("Brincar") {
     return QStringLiteral("Estes são os números que ") + apelido(item_escolhido()) + QStringLiteral(" escolheu...");
   });
   dica(List4, [this] {
-    return QStringLiteral("Estas são as estrelas que ") + apelido(item_escolhido()) +
-           QStringLiteral(" escolheu...");
+    return QStringLiteral("Estas são as estrelas que ") + apelido(item_escolhido()) + QStringLiteral(" escolheu...");
   });
   dica(Label47, [] {
     return QStringLiteral("Tem sugestões para melhorar este Módulo ou o Lumevanta 5+2 ? Envie-nos um email: ") +
@@ -227,7 +226,7 @@ void Brincar::Label48_Click() {
 void Brincar::clicar_classe(int linha) {
   if (linha < 0 || linha >= 18) return;
   plat::Label *contagem = contagens[size_t(linha)];
-  if (val(contagem->caption()) != 0) {
+  if (plat::val(contagem->caption()) != 0) {
     celula_escolhida_ = contagem;
     Label2.set_caption(texto_padrao(padrao_classe(linha)));
     gravar_premios();
@@ -239,7 +238,7 @@ void Brincar::clicar_classe(int linha) {
 
 void Brincar::gravar_premios() {
   if (!celula_escolhida_) return;
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("premios.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("premios.log")));
   for (const QString &l : relatorio_jogo(item_escolhido(), List3.itens(), List4.itens(), List1.list_count(),
                                          celula_escolhida_->caption(), Label2.caption(), List2.itens()))
     f.escrever_linha(l);

@@ -51,21 +51,21 @@ class Brincar : public plat::Form {
   plat::Label Label3{this, "Label3"};
 
   // The class grid: caption cells, white cells, count cells.
-  plat::Label Label11{this, "Label11"}, Label12{this, "Label12"}, Label13{this, "Label13"},
-      Label14{this, "Label14"}, Label15{this, "Label15"}, Label16{this, "Label16"}, Label17{this, "Label17"},
-      Label18{this, "Label18"}, Label19{this, "Label19"}, Label20{this, "Label20"}, Label21{this, "Label21"},
-      Label22{this, "Label22"}, Label23{this, "Label23"}, Label37{this, "Label37"}, Label38{this, "Label38"},
-      Label39{this, "Label39"}, Label40{this, "Label40"}, Label41{this, "Label41"};
-  plat::Label Label24{this, "Label24"}, Label25{this, "Label25"}, Label26{this, "Label26"},
-      Label27{this, "Label27"}, Label28{this, "Label28"}, Label29{this, "Label29"}, Label30{this, "Label30"},
-      Label31{this, "Label31"}, Label32{this, "Label32"}, Label33{this, "Label33"}, Label34{this, "Label34"},
-      Label35{this, "Label35"}, Label36{this, "Label36"}, Label42{this, "Label42"}, Label43{this, "Label43"},
-      Label44{this, "Label44"}, Label45{this, "Label45"}, Label46{this, "Label46"};
-  plat::Label Label49{this, "Label49"}, Label50{this, "Label50"}, Label51{this, "Label51"},
-      Label52{this, "Label52"}, Label53{this, "Label53"}, Label54{this, "Label54"}, Label55{this, "Label55"},
-      Label56{this, "Label56"}, Label57{this, "Label57"}, Label58{this, "Label58"}, Label59{this, "Label59"},
-      Label60{this, "Label60"}, Label61{this, "Label61"}, Label62{this, "Label62"}, Label63{this, "Label63"},
-      Label64{this, "Label64"}, Label65{this, "Label65"}, Label66{this, "Label66"};
+  plat::Label Label11{this, "Label11"}, Label12{this, "Label12"}, Label13{this, "Label13"}, Label14{this, "Label14"},
+      Label15{this, "Label15"}, Label16{this, "Label16"}, Label17{this, "Label17"}, Label18{this, "Label18"},
+      Label19{this, "Label19"}, Label20{this, "Label20"}, Label21{this, "Label21"}, Label22{this, "Label22"},
+      Label23{this, "Label23"}, Label37{this, "Label37"}, Label38{this, "Label38"}, Label39{this, "Label39"},
+      Label40{this, "Label40"}, Label41{this, "Label41"};
+  plat::Label Label24{this, "Label24"}, Label25{this, "Label25"}, Label26{this, "Label26"}, Label27{this, "Label27"},
+      Label28{this, "Label28"}, Label29{this, "Label29"}, Label30{this, "Label30"}, Label31{this, "Label31"},
+      Label32{this, "Label32"}, Label33{this, "Label33"}, Label34{this, "Label34"}, Label35{this, "Label35"},
+      Label36{this, "Label36"}, Label42{this, "Label42"}, Label43{this, "Label43"}, Label44{this, "Label44"},
+      Label45{this, "Label45"}, Label46{this, "Label46"};
+  plat::Label Label49{this, "Label49"}, Label50{this, "Label50"}, Label51{this, "Label51"}, Label52{this, "Label52"},
+      Label53{this, "Label53"}, Label54{this, "Label54"}, Label55{this, "Label55"}, Label56{this, "Label56"},
+      Label57{this, "Label57"}, Label58{this, "Label58"}, Label59{this, "Label59"}, Label60{this, "Label60"},
+      Label61{this, "Label61"}, Label62{this, "Label62"}, Label63{this, "Label63"}, Label64{this, "Label64"},
+      Label65{this, "Label65"}, Label66{this, "Label66"};
 
   // Row k (0..17) of the grid, top to bottom.
   std::array<plat::Label *, 18> legendas{}, brancas{}, contagens{};

@@ -218,7 +218,7 @@ void Corrigir_Boletins::selecionar_ficheiro(const QString &nome) {
 }
 
 void Corrigir_Boletins::Form_Load() {
-  File1.set_path(pasta_atual());
+  File1.set_path(plat::pasta_atual());
   Label17.set_caption(kDicaJanela);
   copiar_sorteios(List1, false);
   exportar_sorteios(List1.itens());
@@ -239,8 +239,8 @@ void Corrigir_Boletins::Form_MouseMove(int, int, double, double) { Label17.set_c
 void Corrigir_Boletins::preparar_chave_sorteada(int indice) {
   Combo1.clear();
   Combo1.add_item(List1.item(List1.list_index()));
-  Combo1.add_item(chave_digitada({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(),
-                                  Text6.text(), Text7.text()}));
+  Combo1.add_item(chave_digitada(
+      {Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(), Text7.text()}));
   Combo1.set_list_index(indice);
 }
 
@@ -252,12 +252,13 @@ void Corrigir_Boletins::Text_Change() { preparar_chave_sorteada(1); }
 
 bool Corrigir_Boletins::ler_ficheiro_apostas() {
   const QString nome = ficheiro_selecionado();
-  const std::vector<QString> cabecalho = cabecalho_correcao(data_geral(relogio().agora()), nome, Combo1.text());
+  const std::vector<QString> cabecalho =
+      cabecalho_correcao(plat::data_geral(plat::relogio().agora()), nome, Combo1.text());
   if (nome.isEmpty()) {
     List3.definir_itens(cabecalho);
     return true;
   }
-  const QString caminho = caminho_na_pasta(nome);
+  const QString caminho = plat::caminho_na_pasta(nome);
   const LeituraFicheiro r =
       ler_linhas_ficheiro_com_resultado(List3, caminho, QStringList(cabecalho.begin(), cabecalho.end()));
   if (r.lido) return true;
@@ -312,7 +313,7 @@ void Corrigir_Boletins::corrigir_apostas() {
   }
   acrescentar_resumo(relatorio, contagem, premios_referencia, sorteio_referencia);
   List3.definir_itens(relatorio);
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("premios.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("premios.log")));
   for (const QString &l : relatorio) f.escrever_linha(l);
   rodape_ficheiro(f);
   if (!gravar_ou_avisar(f)) {
@@ -366,7 +367,7 @@ void Corrigir_Boletins::converter_chaves() {
     return;
   }
   const bool simples = texto_auxiliar == kFormatoLumevanta;
-  FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.log")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.log")));
   if (!simples)
     for (const QString &l : cabecalho_jogo_rapido()) f.escrever_linha(l);
   for (const QString &c : chaves) f.escrever_linha(simples ? linha_formato_lumevanta(c) : linha_jogo_rapido(c));
@@ -387,19 +388,19 @@ void Corrigir_Boletins::Label15_Click() {
   Label10_Click();
   // Every name already on disk counts, whatever its letter case or kind.
   auto existentes = [] {
-    return QDir(pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(plat::pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   };
   QStringList tomados;
   QString nome = nome_boletim(n, existentes());
-  aleatorio().semear(relogio().segundos_desde_meia_noite());
+  plat::aleatorio().semear(plat::relogio().segundos_desde_meia_noite());
   std::vector<QString> chaves;
   chaves.reserve(size_t(n));
-  for (int i = 0; i < n; ++i) chaves.push_back(chave_aleatoria(aleatorio()));
+  for (int i = 0; i < n; ++i) chaves.push_back(chave_aleatoria(plat::aleatorio()));
   // Created only where nothing stands: a name taken meanwhile is left alone for the next free one.
   bool gravado = false;
   QString erro;
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    FicheiroTexto f(caminho_na_pasta(nome));
+    plat::FicheiroTexto f(plat::caminho_na_pasta(nome));
     for (const QString &l : cabecalho_boletim(Text8.text(), nome)) f.escrever_linha(l);
     for (const QString &c : chaves) f.escrever_linha(c);
     rodape_ficheiro(f);
@@ -409,7 +410,7 @@ void Corrigir_Boletins::Label15_Click() {
     tomados << nome;
     nome = nome_boletim(n, existentes() + tomados);
   }
-  if (!gravado) avisar_gravacao_falhada(caminho_na_pasta(nome), erro);
+  if (!gravado) avisar_gravacao_falhada(plat::caminho_na_pasta(nome), erro);
   Label10_Click();
   if (!gravado) return;
   selecionar_ficheiro(nome);
@@ -420,12 +421,12 @@ void Corrigir_Boletins::Label15_Click() {
 void Corrigir_Boletins::Label19_Click() {
   const QString nome = ficheiro_selecionado();
   if (nome.isEmpty()) {
-    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado." ) + QChar('\r') +
+    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado.") + QChar('\r') +
                      QStringLiteral("Selecione na lista o ficheiro que quer apagar."),
                  plat::mb::Critical, QStringLiteral("-> Apagar Ficheiro!"));
     return;
   }
-  const QString caminho = caminho_na_pasta(nome);
+  const QString caminho = plat::caminho_na_pasta(nome);
   ficheiro_a_abrir = caminho;
   if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + QChar('\r') +
                        QStringLiteral("Olhe que esta operação é irreversível!"),
@@ -433,16 +434,17 @@ void Corrigir_Boletins::Label19_Click() {
                    QStringLiteral("-> Quer Apagar ") + nome + QStringLiteral(" ?")) != plat::mb::RespYes)
     return;
   if (plat::msgbox(QStringLiteral("Vou perguntar ao contrário, para sua segurança...") + QChar('\r') + QChar('\r') +
-                       QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") +
-                       QChar('\r') + QStringLiteral("ver melhor o que está no ficheiro... e decidir mais tarde?"),
+                       QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") + QChar('\r') +
+                       QStringLiteral("ver melhor o que está no ficheiro... e decidir mais tarde?"),
                    plat::mb::YesNo | plat::mb::Exclamation,
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
   const QFileInfo info(caminho);
   const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
-                           info.absoluteDir() == QDir(pasta_atual());
-  const bool apagado = nesta_pasta && info.exists() && !info.isSymLink() && info.isFile() && apagar_ficheiro(caminho);
+                           info.absoluteDir() == QDir(plat::pasta_atual());
+  const bool apagado =
+      nesta_pasta && info.exists() && !info.isSymLink() && info.isFile() && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)
     plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + QChar('\r') +

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/enderecos.h"
+#include "common/premios.h"
 #include "common/rodape.h"
 #include "platform/aleatorio.h"
 #include "platform/formatos.h"
-#include "common/premios.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ bool validar_chave_sorteada(const QString &chave, CamposChave &campos, QString &
                      chave[5] == u'-' && chave[8] == u'-' && chave[11] == u'-' && chave[19] == u'+';
   CamposChave c;
   if (!forma || !ler_campos_chave(chave, c)) {
-    erro = QStringLiteral("A chave sorteada deve ter 5 números e 2 estrelas, cada um com 2 algarismos, "
-                          "neste formato: 01-02-03-04-05 + 06+07");
+    erro = QStringLiteral(
+        "A chave sorteada deve ter 5 números e 2 estrelas, cada um com 2 algarismos, "
+        "neste formato: 01-02-03-04-05 + 06+07");
     return false;
   }
   QStringList faltas;
@@ -169,13 +170,13 @@ void retirar_rodape(std::vector<QString> &linhas) {
   linhas.assign(std::make_move_iterator(resto.rbegin()), std::make_move_iterator(resto.rend()));
 }
 
-void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c,
-                        const std::array<double, 13> &premios, const QString &sorteio) {
+void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c, const std::array<double, 13> &premios,
+                        const QString &sorteio) {
   if (linhas.empty() || !linhas.back().isEmpty()) linhas.emplace_back();
   const double parte = c.reconhecidas > 0 ? double(c.premiadas) / double(c.reconhecidas) : 0.0;
   linhas.push_back(QStringLiteral("Apostas reconhecidas no ficheiro: ") + QString::number(c.reconhecidas) +
                    QStringLiteral(" -> Prémios encontrados: ") + QString::number(c.premiadas) +
-                   QStringLiteral(" -> Percentagem de Prémios: ") + formatar(parte, QStringLiteral("0.0 %")));
+                   QStringLiteral(" -> Percentagem de Prémios: ") + plat::formatar(parte, QStringLiteral("0.0 %")));
   linhas.emplace_back();
   const QString eur = QStringLiteral("##,##0.00 EUR");
   double total = 0.0;
@@ -184,10 +185,10 @@ void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c,
     const double premio = premios[size_t(k)];
     total += n * premio;
     linhas.push_back(rotulo_resumo_premio(k + 1) + QString::number(n) + QStringLiteral(" * ") +
-                     formatar(premio, eur) + QStringLiteral(" = ") + formatar(n * premio, eur));
+                     plat::formatar(premio, eur) + QStringLiteral(" = ") + plat::formatar(n * premio, eur));
   }
   linhas.emplace_back();
-  linhas.push_back(QStringLiteral("VALOR TOTAL DOS PRÉMIOS: ") + formatar(total, eur) +
+  linhas.push_back(QStringLiteral("VALOR TOTAL DOS PRÉMIOS: ") + plat::formatar(total, eur) +
                    QStringLiteral("  (tendo como referência o Concurso ") + sorteio + QLatin1Char(')'));
 }
 
@@ -246,20 +247,20 @@ std::vector<QString> cabecalho_jogo_rapido() {
 // ---- Random bets files ------------------------------------------------------------------
 
 int contagem_boletim(const QString &texto) {
-  const double v = val(texto);
+  const double v = plat::val(texto);
   if (!(v >= 1.0 && v <= 1000.0)) return 0;
   return int(v);
 }
 
 QString nome_boletim(int contagem, const QStringList &existentes) {
   for (int k = 1;; ++k) {
-    const QString nome = QString::number(contagem) + QStringLiteral("-chaves-") + QString::number(k) +
-                         QStringLiteral(".txt");
+    const QString nome =
+        QString::number(contagem) + QStringLiteral("-chaves-") + QString::number(k) + QStringLiteral(".txt");
     if (!existentes.contains(nome, Qt::CaseInsensitive)) return nome;
   }
 }
 
-QString chave_aleatoria(Aleatorio &g) {
+QString chave_aleatoria(plat::Aleatorio &g) {
   std::array<int, 5> n{};
   for (;;) {
     for (int &v : n) v = int(g.rnd() * 50.0) + 1;

@@ -9,7 +9,9 @@
 
 #include "common/chaves.h"
 
+namespace plat {
 class Aleatorio;
+}  // namespace plat
 
 // ---- The drawn key ----------------------------------------------------------------------
 
@@ -35,16 +37,15 @@ std::vector<QString> cabecalho_correcao(const QString &momento, const QString &n
                                         const QString &item_chave);
 
 struct ContagemCorrecao {
-  int reconhecidas = 0;                  // key lines scored
-  int premiadas = 0;                     // of those, the ones in a prize tier
-  std::array<int, 13> por_escalao{};     // keys per tier, tier 1 first
+  int reconhecidas = 0;               // key lines scored
+  int premiadas = 0;                  // of those, the ones in a prize tier
+  std::array<int, 13> por_escalao{};  // keys per tier, tier 1 first
 };
 
 // Scores every key line of `linhas` against the drawn key and appends its label to it
 // (a tier's label, three blanks and the drawn key text in parentheses, or "Sem Prémio");
 // other lines stay as they are.
-ContagemCorrecao pontuar_apostas(std::vector<QString> &linhas, const QString &chave_texto,
-                                 const CamposChave &sorteada);
+ContagemCorrecao pontuar_apostas(std::vector<QString> &linhas, const QString &chave_texto, const CamposChave &sorteada);
 
 // Whether a line is the credit line of a file trailer the program wrote.
 bool linha_de_credito(const QString &linha);
@@ -55,8 +56,8 @@ void retirar_rodape(std::vector<QString> &linhas);
 // Appends the summary: an empty line (unless the lines already end with one), the counts
 // line, an empty line, one line per tier with its value at the reference prizes, an empty
 // line and the total.
-void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c,
-                        const std::array<double, 13> &premios, const QString &sorteio);
+void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c, const std::array<double, 13> &premios,
+                        const QString &sorteio);
 
 // The notice for a file without recognised bets: the status text (also the box's title)
 // and the box's text.
@@ -83,7 +84,7 @@ int contagem_boletim(const QString &texto);
 // without regard to case.
 QString nome_boletim(int contagem, const QStringList &existentes);
 // One random key: five different numbers 1..50 and two different stars 1..11, each sorted.
-QString chave_aleatoria(Aleatorio &gerador);
+QString chave_aleatoria(plat::Aleatorio &gerador);
 // The two header lines and the empty line of a random-bets file; the count is shown as the
 // user typed it in the count box ("0010", "2.5"), while the name carries the count in use.
 std::vector<QString> cabecalho_boletim(const QString &contagem_escrita, const QString &nome);

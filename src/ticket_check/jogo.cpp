@@ -55,12 +55,12 @@ Acertos acertos(const QString &linha, const Selecao &s) {
 const std::array<Predefinicao, 2> &predefinicoes_jogo() {
   static const std::array<Predefinicao, 2> p = {{
       {QStringLiteral("20 números + 2 estrelas - Zorvel"),
-       {"12", "13", "14", "15", "20", "21", "22", "23", "25", "26", "27", "29", "30", "31", "32", "33", "34", "35",
-        "36", "37"},
+       {"12", "13", "14", "15", "20", "21", "22", "23", "25", "26",
+        "27", "29", "30", "31", "32", "33", "34", "35", "36", "37"},
        {"04", "07"}},
       {QStringLiteral("20 números + 2 estrelas - Lirvana"),
-       {"04", "07", "09", "13", "16", "17", "18", "27", "28", "29", "31", "33", "34", "41", "43", "44", "47", "48",
-        "49", "50"},
+       {"04", "07", "09", "13", "16", "17", "18", "27", "28", "29",
+        "31", "33", "34", "41", "43", "44", "47", "48", "49", "50"},
        {"02", "11"}},
   }};
   return p;
@@ -90,8 +90,8 @@ ContagemJogo contar_jogo(const std::vector<QString> &sorteios, const std::vector
 }
 
 QString linha_resultado_jogo(const QString &contagem, int total) {
-  const double c = val(contagem);
-  const QString parte = formatar(total != 0 ? c / total : 0.0, QStringLiteral("0.00 %"));
+  const double c = plat::val(contagem);
+  const QString parte = plat::formatar(total != 0 ? c / total : 0.0, QStringLiteral("0.00 %"));
   if (c > 1)
     return QStringLiteral("Resultado: ") + contagem + QStringLiteral(" de ") + QString::number(total) +
            QStringLiteral(" chaves cumprem estas condições...   ") + parte;
@@ -107,15 +107,15 @@ std::vector<QString> relatorio_jogo(const QString &item, const std::vector<QStri
     return l.join(QLatin1Char('-'));
   };
   const QString regra(129, QLatin1Char('-'));
-  std::vector<QString> r = {QString(),
-                            QStringLiteral("Vamos Brincar ao Euromilhões? - ") + item,
-                            regra,
-                            QStringLiteral("Números: ") + juntar(numeros) + QStringLiteral("    Estrelas: ") +
-                                juntar(estrelas),
-                            regra,
-                            QString(),
-                            linha_resultado_jogo(contagem, total),
-                            QString()};
+  std::vector<QString> r = {
+      QString(),
+      QStringLiteral("Vamos Brincar ao Euromilhões? - ") + item,
+      regra,
+      QStringLiteral("Números: ") + juntar(numeros) + QStringLiteral("    Estrelas: ") + juntar(estrelas),
+      regra,
+      QString(),
+      linha_resultado_jogo(contagem, total),
+      QString()};
   for (const QString &l : linhas_resultado)
     if (l.right(3) == padrao) r.push_back(l);
   r.emplace_back();

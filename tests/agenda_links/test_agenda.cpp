@@ -41,13 +41,23 @@ TEST(LinhaAlerta, DueWhenNotLaterThanToday) {
     const char *linha;
     bool devido;
   } casos[] = {
-      {"2015-04-18 - hoje", true},    {"2015-04-19 - amanhã", false}, {"2015-04-17 - ontem", true},
-      {"2015-02-31 - 31 de fevereiro", true}, {"2030-12-31 - padrão", false},
+      {"2015-04-18 - hoje", true},
+      {"2015-04-19 - amanhã", false},
+      {"2015-04-17 - ontem", true},
+      {"2015-02-31 - 31 de fevereiro", true},
+      {"2030-12-31 - padrão", false},
       // Lines without a date "yyyy-mm-dd" are never due.
-      {"", false}, {"lixo sem data", false}, {"2015-04", false}, {" 2015-04-17 - recuado", false},
-      {"2015/04/17 - barras", false}, {"2015-00-17 - mês 0", false}, {"2015-13-01 - mês 13", false},
-      {"2015-04-00 - dia 0", false}, {"2015-04-32 - dia 32", false},
-      {"2015-4-17 - curta", false}, {"１２３４-04-17 - largos", false},
+      {"", false},
+      {"lixo sem data", false},
+      {"2015-04", false},
+      {" 2015-04-17 - recuado", false},
+      {"2015/04/17 - barras", false},
+      {"2015-00-17 - mês 0", false},
+      {"2015-13-01 - mês 13", false},
+      {"2015-04-00 - dia 0", false},
+      {"2015-04-32 - dia 32", false},
+      {"2015-4-17 - curta", false},
+      {"１２３４-04-17 - largos", false},
   };
   for (const auto &c : casos) EXPECT_EQ(agenda::devido(c.linha, hoje), c.devido) << c.linha;
   EXPECT_FALSE(agenda::devido(agenda::alerta_padrao, QDate(2030, 12, 30)));
@@ -77,11 +87,21 @@ TEST(Saida, HotRectanglesWithExclusiveBounds) {
     double x, y;
     const char *zona;
   } casos[] = {
-      {4000, 3200, "teamviewer"},   {2000, 3900, "meu-facebook"}, {4000, 3500, ""},
-      {3359, 3200, ""},             {5131, 3200, ""},             {3360, 3200, "teamviewer"},
-      {5130, 3330, "teamviewer"},   {4000, 3058, ""},             {4000, 3331, ""},
-      {2000, 3839, ""},             {2000, 4066, ""},             {1170, 3840, "meu-facebook"},
-      {5940, 4065, "meu-facebook"}, {1169, 3900, ""},             {5941, 3900, ""},
+      {4000, 3200, "teamviewer"},
+      {2000, 3900, "meu-facebook"},
+      {4000, 3500, ""},
+      {3359, 3200, ""},
+      {5131, 3200, ""},
+      {3360, 3200, "teamviewer"},
+      {5130, 3330, "teamviewer"},
+      {4000, 3058, ""},
+      {4000, 3331, ""},
+      {2000, 3839, ""},
+      {2000, 4066, ""},
+      {1170, 3840, "meu-facebook"},
+      {5940, 4065, "meu-facebook"},
+      {1169, 3900, ""},
+      {5941, 3900, ""},
       {3359.0001, 3200, ""},  // a single-precision X rounds onto the bound
       {0, 0, ""},
   };
@@ -91,7 +111,7 @@ TEST(Saida, HotRectanglesWithExclusiveBounds) {
 TEST(Ligacoes, EveryAddressIsAWebOrMailAddress) {
   for (const auto *t : {&ligacoes_menus_internet(), &ligacoes_labels_internet(), &ligacoes_sociedades()})
     for (const Ligacao &l : *t) {
-      EXPECT_TRUE(Lancador::endereco_aceite(l.endereco)) << l.nome << " " << l.endereco.toStdString();
+      EXPECT_TRUE(plat::Lancador::endereco_aceite(l.endereco)) << l.nome << " " << l.endereco.toStdString();
       EXPECT_FALSE(l.caption.isEmpty()) << l.nome;
     }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <sys/stat.h>
+#include <QDir>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
@@ -49,11 +49,11 @@ TEST(Alertas, WithoutFileOnlyTheDefaultReminderAndNothingWritten) {
 }
 
 TEST(Alertas, LoadSortsTheFileAndTheActivationShowsTheEarliest) {
-  harness::escrever_ficheiro("alertas.dat", linhas_crlf({"2016-01-02 - Renovar", "2015-03-06 - Comprar boletim",
-                                                         "2015-12-25 - Natal"}));
+  harness::escrever_ficheiro(
+      "alertas.dat", linhas_crlf({"2016-01-02 - Renovar", "2015-03-06 - Comprar boletim", "2015-12-25 - Natal"}));
   Alertas &a = Alertas::get();
-  EXPECT_EQ(a.List1.itens(), (std::vector<QString>{"2015-03-06 - Comprar boletim", "2015-12-25 - Natal",
-                                                   "2016-01-02 - Renovar"}));
+  EXPECT_EQ(a.List1.itens(),
+            (std::vector<QString>{"2015-03-06 - Comprar boletim", "2015-12-25 - Natal", "2016-01-02 - Renovar"}));
   // Unseen load: today's date in the lists, the text box empty.
   EXPECT_EQ(a.Combo1.text(), "2015");
   EXPECT_EQ(a.Combo2.text(), "04");
@@ -122,7 +122,8 @@ TEST(Alertas, AddWithoutTextRefusesAndChangesNothing) {
 
 TEST(Alertas, LimitOf32000Reminders) {
   QByteArray b;
-  for (int i = 0; i < agenda::limite_alertas - 1; ++i) b += QByteArray("2016-01-01 - N") + QByteArray::number(i) + "\r\n";
+  for (int i = 0; i < agenda::limite_alertas - 1; ++i)
+    b += QByteArray("2016-01-01 - N") + QByteArray::number(i) + "\r\n";
   harness::escrever_ficheiro("alertas.dat", b);
   Alertas &a = abrir();
   ASSERT_EQ(a.List1.list_count(), agenda::limite_alertas - 1);

@@ -69,8 +69,7 @@ TEST(InternetEm, PagesSharedAndPagesKeptApart) {
 
 TEST(InternetEm, SeparatorsTitlesAndStaticLabelsOpenNothing) {
   auto &w = internet_em::get();
-  for (plat::Menu *m : {&w.separador, &w.separador6, &w.noticias, &w.pagamentos_online, &w.best_sites})
-    m->click();
+  for (plat::Menu *m : {&w.separador, &w.separador6, &w.noticias, &w.pagamentos_online, &w.best_sites}) m->click();
   for (plat::Label *l : {&w.Label10, &w.Label21, &w.Label14}) l->click();
   EXPECT_TRUE(harness::lancador().enderecos.empty());
   EXPECT_EQ(w.separador12.caption(), "-");
@@ -177,9 +176,10 @@ TEST(Sociedades, HeadingsAndPanelsStandWhereDrawn) {
     int left, top, width, height, forma;
     plat::Cor cor;
     int modo;
-  } formas[] = {{&w.Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF, 15}, {&w.Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF, 13},
-                {&w.Shape2, 240, 6600, 4575, 1695, 4, 0x000040, 15}, {&w.Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF, 5},
-                {&w.Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF, 13},  {&w.Shape3, 360, 8640, 11895, 615, 4, 0x000080, 13}};
+  } formas[] = {
+      {&w.Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF, 15}, {&w.Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF, 13},
+      {&w.Shape2, 240, 6600, 4575, 1695, 4, 0x000040, 15}, {&w.Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF, 5},
+      {&w.Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF, 13}, {&w.Shape3, 360, 8640, 11895, 615, 4, 0x000080, 13}};
   for (const auto &f : formas) {
     SCOPED_TRACE(f.s->nome().toStdString());
     EXPECT_EQ(f.s->left(), f.left);
@@ -270,9 +270,7 @@ TEST(PubEnd, PictureFromTheTopLeftAtItsOwnSizeWithTheTwoLinesAtTheRectangles) {
   EXPECT_EQ(iguais, comparados);
   // Each hot rectangle carries a line of text: strong contrast within it, and ink on a
   // good share of its columns.
-  const struct {
-    double x0, x1, y0, y1;
-  } zonas[] = {{3359, 5131, 3058, 3331}, {1169, 5941, 3839, 4066}};
+  const struct { double x0, x1, y0, y1; } zonas[] = {{3359, 5131, 3058, 3331}, {1169, 5941, 3839, 4066}};
   for (const auto &z : zonas) {
     const QRect r(QPoint(int(z.x0 / 15) + 1, int(z.y0 / 15) + 1), QPoint(int(z.x1 / 15) - 1, int(z.y1 / 15) - 1));
     double minimo = 1, maximo = 0;

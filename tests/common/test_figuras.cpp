@@ -8,7 +8,9 @@ using F = FamiliaFiguras;
 using A5 = std::array<int, 5>;
 
 TEST(Figuras, ClassesOfEdgeNumbers) {
-  struct Caso { int n, linha, coluna, term, dezena, baixos, pares; };
+  struct Caso {
+    int n, linha, coluna, term, dezena, baixos, pares;
+  };
   const Caso casos[] = {
       {49, 9, 1, 9, 5, 0, 0}, {50, 9, 2, 0, 5, 0, 1}, {25, 5, 1, 5, 3, 1, 0},
       {26, 5, 2, 6, 3, 0, 1}, {10, 2, 4, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 0},
@@ -40,7 +42,13 @@ TEST(Figuras, OutOfRangeAndWithoutLowEvenCountNothingExtra) {
 }
 
 TEST(Figuras, FiguresOfWholeKeys) {
-  struct Caso { A5 n; F f; int classes; const char *cinco; const char *cinco_zero; };
+  struct Caso {
+    A5 n;
+    F f;
+    int classes;
+    const char *cinco;
+    const char *cinco_zero;
+  };
   const Caso casos[] = {
       {{16, 29, 32, 36, 41}, F::Linhas, 4, "2-1-1-1", "2-1-1-1"},
       {{16, 29, 32, 36, 41}, F::Colunas, 4, "2-1-1-1", "2-1-1-1"},
@@ -66,7 +74,12 @@ TEST(Figuras, FiguresOfWholeKeys) {
 }
 
 TEST(Figuras, ConsecutiveTextsRunsAndLongest) {
-  struct Caso { A5 n; const char *texto; const char *runs; int maior; };
+  struct Caso {
+    A5 n;
+    const char *texto;
+    const char *runs;
+    int maior;
+  };
   const Caso casos[] = {
       {{1, 2, 3, 4, 5}, "5   (5)", "5", 5},
       {{1, 2, 3, 4, 10}, "4   (4-1)", "4-1", 4},
@@ -99,8 +112,8 @@ TEST(Figuras, FixedTextsAgreeWithRunsForEveryKey) {
           for (int e = d + 1; e <= 20; ++e) {
             const A5 k{a, b, c, d, e};
             const QString t = texto_consecutivos(k);
-            const QString esperado = QString::number(maior_sequencia(k)) + "   (" +
-                                     figura_consecutivos(k, EscritaCinco::Cinco) + ")";
+            const QString esperado =
+                QString::number(maior_sequencia(k)) + "   (" + figura_consecutivos(k, EscritaCinco::Cinco) + ")";
             ASSERT_EQ(t, esperado) << a << b << c << d << e;
             ++n;
           }

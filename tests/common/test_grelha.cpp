@@ -56,9 +56,12 @@ TEST(Grelha, BuiltFromLabelNumbersAndLaidOut) {
 }
 
 TEST(Grelha, ExactTwoDigitTextsOnly) {
-  struct Caso { const char *t; int numero, estrela; };
-  const Caso casos[] = {{"01", 1, 1}, {"50", 50, 0}, {"11", 11, 11}, {"12", 12, 0}, {"7", 0, 0},
-                        {"07 ", 0, 0}, {"00", 0, 0}, {"51", 0, 0}, {" 7", 0, 0}, {"", 0, 0}};
+  struct Caso {
+    const char *t;
+    int numero, estrela;
+  };
+  const Caso casos[] = {{"01", 1, 1},  {"50", 50, 0}, {"11", 11, 11}, {"12", 12, 0}, {"7", 0, 0},
+                        {"07 ", 0, 0}, {"00", 0, 0},  {"51", 0, 0},   {" 7", 0, 0},  {"", 0, 0}};
   for (const auto &c : casos) {
     EXPECT_EQ(numero_da_grelha(c.t), c.numero) << c.t;
     EXPECT_EQ(estrela_da_grelha(c.t), c.estrela) << c.t;

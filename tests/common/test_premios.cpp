@@ -33,7 +33,7 @@ TEST(Premios, OrderIsNotNumeric) {
   struct Caso {
     Acertos a;
     int escalao;
-  } casos[] = {{{5, 2}, 1}, {{5, 0}, 3}, {{2, 2}, 8}, {{3, 1}, 9}, {{3, 0}, 10}, {{1, 2}, 11},
+  } casos[] = {{{5, 2}, 1},  {{5, 0}, 3}, {{2, 2}, 8}, {{3, 1}, 9}, {{3, 0}, 10}, {{1, 2}, 11},
                {{2, 0}, 13}, {{1, 1}, 0}, {{0, 2}, 0}, {{5, 3}, 0}, {{6, 2}, 0}};
   for (const auto &c : casos) EXPECT_EQ(escalao_premio(c.a), c.escalao) << texto_padrao(c.a).toStdString();
   EXPECT_EQ(classe_jogo({5, 3}), -1);
@@ -61,18 +61,17 @@ TEST(Premios, EachValueCountsOnce) {
     std::vector<int> numeros, estrelas;
     Acertos esperado;
   } casos[] = {
-      {{7, 12, 20, 33, 48}, {5, 9}, {5, 2}},
-      {{7, 12, 20, 33, 48}, {1, 2}, {5, 0}},
-      {{7, 7, 7, 7, 7}, {5, 9}, {1, 2}},   // a repeated number is one hit
-      {{7, 7, 7, 7, 7}, {5, 5}, {1, 1}},   // so is a repeated star
-      {{1, 2, 3, 4, 6}, {0, 0}, {0, 0}},   // "00" stars never hit a drawn key
+      {{7, 12, 20, 33, 48}, {5, 9}, {5, 2}}, {{7, 12, 20, 33, 48}, {1, 2}, {5, 0}},
+      {{7, 7, 7, 7, 7}, {5, 9}, {1, 2}},  // a repeated number is one hit
+      {{7, 7, 7, 7, 7}, {5, 5}, {1, 1}},  // so is a repeated star
+      {{1, 2, 3, 4, 6}, {0, 0}, {0, 0}},  // "00" stars never hit a drawn key
       {{99, 98, 7, 0, 12}, {11, 9}, {2, 1}},
   };
-  for (const auto &c : casos) EXPECT_EQ(contar_acertos(c.numeros, c.estrelas, sorteados, estrelas_sorteadas), c.esperado);
+  for (const auto &c : casos)
+    EXPECT_EQ(contar_acertos(c.numeros, c.estrelas, sorteados, estrelas_sorteadas), c.esperado);
   // Twenty numbers against a draw.
   const std::vector<int> vinte = {12, 13, 14, 15, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37};
-  EXPECT_EQ(contar_acertos(vinte, std::vector<int>{4, 7}, std::vector<int>{2, 24, 30, 34, 39},
-                           std::vector<int>{8, 11}),
+  EXPECT_EQ(contar_acertos(vinte, std::vector<int>{4, 7}, std::vector<int>{2, 24, 30, 34, 39}, std::vector<int>{8, 11}),
             (Acertos{2, 0}));
 }
 

@@ -81,7 +81,8 @@ TEST(ReadIntoList, MissingFileKeepsTheHeadersAndIsNamedInABox) {
   EXPECT_FALSE(ler_linhas_ficheiro(j.List1, "nao-existe.txt", {"h1", "h2"}));
   EXPECT_EQ(j.List1.itens(), (std::vector<QString>{"h1", "h2"}));
   ASSERT_EQ(harness::caixas().size(), 1u);
-  EXPECT_TRUE(harness::caixas()[0].texto.startsWith(QStringLiteral("Não foi possível ler o ficheiro \"nao-existe.txt\".")));
+  EXPECT_TRUE(
+      harness::caixas()[0].texto.startsWith(QStringLiteral("Não foi possível ler o ficheiro \"nao-existe.txt\".")));
   EXPECT_EQ(harness::caixas()[0].estilo & 0xF0, plat::mb::Critical);
   EXPECT_FALSE(ler_linhas_ficheiro(j.List1, ""));
   EXPECT_EQ(j.List1.list_count(), 0);
@@ -98,12 +99,12 @@ TEST(ReadIntoList, SortedListsReceiveTheLinesInOrder) {
 TEST(SafeWrite, AFailedWriteSaysSoAndKeepsTheOldFile) {
   harness::escrever_ficheiro("premios.log", "antigo\r\n");
   QDir().mkdir("premios.log.d");
-  FicheiroTexto bom(caminho_na_pasta("premios.log"));
+  plat::FicheiroTexto bom(plat::caminho_na_pasta("premios.log"));
   bom.escrever_linha("novo");
   EXPECT_TRUE(gravar_ou_avisar(bom));
   EXPECT_EQ(harness::ler_ficheiro("premios.log"), "novo\r\n");
 
-  FicheiroTexto mau(caminho_na_pasta("premios.log.d"));  // a folder stands in the way
+  plat::FicheiroTexto mau(plat::caminho_na_pasta("premios.log.d"));  // a folder stands in the way
   mau.escrever_linha("x");
   harness::responder(plat::mb::RespOK);
   EXPECT_FALSE(gravar_ou_avisar(mau));
@@ -124,8 +125,8 @@ TEST(Combinations, TheCalculatorShowsItsResult) {
     double n, k;
     const char *resultado;
   };
-  for (const Caso &c : {Caso{50, 5, "2118760"}, Caso{11, 2, "55"}, Caso{50, 0, "1"}, Caso{7, 7, "1"},
-                        Caso{9, 1, "9"}, Caso{5, 6, "0"}, Caso{5, -2, "1"}, Caso{0, 5, "0"}}) {
+  for (const Caso &c : {Caso{50, 5, "2118760"}, Caso{11, 2, "55"}, Caso{50, 0, "1"}, Caso{7, 7, "1"}, Caso{9, 1, "9"},
+                        Caso{5, 6, "0"}, Caso{5, -2, "1"}, Caso{0, 5, "0"}}) {
     combinacoes_n = c.n;
     combinacoes_k = c.k;
     harness::responder(plat::mb::RespOK);

@@ -46,7 +46,8 @@ TEST(ClassesRepeticao, NumbersCountOnlyAgainstNumbersAndStarsWherEverTheyStand) 
 TEST(ClassesRepeticao, TheWholeHistory) {
   const auto c = classificar_repeticoes(historico());
   const int esperadas[18] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 4, 20, 31, 13, 109, 178, 158, 272};
-  for (int i = 0; i < 18; ++i) EXPECT_EQ(c.contagens[size_t(i)], esperadas[i]) << classes_repeticao()[size_t(i)].classe.toStdString();
+  for (int i = 0; i < 18; ++i)
+    EXPECT_EQ(c.contagens[size_t(i)], esperadas[i]) << classes_repeticao()[size_t(i)].classe.toStdString();
   ASSERT_EQ(c.linhas.size(), 790u);
   EXPECT_EQ(c.linhas[0], historico()[0]);  // the first draw has no class
   EXPECT_EQ(c.linhas[1], historico()[1] + " 0-0");
@@ -68,8 +69,10 @@ TEST(ClassesRepeticao, ShortAndOddListsGiveAnEmptyTableWithoutFailing) {
     EXPECT_EQ(c.linhas, l);
     EXPECT_EQ(c.contagens, (std::array<int, 18>{}));
   }
-  EXPECT_EQ(frase_repeticoes(0, 0), "0 em 0 chaves (0,00%) repetem pelo menos um número ou estrela do sorteio anterior!");
-  EXPECT_EQ(frase_repeticoes(1, 0), "0 em 1 chaves (0,00%) repetem pelo menos um número ou estrela do sorteio anterior!");
+  EXPECT_EQ(frase_repeticoes(0, 0),
+            "0 em 0 chaves (0,00%) repetem pelo menos um número ou estrela do sorteio anterior!");
+  EXPECT_EQ(frase_repeticoes(1, 0),
+            "0 em 1 chaves (0,00%) repetem pelo menos um número ou estrela do sorteio anterior!");
   // Lines too short to hold a key are left unclassed and counted nowhere.
   const auto c = classificar_repeticoes({"abc", "", "0003"});
   EXPECT_EQ(c.linhas, (std::vector<QString>{"abc", "", "0003"}));

@@ -44,8 +44,8 @@ TEST(CondicoesFiltro, RefusalsAndSwapsOfEachRow) {
       {LinhaFiltro::Bola, 0, "20", "10", Veredicto::Erro},  // no swap in the ball row
       {LinhaFiltro::Bola, 4, "5", "50", Veredicto::Aceite},
       {LinhaFiltro::Bola, 4, "5", "51", Veredicto::Erro},
-      {LinhaFiltro::Bola, 2, "2", "40", Veredicto::Erro},   // ball 3 is at least 3
-      {LinhaFiltro::Bola, 0, "", "10", Veredicto::Erro},    // an empty minimum reads 0
+      {LinhaFiltro::Bola, 2, "2", "40", Veredicto::Erro},  // ball 3 is at least 3
+      {LinhaFiltro::Bola, 0, "", "10", Veredicto::Erro},   // an empty minimum reads 0
       {LinhaFiltro::Bola, 0, "x", "x", Veredicto::Erro},
       {LinhaFiltro::Distancia, 0, "1", "1", Veredicto::Aceite},
       {LinhaFiltro::Distancia, 0, "9", "2", Veredicto::Troca},
@@ -75,8 +75,7 @@ TEST(CondicoesFiltro, PromptsOfTheBoxes) {
             "Distância da Bola 2 à Bola 3 entre 2 e 9 ?");
   EXPECT_EQ(verificar_condicao(condicao(LinhaFiltro::Soma, 0, "200", "100")).prompt,
             "Soma dos números da chave entre 100 e 200 ?");
-  EXPECT_EQ(verificar_condicao(condicao(LinhaFiltro::Contagem, 1, "3", "1")).prompt,
-            "Número de Pares entre 1 e 3 ?");
+  EXPECT_EQ(verificar_condicao(condicao(LinhaFiltro::Contagem, 1, "3", "1")).prompt, "Número de Pares entre 1 e 3 ?");
   EXPECT_EQ(verificar_condicao(condicao(LinhaFiltro::Bola, 4, "5", "51")).prompt,
             "Bola 5 igual ou maior que 5 e menor ou igual a 51 ?\r\rBola 1 deve ser entre 1 e 46\rBola 2 deve ser "
             "entre 2 e 47\rBola 3 deve ser entre 3 e 48\rBola 4 deve ser entre 4 e 49\rBola 5 deve ser entre 5 e "
@@ -105,7 +104,8 @@ TEST(CondicoesFiltro, ModeWordsConditionTextsAndReports) {
   // Only the sum row words a single kept draw in the singular.
   const auto soma = condicao(LinhaFiltro::Soma, 0, "20", "30");
   EXPECT_EQ(texto_relatorio(soma, 1), "1 chave sorteada cumpre a condição:\rSoma dos números da chave entre 20 e 30");
-  EXPECT_EQ(texto_relatorio(soma, 0), "0 chaves sorteadas cumprem a condição:\rSoma dos números da chave entre 20 e 30");
+  EXPECT_EQ(texto_relatorio(soma, 0),
+            "0 chaves sorteadas cumprem a condição:\rSoma dos números da chave entre 20 e 30");
   EXPECT_TRUE(texto_relatorio(fig, 1).startsWith("1 chaves sorteadas cumprem a condição:\r"));
 }
 
@@ -128,15 +128,15 @@ TEST(CondicoesFiltro, TestsReadTheNumbersOrTheFigureTexts) {
   const Caso casos[] = {
       {condicao(LinhaFiltro::Bola, 1, "24", "24"), true},
       {condicao(LinhaFiltro::Bola, 1, "25", "47"), false},
-      {condicao(LinhaFiltro::Distancia, 0, "22", "22"), true},   // 24 - 2
-      {condicao(LinhaFiltro::Distancia, 3, "5", "5"), true},     // 39 - 34
-      {condicao(LinhaFiltro::Distancia, 4, "37", "37"), true},   // 39 - 2
+      {condicao(LinhaFiltro::Distancia, 0, "22", "22"), true},  // 24 - 2
+      {condicao(LinhaFiltro::Distancia, 3, "5", "5"), true},    // 39 - 34
+      {condicao(LinhaFiltro::Distancia, 4, "37", "37"), true},  // 39 - 2
       {condicao(LinhaFiltro::Distancia, 4, "4", "36"), false},
       {condicao(LinhaFiltro::Soma, 0, "129", "129"), true},
       {condicao(LinhaFiltro::Soma, 0, "15", "128"), false},
-      {condicao(LinhaFiltro::Contagem, 0, "2", "2"), true},   // lows: last character
-      {condicao(LinhaFiltro::Contagem, 1, "4", "4"), true},   // evens: character 18
-      {condicao(LinhaFiltro::Contagem, 2, "5", "9"), true},   // rows used: character 9
+      {condicao(LinhaFiltro::Contagem, 0, "2", "2"), true},  // lows: last character
+      {condicao(LinhaFiltro::Contagem, 1, "4", "4"), true},  // evens: character 18
+      {condicao(LinhaFiltro::Contagem, 2, "5", "9"), true},  // rows used: character 9
       {condicao(LinhaFiltro::Contagem, 6, "0", "0"), true},
       {condicao(LinhaFiltro::Contagem, 6, "1", "5"), false},
       {com_figura(0, "1-1-1-1-1"), true},

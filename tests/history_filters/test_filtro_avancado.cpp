@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr plat::Cor verde = 0x00FF00, cinzento = 0x808080, amarelo = 0x00FFFF, vermelho = 0x0000FF,
-                    escuro = 0x404040, branco = 0xFFFFFF, cinzento_claro = 0xC0C0C0, vermelho_escuro = 0x0000C0;
+constexpr plat::Cor verde = 0x00FF00, cinzento = 0x808080, amarelo = 0x00FFFF, vermelho = 0x0000FF, escuro = 0x404040,
+                    branco = 0xFFFFFF, cinzento_claro = 0xC0C0C0, vermelho_escuro = 0x0000C0;
 
 using Numeros = std::array<int, 5>;
 
@@ -88,8 +88,9 @@ TEST_F(FiltroAvancado, OpensWithItsDefaultsAndTheCountOfTheList) {
 TEST_F(FiltroAvancado, DefaultBallRowKeepsEveryDrawAndShowsTheNewest) {
   e.List1.set_list_index(0);
   abrir([&](filtro_avancado &f) {
-    EXPECT_EQ(correr(f.Label1), "790 chaves sorteadas cumprem a condição:\rBola 1 igual ou maior que 1 e menor ou "
-                                "igual a 46");
+    EXPECT_EQ(correr(f.Label1),
+              "790 chaves sorteadas cumprem a condição:\rBola 1 igual ou maior que 1 e menor ou "
+              "igual a 46");
     linhas_iguais(historico());
     EXPECT_EQ(e.List3.list_count(), 790);
     EXPECT_EQ(e.Label66.caption(), "Chave: 02-24-30-34-39 + 08+11");  // the full analysis of the newest
@@ -127,9 +128,7 @@ TEST_F(FiltroAvancado, CountAndFigureRowsKeepTheDrawsTheyName) {
        [](const Numeros &n) { return maior_sequencia(n) == 0; }},
       {"figura dezenas 3-2", [](filtro_avancado &f) { f.Combo5.escolher(3), f.Combo6.escolher(4); },
        &filtro_avancado::Label13,
-       [](const Numeros &n) {
-         return figura(contar_chave(n), FamiliaFiguras::Dezenas, EscritaCinco::Cinco) == "3-2";
-       }},
+       [](const Numeros &n) { return figura(contar_chave(n), FamiliaFiguras::Dezenas, EscritaCinco::Cinco) == "3-2"; }},
       {"figura terminações 2-2-1", [](filtro_avancado &f) { f.Combo5.escolher(2), f.Combo6.escolher(2); },
        &filtro_avancado::Label13,
        [](const Numeros &n) {
@@ -211,8 +210,7 @@ TEST_F(FiltroAvancado, RunsChainAndRefusalsChangeNothing) {
     f.Text2.set_text("5");
     harness::responder(plat::mb::RespOK);  // partial list
     correr(f.Label1);
-    const auto segunda =
-        historico_onde([](const Numeros &n) { return soma(n) >= 100 && soma(n) <= 150 && n[0] <= 5; });
+    const auto segunda = historico_onde([](const Numeros &n) { return soma(n) >= 100 && soma(n) <= 150 && n[0] <= 5; });
     linhas_iguais(segunda);
     const QString contagem = f.Label14.caption();
     e.List3.definir_itens({"x"});

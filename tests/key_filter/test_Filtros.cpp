@@ -26,8 +26,8 @@ constexpr plat::Cor kPreto = 0x000000;
 constexpr plat::Cor kBranco = 0xFFFFFF;
 constexpr plat::Cor kAmarelo = 0x00FFFF;
 
-const QString kDescanso = QStringLiteral(
-    "Selecione o ficheiro desejado e filtre as chaves de acordo com os Critérios definidos por si...");
+const QString kDescanso =
+    QStringLiteral("Selecione o ficheiro desejado e filtre as chaves de acordo com os Critérios definidos por si...");
 const QString kFiltrado = QStringLiteral(
     "Atenção! O ficheiro já foi filtrado! Pode continuar a filtrar ou recomeçar de novo em -> visualizar chaves");
 const QString kEspere =
@@ -62,13 +62,14 @@ void condicao(Filtros &j, int tipo, const QString &texto) {
 
 // The state of the six action labels and five inputs.
 void espera_livre(const Filtros &j) {
-  for (const plat::Control *c : {static_cast<const plat::Control *>(&j.List3), static_cast<const plat::Control *>(&j.Combo1),
-                                 static_cast<const plat::Control *>(&j.Combo2), static_cast<const plat::Control *>(&j.Text1),
-                                 static_cast<const plat::Control *>(&j.List2)})
+  for (const plat::Control *c :
+       {static_cast<const plat::Control *>(&j.List3), static_cast<const plat::Control *>(&j.Combo1),
+        static_cast<const plat::Control *>(&j.Combo2), static_cast<const plat::Control *>(&j.Text1),
+        static_cast<const plat::Control *>(&j.List2)})
     EXPECT_TRUE(c->enabled()) << c->nome().toStdString();
-  const std::pair<const plat::Label *, plat::Cor> cores[] = {{&j.Label66, kVerde},    {&j.Label71, kVermelho},
-                                                            {&j.Label70, kVerde},    {&j.Label68, kVermelho},
-                                                            {&j.Label62, kLaranja},  {&j.Label100, kVermelhoEscuro}};
+  const std::pair<const plat::Label *, plat::Cor> cores[] = {{&j.Label66, kVerde},   {&j.Label71, kVermelho},
+                                                             {&j.Label70, kVerde},   {&j.Label68, kVermelho},
+                                                             {&j.Label62, kLaranja}, {&j.Label100, kVermelhoEscuro}};
   for (const auto &[l, cor] : cores) {
     EXPECT_TRUE(l->enabled()) << l->nome().toStdString();
     EXPECT_EQ(l->back_color(), cor) << l->nome().toStdString();
@@ -77,9 +78,10 @@ void espera_livre(const Filtros &j) {
 }
 
 void espera_ocupado(const Filtros &j) {
-  for (const plat::Control *c : {static_cast<const plat::Control *>(&j.List3), static_cast<const plat::Control *>(&j.Combo1),
-                                 static_cast<const plat::Control *>(&j.Combo2), static_cast<const plat::Control *>(&j.Text1),
-                                 static_cast<const plat::Control *>(&j.List2)})
+  for (const plat::Control *c :
+       {static_cast<const plat::Control *>(&j.List3), static_cast<const plat::Control *>(&j.Combo1),
+        static_cast<const plat::Control *>(&j.Combo2), static_cast<const plat::Control *>(&j.Text1),
+        static_cast<const plat::Control *>(&j.List2)})
     EXPECT_FALSE(c->enabled()) << c->nome().toStdString();
   for (const plat::Label *l : {&j.Label66, &j.Label71, &j.Label70, &j.Label68, &j.Label62, &j.Label100}) {
     EXPECT_FALSE(l->enabled()) << l->nome().toStdString();
@@ -96,9 +98,8 @@ const QByteArray kCinco = crlf({
     "46-47-48-49-50 + 01+02",
     "07 11 19 28 33 + 02 05",
 });
-const std::vector<QString> kChavesCinco = {"01-02-03-04-05 + 01+02", "07-20-30-40-50 + 03+04",
-                                           "50-40-30-20-07 + 05+06", "46-47-48-49-50 + 01+02",
-                                           "07 11 19 28 33 + 02 05"};
+const std::vector<QString> kChavesCinco = {"01-02-03-04-05 + 01+02", "07-20-30-40-50 + 03+04", "50-40-30-20-07 + 05+06",
+                                           "46-47-48-49-50 + 01+02", "07 11 19 28 33 + 02 05"};
 
 std::vector<QString> escolher(const std::vector<QString> &v, std::initializer_list<int> indices) {
   std::vector<QString> r;
@@ -118,7 +119,8 @@ TEST(Filtros, OpeningChoosesTheDrawsFileInAnyCase) {
       {{"b.txt", "a.txt", "notas.log"}, "a.txt"},
   };
   for (const auto &c : casos) {
-    for (const QString &f : QDir(harness::pasta()).entryList(QDir::Files)) QFile::remove(QDir(harness::pasta()).filePath(f));
+    for (const QString &f : QDir(harness::pasta()).entryList(QDir::Files))
+      QFile::remove(QDir(harness::pasta()).filePath(f));
     for (const char *f : c.ficheiros) harness::escrever_ficheiro(f, kCinco);
     auto &j = abrir();
     EXPECT_EQ(j.Combo1.text(), c.escolhido);
@@ -219,8 +221,8 @@ TEST(Filtros, EveryKeyLayoutIsListedAndCounted) {
       "Lumevanta 5+2 - 17-04-2015 10:00:00",
       "04-20-25-37-39 + 07+0",
   });
-  b += "11-12-13-14-15 + 01+02\n";   // a line feed alone
-  b += "21-22-23-24-25 + 03+04";     // the last line, without a line end
+  b += "11-12-13-14-15 + 01+02\n";  // a line feed alone
+  b += "21-22-23-24-25 + 03+04";    // the last line, without a line end
   harness::escrever_ficheiro("chaves.txt", b);
   auto &j = abrir();
   const std::vector<QString> esperadas = {
@@ -355,9 +357,16 @@ TEST(Filtros, ConditionRefusalsAndCancel) {
   auto &j = abrir();
 
   // Values out of the span, in the wrong order or with an exponent: the refusal box.
-  for (const auto &[tipo, texto] : std::vector<std::pair<int, QString>>{
-           {0, "014-240"}, {0, "015-241"}, {0, "240-015"}, {0, "1E2-240"}, {0, "015-9E9"}, {1, ".5"},
-           {5, "04-50"}, {10, "03-49"}, {7, "00-46"}, {8, "01-47"}}) {
+  for (const auto &[tipo, texto] : std::vector<std::pair<int, QString>>{{0, "014-240"},
+                                                                        {0, "015-241"},
+                                                                        {0, "240-015"},
+                                                                        {0, "1E2-240"},
+                                                                        {0, "015-9E9"},
+                                                                        {1, ".5"},
+                                                                        {5, "04-50"},
+                                                                        {10, "03-49"},
+                                                                        {7, "00-46"},
+                                                                        {8, "01-47"}}) {
     condicao(j, tipo, texto);
     harness::responder(mb::RespOK);
     (tipo % 2 ? j.Label71 : j.Label66).click();
@@ -494,8 +503,7 @@ TEST(Filtros, FigureRefusalsComeInOrder) {
   harness::responder(mb::RespOK);
   j.Label70.click();
   ASSERT_EQ(harness::caixas().size(), 2u);
-  EXPECT_EQ(harness::caixas()[1].titulo,
-            "-> Ops, OCORREU UM ERRO! Não há nenhuma chave na Listbox para filtrar...");
+  EXPECT_EQ(harness::caixas()[1].titulo, "-> Ops, OCORREU UM ERRO! Não há nenhuma chave na Listbox para filtrar...");
   EXPECT_EQ(j.Label72.caption(), "");
   EXPECT_FALSE(j.List5.visible());
   espera_livre(j);
@@ -523,11 +531,10 @@ TEST(Filtros, DebugBoxesExplainEachKeyUntilNo) {
   const plat::Caixa &primeira = harness::caixas()[1];
   EXPECT_EQ(primeira.titulo, QStringLiteral("-> A chave NÃO CUMPRE as condições dos filtros!"));
   EXPECT_EQ(primeira.estilo, mb::YesNo | mb::Critical);
-  EXPECT_EQ(primeira.texto,
-            QStringLiteral("REJEITAR A CHAVE -> 01-02-03-04-05 + 01+02\r\r"
-                           "-> a soma da chave NÃO está no intervalo definido: 15\r"
-                           "-> a soma deve estar entre 100 e 200\r\r"
-                           "Quer continuar com o debug e a ver esta janela?"));
+  EXPECT_EQ(primeira.texto, QStringLiteral("REJEITAR A CHAVE -> 01-02-03-04-05 + 01+02\r\r"
+                                           "-> a soma da chave NÃO está no intervalo definido: 15\r"
+                                           "-> a soma deve estar entre 100 e 200\r\r"
+                                           "Quer continuar com o debug e a ver esta janela?"));
   EXPECT_EQ(harness::caixas()[2].titulo, "-> A chave CUMPRE as condições dos filtros!");
   EXPECT_EQ(harness::caixas()[2].estilo, mb::YesNo | mb::Information);
   EXPECT_TRUE(j.debug_off.checked());
@@ -553,23 +560,27 @@ TEST(Filtros, DebugBoxesExplainEachKeyUntilNo) {
 
 TEST(Filtros, KeySelectionPaintsTheGridAndCounts) {
   harness::escrever_ficheiro("chaves.txt", crlf({
-                                                   "04-20-25-37-39 + 07+09",
-                                                   "04 20 25 37 39 + 07 09",
-                                                   "10 20 30 40 50",
-                                                   "75-07-07-12-00 + 03+04",
-                                               }));
+                                               "04-20-25-37-39 + 07+09",
+                                               "04 20 25 37 39 + 07 09",
+                                               "10 20 30 40 50",
+                                               "75-07-07-12-00 + 03+04",
+                                           }));
   auto &j = abrir();
   auto marcados = [&] {
     std::vector<int> numeros, estrelas;
     for (int n = 1; n <= 50; ++n) {
       const plat::Cor c = j.grelha.numero(n)->back_color();
-      if (c == kAmarelo) numeros.push_back(n);
-      else EXPECT_EQ(c, kBranco) << n;
+      if (c == kAmarelo)
+        numeros.push_back(n);
+      else
+        EXPECT_EQ(c, kBranco) << n;
     }
     for (int s = 1; s <= 11; ++s) {
       const plat::Cor c = j.grelha.estrela(s)->back_color();
-      if (c == kVermelho) estrelas.push_back(s);
-      else EXPECT_EQ(c, kBranco) << s;
+      if (c == kVermelho)
+        estrelas.push_back(s);
+      else
+        EXPECT_EQ(c, kBranco) << s;
     }
     return std::make_pair(numeros, estrelas);
   };

@@ -35,33 +35,23 @@ TEST(Filtragem, RangeReadingAndChecks) {
     double minimo, maximo;
     bool aceite;
   } casos[] = {
-      {0, "015-240", 15, 240, true},
-      {0, "014-240", 14, 240, false},
-      {0, "015-241", 15, 241, false},
-      {0, "240-015", 240, 15, false},
-      {0, "15-240", 15, 240, true},        // "15-" reads 15
-      {0, "100200", 100, 200, true},       // no separator needed
-      {0, "abc-def", 0, 0, false},         // no number reads 0
-      {0, "1E2-240", 100, 240, false},     // an exponent is refused even within the span
-      {0, "015-9E9", 15, 9e9, false},      // far beyond the whole-number field: the refusal box
-      {0, "015-2.5", 15, 2, false},        // maximum rounded, halves to even
-      {0, "015-3.5", 15, 4, false},
-      {1, "5-9", 5, 9, true},              // the minus sign of "-9" is dropped
-      {1, "01x46", 1, 46, true},
-      {1, "-1-46", 1, 46, true},
-      {1, ".5", 0.5, 0, false},            // a fraction never passes (the maximum rounds to 0)
-      {1, "07-07", 7, 7, true},
-      {1, "1E-46", 1, 46, true},           // "1E" has no exponent digits: it reads 1
-      {5, "05-50", 5, 50, true},
-      {5, "04-50", 4, 50, false},
-      {5, "05-51", 5, 51, false},
-      {10, "04-49", 4, 49, true},
-      {10, "03-49", 3, 49, false},
-      {10, "04-50", 4, 50, false},
-      {6, "01-46", 1, 46, true},
-      {9, "00-46", 0, 46, false},
-      {7, "01-47", 1, 47, false},
-      {8, "01-.5", 1, 0.5, false},         // the maximum of a distance is not rounded
+      {0, "015-240", 15, 240, true},   {0, "014-240", 14, 240, false},
+      {0, "015-241", 15, 241, false},  {0, "240-015", 240, 15, false},
+      {0, "15-240", 15, 240, true},                             // "15-" reads 15
+      {0, "100200", 100, 200, true},                            // no separator needed
+      {0, "abc-def", 0, 0, false},                              // no number reads 0
+      {0, "1E2-240", 100, 240, false},                          // an exponent is refused even within the span
+      {0, "015-9E9", 15, 9e9, false},                           // far beyond the whole-number field: the refusal box
+      {0, "015-2.5", 15, 2, false},                             // maximum rounded, halves to even
+      {0, "015-3.5", 15, 4, false},    {1, "5-9", 5, 9, true},  // the minus sign of "-9" is dropped
+      {1, "01x46", 1, 46, true},       {1, "-1-46", 1, 46, true},
+      {1, ".5", 0.5, 0, false},                                    // a fraction never passes (the maximum rounds to 0)
+      {1, "07-07", 7, 7, true},        {1, "1E-46", 1, 46, true},  // "1E" has no exponent digits: it reads 1
+      {5, "05-50", 5, 50, true},       {5, "04-50", 4, 50, false},
+      {5, "05-51", 5, 51, false},      {10, "04-49", 4, 49, true},
+      {10, "03-49", 3, 49, false},     {10, "04-50", 4, 50, false},
+      {6, "01-46", 1, 46, true},       {9, "00-46", 0, 46, false},
+      {7, "01-47", 1, 47, false},      {8, "01-.5", 1, 0.5, false},  // the maximum of a distance is not rounded
   };
   for (const auto &c : casos) {
     const IntervaloLido r = ler_intervalo(QString::fromLatin1(c.texto), c.tipo);
@@ -91,13 +81,15 @@ TEST(Filtragem, ConditionTexts) {
             "Você indicou os seguintes valores:\r-> Bola 4 - Bola 3 entre 0,5 e 0,5");
   EXPECT_EQ(texto_confirmacao(ler_intervalo("015-240", 0), 0, true),
             "-> A soma da chave deve ser um valor entre 15 e 240...\rQuer começar a filtragem com estes valores?");
-  EXPECT_EQ(texto_confirmacao(ler_intervalo("07-07", 1), 1, false),
-            QStringLiteral("-> A Bola 1 NÃO deve ser um valor entre 7 e 7...\rQuer começar a filtragem com estes valores?"));
+  EXPECT_EQ(
+      texto_confirmacao(ler_intervalo("07-07", 1), 1, false),
+      QStringLiteral("-> A Bola 1 NÃO deve ser um valor entre 7 e 7...\rQuer começar a filtragem com estes valores?"));
   EXPECT_EQ(explicacao_condicao(6, -10, ler_intervalo("01-46", 6), true),
             QStringLiteral("-> a distância da Bola 1 à Bola 2 NÃO está no intervalo definido: -10\r"
                            "-> a distância da Bola 1 à Bola 2 deve estar entre 1 e 46"));
-  EXPECT_EQ(explicacao_condicao(0, 150, ler_intervalo("100-200", 0), false),
-            QStringLiteral("-> a soma da chave está no intervalo definido: 150\r-> a soma NÃO deve estar entre 100 e 200"));
+  EXPECT_EQ(
+      explicacao_condicao(0, 150, ler_intervalo("100-200", 0), false),
+      QStringLiteral("-> a soma da chave está no intervalo definido: 150\r-> a soma NÃO deve estar entre 100 e 200"));
   EXPECT_EQ(texto_debug_condicao(true, "01-02-03-04-05 + 01+02", "X"),
             "ACEITAR A CHAVE -> 01-02-03-04-05 + 01+02\r\rX\r\rQuer continuar com o debug e a ver esta janela?");
 }
@@ -120,7 +112,7 @@ TEST(Filtragem, FigureList) {
   // Each family's items name its figures in order.
   for (int f = 0; f < kFamilias; ++f)
     for (int i = 0; i < itens_da_familia[size_t(f)]; ++i) {
-      const FamiliaFiguras ff = f == ParesImpares ? FamiliaFiguras::ParesImpares
+      const FamiliaFiguras ff = f == ParesImpares  ? FamiliaFiguras::ParesImpares
                                 : f == AltosBaixos ? FamiliaFiguras::AltosBaixos
                                                    : FamiliaFiguras::Linhas;
       const QString fig = figuras_da_familia(ff, EscritaCinco::CincoZero)[size_t(i)];
@@ -161,7 +153,7 @@ TEST(Filtragem, DecisionOnTheFirstTickedFigure) {
   EXPECT_EQ(familia_decisiva(k, c, m), -1);
   m.set(38);  // Pares e ímpares 2-3
   EXPECT_EQ(familia_decisiva(k, c, m), ParesImpares);
-  m.set(6);   // Linhas 5-0 decides first
+  m.set(6);  // Linhas 5-0 decides first
   EXPECT_EQ(familia_decisiva(k, c, m), Linhas);
   MarcasFiguras linhas;
   for (int i = 0; i < 7; ++i) linhas.set(size_t(i));
@@ -189,14 +181,13 @@ TEST(Filtragem, FigureDebugBoxes) {
   // Exclude, no match: the key stays and all seven lines are shown.
   cx = caixa_figuras(chave, k, c, -1, false);
   EXPECT_TRUE(cx.aceite);
-  EXPECT_EQ(cx.texto,
-            QStringLiteral("-> Excluír chaves com as condições assinaladas.\r\r"
-                           "-> A chave NÃO CUMPRE NENHUMA das condições para excluí-la!\r"
-                           "-> figura das linhas: 5-0\r-> figura das colunas: 1-1-1-1-1\r"
-                           "-> figura das terminações: 1-1-1-1-1\r-> figura das dezenas: 5-0\r"
-                           "-> figura dos consecutivos: 5-0\r-> figura dos pares e ímpares: 2-3\r"
-                           "-> figura dos altos e baixos: 0-5\r\r"
-                           "Quer continuar com o debug e a ver esta janela?"));
+  EXPECT_EQ(cx.texto, QStringLiteral("-> Excluír chaves com as condições assinaladas.\r\r"
+                                     "-> A chave NÃO CUMPRE NENHUMA das condições para excluí-la!\r"
+                                     "-> figura das linhas: 5-0\r-> figura das colunas: 1-1-1-1-1\r"
+                                     "-> figura das terminações: 1-1-1-1-1\r-> figura das dezenas: 5-0\r"
+                                     "-> figura dos consecutivos: 5-0\r-> figura dos pares e ímpares: 2-3\r"
+                                     "-> figura dos altos e baixos: 0-5\r\r"
+                                     "Quer continuar com o debug e a ver esta janela?"));
 
   // Exclude, decided on Consecutivos: rejected, five lines.
   cx = caixa_figuras(chave, k, c, Consecutivos, false);

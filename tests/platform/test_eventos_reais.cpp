@@ -47,8 +47,10 @@ class Janela : public plat::Form {
     Text1.mover(120, 2700, 2000, 330);
     Text1.set_max_length(4);
     Text1.on_key_press = [this](int &k) {
-      if (k >= '0' && k <= '9') k = 0;  // no digits
-      else if (k >= 'a' && k <= 'z') k -= 32;  // upper case
+      if (k >= '0' && k <= '9')
+        k = 0;  // no digits
+      else if (k >= 'a' && k <= 'z')
+        k -= 32;  // upper case
     };
     Text1.on_change = [this] { eventos.push_back("Text1_Change:" + Text1.text().toStdString()); };
     Text2.mover(2300, 2700, 600, 330);

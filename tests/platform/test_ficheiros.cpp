@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,229 +14,237 @@
 #include "support/processos.h"
 
 namespace {
-QByteArray conteudo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
+QByteArray conteudo(const QString &caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
 }
-void criar(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+void criar(const QString &caminho, const QByteArray &bytes) {
+  QFile f(caminho);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
 }
 }  // namespace
 
 TEST(Ficheiros, WritesLinesInCp1252WithCrLf) {
-    FicheiroTexto f(caminho_na_pasta(QStringLiteral("a.txt")));
-    f.escrever_linha(QStringLiteral("Olá €"));
-    f.escrever_linha(QString());
-    ASSERT_TRUE(f.gravar());
-    EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("Ol\xE1 \x80\r\n\r\n"));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("a.txt")));
+  f.escrever_linha(QStringLiteral("Olá €"));
+  f.escrever_linha(QString());
+  ASSERT_TRUE(f.gravar());
+  EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("Ol\xE1 \x80\r\n\r\n"));
 }
 
 TEST(Ficheiros, ReplacesTheWholeOldFile) {
-    criar(QStringLiteral("a.txt"), "uma linha muito comprida que deve desaparecer\r\n");
-    FicheiroTexto f(QStringLiteral("a.txt"));
-    f.escrever_linha(QStringLiteral("x"));
-    ASSERT_TRUE(f.gravar());
-    EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("x\r\n"));
-    FicheiroTexto vazio(QStringLiteral("a.txt"));
-    ASSERT_TRUE(vazio.gravar());
-    EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray());
+  criar(QStringLiteral("a.txt"), "uma linha muito comprida que deve desaparecer\r\n");
+  plat::FicheiroTexto f(QStringLiteral("a.txt"));
+  f.escrever_linha(QStringLiteral("x"));
+  ASSERT_TRUE(f.gravar());
+  EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("x\r\n"));
+  plat::FicheiroTexto vazio(QStringLiteral("a.txt"));
+  ASSERT_TRUE(vazio.gravar());
+  EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray());
 }
 
 TEST(Ficheiros, FailedWriteReportsAndKeepsTheOldFile) {
-    // A folder whose name is taken by a regular file cannot hold anything, even for root.
-    criar(QStringLiteral("bloqueio"), "not a folder");
-    FicheiroTexto f(QStringLiteral("bloqueio/a.txt"));
-    f.escrever_linha(QStringLiteral("x"));
-    QString erro;
-    EXPECT_FALSE(f.gravar(&erro));
-    EXPECT_FALSE(erro.isEmpty());
+  // A folder whose name is taken by a regular file cannot hold anything, even for root.
+  criar(QStringLiteral("bloqueio"), "not a folder");
+  plat::FicheiroTexto f(QStringLiteral("bloqueio/a.txt"));
+  f.escrever_linha(QStringLiteral("x"));
+  QString erro;
+  EXPECT_FALSE(f.gravar(&erro));
+  EXPECT_FALSE(erro.isEmpty());
 
-    // The target is a folder: it stays a folder, with its content.
-    QDir().mkdir(QStringLiteral("pasta.txt"));
-    criar(QStringLiteral("pasta.txt/dentro"), "old");
-    FicheiroTexto g(QStringLiteral("pasta.txt"));
-    g.escrever_linha(QStringLiteral("x"));
-    EXPECT_FALSE(g.gravar(&erro));
-    EXPECT_EQ(conteudo(QStringLiteral("pasta.txt/dentro")), QByteArray("old"));
+  // The target is a folder: it stays a folder, with its content.
+  QDir().mkdir(QStringLiteral("pasta.txt"));
+  criar(QStringLiteral("pasta.txt/dentro"), "old");
+  plat::FicheiroTexto g(QStringLiteral("pasta.txt"));
+  g.escrever_linha(QStringLiteral("x"));
+  EXPECT_FALSE(g.gravar(&erro));
+  EXPECT_EQ(conteudo(QStringLiteral("pasta.txt/dentro")), QByteArray("old"));
 
-    FicheiroTexto sem_nome{QString()};
-    EXPECT_FALSE(sem_nome.gravar());
+  plat::FicheiroTexto sem_nome{QString()};
+  EXPECT_FALSE(sem_nome.gravar());
 }
 
 // A full disk, made with a file-size limit so that it holds for root too: however small the
 // file, the failure is seen, the old file stays whole and no temporary file is left behind.
 TEST(Ficheiros, FullDiskFailsAndKeepsTheOldFile) {
-    for (const int linhas : {1, 40, 2000}) {  // below, around and above the size of a write buffer
-        criar(QStringLiteral("a.txt"), "old\r\n");
-        const int r = harness::em_processo_filho([&] {
-            harness::LimiteTamanhoFicheiros limite(16);
-            FicheiroTexto f(QStringLiteral("a.txt"));
-            for (int i = 0; i < linhas; ++i) f.escrever_linha(QStringLiteral("2004/001 - 16-29-32-36-41 + 07+09"));
-            QString erro;
-            if (f.gravar(&erro)) return 1;
-            if (!erro.startsWith(QStringLiteral("Sem espaço"))) return 2;
-            if (!erro.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) return 3;
-            return 0;
-        });
-        EXPECT_EQ(r, 0) << linhas << " lines";
-        EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("old\r\n")) << linhas << " lines";
-        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("a.txt")});
-    }
+  for (const int linhas : {1, 40, 2000}) {  // below, around and above the size of a write buffer
+    criar(QStringLiteral("a.txt"), "old\r\n");
+    const int r = harness::em_processo_filho([&] {
+      harness::LimiteTamanhoFicheiros limite(16);
+      plat::FicheiroTexto f(QStringLiteral("a.txt"));
+      for (int i = 0; i < linhas; ++i) f.escrever_linha(QStringLiteral("2004/001 - 16-29-32-36-41 + 07+09"));
+      QString erro;
+      if (f.gravar(&erro)) return 1;
+      if (!erro.startsWith(QStringLiteral("Sem espaço"))) return 2;
+      if (!erro.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) return 3;
+      return 0;
+    });
+    EXPECT_EQ(r, 0) << linhas << " lines";
+    EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("old\r\n")) << linhas << " lines";
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("a.txt")});
+  }
 }
 
 // A name that is a symbolic link to a file elsewhere: the link is replaced by the new file,
 // the file it pointed to is untouched.
 TEST(Ficheiros, ALinkIsReplacedNeverWrittenThrough) {
-    QDir().mkdir(QStringLiteral("fora"));
-    criar(QStringLiteral("fora/importante.txt"), "do utilizador\r\n");
-    ASSERT_TRUE(QFile::link(QDir::currentPath() + QStringLiteral("/fora/importante.txt"), QStringLiteral("chaves.txt")));
-    FicheiroTexto f(caminho_na_pasta(QStringLiteral("chaves.txt")));
-    f.escrever_linha(QStringLiteral("historico"));
-    ASSERT_TRUE(f.gravar());
-    EXPECT_EQ(conteudo(QStringLiteral("fora/importante.txt")), QByteArray("do utilizador\r\n"));
-    EXPECT_FALSE(QFileInfo(QStringLiteral("chaves.txt")).isSymLink());
-    EXPECT_EQ(conteudo(QStringLiteral("chaves.txt")), QByteArray("historico\r\n"));
+  QDir().mkdir(QStringLiteral("fora"));
+  criar(QStringLiteral("fora/importante.txt"), "do utilizador\r\n");
+  ASSERT_TRUE(QFile::link(QDir::currentPath() + QStringLiteral("/fora/importante.txt"), QStringLiteral("chaves.txt")));
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.txt")));
+  f.escrever_linha(QStringLiteral("historico"));
+  ASSERT_TRUE(f.gravar());
+  EXPECT_EQ(conteudo(QStringLiteral("fora/importante.txt")), QByteArray("do utilizador\r\n"));
+  EXPECT_FALSE(QFileInfo(QStringLiteral("chaves.txt")).isSymLink());
+  EXPECT_EQ(conteudo(QStringLiteral("chaves.txt")), QByteArray("historico\r\n"));
 }
 
 // A file that keeps its permissions when it is replaced.
 TEST(Ficheiros, ReplacedFileKeepsItsPermissions) {
-    criar(QStringLiteral("a.txt"), "old");
-    ASSERT_EQ(::chmod("a.txt", 0640), 0);
-    FicheiroTexto f(QStringLiteral("a.txt"));
-    ASSERT_TRUE(f.gravar());
-    struct stat st {};
-    ASSERT_EQ(::stat("a.txt", &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  criar(QStringLiteral("a.txt"), "old");
+  ASSERT_EQ(::chmod("a.txt", 0640), 0);
+  plat::FicheiroTexto f(QStringLiteral("a.txt"));
+  ASSERT_TRUE(f.gravar());
+  struct stat st {};
+  ASSERT_EQ(::stat("a.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // A new file is only ever created: whatever stands under the name (a file, a dangling link,
 // a folder) is left as it was and the name is reported as taken.
 TEST(Ficheiros, NewFileNeverReplacesAnything) {
-    criar(QStringLiteral("sistema-00001.txt"), "do outro\r\n");
-    ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
-    QDir().mkdir(QStringLiteral("pasta.txt"));
-    for (const char* nome : {"sistema-00001.txt", "ligacao.txt", "pasta.txt"}) {
-        FicheiroTexto f(QString::fromLatin1(nome));
-        f.escrever_linha(QStringLiteral("novo"));
-        QString erro;
-        bool ocupado = false;
-        EXPECT_FALSE(f.gravar_novo(&erro, &ocupado)) << nome;
-        EXPECT_TRUE(ocupado) << nome;
-        EXPECT_TRUE(erro.startsWith(QStringLiteral("Já existe um ficheiro com este nome"))) << erro.toStdString();
-    }
-    EXPECT_EQ(conteudo(QStringLiteral("sistema-00001.txt")), QByteArray("do outro\r\n"));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("ligacao.txt")).isSymLink());
-    FicheiroTexto livre(QStringLiteral("sistema-00002.txt"));
-    livre.escrever_linha(QStringLiteral("novo"));
-    bool ocupado = true;
-    EXPECT_TRUE(livre.gravar_novo(nullptr, &ocupado));
-    EXPECT_FALSE(ocupado);
-    EXPECT_EQ(conteudo(QStringLiteral("sistema-00002.txt")), QByteArray("novo\r\n"));
-    EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+  criar(QStringLiteral("sistema-00001.txt"), "do outro\r\n");
+  ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
+  QDir().mkdir(QStringLiteral("pasta.txt"));
+  for (const char *nome : {"sistema-00001.txt", "ligacao.txt", "pasta.txt"}) {
+    plat::FicheiroTexto f(QString::fromLatin1(nome));
+    f.escrever_linha(QStringLiteral("novo"));
+    QString erro;
+    bool ocupado = false;
+    EXPECT_FALSE(f.gravar_novo(&erro, &ocupado)) << nome;
+    EXPECT_TRUE(ocupado) << nome;
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Já existe um ficheiro com este nome"))) << erro.toStdString();
+  }
+  EXPECT_EQ(conteudo(QStringLiteral("sistema-00001.txt")), QByteArray("do outro\r\n"));
+  EXPECT_TRUE(QFileInfo(QStringLiteral("ligacao.txt")).isSymLink());
+  plat::FicheiroTexto livre(QStringLiteral("sistema-00002.txt"));
+  livre.escrever_linha(QStringLiteral("novo"));
+  bool ocupado = true;
+  EXPECT_TRUE(livre.gravar_novo(nullptr, &ocupado));
+  EXPECT_FALSE(ocupado);
+  EXPECT_EQ(conteudo(QStringLiteral("sistema-00002.txt")), QByteArray("novo\r\n"));
+  EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The common failures read in Portuguese, the system's own text after the reason.
 TEST(Ficheiros, ReasonsInPortuguese) {
-    const std::pair<int, const char*> casos[] = {
-        {ENOSPC, "Sem espaço livre no disco"},       {EDQUOT, "Sem espaço livre no disco"},
-        {EACCES, "Sem permissão para escrever"},     {EPERM, "Sem permissão para escrever"},
-        {EROFS, "Sem permissão: o disco só permite"}, {ENOENT, "Pasta inexistente"},
-        {ENOTDIR, "Pasta inexistente"},               {EISDIR, "Existe uma pasta com este nome"},
-    };
-    for (const auto& [codigo, razao] : casos) {
-        const QString t = razao_erro(codigo);
-        EXPECT_TRUE(t.startsWith(QString::fromUtf8(razao))) << t.toStdString();
-        EXPECT_TRUE(t.endsWith(QStringLiteral("(") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(")."))) << t.toStdString();
-    }
-    EXPECT_TRUE(razao_erro(ENOENT, true).startsWith(QStringLiteral("Ficheiro inexistente")));
-    EXPECT_TRUE(razao_erro(EACCES, true).startsWith(QStringLiteral("Sem permissão para ler")));
+  const std::pair<int, const char *> casos[] = {
+      {ENOSPC, "Sem espaço livre no disco"},
+      {EDQUOT, "Sem espaço livre no disco"},
+      {EACCES, "Sem permissão para escrever"},
+      {EPERM, "Sem permissão para escrever"},
+      {EROFS, "Sem permissão: o disco só permite"},
+      {ENOENT, "Pasta inexistente"},
+      {ENOTDIR, "Pasta inexistente"},
+      {EISDIR, "Existe uma pasta com este nome"},
+  };
+  for (const auto &[codigo, razao] : casos) {
+    const QString t = plat::razao_erro(codigo);
+    EXPECT_TRUE(t.startsWith(QString::fromUtf8(razao))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("(") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(").")))
+        << t.toStdString();
+  }
+  EXPECT_TRUE(plat::razao_erro(ENOENT, true).startsWith(QStringLiteral("Ficheiro inexistente")));
+  EXPECT_TRUE(plat::razao_erro(EACCES, true).startsWith(QStringLiteral("Sem permissão para ler")));
 
-    FicheiroTexto f(QStringLiteral("falta/a.txt"));
-    QString erro;
-    EXPECT_FALSE(f.gravar(&erro));
-    EXPECT_EQ(erro, QStringLiteral("Pasta inexistente (") + QString::fromLocal8Bit(std::strerror(ENOENT)) + QStringLiteral(")."));
+  plat::FicheiroTexto f(QStringLiteral("falta/a.txt"));
+  QString erro;
+  EXPECT_FALSE(f.gravar(&erro));
+  EXPECT_EQ(erro, QStringLiteral("Pasta inexistente (") + QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                      QStringLiteral(")."));
 }
 
 // Reading takes regular files only, and never waits on a pipe.
 TEST(Ficheiros, OnlyRegularFilesAreRead) {
-    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.txt")));
-    const int r = harness::em_processo_filho([] {
+  ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("zero.txt")));
+  const int r = harness::em_processo_filho(
+      [] {
         harness::limitar_memoria(256ull << 20);
         QByteArray b;
-        if (ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
-        if (ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
-        LeitorFicheiro l;
+        if (plat::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
+        if (plat::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
+        plat::LeitorFicheiro l;
         QString erro;
         if (l.abrir(QStringLiteral("pipe.txt"), &erro) || !erro.contains(QStringLiteral("especial"))) return 3;
         return 0;
-    }, 5);
-    EXPECT_EQ(r, 0);
+      },
+      5);
+  EXPECT_EQ(r, 0);
 }
 
 // The folder is kept as an absolute path: once it is removed, its files are not looked for
 // at the root of the disk, and writing there fails with the reason.
 TEST(Ficheiros, RemovedCurrentFolderIsNotTheRoot) {
-    const QString casa = QDir::currentPath();
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("trabalho")));
-    ASSERT_TRUE(QDir::setCurrent(casa + QStringLiteral("/trabalho")));
-    EXPECT_EQ(pasta_atual(), casa + QStringLiteral("/trabalho"));
-    ASSERT_TRUE(QDir(casa).rmdir(QStringLiteral("trabalho")));
-    const QString depois = pasta_atual();
-    const QString caminho = caminho_na_pasta(QStringLiteral("chaves.txt"));
-    QDir::setCurrent(casa);
-    EXPECT_EQ(depois, casa + QStringLiteral("/trabalho"));
-    ASSERT_EQ(caminho, casa + QStringLiteral("/trabalho/chaves.txt"));
-    FicheiroTexto f(caminho);
-    f.escrever_linha(QStringLiteral("x"));
-    QString erro;
-    EXPECT_FALSE(f.gravar(&erro));
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Pasta inexistente"))) << erro.toStdString();
+  const QString casa = QDir::currentPath();
+  ASSERT_TRUE(QDir().mkdir(QStringLiteral("trabalho")));
+  ASSERT_TRUE(QDir::setCurrent(casa + QStringLiteral("/trabalho")));
+  EXPECT_EQ(plat::pasta_atual(), casa + QStringLiteral("/trabalho"));
+  ASSERT_TRUE(QDir(casa).rmdir(QStringLiteral("trabalho")));
+  const QString depois = plat::pasta_atual();
+  const QString caminho = plat::caminho_na_pasta(QStringLiteral("chaves.txt"));
+  QDir::setCurrent(casa);
+  EXPECT_EQ(depois, casa + QStringLiteral("/trabalho"));
+  ASSERT_EQ(caminho, casa + QStringLiteral("/trabalho/chaves.txt"));
+  plat::FicheiroTexto f(caminho);
+  f.escrever_linha(QStringLiteral("x"));
+  QString erro;
+  EXPECT_FALSE(f.gravar(&erro));
+  EXPECT_TRUE(erro.startsWith(QStringLiteral("Pasta inexistente"))) << erro.toStdString();
 }
 
 // The folder's names as they are on disk, however many: the file list stops at 32767.
 TEST(Ficheiros, FolderNamesAreListedWhole) {
-    criar(QStringLiteral("a.TXT"), "");
-    criar(QStringLiteral("b.chv"), "");
-    criar(QStringLiteral(".oculto.txt"), "");
-    QDir().mkdir(QStringLiteral("pasta.txt"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
-    auto ordenar = [](std::vector<QString> v) {
-        std::sort(v.begin(), v.end());
-        return v;
-    };
-    EXPECT_EQ(ordenar(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")})),
-              (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt"}));
-    EXPECT_EQ(ordenar(nomes_na_pasta(pasta_atual(), {QStringLiteral("*.txt")}, true)),
-              (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt", "pasta.txt"}));
-    EXPECT_TRUE(existe_na_pasta(QStringLiteral("ligacao.txt")));
-    EXPECT_TRUE(existe_na_pasta(QStringLiteral("a.TXT")));
-    EXPECT_FALSE(existe_na_pasta(QStringLiteral("a.txt")));
-    EXPECT_FALSE(existe_na_pasta(QStringLiteral("pasta.txt")));
+  criar(QStringLiteral("a.TXT"), "");
+  criar(QStringLiteral("b.chv"), "");
+  criar(QStringLiteral(".oculto.txt"), "");
+  QDir().mkdir(QStringLiteral("pasta.txt"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("nao-existe"), QStringLiteral("ligacao.txt")));
+  auto ordenar = [](std::vector<QString> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(ordenar(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")})),
+            (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt"}));
+  EXPECT_EQ(ordenar(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}, true)),
+            (std::vector<QString>{".oculto.txt", "a.TXT", "ligacao.txt", "pasta.txt"}));
+  EXPECT_TRUE(plat::existe_na_pasta(QStringLiteral("ligacao.txt")));
+  EXPECT_TRUE(plat::existe_na_pasta(QStringLiteral("a.TXT")));
+  EXPECT_FALSE(plat::existe_na_pasta(QStringLiteral("a.txt")));
+  EXPECT_FALSE(plat::existe_na_pasta(QStringLiteral("pasta.txt")));
 }
 
 TEST(Ficheiros, ReadAndDelete) {
-    QByteArray bytes = "stale";
-    EXPECT_FALSE(ler_bytes(QStringLiteral("falta.txt"), bytes));
-    EXPECT_TRUE(bytes.isEmpty());
-    EXPECT_FALSE(ler_bytes(QString(), bytes));
-    QDir().mkdir(QStringLiteral("pasta"));
-    EXPECT_FALSE(ler_bytes(QStringLiteral("pasta"), bytes));
-    EXPECT_FALSE(apagar_ficheiro(QStringLiteral("pasta")));
-    EXPECT_TRUE(QDir(QStringLiteral("pasta")).exists());
+  QByteArray bytes = "stale";
+  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("falta.txt"), bytes));
+  EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_FALSE(plat::ler_bytes(QString(), bytes));
+  QDir().mkdir(QStringLiteral("pasta"));
+  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("pasta"), bytes));
+  EXPECT_FALSE(plat::apagar_ficheiro(QStringLiteral("pasta")));
+  EXPECT_TRUE(QDir(QStringLiteral("pasta")).exists());
 
-    criar(QStringLiteral("b.txt"), QByteArray("a\0b", 3));
-    ASSERT_TRUE(ler_bytes(QStringLiteral("b.txt"), bytes));
-    EXPECT_EQ(bytes, QByteArray("a\0b", 3));
-    EXPECT_TRUE(apagar_ficheiro(caminho_na_pasta(QStringLiteral("b.txt"))));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("b.txt")));
-    EXPECT_FALSE(apagar_ficheiro(QStringLiteral("b.txt")));
+  criar(QStringLiteral("b.txt"), QByteArray("a\0b", 3));
+  ASSERT_TRUE(plat::ler_bytes(QStringLiteral("b.txt"), bytes));
+  EXPECT_EQ(bytes, QByteArray("a\0b", 3));
+  EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("b.txt"))));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("b.txt")));
+  EXPECT_FALSE(plat::apagar_ficheiro(QStringLiteral("b.txt")));
 }
 
 TEST(Ficheiros, CurrentFolder) {
-    EXPECT_EQ(pasta_atual(), QDir::currentPath());
-    EXPECT_EQ(caminho_na_pasta(QStringLiteral("chaves.txt")), QDir::currentPath() + QStringLiteral("/chaves.txt"));
+  EXPECT_EQ(plat::pasta_atual(), QDir::currentPath());
+  EXPECT_EQ(plat::caminho_na_pasta(QStringLiteral("chaves.txt")), QDir::currentPath() + QStringLiteral("/chaves.txt"));
 }

@@ -121,9 +121,9 @@ TEST(Lists, SelectingFromCodeRunsClickEvenWhenUnchanged) {
   j.List1.add_item("b");
   j.List1.set_list_index(1);
   j.List1.set_list_index(1);
-  j.List1.set_list_index(7);   // outside: nothing
+  j.List1.set_list_index(7);  // outside: nothing
   j.List1.clear();
-  j.List1.set_list_index(0);   // empty: nothing
+  j.List1.set_list_index(0);  // empty: nothing
   EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "List1_Click:1", "List1_Click:1"}));
   EXPECT_EQ(j.List1.item(5), "");
   EXPECT_EQ(j.List1.list_index(), -1);

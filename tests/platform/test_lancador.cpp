@@ -9,123 +9,123 @@
 namespace {
 // Puts PATH to a value for the life of the object.
 struct PathTemporario {
-    QByteArray antigo = qgetenv("PATH");
-    explicit PathTemporario(const QByteArray& novo) { qputenv("PATH", novo); }
-    ~PathTemporario() { qputenv("PATH", antigo); }
+  QByteArray antigo = qgetenv("PATH");
+  explicit PathTemporario(const QByteArray &novo) { qputenv("PATH", novo); }
+  ~PathTemporario() { qputenv("PATH", antigo); }
 };
 
-void executavel(const QString& caminho) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nexit 0\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+void executavel(const QString &caminho) {
+  QFile f(caminho);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\nexit 0\n");
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 }  // namespace
 
 TEST(Lancador, LooksProgramsUpOnThePathOnly) {
-    QDir().mkdir("bin");
-    executavel(QDir::currentPath() + "/bin/meueditor.exe");
-    executavel(QDir::currentPath() + "/local.exe");  // in the current folder only
+  QDir().mkdir("bin");
+  executavel(QDir::currentPath() + "/bin/meueditor.exe");
+  executavel(QDir::currentPath() + "/local.exe");  // in the current folder only
 
-    PathTemporario p((QDir::currentPath() + "/bin:.::bin").toLocal8Bit());
-    EXPECT_EQ(Lancador::procurar_no_path("meueditor.exe"), QDir::currentPath() + "/bin/meueditor.exe");
-    EXPECT_EQ(Lancador::procurar_no_path("local.exe"), "");  // "." and "" entries are not searched
-    EXPECT_EQ(Lancador::procurar_no_path("./local.exe"), "");
-    EXPECT_EQ(Lancador::procurar_no_path(QDir::currentPath() + "/local.exe"), "");
-    EXPECT_EQ(Lancador::procurar_no_path(""), "");
+  PathTemporario p((QDir::currentPath() + "/bin:.::bin").toLocal8Bit());
+  EXPECT_EQ(plat::Lancador::procurar_no_path("meueditor.exe"), QDir::currentPath() + "/bin/meueditor.exe");
+  EXPECT_EQ(plat::Lancador::procurar_no_path("local.exe"), "");  // "." and "" entries are not searched
+  EXPECT_EQ(plat::Lancador::procurar_no_path("./local.exe"), "");
+  EXPECT_EQ(plat::Lancador::procurar_no_path(QDir::currentPath() + "/local.exe"), "");
+  EXPECT_EQ(plat::Lancador::procurar_no_path(""), "");
 
-    Lancador real;
-    EXPECT_FALSE(real.iniciar_programa("local.exe", "a.txt"));
-    EXPECT_FALSE(real.iniciar_programa("metapad.exe", "a.txt"));
+  plat::Lancador real;
+  EXPECT_FALSE(real.iniciar_programa("local.exe", "a.txt"));
+  EXPECT_FALSE(real.iniciar_programa("metapad.exe", "a.txt"));
 }
 
 TEST(Lancador, StartsTheProgramWithThePathAsOneArgument) {
-    QDir().mkdir("bin");
-    const QString saida = QDir::currentPath() + "/args.out";
-    QFile f(QDir::currentPath() + "/bin/eco.exe");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QDir().mkdir("bin");
+  const QString saida = QDir::currentPath() + "/args.out";
+  QFile f(QDir::currentPath() + "/bin/eco.exe");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
-    Lancador real;
-    ASSERT_TRUE(real.iniciar_programa("eco.exe", "/a pasta/x; rm -rf y $(z).txt"));
-    for (int i = 0; i < 200 && !QFile::exists(saida); ++i) QThread::msleep(10);
-    QThread::msleep(50);
-    QFile r(saida);
-    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-    EXPECT_EQ(r.readAll(), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+  PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
+  plat::Lancador real;
+  ASSERT_TRUE(real.iniciar_programa("eco.exe", "/a pasta/x; rm -rf y $(z).txt"));
+  for (int i = 0; i < 200 && !QFile::exists(saida); ++i) QThread::msleep(10);
+  QThread::msleep(50);
+  QFile r(saida);
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  EXPECT_EQ(r.readAll(), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
 }
 
 TEST(Lancador, OnlyWebAndMailAddressesAreOpened) {
-    const std::pair<const char*, bool> casos[] = {
-        {"https://www.lumevanta.pt/suporte", true},
-        {"http://forum.lumevanta.pt/x?y=1", true},
-        {"HTTPS://www.lumevanta.pt", true},
-        {"mailto:suporte@lumevanta.pt", true},
-        {"file:///etc/passwd", false},
-        {"/etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://x.pt", false},
-        {"http://", false},
-        {"", false},
-        {"www.lumevanta.pt/euromilhoes", false},
-    };
-    for (const auto& [url, aceite] : casos) EXPECT_EQ(Lancador::endereco_aceite(url), aceite) << url;
+  const std::pair<const char *, bool> casos[] = {
+      {"https://www.lumevanta.pt/suporte", true},
+      {"http://forum.lumevanta.pt/x?y=1", true},
+      {"HTTPS://www.lumevanta.pt", true},
+      {"mailto:suporte@lumevanta.pt", true},
+      {"file:///etc/passwd", false},
+      {"/etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://x.pt", false},
+      {"http://", false},
+      {"", false},
+      {"www.lumevanta.pt/euromilhoes", false},
+  };
+  for (const auto &[url, aceite] : casos) EXPECT_EQ(plat::Lancador::endereco_aceite(url), aceite) << url;
 }
 
 TEST(Lancador, RecorderRecordsEveryCall) {
-    LancadorGravador g;
-    g.programas_existentes = {"notepad.exe"};
-    EXPECT_FALSE(g.iniciar_programa("metapad.exe", "/p/a b.txt"));
-    EXPECT_TRUE(g.iniciar_programa("notepad.exe", "/p/a b.txt"));
-    g.abrir_endereco_web("https://www.lumevanta.pt/suporte");
-    ASSERT_EQ(g.chamadas.size(), 2u);
-    EXPECT_EQ(g.chamadas[0].programa, "metapad.exe");
-    EXPECT_FALSE(g.chamadas[0].iniciado);
-    ASSERT_EQ(g.iniciados().size(), 1u);
-    EXPECT_EQ(g.iniciados()[0].caminho, "/p/a b.txt");
-    EXPECT_EQ(g.enderecos, QStringList{"https://www.lumevanta.pt/suporte"});
+  plat::LancadorGravador g;
+  g.programas_existentes = {"notepad.exe"};
+  EXPECT_FALSE(g.iniciar_programa("metapad.exe", "/p/a b.txt"));
+  EXPECT_TRUE(g.iniciar_programa("notepad.exe", "/p/a b.txt"));
+  g.abrir_endereco_web("https://www.lumevanta.pt/suporte");
+  ASSERT_EQ(g.chamadas.size(), 2u);
+  EXPECT_EQ(g.chamadas[0].programa, "metapad.exe");
+  EXPECT_FALSE(g.chamadas[0].iniciado);
+  ASSERT_EQ(g.iniciados().size(), 1u);
+  EXPECT_EQ(g.iniciados()[0].caminho, "/p/a b.txt");
+  EXPECT_EQ(g.enderecos, QStringList{"https://www.lumevanta.pt/suporte"});
 
-    Lancador* antes = &lancador();
-    definir_lancador(&g);
-    EXPECT_EQ(&lancador(), &g);
-    definir_lancador(nullptr);
-    EXPECT_NE(&lancador(), &g);
-    definir_lancador(antes);
+  plat::Lancador *antes = &plat::lancador();
+  plat::definir_lancador(&g);
+  EXPECT_EQ(&plat::lancador(), &g);
+  plat::definir_lancador(nullptr);
+  EXPECT_NE(&plat::lancador(), &g);
+  plat::definir_lancador(antes);
 }
 
 // Links and the editor's fallback go through the desktop's opener found on the absolute PATH
 // entries only: one placed in the current folder never runs, even with "." on PATH, and what
 // the opener starts in turn sees no relative PATH entry either.
 TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
-    const QString pasta = QDir::currentPath();
-    QDir().mkdir("bin");
-    auto script = [](const QString& caminho, const QByteArray& corpo) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + corpo);
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    // Shell built-ins only: the scripts run with nothing else on their PATH.
-    script(pasta + "/xdg-open", (": > '" + pasta + "/errado.out'\n").toLocal8Bit());
-    script(pasta + "/bin/xdg-open", ("printf '%s|%s' \"$1\" \"$PATH\" > '" + pasta + "/certo.out'\n").toLocal8Bit());
-    auto esperar = [&](const QString& nome) {
-        for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-        QThread::msleep(50);
-        QFile r(nome);
-        return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-    };
+  const QString pasta = QDir::currentPath();
+  QDir().mkdir("bin");
+  auto script = [](const QString &caminho, const QByteArray &corpo) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + corpo);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  // Shell built-ins only: the scripts run with nothing else on their PATH.
+  script(pasta + "/xdg-open", (": > '" + pasta + "/errado.out'\n").toLocal8Bit());
+  script(pasta + "/bin/xdg-open", ("printf '%s|%s' \"$1\" \"$PATH\" > '" + pasta + "/certo.out'\n").toLocal8Bit());
+  auto esperar = [&](const QString &nome) {
+    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
+    QThread::msleep(50);
+    QFile r(nome);
+    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
+  };
 
-    PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
-    Lancador real;
-    real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
-    EXPECT_EQ(esperar(pasta + "/certo.out"), ("https://www.lumevanta.pt/suporte|" + pasta + "/bin").toLocal8Bit());
-    QFile::remove(pasta + "/certo.out");
-    ASSERT_TRUE(real.iniciar_programa("notepad.exe", "premios.log"));
-    EXPECT_EQ(esperar(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
-    EXPECT_FALSE(QFile::exists(pasta + "/errado.out"));
+  PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
+  plat::Lancador real;
+  real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
+  EXPECT_EQ(esperar(pasta + "/certo.out"), ("https://www.lumevanta.pt/suporte|" + pasta + "/bin").toLocal8Bit());
+  QFile::remove(pasta + "/certo.out");
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", "premios.log"));
+  EXPECT_EQ(esperar(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
+  EXPECT_FALSE(QFile::exists(pasta + "/errado.out"));
 }

@@ -79,7 +79,7 @@ TEST_F(Light, RunStoppedEarly) {
 // lines, its alert box, then the report written and opened at the end.
 TEST_F(Light, ListedHitAlertAndReport) {
   auto &s = SearchingFirstPrize::get();
-  s.Check8.click();  // 4+0 too
+  s.Check8.click();   // 4+0 too
   s.Check11.click();  // one step box, answered No
   EXPECT_EQ(s.Check9.value(), 0);
   EXPECT_EQ(s.Check1.value(), 0);
@@ -93,7 +93,8 @@ TEST_F(Light, ListedHitAlertAndReport) {
   EXPECT_EQ(harness::caixas()[0].titulo, QStringLiteral(" -> Debug 'Passo-a-passo'..."));
   EXPECT_TRUE(harness::caixas()[0].texto.contains(QStringLiteral("Apostas simuladas: 1\r")));
   const QString padrao = s.List1.item(2);
-  ASSERT_TRUE(padrao.startsWith("4-0  -  Aposta nº ") || padrao.startsWith("4-1  -  Aposta nº ")) << padrao.toStdString();
+  ASSERT_TRUE(padrao.startsWith("4-0  -  Aposta nº ") || padrao.startsWith("4-1  -  Aposta nº "))
+      << padrao.toStdString();
   const plat::Caixa &uau = harness::caixas()[1];
   EXPECT_EQ(uau.titulo, QStringLiteral("-> Uau! Conseguiu um ") + padrao.left(3));
   EXPECT_TRUE(uau.texto.contains(QStringLiteral("Pelos valores do Concurso 2015/031 de 17-04-2015\rganharia ")));

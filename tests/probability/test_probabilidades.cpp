@@ -91,8 +91,10 @@ TEST_F(Probabilidades, CalculatorAndHelpBox) {
   p.Text8.set_text("50");
   p.Text9.set_text("5");
   p.Label63.mouse_move();
-  EXPECT_EQ(p.Label68.caption(),
-            QStringLiteral("Quantas combinações de 5 elementos não repetidos é possível fazer de entre 50 elementos diferentes ?"));
+  EXPECT_EQ(
+      p.Label68.caption(),
+      QStringLiteral(
+          "Quantas combinações de 5 elementos não repetidos é possível fazer de entre 50 elementos diferentes ?"));
   // The help box opens only from the default text.
   p.Label68.click();
   p.mover_rato(10, 10);
@@ -127,8 +129,8 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   harness::ao_ceder([&p, conta, &fechou] {
     ++*conta;
     if (*conta == 3) {
-      fechou = p.unload();               // refused under a run
-      p.Check14.click();                 // "Mais velocidade" on
+      fechou = p.unload();  // refused under a run
+      p.Check14.click();    // "Mais velocidade" on
       EXPECT_EQ(p.Label83.caption(), QStringLiteral("Total Gasto €"));
     }
     if (*conta == 520) {
@@ -186,16 +188,16 @@ TEST_F(Probabilidades, RunStoppedEarly) {
 TEST_F(Probabilidades, TopTierHitIsAlertedAndLogged) {
   auto &p = janela();
   // The first key the run will draw, worked out on a copy of the generator.
-  Aleatorio &gerador = aleatorio();
-  Aleatorio copia = gerador;
+  plat::Aleatorio &gerador = plat::aleatorio();
+  plat::Aleatorio copia = gerador;
   const std::uint64_t chamadas = chamadas_dois_digitos();
-  definir_aleatorio(&copia);
+  plat::definir_aleatorio(&copia);
   ChaveSorteada k;
   {
     SorteioDoisDigitos s;
     sortear_chave(s, k);
   }
-  definir_aleatorio(&gerador);
+  plat::definir_aleatorio(&gerador);
   definir_chamadas_dois_digitos(chamadas);
   const QString sorteada = linha_da_chave(k);
   std::array<QString, 7> textos;
@@ -236,8 +238,8 @@ TEST_F(Probabilidades, SeededRunsRepeatExactly) {
   const std::uint64_t chamadas = chamadas_dois_digitos();
   std::vector<QString> vistas[2];
   for (auto &v : vistas) {
-    Aleatorio semente(4242);
-    definir_aleatorio(&semente);
+    plat::Aleatorio semente(4242);
+    plat::definir_aleatorio(&semente);
     definir_chamadas_dois_digitos(chamadas);
     parar_na_cedencia(p, 800);
     harness::responder(mb::RespOK);

@@ -108,9 +108,10 @@ TEST(Simulacao, LogLinesYearsAndLightLines) {
   EXPECT_EQ(titulo_alerta(10), "Alerta de 10º Prémio - 3+0");
   EXPECT_EQ(linha_premio_referencia(1, 15000000, "2015/031 de 17-04-2015"),
             "Prémio 5+2 : 15.000.000,00€ (2015/031 de 17-04-2015)");
-  EXPECT_EQ(texto_fim_probabilidades(false),
-            "Ops! Você terminou a Simulação antes do tempo! Ainda assim,\rverifique se o resultado 'bateu' certo com as "
-            "probabilidades...");
+  EXPECT_EQ(
+      texto_fim_probabilidades(false),
+      "Ops! Você terminou a Simulação antes do tempo! Ainda assim,\rverifique se o resultado 'bateu' certo com as "
+      "probabilidades...");
   const QStringList fim = texto_fim_light(520, 2).split(QChar('\r'));
   ASSERT_EQ(fim.size(), 19);
   EXPECT_EQ(fim[0], QStringLiteral("A SIMULAÇÃO TERMINOU! As minhas conclusões..."));

@@ -24,10 +24,10 @@ class MaximoRepetidos : public ::testing::Test {
  protected:
   void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
   static void escrever(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));
+    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
   }
   static QStringList linhas(const QString &nome) {
-    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
     if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
     return l;
   }
@@ -59,8 +59,8 @@ TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
   j.Timer1.disparar();
   EXPECT_EQ(j.File1.file_name(), "b.txt");
   EXPECT_EQ(j.List2.list_count(), 7);
-  EXPECT_EQ(lista(j.List1), (QStringList{disjunta(1), disjunta(2), "16-29-32-36-41 + 07+09",
-                                         "01 02 03 04 05 + 00 00"}));
+  EXPECT_EQ(lista(j.List1),
+            (QStringList{disjunta(1), disjunta(2), "16-29-32-36-41 + 07+09", "01 02 03 04 05 + 00 00"}));
   EXPECT_EQ(j.List1.list_index(), 0);
   EXPECT_EQ(j.Label6.caption(), "4");
   EXPECT_EQ(j.Label11.caption(), "7");
@@ -131,7 +131,8 @@ TEST_F(MaximoRepetidos, SelectionFromAStartKeyWithRejectLinesReportAndRemoval) {
   ASSERT_EQ(r.size(), 7 + 5 + 5);
   EXPECT_EQ(r[1], "Ficheiro Analisado: b.txt");
   EXPECT_EQ(r[2], QString::fromUtf8("(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves? Entre 0 e 2  -> "
-                                    "chave inicial -> ") + a);
+                                    "chave inicial -> ") +
+                      a);
   EXPECT_EQ(r[5], "-> " + enderecos_filtros::repetidos);
   EXPECT_EQ(r.mid(7, 5), lista(j.List2));
   EXPECT_TRUE(r[13].startsWith("Lumevanta 5+2"));
@@ -203,7 +204,7 @@ QString correr_e_clicar_fechar(int chaves) {
   QStringList k;
   for (int i = 0; i < chaves; ++i) k << disjunta(i % 10);
   harness::escrever_ficheiro("a.txt", "x\r\n");
-  harness::escrever_ficheiro("b.txt", para_cp1252(k.join("\r\n")));
+  harness::escrever_ficheiro("b.txt", plat::para_cp1252(k.join("\r\n")));
   auto &j = Maximo_Repetidos::get();
   j.Timer1.disparar();
   int cedencias = 0;
@@ -267,8 +268,8 @@ TEST_F(MaximoRepetidos, HintsAndSmallButtons) {
   escrever("b.txt", {disjunta(4)});
   auto &j = abrir();
   j.List1.mouse_move();
-  EXPECT_EQ(j.Label16.caption(), QString::fromUtf8("A chave selecionada na ListBox Amarela é ") + disjunta(4) +
-                                      ". Confirma?...");
+  EXPECT_EQ(j.Label16.caption(),
+            QString::fromUtf8("A chave selecionada na ListBox Amarela é ") + disjunta(4) + ". Confirma?...");
   j.mover_rato(10, 10);
   EXPECT_EQ(j.Label16.caption(),
             QString::fromUtf8("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda..."));

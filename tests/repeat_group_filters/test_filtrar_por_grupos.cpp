@@ -15,14 +15,12 @@ namespace {
 
 class FiltrarPorGrupos : public ::testing::Test {
  protected:
-  void SetUp() override {
-    harness::lancador().programas_existentes.insert("notepad.exe");
-  }
+  void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
   static void escrever(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));
+    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
   }
   static QStringList linhas(const QString &nome) {
-    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
     if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
     return l;
   }
@@ -122,14 +120,14 @@ TEST_F(FiltrarPorGrupos, FilteringKeepsKeysWhoseEveryGroupCountIsInRange) {
                           "01-02-03-04-41 + 05+06",    // g1: 4 -> fails group 1
                           "02 03 30 31 40 + 05 06"});  // quick-play: g1 2, g3 1 -> kept
   auto &j = abrir();
-  grupo(j, 1, {1, 2, 3, 4}, 7);   // Entre 1 e 2
-  grupo(j, 3, {40, 41, 50}, 6);   // Um
+  grupo(j, 1, {1, 2, 3, 4}, 7);  // Entre 1 e 2
+  grupo(j, 3, {40, 41, 50}, 6);  // Um
   j.msgbox_sempre.click();
-  harness::responder({plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespNo,
-                      plat::mb::RespOK});
+  harness::responder(
+      {plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
   j.Label13.click();
-  EXPECT_EQ(lista(j.List9), (QStringList{"01-02-30-40-33 + 05+06", "01-01-02-40-33 + 05+06",
-                                         "02 03 30 31 40 + 05 06"}));
+  EXPECT_EQ(lista(j.List9),
+            (QStringList{"01-02-30-40-33 + 05+06", "01-01-02-40-33 + 05+06", "02 03 30 31 40 + 05 06"}));
   const auto &cx = harness::caixas();
   ASSERT_EQ(cx.size(), 6u);  // five keys with boxes, then No: no more boxes, then the end box
   EXPECT_TRUE(j.nunca_mostrar.checked());
@@ -142,10 +140,10 @@ TEST_F(FiltrarPorGrupos, FilteringKeepsKeysWhoseEveryGroupCountIsInRange) {
                          "Quer continuar a ver as MsgBoxes do Debug?"}));
   EXPECT_EQ(cx[2].titulo, "-> REJEITAR esta chave!");
   EXPECT_EQ(cx[2].estilo, plat::mb::YesNo | plat::mb::Critical);
-  EXPECT_EQ(cx[2].texto.split('\r').mid(0, 6),
-            (QStringList{"-> Chave: 07-08-09-10-11 + 01+02", "", QString::fromUtf8("-> 0 números no Grupo 1"),
-                         QString::fromUtf8("-> Condição: Entre 1 e 2 ( NÃO CUMPRE! )"), "-> Grupo 1: 01 02 03 04 ",
-                         ""}));
+  EXPECT_EQ(
+      cx[2].texto.split('\r').mid(0, 6),
+      (QStringList{"-> Chave: 07-08-09-10-11 + 01+02", "", QString::fromUtf8("-> 0 números no Grupo 1"),
+                   QString::fromUtf8("-> Condição: Entre 1 e 2 ( NÃO CUMPRE! )"), "-> Grupo 1: 01 02 03 04 ", ""}));
   // Group 3 fails after group 1 passed: group 1's block, then group 3's failing block.
   EXPECT_EQ(cx[3].texto.split('\r').mid(2, 8),
             (QStringList{QString::fromUtf8("-> 1 número no Grupo 1"), QString::fromUtf8("-> Condição: Entre 1 e 2"),
@@ -189,7 +187,7 @@ TEST_F(FiltrarPorGrupos, ARunLocksTheWindowButTheDebugMenuAndTheHelpLink) {
     if (verificado) return;
     verificado = true;
     for (plat::Control *c : std::initializer_list<plat::Control *>{&j.Label13, &j.Label3, &j.Combo2, &j.Combo6,
-                                                                    &j.List2, &j.Label15, &j.Label1, &j.Label12})
+                                                                   &j.List2, &j.Label15, &j.Label1, &j.Label12})
       EXPECT_FALSE(c->enabled()) << c->nome().toStdString();
     EXPECT_TRUE(j.Label14.enabled());
     EXPECT_TRUE(j.msgbox_sempre.enabled());

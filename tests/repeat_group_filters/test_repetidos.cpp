@@ -52,8 +52,8 @@ TEST(Intervalos, TheTwentyOneChoicesAndTheirBounds) {
     int indice;
     const char *texto;
     int minimo, maximo;
-  } casos[] = {{0, "Zero", 0, 0}, {2, "Entre 0 e 2", 0, 2}, {5, "Entre 0 e 5", 0, 5}, {6, "Um", 1, 1},
-               {15, "Três", 3, 3},  {17, "Entre 3 e 5", 3, 5}, {20, "Cinco", 5, 5}};
+  } casos[] = {{0, "Zero", 0, 0},  {2, "Entre 0 e 2", 0, 2},  {5, "Entre 0 e 5", 0, 5}, {6, "Um", 1, 1},
+               {15, "Três", 3, 3}, {17, "Entre 3 e 5", 3, 5}, {20, "Cinco", 5, 5}};
   for (const Caso &c : casos) {
     Limite l;
     definir_intervalo(c.indice, l);
@@ -153,8 +153,7 @@ TEST(Repetidos, RejectLinesAndBoxes) {
   EXPECT_EQ(linha_rejeitada_selecao(b, 3, a + "  resto"),
             b + "  REJEITAR ! -> TEM 3 NÚMEROS IGUAIS AOS DE OUTRA CHAVE JÁ ACEITE: " + a);
   EXPECT_EQ(linha_rejeitada_exclusao(a, 4, b), a + "  REJEITAR ! -> TEM 4 NÚMEROS IGUAIS AOS DA CHAVE " + b);
-  const QStringList rej =
-      caixa_rejeitar_selecao("P?", "Entre 0 e 2", 3, b, a, a).split('\r');
+  const QStringList rej = caixa_rejeitar_selecao("P?", "Entre 0 e 2", 3, b, a, a).split('\r');
   ASSERT_EQ(rej.size(), 14);
   EXPECT_EQ(rej[3], "REJEITAR A CHAVE ABAIXO PORQUE TEM 3 NÚMEROS IGUAIS A OUTRA JÁ ACEITE ANTERIORMENTE!");
   EXPECT_EQ(rej[6], a + " -> esta chave já tinha sido aceite...");
@@ -175,8 +174,10 @@ TEST(Repetidos, ExplanationsByCountOfAcceptedKeys) {
     int c;
     const char *l17, *l18;
   } casos[] = {
-      {1, "-> Nenhuma (outra) chave cumpre a Condição definida...", "-> Nenhuma chave tem três números repetidos entre si."},
-      {2, "-> Apenas outra chave cumpre a Condição definida...", "-> Ambas as chaves têm três números repetidos entre si."},
+      {1, "-> Nenhuma (outra) chave cumpre a Condição definida...",
+       "-> Nenhuma chave tem três números repetidos entre si."},
+      {2, "-> Apenas outra chave cumpre a Condição definida...",
+       "-> Ambas as chaves têm três números repetidos entre si."},
       {150, "-> 150 chaves cumprem a Condição definida...", "-> Todas as chaves têm três números repetidos entre si."},
   };
   for (const Caso &c : casos) {
@@ -203,9 +204,13 @@ TEST(Repetidos, ReportLinesByCode) {
   r.condicao = "COND";
   r.ajuda = "http://x";
   r.linhas = {"K1", "K2"};
-  const std::vector<QString> cabecalho = {"", "Ficheiro Analisado: f.txt", "COND", "",
+  const std::vector<QString> cabecalho = {"",
+                                          "Ficheiro Analisado: f.txt",
+                                          "COND",
+                                          "",
                                           "Visite o link abaixo para entender como é feita a filtragem neste Módulo:",
-                                          "-> http://x", ""};
+                                          "-> http://x",
+                                          ""};
   std::vector<QString> esperado = cabecalho;
   esperado.insert(esperado.end(), {"K1", "K2"});
   EXPECT_EQ(linhas_relatorio_repetidos(r), esperado);
@@ -218,6 +223,5 @@ TEST(Repetidos, ReportLinesByCode) {
   EXPECT_EQ(linhas_relatorio_repetidos(r)[2], "");
 
   r.so_relatorio = true;  // on request: no header lines, no interruption lines
-  EXPECT_EQ(linhas_relatorio_repetidos(r),
-            (std::vector<QString>{"", cabecalho[4], cabecalho[5], "", "K1", "K2"}));
+  EXPECT_EQ(linhas_relatorio_repetidos(r), (std::vector<QString>{"", cabecalho[4], cabecalho[5], "", "K1", "K2"}));
 }

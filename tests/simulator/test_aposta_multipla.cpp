@@ -43,8 +43,7 @@ TEST(ApostaMultipla, CellsOfTheTable) {
       {"6+2", "1+0", {}},
       {"6+2", "0+0", {}},
   };
-  for (const Caso &c : casos)
-    EXPECT_EQ(celula_premios(c.tipo, c.padrao), c.esperado) << c.tipo << " " << c.padrao;
+  for (const Caso &c : casos) EXPECT_EQ(celula_premios(c.tipo, c.padrao), c.esperado) << c.tipo << " " << c.padrao;
 }
 
 TEST(ApostaMultipla, TypesAndTheirSimpleBets) {
@@ -53,9 +52,8 @@ TEST(ApostaMultipla, TypesAndTheirSimpleBets) {
   EXPECT_EQ(tipos_aposta_multipla[9], "6+2");
   EXPECT_EQ(tipos_aposta_multipla.back(), "11+2");
   const std::pair<const char *, std::int64_t> casos[] = {
-      {"5+3", 3},  {"6+2", 6},   {"10+3", 756}, {"11+2", 462}, {"7+9", 756}, {"9+4", 756}, {"6+11", 330},
-      {"5+2", 0},  {"7+10", 0},  {"8+6", 0},    {"9+5", 0},    {"10+4", 0},  {"11+3", 0},  {"12+2", 0},
-      {"0+0", 0},  {"4+11", 0},
+      {"5+3", 3},  {"6+2", 6}, {"10+3", 756}, {"11+2", 462}, {"7+9", 756}, {"9+4", 756}, {"6+11", 330}, {"5+2", 0},
+      {"7+10", 0}, {"8+6", 0}, {"9+5", 0},    {"10+4", 0},   {"11+3", 0},  {"12+2", 0},  {"0+0", 0},    {"4+11", 0},
   };
   for (const auto &[tipo, n] : casos) EXPECT_EQ(apostas_simples_tipo(tipo), n) << tipo;
 }
@@ -65,7 +63,8 @@ TEST(ApostaMultipla, EveryCellAgreesWithTheSimpleBetsItStandsFor) {
   int escalao[6][3];
   for (auto &l : escalao) std::fill(std::begin(l), std::end(l), -1);
   for (int k = 0; k < 13; ++k)
-    escalao[tabela_premios[size_t(k)].section('+', 0, 0).toInt()][tabela_premios[size_t(k)].section('+', 1, 1).toInt()] = k;
+    escalao[tabela_premios[size_t(k)].section('+', 0, 0).toInt()]
+           [tabela_premios[size_t(k)].section('+', 1, 1).toInt()] = k;
   int celulas_zero = 0;
   for (const QString &tipo : tipos_aposta_multipla) {
     const int n = tipo.section('+', 0, 0).toInt(), m = tipo.section('+', 1, 1).toInt();

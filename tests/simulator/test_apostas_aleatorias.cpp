@@ -34,12 +34,12 @@ QString texto_alerta(std::size_t s, const ChaveJogo &jogo, int idx) {
   return QString::number(s) + QLatin1Char('|') + texto_chave_jogo(jogo) + QLatin1Char('|') + QString::number(idx);
 }
 
-void seguintes(Aleatorio &g, Registo &r) {
+void seguintes(plat::Aleatorio &g, Registo &r) {
   for (int i = 0; i < 5; ++i) r.seguintes.push_back(g.rnd());
 }
 
 Registo pela_regra(const Cenario &c, std::uint64_t semente) {
-  Aleatorio g(semente);
+  plat::Aleatorio g(semente);
   Registo r;
   const std::vector<ChaveJogo> sorteadas = ler_chaves_jogo(c.sorteadas);
   std::array<bool, kPadroes> alerta{};
@@ -79,7 +79,7 @@ Registo pela_regra(const Cenario &c, std::uint64_t semente) {
 }
 
 Registo pela_corrida(const Cenario &c, std::uint64_t semente) {
-  Aleatorio g(semente);
+  plat::Aleatorio g(semente);
   Registo r;
   CorridaSimples k;
   k.sorteadas = ler_chaves_jogo(c.sorteadas);
@@ -129,7 +129,7 @@ TEST(ApostasAleatorias, TheRunPlaysTheBetsOfThePlainRuleBitForBit) {
   const Cenario cenarios[] = {
       {sorteadas, 700, {}, -1},
       {sorteadas, 333, {1, 3, 4, 7}, -1},  // 0+1, 1+0, 1+1 and 2+1 alerts, switched off as they go
-      {sorteadas, 1000, {0, 6}, 9},         // stopped at the ninth yield
+      {sorteadas, 1000, {0, 6}, 9},        // stopped at the ninth yield
       {{sorteadas[0]}, 1, {5}, -1},
       {sorteadas, 0, {}, -1},
   };

@@ -26,7 +26,7 @@ TEST(Simulacao, HitsCountEachValueOnceAndTextFieldsMatchOnlyTheSameText) {
       {"07-07-07-07-07 + 05+05", "07-07-07-07-07 + 05+05", {1, 1}},
       {"55-60-99-00-01 + 12+00", "99-00-01-02-03 + 00+12", {3, 2}},  // fields beyond the ranges
       {"10 11 12 13 14 + 00 00", "10-11-12-13-14 + 01+02", {5, 0}},
-      {"", "04-20-25-37-39 + 07+09", {0, 0}},                          // an empty line hits nothing
+      {"", "04-20-25-37-39 + 07+09", {0, 0}},                        // an empty line hits nothing
       {"ab-20-25-37-39 + 07+xx", "ab-20-25-37-39 + 07+xx", {5, 2}},  // text fields: the same text
       {"ab-20-25-37-39 + 07+xx", "ba-20-25-37-39 + 07+x1", {4, 1}},
   };
@@ -42,7 +42,7 @@ TEST(Simulacao, HitsCountEachValueOnceAndTextFieldsMatchOnlyTheSameText) {
 }
 
 TEST(Simulacao, RandomBetsAndKeysAreValid) {
-  Aleatorio g(3);
+  plat::Aleatorio g(3);
   std::set<int> numeros, estrelas;
   for (int i = 0; i < 5000; ++i) {
     const ChaveJogo a = aposta_aleatoria(g);
@@ -71,8 +71,8 @@ TEST(Simulacao, RandomBetsAndKeysAreValid) {
 }
 
 TEST(Simulacao, TypedCountsAreWholeNumbersFromOneTo9999) {
-  const std::pair<const char *, bool> casos[] = {{"1", true},    {"9999", true}, {"100", true}, {"12ab", true},
-                                                 {"0", false},   {"", false},    {"x", false},  {"-1", false},
+  const std::pair<const char *, bool> casos[] = {{"1", true},    {"9999", true}, {"100", true},  {"12ab", true},
+                                                 {"0", false},   {"", false},    {"x", false},   {"-1", false},
                                                  {"2.5", false}, {"1e4", false}, {"9e99", false}};
   for (const auto &[t, ok] : casos) EXPECT_EQ(contagem_valida(t), ok) << t;
 }

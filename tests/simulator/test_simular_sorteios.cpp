@@ -7,9 +7,9 @@
 #include <QFile>
 #include <set>
 
-#include "common/servicos.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "common/servicos.h"
 #include "platform/cp1252.h"
 #include "simulator/fazendo_chaves.h"
 #include "simulator/simular_sorteios.h"
@@ -29,7 +29,7 @@ class Simulador : public ::testing::Test {
   }
   static simular_sorteios &janela() { return simular_sorteios::get(); }
   static QStringList linhas_ficheiro(const QString &nome) {
-    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
     if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
     return l;
   }
@@ -151,8 +151,9 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   listas({"04-20-25-37-39 + 07+09", "04-20-25-41-44 + 09+11", "01-02-03-04-05 + 01+02"}, {"04-20-25-37-39 + 07+09"});
   j.Label3.click();
   const QStringList c = j.Label17.caption().split('\r');
-  EXPECT_EQ(c[4], "2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que prémios "
-                  "teríamos tido com ela...");
+  EXPECT_EQ(c[4],
+            "2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que prémios "
+            "teríamos tido com ela...");
   EXPECT_EQ(c[6], "(*) A Sociedade joga todas as semanas com esta APOSTA FIXA!");
   EXPECT_EQ(c[8], "Portanto, vamos simular 3 apostas simples:");
   simular();
@@ -166,7 +167,6 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   EXPECT_EQ(chave_atual.numero1, "01");
   EXPECT_EQ(aposta_atual.estrela2, "09");
 }
-
 
 TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
   auto &j = janela();
@@ -227,8 +227,9 @@ TEST_F(Simulador, AlertsAskInTheirOrderAndNoSwitchesThemOff) {
   simular();
   ASSERT_EQ(harness::caixas().size(), 1u);
   EXPECT_EQ(harness::caixas()[0].titulo, "Alerta de 1º Prémio: Prémio 5+2");
-  EXPECT_EQ(harness::caixas()[0].texto, "04-20-25-37-39 + 07+09 <- chave sorteada\r04-20-25-37-39 + 07+09 <- a "
-                                        "aposta\r\rQuer continuar a ver os Alertas de 1º Prémio 5+2 ?");
+  EXPECT_EQ(harness::caixas()[0].texto,
+            "04-20-25-37-39 + 07+09 <- chave sorteada\r04-20-25-37-39 + 07+09 <- a "
+            "aposta\r\rQuer continuar a ver os Alertas de 1º Prémio 5+2 ?");
   EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::YesNo | plat::mb::Question);
   EXPECT_EQ(j.Check64.value(), 0);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 4 (100,00%)");
@@ -319,8 +320,8 @@ TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
   EXPECT_EQ(r[4], "Apostas processadas: 100 (100,00%)");
   EXPECT_EQ(j.List5.itens(), antes);
   // The last random bet played: five different numbers, two different stars, in range.
-  const QString aposta = aposta_atual.numero1 + aposta_atual.numero2 + aposta_atual.numero3 + aposta_atual.numero4 +
-                         aposta_atual.numero5;
+  const QString aposta =
+      aposta_atual.numero1 + aposta_atual.numero2 + aposta_atual.numero3 + aposta_atual.numero4 + aposta_atual.numero5;
   std::set<int> n;
   for (int i = 0; i < 5; ++i) n.insert(aposta.mid(2 * i, 2).toInt());
   EXPECT_EQ(n.size(), 5u);
@@ -328,7 +329,6 @@ TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
   EXPECT_LE(*n.rbegin(), 50);
   EXPECT_NE(aposta_atual.estrela1, aposta_atual.estrela2);
 }
-
 
 // ---- Multiple bets --------------------------------------------------------------------
 
@@ -345,8 +345,9 @@ TEST_F(Simulador, GridTypesAndTheirRefusal) {
   j.Label16.click();
   ASSERT_EQ(harness::caixas().size(), 1u);
   EXPECT_EQ(harness::caixas()[0].titulo, "Apostas Múltiplas não permitidas!");
-  EXPECT_EQ(harness::caixas()[0].texto, "As Apostas Múltiplas permitidas são:\r\r5+3 a 5+11\r6+2 a 6+11\r7+2 a 7+9\r"
-                                        "8+2 a 8+5\r9+2 a 9+4\r10+2 a 10+3\r11+2\r");
+  EXPECT_EQ(harness::caixas()[0].texto,
+            "As Apostas Múltiplas permitidas são:\r\r5+3 a 5+11\r6+2 a 6+11\r7+2 a 7+9\r"
+            "8+2 a 8+5\r9+2 a 9+4\r10+2 a 10+3\r11+2\r");
   EXPECT_FALSE(j.Picture1.visible());
   EXPECT_TRUE(j.caixa_numero(1).enabled());
   j.caixa_numero(6).click();
@@ -490,9 +491,8 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
   });
   j.Label9.click();
   EXPECT_EQ(j.List5.back_color(), plat::cores::sistema_fundo_janela);
-  EXPECT_EQ(progresso, (std::vector<QString>{"Progresso:", "Tarefa executada em 41,67%",
-                                             "Tarefa executada em 83,33%", "Tarefa executada em 100,00%",
-                                             "Tarefa executada em 41,67%",
+  EXPECT_EQ(progresso, (std::vector<QString>{"Progresso:", "Tarefa executada em 41,67%", "Tarefa executada em 83,33%",
+                                             "Tarefa executada em 100,00%", "Tarefa executada em 41,67%",
                                              "Tarefa executada em 83,33%"}));
 
   struct Caso {
@@ -522,27 +522,25 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
 // ---- Import, the fixed bet and the exports ---------------------------------------------
 
 TEST_F(Simulador, ImportTakesEveryKeyLayoutAndSkipsTheRest) {
-  harness::escrever_ficheiro(
-      "minhas.txt",
-      para_cp1252("Cabeçalho\r\n"
-                  "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09\r\n"
-                  "04-20-25-37-39 + 07+09\r\n"
-                  "\r\n"
-                  "01 02 03 04 05+06 07\r\n"
-                  "10 11 12 13 14\r\n"
-                  "21 22 23 24 25 + 01 02\r\n"
-                  "04-20-25-37-39 + 07+09\r\n"
-                  "10-11-12-13-14\n"
-                  "44-45-46-47-48 + 10+11"));
+  harness::escrever_ficheiro("minhas.txt", plat::para_cp1252("Cabeçalho\r\n"
+                                                             "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09\r\n"
+                                                             "04-20-25-37-39 + 07+09\r\n"
+                                                             "\r\n"
+                                                             "01 02 03 04 05+06 07\r\n"
+                                                             "10 11 12 13 14\r\n"
+                                                             "21 22 23 24 25 + 01 02\r\n"
+                                                             "04-20-25-37-39 + 07+09\r\n"
+                                                             "10-11-12-13-14\n"
+                                                             "44-45-46-47-48 + 10+11"));
   auto &j = janela();
   j.File1.refresh();
   j.File1.set_list_index(1);
   ASSERT_EQ(j.File1.file_name(), "minhas.txt");
   j.Label13.click();
-  EXPECT_EQ(j.List4.itens(), (std::vector<QString>{"16-29-32-36-41 + 07+09", "04-20-25-37-39 + 07+09",
-                                                   "01-02-03-04-05 + 06+07", "10 11 12 13 14 + 00 00",
-                                                   "21 22 23 24 25 + 01 02", "04-20-25-37-39 + 07+09",
-                                                   "44-45-46-47-48 + 10+11"}));
+  EXPECT_EQ(j.List4.itens(),
+            (std::vector<QString>{"16-29-32-36-41 + 07+09", "04-20-25-37-39 + 07+09", "01-02-03-04-05 + 06+07",
+                                  "10 11 12 13 14 + 00 00", "21 22 23 24 25 + 01 02", "04-20-25-37-39 + 07+09",
+                                  "44-45-46-47-48 + 10+11"}));
   EXPECT_EQ(j.Text1.text(), "7");
   EXPECT_EQ(j.List4.list_index(), 0);
   EXPECT_EQ(j.List5.list_count(), 100);
@@ -554,8 +552,9 @@ TEST_F(Simulador, ImportTakesEveryKeyLayoutAndSkipsTheRest) {
   harness::responder(plat::mb::RespYes);
   j.Label12.click();
   ASSERT_EQ(harness::caixas().size(), 1u);
-  EXPECT_EQ(harness::caixas()[0].texto, "O ficheiro vazio.txt não contém chaves válidas!\rQuer abrir o ficheiro para "
-                                        "verificar?");
+  EXPECT_EQ(harness::caixas()[0].texto,
+            "O ficheiro vazio.txt não contém chaves válidas!\rQuer abrir o ficheiro para "
+            "verificar?");
   EXPECT_EQ(harness::caixas()[0].titulo, "Ops!! Não encontro chaves válidas no ficheiro!");
   EXPECT_EQ(harness::lancador().chamadas.back().caminho, "vazio.txt");
   EXPECT_EQ(j.List5.list_count(), 100);
@@ -627,9 +626,9 @@ TEST_F(Simulador, QuickPlayExportAndSorting) {
   EXPECT_EQ(ficheiro_a_abrir, QDir(harness::pasta()).filePath("chaves.log"));
 
   j.Label37.click();
-  EXPECT_EQ(j.List4.itens(), (std::vector<QString>{"01-02-03-04-05 + 01+02", "04 20 25 37 39 + 07 09",
-                                                   "04-20-25-37-39 + 07+09", "10 11 12 13 14 + 00 00",
-                                                   "44-45-46-47-48 + 10+11"}));
+  EXPECT_EQ(j.List4.itens(),
+            (std::vector<QString>{"01-02-03-04-05 + 01+02", "04 20 25 37 39 + 07 09", "04-20-25-37-39 + 07+09",
+                                  "10 11 12 13 14 + 00 00", "44-45-46-47-48 + 10+11"}));
   EXPECT_EQ(j.List4.list_index(), 0);
 }
 

@@ -56,7 +56,7 @@ TEST(StartWindow, LoadBuildsTheHistoryAndThePrizeValues) {
 TEST(StartWindow, LoadRewritesChavesTxt) {
   harness::escrever_ficheiro("chaves.txt", "editado pelo utilizador\r\n");
   lumevanta_inicio::get();
-  const QString texto = de_cp1252(harness::ler_ficheiro("chaves.txt"));
+  const QString texto = plat::de_cp1252(harness::ler_ficheiro("chaves.txt"));
   ASSERT_TRUE(texto.endsWith("\r\n"));
   const QStringList linhas = texto.left(texto.size() - 2).split("\r\n");
   ASSERT_EQ(linhas.size(), 795);
@@ -174,8 +174,9 @@ TEST(Tour, SlidesCycleAndTheBarFlashes) {
     j.Timer1.disparar();
     titulos.push_back(j.Label11.caption());
     if (i == 3) {
-      EXPECT_EQ(j.Label12.caption(), "> Nenhum de nós é tão bom como NÓS TODOS JUNTOS!\r> Jogue na nossa Sociedade: "
-                                     "é mais barato, joga mais apostas, acerta mais vezes!");
+      EXPECT_EQ(j.Label12.caption(),
+                "> Nenhum de nós é tão bom como NÓS TODOS JUNTOS!\r> Jogue na nossa Sociedade: "
+                "é mais barato, joga mais apostas, acerta mais vezes!");
     }
   }
   EXPECT_EQ(titulos, (std::vector<QString>{"Verificar Apostas...", "Sistemas e Desdobramentos...", "Agenda...",
@@ -280,13 +281,14 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
     a.Combo2.set_text("04");
     a.Combo3.set_text("18");
     a.Text1.set_text("pagar a sociedade");
-    a.Label1.click();   // Adicionar
+    a.Label1.click();  // Adicionar
     harness::responder(RespOK);
     a.Label6.click();   // Salvar
     a.Label11.click();  // Terminar
   });
   j.Label1.click();
-  EXPECT_EQ(de_cp1252(harness::ler_ficheiro("alertas.dat")).section("\r\n", 0, 0), "2015-04-18 - Pagar a sociedade");
+  EXPECT_EQ(plat::de_cp1252(harness::ler_ficheiro("alertas.dat")).section("\r\n", 0, 0),
+            "2015-04-18 - Pagar a sociedade");
 
   plat::descarregar_todos();  // a new run
   auto &k = lumevanta_inicio::get();
@@ -307,7 +309,7 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
   bool fechar_visto = false;
   harness::ao_abrir("pub_end_lumevanta", [&](plat::Form &f) {
     fechar_visto = true;
-    EXPECT_FALSE(k.visivel());  // the start window hid itself first
+    EXPECT_FALSE(k.visivel());                                  // the start window hid itself first
     static_cast<plat::Label *>(f.controlo("Label1"))->click();  // "Fechar"
   });
   ESPERA_FIM(k.fechar_pelo_utilizador());
@@ -350,7 +352,8 @@ TEST(StartWindow, AScreenReaderFindsEveryButtonByRoleAndName) {
   for (QAccessibleInterface *a : todos) {
     if (a->role() == QAccessible::Button) botoes << a->text(QAccessible::Name);
     auto *c = dynamic_cast<plat::WidgetControlo *>(a->object());
-    if (c && dynamic_cast<plat::Shape *>(c->dono)) ADD_FAILURE() << "a shape in the tree: " << c->dono->nome().toStdString();
+    if (c && dynamic_cast<plat::Shape *>(c->dono))
+      ADD_FAILURE() << "a shape in the tree: " << c->dono->nome().toStdString();
     EXPECT_NE(a->role(), QAccessible::NoRole);
   }
   for (const char *b : {"Analisar Sorteios", "Verificar Apostas", "Sistemas", "Agenda", "Sociedade", "Internet",
@@ -416,7 +419,8 @@ TEST(Agenda, AnUnsavableAgendaDoesNotHoldTheProgram) {
   EXPECT_EQ(harness::ler_ficheiro("alertas.dat"), agenda);
 
   harness::responder(RespYes);  // leave without the reminders saved
-  harness::ao_abrir("pub_end_lumevanta", [](plat::Form &f) { static_cast<plat::Label *>(f.controlo("Label1"))->click(); });
+  harness::ao_abrir("pub_end_lumevanta",
+                    [](plat::Form &f) { static_cast<plat::Label *>(f.controlo("Label1"))->click(); });
   ESPERA_FIM(j.fechar_pelo_utilizador());
   EXPECT_TRUE(harness::caixas().back().texto.contains(QString::fromUtf8("não foi possível gravar a Agenda")));
   EXPECT_EQ(harness::janelas_abertas().back(), "pub_end_lumevanta");

@@ -12,7 +12,6 @@
 #include <map>
 #include <set>
 
-
 #include "agenda_links/Alertas.h"
 #include "agenda_links/Sociedades.h"
 #include "agenda_links/internet_em.h"
@@ -49,30 +48,30 @@ const Janela &janela(const char *nome);
 
 const std::vector<Janela> &janelas() {
   static const std::vector<Janela> t = {
-      {"lumevanta_inicio", [] () -> plat::Form & { return lumevanta_inicio::get(); }, 12600, 8715, {}},
+      {"lumevanta_inicio", []() -> plat::Form & { return lumevanta_inicio::get(); }, 12600, 8715, {}},
       // The covering label waits beyond the bottom right corner while the window is idle.
-      {"EMform1", [] () -> plat::Form & { return EMform1::get(); }, 13350, 9810, {"Label110"}},
-      {"SaidasConjuntas", [] () -> plat::Form & { return SaidasConjuntas::get(); }, 12540, 9975, {}},
-      {"desdobramentos", [] () -> plat::Form & { return desdobramentos::get(); }, 13065, 8730, {}},
+      {"EMform1", []() -> plat::Form & { return EMform1::get(); }, 13350, 9810, {"Label110"}},
+      {"SaidasConjuntas", []() -> plat::Form & { return SaidasConjuntas::get(); }, 12540, 9975, {}},
+      {"desdobramentos", []() -> plat::Form & { return desdobramentos::get(); }, 13065, 8730, {}},
       // The run panel waits beyond the right edge until a run starts.
-      {"sistemas", [] () -> plat::Form & { return sistemas::get(); }, 13455, 9510, {"Picture1"}},
-      {"Corrigir_Boletins", [] () -> plat::Form & { return Corrigir_Boletins::get(); }, 13065, 8730, {}},
-      {"Brincar", [] () -> plat::Form & { return Brincar::get(); }, 13590, 10200, {}},
-      {"Alertas", [] () -> plat::Form & { return Alertas::get(); }, 12765, 9585, {}},
-      {"internet_em", [] () -> plat::Form & { return internet_em::get(); }, 12405, 8640, {}},
-      {"Sociedades", [] () -> plat::Form & { return Sociedades::get(); }, 12630, 9150, {}},
-      {"pub_end_lumevanta", [] () -> plat::Form & { return pub_end_lumevanta::get(); }, 9465, 6825, {}},
-      {"Filtros", [] () -> plat::Form & { return Filtros::get(); }, 13245, 9660, {}},
-      {"Maximo_Repetidos", [] () -> plat::Form & { return Maximo_Repetidos::get(); }, 12885, 8970, {}},
-      {"filtrar_por_grupos", [] () -> plat::Form & { return filtrar_por_grupos::get(); }, 13185, 9390, {}},
-      {"filtro_avancado", [] () -> plat::Form & { return filtro_avancado::get(); }, 9360, 6030, {}},
-      {"repeticoes", [] () -> plat::Form & { return repeticoes::get(); }, 9045, 10590, {}},
+      {"sistemas", []() -> plat::Form & { return sistemas::get(); }, 13455, 9510, {"Picture1"}},
+      {"Corrigir_Boletins", []() -> plat::Form & { return Corrigir_Boletins::get(); }, 13065, 8730, {}},
+      {"Brincar", []() -> plat::Form & { return Brincar::get(); }, 13590, 10200, {}},
+      {"Alertas", []() -> plat::Form & { return Alertas::get(); }, 12765, 9585, {}},
+      {"internet_em", []() -> plat::Form & { return internet_em::get(); }, 12405, 8640, {}},
+      {"Sociedades", []() -> plat::Form & { return Sociedades::get(); }, 12630, 9150, {}},
+      {"pub_end_lumevanta", []() -> plat::Form & { return pub_end_lumevanta::get(); }, 9465, 6825, {}},
+      {"Filtros", []() -> plat::Form & { return Filtros::get(); }, 13245, 9660, {}},
+      {"Maximo_Repetidos", []() -> plat::Form & { return Maximo_Repetidos::get(); }, 12885, 8970, {}},
+      {"filtrar_por_grupos", []() -> plat::Form & { return filtrar_por_grupos::get(); }, 13185, 9390, {}},
+      {"filtro_avancado", []() -> plat::Form & { return filtro_avancado::get(); }, 9360, 6030, {}},
+      {"repeticoes", []() -> plat::Form & { return repeticoes::get(); }, 9045, 10590, {}},
       // The multiple bet as text lies below the visible area; the alert boxes show it.
-      {"simular_sorteios", [] () -> plat::Form & { return simular_sorteios::get(); }, 13710, 9780, {"Label33"}},
-      {"fazendo_chaves", [] () -> plat::Form & { return fazendo_chaves::get(); }, 6645, 3180, {}},
-      {"probabilidades", [] () -> plat::Form & { return probabilidades::get(); }, 12975, 9135, {}},
+      {"simular_sorteios", []() -> plat::Form & { return simular_sorteios::get(); }, 13710, 9780, {"Label33"}},
+      {"fazendo_chaves", []() -> plat::Form & { return fazendo_chaves::get(); }, 6645, 3180, {}},
+      {"probabilidades", []() -> plat::Form & { return probabilidades::get(); }, 12975, 9135, {}},
       // Tall enough for its bottom band with the same margin as at the top.
-      {"SearchingFirstPrize", [] () -> plat::Form & { return SearchingFirstPrize::get(); }, 10380, 8535, {}},
+      {"SearchingFirstPrize", []() -> plat::Form & { return SearchingFirstPrize::get(); }, 10380, 8535, {}},
   };
   return t;
 }
@@ -100,7 +99,8 @@ QRect na_area_cliente(plat::Form &f, QWidget *w) { return QRect(w->mapTo(f.clien
 bool alcancavel(plat::Control *c) {
   if (!c->enabled()) return false;
   if (dynamic_cast<plat::Shape *>(c) || dynamic_cast<plat::Frame *>(c)) return false;
-  if (dynamic_cast<plat::Label *>(c) || dynamic_cast<plat::Picture *>(c)) return bool(c->on_click) || bool(c->on_dbl_click);
+  if (dynamic_cast<plat::Label *>(c) || dynamic_cast<plat::Picture *>(c))
+    return bool(c->on_click) || bool(c->on_dbl_click);
   return true;  // lists, combo boxes, text boxes, check boxes, option buttons
 }
 
@@ -135,11 +135,11 @@ TEST(EveryWindow, EveryVisibleControlLiesInsideItsWindow) {
         continue;
       }
       ++vistos;
-      EXPECT_TRUE(cliente.contains(r)) << c->nome().toStdString() << " at " << r.x() << "," << r.y() << " "
-                                       << r.width() << "x" << r.height() << " outside " << cliente.width() << "x"
+      EXPECT_TRUE(cliente.contains(r)) << c->nome().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width()
+                                       << "x" << r.height() << " outside " << cliente.width() << "x"
                                        << cliente.height();
-      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->nome().toStdString()
-                                                                      << " sticks out of its container";
+      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+          << c->nome().toStdString() << " sticks out of its container";
     }
     EXPECT_GT(vistos, 0);
     plat::descarregar_todos();
@@ -217,8 +217,8 @@ TEST(EveryWindow, NothingCoversTheTextOfALabel) {
         if (!outro || !widget_a_vista(f, outro) || estacionado(j, f, outro) || !tapa(outro)) continue;
         const QRect comum = area_do_texto(l, w).intersected(o->geometry());
         EXPECT_TRUE(comum.width() < 4 || comum.height() < 4)
-            << l->nome().toStdString() << " is covered by " << outro->nome().toStdString() << " over "
-            << comum.width() << "x" << comum.height();
+            << l->nome().toStdString() << " is covered by " << outro->nome().toStdString() << " over " << comum.width()
+            << "x" << comum.height();
       }
     }
     plat::descarregar_todos();
@@ -240,7 +240,7 @@ std::set<QString> labels(const char *prefixo, int de, int ate) {
 TEST(EveryWindow, FramedLabelsHaveASingleBorderAndNoOthers) {
   std::set<QString> sistemas_com = labels("Label", 18, 78);  // the grid on the run panel
   for (const char *n : {"Label7", "Label8", "Label9", "Label10"}) sistemas_com.insert(QString::fromUtf8(n));
-  std::set<QString> emform1_com = labels("Label", 1, 61);  // the grid
+  std::set<QString> emform1_com = labels("Label", 1, 61);     // the grid
   std::set<QString> simulador_com = labels("Label", 34, 39);  // the list tools
   for (const char *n : {"Label20", "Label21", "Label23", "Label31"}) simulador_com.insert(QString::fromUtf8(n));
   const struct {
@@ -307,8 +307,8 @@ TEST(EveryWindow, ClickableControlsShowTheArrowWithAQuestionMark) {
       QWidget *w = widget_a_vista(f, ctl);
       if (!w) continue;
       EXPECT_NE(ctl->mouse_pointer(), plat::ponteiro::mao) << ctl->nome().toStdString();
-      const bool clicavel = (dynamic_cast<plat::Label *>(ctl) || dynamic_cast<plat::Picture *>(ctl)) &&
-                            ctl->enabled() && ctl->on_click;
+      const bool clicavel =
+          (dynamic_cast<plat::Label *>(ctl) || dynamic_cast<plat::Picture *>(ctl)) && ctl->enabled() && ctl->on_click;
       if (c.exceto.count(ctl->nome())) {
         EXPECT_EQ(ctl->mouse_pointer(), plat::ponteiro::padrao) << ctl->nome().toStdString();
       } else if (clicavel || c.tambem.count(ctl->nome())) {

@@ -6,13 +6,17 @@ namespace {
 
 TEST(Analise, CumulativeTableEntries) {
   const auto t = tabela_combinacoes_acumuladas();
-  const std::pair<int, double> casos[] = {{1, 211876},   {2, 406456},   {3, 584821}, {15, 1794128},
+  const std::pair<int, double> casos[] = {{1, 211876},   {2, 406456},   {3, 584821},  {15, 1794128},
                                           {29, 2098411}, {45, 2118759}, {46, 2118760}};
   for (auto [k, v] : casos) EXPECT_EQ(t[size_t(k)], v) << k;
 }
 
 TEST(Analise, SequentialNumbers) {
-  struct Caso { std::array<int, 5> n; int e1, e2; std::int64_t r5, r2, seq; };
+  struct Caso {
+    std::array<int, 5> n;
+    int e1, e2;
+    std::int64_t r5, r2, seq;
+  };
   const Caso casos[] = {
       {{1, 2, 3, 4, 5}, 1, 2, 1, 1, 1},
       {{46, 47, 48, 49, 50}, 10, 11, 2118760, 55, 116531800},
@@ -63,12 +67,14 @@ TEST(Analise, PanelTexts) {
 TEST(Analise, MarksAndNumbersInCommon) {
   const ChaveTexto k{"02", "24", "30", "34", "39", "08", "11"};
   const QString c = marca_apagada;
-  struct Caso { std::array<QString, 7> p; bool passa; };
+  struct Caso {
+    std::array<QString, 7> p;
+    bool passa;
+  };
   const Caso casos[] = {
-      {{"02", c, c, c, c, c, c}, true},    {{c, c, c, c, "02", c, c}, true},  // numbers in any place
-      {{c, c, c, c, c, "08", c}, true},    {{c, c, c, c, c, c, "08"}, false}, // stars in their place
-      {{"02", c, c, c, "39", "08", "11"}, true}, {{"2", c, c, c, c, c, c}, false},
-      {{c, c, c, c, c, c, c}, true},
+      {{"02", c, c, c, c, c, c}, true},          {{c, c, c, c, "02", c, c}, true},   // numbers in any place
+      {{c, c, c, c, c, "08", c}, true},          {{c, c, c, c, c, c, "08"}, false},  // stars in their place
+      {{"02", c, c, c, "39", "08", "11"}, true}, {{"2", c, c, c, c, c, c}, false},  {{c, c, c, c, c, c, c}, true},
   };
   for (const auto &x : casos) EXPECT_EQ(passa_marcas(x.p, k), x.passa);
   EXPECT_EQ(numeros_comuns({"02", "30", "32", "39", "44"}, k), 3);
@@ -83,8 +89,8 @@ TEST(Analise, CollectionLinesInOrder) {
   EXPECT_EQ(v, (std::vector<QString>{"01", "02", "03", "04", "05"}));
   v.clear();
   linhas_colecao(TipoColecao::Pares, n, v);
-  EXPECT_EQ(v, (std::vector<QString>{"01-02", "01-03", "01-04", "01-05", "02-03", "02-04", "02-05", "03-04",
-                                     "03-05", "04-05"}));
+  EXPECT_EQ(v, (std::vector<QString>{"01-02", "01-03", "01-04", "01-05", "02-03", "02-04", "02-05", "03-04", "03-05",
+                                     "04-05"}));
   v.clear();
   linhas_colecao(TipoColecao::Ternos, n, v);
   EXPECT_EQ(v.size(), 10u);

@@ -60,8 +60,13 @@ TEST_F(Estatisticas, FullAnalysisOfTheFirstDraw) {
       {&f.Label80, "Distância B3-B4: 4"},
       {&f.Label81, "Distância B4-B5: 5"},
       {&f.Label82, "Distância B1-B5: 25"},
-      {&f.Label62, "16"}, {&f.Label83, "29"}, {&f.Label84, "32"}, {&f.Label85, "36"}, {&f.Label86, "41"},
-      {&f.Label87, "07"}, {&f.Label88, "09"},
+      {&f.Label62, "16"},
+      {&f.Label83, "29"},
+      {&f.Label84, "32"},
+      {&f.Label85, "36"},
+      {&f.Label86, "41"},
+      {&f.Label87, "07"},
+      {&f.Label88, "09"},
   };
   for (auto [l, t] : esperado) EXPECT_EQ(l->caption(), t) << l->nome().toStdString();
   for (int n = 1; n <= 50; ++n) {
@@ -136,10 +141,15 @@ TEST_F(Estatisticas, ShortFirstLineOnlyReportsItsLength) {
 }
 
 TEST_F(Estatisticas, GridClicksFindTheFirstDrawAndLightItsMark) {
-  struct Caso { int celula; bool estrela; int linha; std::vector<int> marcas; };
+  struct Caso {
+    int celula;
+    bool estrela;
+    int linha;
+    std::vector<int> marcas;
+  };
   const Caso casos[] = {
-      {16, false, 0, {0}}, {41, false, 0, {4}}, {1, false, 8, {0}}, {50, false, 1, {4}},
-      {7, true, 0, {5}},   {9, true, 0, {6}},
+      {16, false, 0, {0}}, {41, false, 0, {4}}, {1, false, 8, {0}},
+      {50, false, 1, {4}}, {7, true, 0, {5}},   {9, true, 0, {6}},
   };
   for (const auto &c : casos) {
     f.marca_Click(1);  // a mark lit before the click is cleared by it
@@ -182,7 +192,10 @@ TEST_F(Estatisticas, GridClickOnANarrowedListSearchesTheLines) {
 }
 
 TEST_F(Estatisticas, MarksSearchCounts) {
-  struct Caso { std::vector<int> marcas; int linhas; };
+  struct Caso {
+    std::vector<int> marcas;
+    int linhas;
+  };
   const Caso casos[] = {{{0}, 66}, {{0, 4}, 7}, {{5}, 50}, {{5, 6}, 11}, {{6}, 75}};
   for (const auto &c : casos) {
     f.recarregar_sorteios();
@@ -268,7 +281,10 @@ TEST_F(Estatisticas, ChoicesOfTheThreeSearchesClearEachOther) {
 }
 
 TEST_F(Estatisticas, NumbersInCommon) {
-  struct Caso { int k; int linhas; };
+  struct Caso {
+    int k;
+    int linhas;
+  };
   for (const Caso &c : {Caso{1, 270}, Caso{2, 48}, Caso{3, 3}}) {
     f.recarregar_sorteios();
     f.limpar_escolha_comuns();
@@ -281,9 +297,8 @@ TEST_F(Estatisticas, NumbersInCommon) {
   }
   EXPECT_EQ(f.List1.item(2), "0784 - 2015/025 - 27-03-2015 - 02-30-32-39-44 + 06+10");
   EXPECT_EQ(f.List1.list_index(), 2);
-  EXPECT_EQ(harness::caixas().back().texto,
-            "Há 3 chaves sorteadas com apenas 3 números iguais aos da chave:\r" + ultima +
-                "\r\rClick Ok para continuar...");
+  EXPECT_EQ(harness::caixas().back().texto, "Há 3 chaves sorteadas com apenas 3 números iguais aos da chave:\r" +
+                                                ultima + "\r\rClick Ok para continuar...");
   // Four in common: none; the history comes back.
   f.recarregar_sorteios();
   f.escolha_comuns_Click(4);
@@ -405,7 +420,6 @@ TEST_F(Estatisticas, ActivationReloadsAnEmptyListAndRepeticoesReloadsANarrowedOn
   EXPECT_EQ(harness::caixas()[0].titulo, "-> Analisando as repetições nas chaves sorteadas...");
 }
 
-
 TEST_F(Estatisticas, HelpTextsInTheStatusLabel) {
   const std::pair<plat::Control *, QString> casos[] = {
       {&f.Label101, "Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."},
@@ -442,7 +456,13 @@ TEST_F(Estatisticas, HelpTextsInTheStatusLabel) {
 }
 
 TEST_F(Estatisticas, JointFrequencies) {
-  struct Caso { plat::Label *botao; int linhas; QString ultima_lista2; QString maximo; int soma; };
+  struct Caso {
+    plat::Label *botao;
+    int linhas;
+    QString ultima_lista2;
+    QString maximo;
+    int soma;
+  };
   const Caso casos[] = {
       {&f.Label106, 50, "101 saídas para o número: 50", "101", 5},
       {&f.Label102, 1224, "017 saídas para o par de números: 04-23", "017", 10},

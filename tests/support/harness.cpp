@@ -4,15 +4,15 @@
 
 #include "platform/ambiente.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
-#include <QTextStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 #include <deque>
 #include <map>
 #include <memory>
@@ -29,9 +29,9 @@ struct Estado {
   bool terminou = false;
   std::unique_ptr<QTemporaryDir> pasta;
   QString pasta_original;
-  RelogioFixo relogio;
-  LancadorGravador lancador;
-  Aleatorio aleatorio{20150417};
+  plat::RelogioFixo relogio;
+  plat::LancadorGravador lancador;
+  plat::Aleatorio aleatorio{20150417};
 };
 Estado *g = nullptr;
 
@@ -91,8 +91,10 @@ class AmbienteTeste : public plat::Ambiente {
     if (eu && f.visivel()) f.destruir();
   }
   void armar_timer(QTimer &t, int intervalo_ms, bool ligado) override {
-    if (g_modos.timers_reais) plat::Ambiente::armar_timer(t, intervalo_ms, ligado);
-    else t.stop();
+    if (g_modos.timers_reais)
+      plat::Ambiente::armar_timer(t, intervalo_ms, ligado);
+    else
+      t.stop();
   }
   void ao_ceder() override {
     if (g && g->ao_ceder) g->ao_ceder();
@@ -113,9 +115,9 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
     g->pasta_original = QDir::currentPath();
     g->pasta = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(g->pasta->path());
-    definir_relogio(&g->relogio);
-    definir_aleatorio(&g->aleatorio);
-    definir_lancador(&g->lancador);
+    plat::definir_relogio(&g->relogio);
+    plat::definir_aleatorio(&g->aleatorio);
+    plat::definir_lancador(&g->lancador);
     repor_valores_partilhados();
     g_modos = Modos{};
     plat::definir_ambiente(&g_ambiente);
@@ -124,9 +126,9 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
     alarm(0);
     plat::descarregar_todos();
     QDir::setCurrent(g->pasta_original);
-    definir_relogio(nullptr);
-    definir_aleatorio(nullptr);
-    definir_lancador(nullptr);
+    plat::definir_relogio(nullptr);
+    plat::definir_aleatorio(nullptr);
+    plat::definir_lancador(nullptr);
     g_modos = Modos{};
     delete g;
     g = nullptr;
@@ -154,9 +156,9 @@ QString retrato(const plat::Form &f) {
   QString r;
   QTextStream o(&r);
   for (const plat::Control *c : f.controlos()) {
-    o << c->nome() << ' ' << c->caption() << '|' << c->visible() << c->enabled() << '|' << c->left() << ','
-      << c->top() << ',' << c->width() << ',' << c->height() << '|' << c->fore_color() << ',' << c->back_color()
-      << ',' << c->back_style();
+    o << c->nome() << ' ' << c->caption() << '|' << c->visible() << c->enabled() << '|' << c->left() << ',' << c->top()
+      << ',' << c->width() << ',' << c->height() << '|' << c->fore_color() << ',' << c->back_color() << ','
+      << c->back_style();
     if (auto *t = dynamic_cast<const plat::TextBox *>(c)) o << "|t:" << t->text();
     if (auto *k = dynamic_cast<const plat::CheckBox *>(c)) o << "|v:" << k->value();
     if (auto *op = dynamic_cast<const plat::OptionButton *>(c)) o << "|v:" << op->value();
@@ -170,8 +172,8 @@ QString retrato(const plat::Form &f) {
   for (const plat::Timer *t : f.timers()) o << t->nome() << ' ' << t->enabled() << ',' << t->interval() << '\n';
   return r;
 }
-RelogioFixo &relogio() { return g->relogio; }
-LancadorGravador &lancador() { return g->lancador; }
+plat::RelogioFixo &relogio() { return g->relogio; }
+plat::LancadorGravador &lancador() { return g->lancador; }
 bool terminou() { return g->terminou; }
 QString pasta() { return g->pasta->path(); }
 
@@ -197,8 +199,8 @@ void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &
 
 int main(int argc, char **argv) {
   qInstallMessageHandler(mensagens_qt);
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new harness::Ouvinte);

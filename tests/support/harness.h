@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/aleatorio.h"
@@ -52,8 +52,8 @@ void ceder_sempre(bool sim = true);
 // action changed nothing.
 QString retrato(const plat::Form &f);
 
-RelogioFixo &relogio();
-LancadorGravador &lancador();
+plat::RelogioFixo &relogio();
+plat::LancadorGravador &lancador();
 
 // True once the program asked to end (terminar_programa).
 bool terminou();

@@ -2,15 +2,15 @@
 // Limits that hold for root too, for tests of full disks and memory-hungry reads: a file-size
 // limit (writes past it fail with EFBIG instead of raising SIGXFSZ) and an address-space cap,
 // and a forked child to run code under them without touching the test process.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace harness {
 
@@ -26,8 +26,7 @@ inline int em_processo_filho(const std::function<int()> &f, unsigned segundos = 
     ::_exit(r);
   }
   int estado = 0;
-  while (::waitpid(pid, &estado, 0) < 0) {
-  }
+  while (::waitpid(pid, &estado, 0) < 0) {}
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
 }
 

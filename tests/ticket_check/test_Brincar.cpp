@@ -36,7 +36,7 @@ class JanelaBrincar : public ::testing::Test {
     return linha;
   }
   static QStringList relatorio() {
-    QStringList l = de_cp1252(harness::ler_ficheiro("premios.log")).split("\r\n");
+    QStringList l = plat::de_cp1252(harness::ler_ficheiro("premios.log")).split("\r\n");
     if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
     return l;
   }
@@ -123,8 +123,9 @@ TEST_F(JanelaBrincar, Hints) {
   b.Label62.mouse_move();
   EXPECT_EQ(b.Label3.caption(), "0+2. Click para ver as chaves...");
   b.Label4.mouse_move();
-  EXPECT_EQ(b.Label3.caption(), "Lirvana escolheu 20 números + 2 estrelas. Os números e as estrelas são os que estão "
-                                "ali ao lado, na vertical...");
+  EXPECT_EQ(b.Label3.caption(),
+            "Lirvana escolheu 20 números + 2 estrelas. Os números e as estrelas são os que estão "
+            "ali ao lado, na vertical...");
   b.mover_rato(5, 5);
   EXPECT_EQ(b.Label3.caption(),
             "Escolha 20 números + 2 estrelas e veja os prémios que teria tido desde o início até agora...");

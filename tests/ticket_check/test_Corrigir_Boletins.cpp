@@ -2,11 +2,11 @@
 // files and deletion.
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <sys/stat.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
-#include <sys/stat.h>
 
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
@@ -21,12 +21,10 @@ const QString kUltimo = "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11";
 
 class CorrigirBoletins : public ::testing::Test {
  protected:
-  void SetUp() override {
-    harness::lancador().programas_existentes.insert("notepad.exe");
-  }
+  void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
   static Corrigir_Boletins &janela() { return Corrigir_Boletins::get(); }
   static QStringList linhas(const QString &nome) {
-    QStringList l = de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
+    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
     if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
     return l;
   }
@@ -36,7 +34,7 @@ class CorrigirBoletins : public ::testing::Test {
     return c.empty() ? QString() : c.back().caminho;
   }
   static void escrever_linhas(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, para_cp1252(l.join("\r\n") + "\r\n"));
+    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
   }
   static int indice_de(const QStringList &l, const QString &inicio) {
     for (int i = 0; i < l.size(); ++i)
@@ -102,7 +100,8 @@ TEST_F(CorrigirBoletins, CheckingTheHistoryAgainstTheLatestDraw) {
   EXPECT_EQ(r[793], kUltimo + "      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
   // The trailer of "chaves.txt" is gone: exactly one empty line before the counts.
   EXPECT_EQ(r[794], "");
-  EXPECT_TRUE(r[795].startsWith("Apostas reconhecidas no ficheiro: 790 -> Prémios encontrados: ")) << r[795].toStdString();
+  EXPECT_TRUE(r[795].startsWith("Apostas reconhecidas no ficheiro: 790 -> Prémios encontrados: "))
+      << r[795].toStdString();
   EXPECT_EQ(r[797], "01º Prémios (5n+2e) : 1 * 15.000.000,00 EUR = 15.000.000,00 EUR");
   EXPECT_TRUE(r[811].startsWith("VALOR TOTAL DOS PRÉMIOS: "));
   EXPECT_TRUE(r[811].endsWith("  (tendo como referência o Concurso 2015/031 de 17-04-2015)"));
@@ -171,8 +170,8 @@ TEST_F(CorrigirBoletins, AFullFileGetsItsFullReport) {
   for (int i = 0; i < 32763; ++i) b += "02-24-30-34-39 + 08+11\r\n";
   harness::escrever_ficheiro("grande.txt", b);
   auto &j = janela();
-  j.File1.clicar_item(int(std::find(j.File1.itens().begin(), j.File1.itens().end(), "grande.txt") -
-                          j.File1.itens().begin()));
+  j.File1.clicar_item(
+      int(std::find(j.File1.itens().begin(), j.File1.itens().end(), "grande.txt") - j.File1.itens().begin()));
   harness::responder(plat::mb::RespOK);  // the list's limit is reached
   j.Label3.click();
   EXPECT_EQ(harness::caixas().back().texto, "Atingido o limite das 32767 linhas na ListBox !");
@@ -268,7 +267,8 @@ TEST_F(CorrigirBoletins, RandomBetsFiles) {
     EXPECT_TRUE(p[indice_de(p, "Apostas reconhecidas")].startsWith(
         QString("Apostas reconhecidas no ficheiro: %1 -> ").arg(c.chaves)));
     j.unload();
-    for (const QString &f : QDir(harness::pasta()).entryList(QDir::Files)) QFile::remove(QDir(harness::pasta()).filePath(f));
+    for (const QString &f : QDir(harness::pasta()).entryList(QDir::Files))
+      QFile::remove(QDir(harness::pasta()).filePath(f));
   }
 }
 

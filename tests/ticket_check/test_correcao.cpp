@@ -72,12 +72,12 @@ TEST(Pontuar, EveryAcceptedLineIsLabelledInItsOwnForm) {
   std::vector<QString> linhas = {
       "",
       "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11",  // 5+2
-      "02 24 30 34 39 + 08 01",                                  // quick-play, 5+1
-      "02 24 30 34 39+01 03",                                    // with blanks, 5+0
-      "02 24 30 34 39",                                          // numbers only: stars 00, 5+0
-      "02-24-30-34-39",                                          // not a key
-      "07-07-07-07-02 + 08+08",                                  // 1+1: no prize
-      "02-24-30-01-03 + 11+08",                                  // 3+2
+      "02 24 30 34 39 + 08 01",                                 // quick-play, 5+1
+      "02 24 30 34 39+01 03",                                   // with blanks, 5+0
+      "02 24 30 34 39",                                         // numbers only: stars 00, 5+0
+      "02-24-30-34-39",                                         // not a key
+      "07-07-07-07-02 + 08+08",                                 // 1+1: no prize
+      "02-24-30-01-03 + 11+08",                                 // 3+2
       "uma nota qualquer",
   };
   const ContagemCorrecao c = pontuar_apostas(linhas, chave, campos_de("02-24-30-34-39 + 08+11"));
@@ -87,17 +87,16 @@ TEST(Pontuar, EveryAcceptedLineIsLabelledInItsOwnForm) {
   EXPECT_EQ(c.por_escalao[1], 1);
   EXPECT_EQ(c.por_escalao[2], 2);
   EXPECT_EQ(c.por_escalao[6], 1);
-  EXPECT_EQ(linhas[1], "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   "
-                       "(02-24-30-34-39 + 08+11)");
+  EXPECT_EQ(linhas[1],
+            "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   "
+            "(02-24-30-34-39 + 08+11)");
   EXPECT_EQ(linhas[3], "02 24 30 34 39+01 03      **  03º Prémio - 5n + 0e  **   (02-24-30-34-39 + 08+11)");
   EXPECT_EQ(linhas[5], "02-24-30-34-39");
   EXPECT_EQ(linhas[6], "07-07-07-07-02 + 08+08      **  Sem Prémio  **");
   EXPECT_EQ(linhas[8], "uma nota qualquer");
 }
 
-std::vector<QString> rodape() {
-  return {"", linha_credito(), "", enderecos::pagina_produto, enderecos::email};
-}
+std::vector<QString> rodape() { return {"", linha_credito(), "", enderecos::pagina_produto, enderecos::email}; }
 
 TEST(RetirarRodape, TheTrailerGoesAndOneEmptyLineStays) {
   std::vector<QString> linhas = {"", "cabeçalho", "", "01-02-03-04-05 + 01+02x"};
@@ -107,8 +106,8 @@ TEST(RetirarRodape, TheTrailerGoesAndOneEmptyLineStays) {
 }
 
 TEST(RetirarRodape, CreditLinesGoWhereverTheyStandInAnyCase) {
-  std::vector<QString> linhas = {"a", "LUMEVANTA 5+2 em maiúsculas", "", "", "b", "Lumevanta 5+2", "c",
-                                 "WWW.LUMEVANTA.PT/EUROMILHOES/outra", "d"};
+  std::vector<QString> linhas = {"a", "LUMEVANTA 5+2 em maiúsculas",        "", "", "b", "Lumevanta 5+2",
+                                 "c", "WWW.LUMEVANTA.PT/EUROMILHOES/outra", "d"};
   retirar_rodape(linhas);
   // The empty line right after a credit line goes; the next empty line then follows "a".
   EXPECT_EQ(linhas, (std::vector<QString>{"a", "", "b", "c", "d"}));
@@ -132,7 +131,8 @@ TEST(Resumo, CountsShareAndValues) {
   acrescentar_resumo(linhas, c, premios, "2015/031 de 17-04-2015");
   ASSERT_EQ(linhas.size(), 1u + 1 + 1 + 1 + 13 + 1 + 1);
   EXPECT_EQ(linhas[1], "");
-  EXPECT_EQ(linhas[2], "Apostas reconhecidas no ficheiro: 4 -> Prémios encontrados: 1 -> Percentagem de Prémios: 25,0 %");
+  EXPECT_EQ(linhas[2],
+            "Apostas reconhecidas no ficheiro: 4 -> Prémios encontrados: 1 -> Percentagem de Prémios: 25,0 %");
   EXPECT_EQ(linhas[4], "01º Prémios (5n+2e) : 0 * 15.000.000,00 EUR = 0,00 EUR");
   EXPECT_EQ(linhas[16], "13º Prémios (2n+0e) : 1 * 4,35 EUR = 4,35 EUR");
   EXPECT_EQ(linhas[18], "VALOR TOTAL DOS PRÉMIOS: 4,35 EUR  (tendo como referência o Concurso 2015/031 de 17-04-2015)");
@@ -170,8 +170,8 @@ TEST(Boletim, CountFromTheBox) {
   struct Caso {
     const char *texto;
     int n;
-  } casos[] = {{"10", 10}, {"1", 1}, {"1000", 1000}, {"0010", 10}, {"2.5", 2}, {"0", 0},
-               {"1001", 0}, {"abc", 0}, {"", 0}, {"-5", 0}, {"0.5", 0}, {"1000.5", 0}};
+  } casos[] = {{"10", 10},  {"1", 1},   {"1000", 1000}, {"0010", 10}, {"2.5", 2}, {"0", 0},
+               {"1001", 0}, {"abc", 0}, {"", 0},        {"-5", 0},    {"0.5", 0}, {"1000.5", 0}};
   for (const auto &c : casos) EXPECT_EQ(contagem_boletim(c.texto), c.n) << c.texto;
 }
 
@@ -184,7 +184,7 @@ TEST(Boletim, FirstFreeNameInAnyCase) {
 }
 
 TEST(Boletim, RandomKeysAreValidSortedAndReachEveryValue) {
-  Aleatorio g(12345);
+  plat::Aleatorio g(12345);
   std::set<int> numeros, estrelas;
   for (int i = 0; i < 2000; ++i) {
     const QString k = chave_aleatoria(g);
@@ -207,7 +207,8 @@ TEST(Boletim, HeaderAndBox) {
             "Boletim original criado com 0010 Apostas aleatórias.     Nome do ficheiro: 10-chaves-1.txt");
   EXPECT_EQ(cab[2], "");
   EXPECT_EQ(titulo_boletim_criado("a.txt"), "-> O ficheiro a.txt foi criado com sucesso!");
-  EXPECT_TRUE(texto_boletim_criado("a.txt", 7).startsWith("Foi criado o ficheiro a.txt com 7 chaves aleatórias...\r\r"));
+  EXPECT_TRUE(
+      texto_boletim_criado("a.txt", 7).startsWith("Foi criado o ficheiro a.txt com 7 chaves aleatórias...\r\r"));
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ TEST(Jogo, LastDrawOfEachPreset) {
   const auto &p = predefinicoes_jogo();
   EXPECT_EQ(acertos_do_sorteio(ultimo, vetor(p[0].numeros), vetor(p[0].estrelas)), (Acertos{2, 0}));
   EXPECT_EQ(acertos_do_sorteio(ultimo, vetor(p[1].numeros), vetor(p[1].estrelas)), (Acertos{1, 1}));
-  EXPECT_EQ(contar_jogo({ultimo}, vetor(p[0].numeros), vetor(p[0].estrelas)).linhas[0],
-            ultimo + "  -  13º Prémio 2+0");
+  EXPECT_EQ(contar_jogo({ultimo}, vetor(p[0].numeros), vetor(p[0].estrelas)).linhas[0], ultimo + "  -  13º Prémio 2+0");
   EXPECT_EQ(contar_jogo({ultimo}, vetor(p[1].numeros), vetor(p[1].estrelas)).linhas[0], ultimo + "  -  1+1");
   // Texts are compared as they stand: "2" is not "02"; an empty selection hits nothing.
   EXPECT_EQ(acertos_do_sorteio(ultimo, {"2", "24"}, {"8"}), (Acertos{1, 0}));
