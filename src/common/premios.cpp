@@ -2,22 +2,7 @@
 
 namespace {
 
-// The 13 tiers, in order, as (numbers, stars).
-constexpr std::array<Acertos, 13> kEscaloes = {{
-    {5, 2},
-    {5, 1},
-    {5, 0},
-    {4, 2},
-    {4, 1},
-    {4, 0},
-    {3, 2},
-    {2, 2},
-    {3, 1},
-    {3, 0},
-    {1, 2},
-    {2, 1},
-    {2, 0},
-}};
+constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
 // The patterns that win nothing, in order.
 constexpr std::array<Acertos, 5> kSemPremio = {{{0, 2}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}};
 

@@ -37,6 +37,23 @@ struct MascaraValores {
   int comuns(const MascaraValores &o) const { return std::popcount(baixo & o.baixo) + std::popcount(alto & o.alto); }
 };
 
+// The 13 tiers in the order of tabela_premios, as the counts they stand for.
+inline constexpr std::array<Acertos, 13> escaloes_premio = {{
+    {5, 2},
+    {5, 1},
+    {5, 0},
+    {4, 2},
+    {4, 1},
+    {4, 0},
+    {3, 2},
+    {2, 2},
+    {3, 1},
+    {3, 0},
+    {1, 2},
+    {2, 1},
+    {2, 0},
+}};
+
 MascaraValores mascara_de(std::span<const int> valores);
 
 // Hits of a key (any number of numbers and stars) against a drawn key; each value counts once.

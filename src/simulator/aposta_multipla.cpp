@@ -1,6 +1,7 @@
 #include "simulator/aposta_multipla.h"
 
 #include "common/partilhados.h"
+#include "common/premios.h"
 #include "simulator/valores_simulador.h"
 
 namespace {
@@ -15,22 +16,8 @@ constexpr std::array<Tipo, 37> kTipos = {{
     {7, 9}, {8, 2}, {8, 3}, {8, 4}, {8, 5},  {9, 2},  {9, 3}, {9, 4},  {10, 2}, {10, 3}, {11, 2},
 }};
 
-// The tiers as (numbers, stars), in tabela_premios order; they are also the table's patterns.
-constexpr std::array<Tipo, 13> kEscaloes = {{
-    {5, 2},
-    {5, 1},
-    {5, 0},
-    {4, 2},
-    {4, 1},
-    {4, 0},
-    {3, 2},
-    {2, 2},
-    {3, 1},
-    {3, 0},
-    {1, 2},
-    {2, 1},
-    {2, 0},
-}};
+// The tiers, in tabela_premios order, are also the table's patterns.
+constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
 
 constexpr std::int64_t comb(int x, int y) {
   if (y < 0 || x < 0 || y > x) return 0;
@@ -49,10 +36,10 @@ constexpr Tabela construir() {
   for (size_t r = 0; r < kTipos.size(); ++r) {
     const int n = kTipos[r].numeros, m = kTipos[r].estrelas;
     for (size_t c = 0; c < kEscaloes.size(); ++c) {
-      const int a = kEscaloes[c].numeros, b = kEscaloes[c].estrelas;
+      const int a = kEscaloes[c].n, b = kEscaloes[c].e;
       if (b < m - 9) continue;
       for (size_t k = 0; k < kEscaloes.size(); ++k) {
-        const int i = kEscaloes[k].numeros, j = kEscaloes[k].estrelas;
+        const int i = kEscaloes[k].n, j = kEscaloes[k].e;
         t[r][c][k] = int(comb(a, i) * comb(n - a, 5 - i) * comb(b, j) * comb(m - b, 2 - j));
       }
     }

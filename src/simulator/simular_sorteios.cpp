@@ -496,25 +496,31 @@ void simular_sorteios::Timer1_Timer() {
   Label23_Click();
 }
 
+// The first click shows the waiting text and leaves the run to the timer, so that the window
+// paints first; the timer's click then finds that text and the run starts.
+bool simular_sorteios::pronta_a_correr() {
+  if (Label17.back_color() == kVermelhoEscuro) {
+    Label17.set_back_color(kCinzentoClaro);
+    Label22.set_back_color(kCinzentoClaro);
+  }
+  if (Label23.back_color() != kVerde) return false;
+  if (Label17.caption() != kTextoEspera) {
+    Label17.set_caption(kTextoEspera);
+    Label20.set_visible(false);
+    Label23.set_visible(false);
+    Timer1.set_enabled(true);
+    return false;
+  }
+  return true;
+}
+
 void simular_sorteios::Label23_Click() {
   if (a_correr_) return;
   if (Label29.caption() == kMultiplas) {
     Label29_Click();
     return;
   }
-  if (Label17.back_color() == kVermelhoEscuro) {
-    Label17.set_back_color(kCinzentoClaro);
-    Label22.set_back_color(kCinzentoClaro);
-  }
-  if (Label23.back_color() != kVerde) return;
-  if (Label17.caption() != kTextoEspera) {
-    Label17.set_caption(kTextoEspera);
-    Label20.set_visible(false);
-    Label23.set_visible(false);
-    Timer1.set_enabled(true);
-    return;
-  }
-  correr_simples();
+  if (pronta_a_correr()) correr_simples();
 }
 
 void simular_sorteios::correr_simples() {
@@ -719,19 +725,7 @@ void simular_sorteios::Label16_Click() {
 
 void simular_sorteios::Label29_Click() {
   if (a_correr_) return;
-  if (Label17.back_color() == kVermelhoEscuro) {
-    Label17.set_back_color(kCinzentoClaro);
-    Label22.set_back_color(kCinzentoClaro);
-  }
-  if (Label23.back_color() != kVerde) return;
-  if (Label17.caption() != kTextoEspera) {
-    Label17.set_caption(kTextoEspera);
-    Label20.set_visible(false);
-    Label23.set_visible(false);
-    Timer1.set_enabled(true);
-    return;
-  }
-  correr_multipla();
+  if (pronta_a_correr()) correr_multipla();
 }
 
 void simular_sorteios::correr_multipla() {

@@ -144,6 +144,8 @@ class simular_sorteios : public plat::Form {
   void dica(plat::Control &c, const QString &texto);
   void bloquear_entradas();
   void mostrar_painel();
+  // Shows the waiting text and arms the timer on the first click; true when the run starts now.
+  bool pronta_a_correr();
   void correr_simples();
   void correr_multipla();
   // The alert dialog for a key whose tier k has its alert on.

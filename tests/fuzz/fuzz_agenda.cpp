@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     const QString partes = agenda::ano_de(l) + agenda::mes_de(l) + agenda::dia_de(l) + agenda::texto_de(l);
     EXIGIR(partes.size() <= l.size(), "parts longer than [%s]", fuzz::mostrar(l).constData());
   }
-  EXIGIR(agenda::devido(QString(), hoje), "an empty line is due");
+  EXIGIR(!agenda::devido(QString(), hoje), "an empty line is never due");
 
   // A reminder added from the date lists and the text.
   const QString linha = agenda::construir_linha(ano, mes, dia, texto);
@@ -117,8 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   QString esperado = agenda::sem_quebras(texto).left(agenda::max_texto);
   EXIGIR(agenda::texto_de(linha).size() == esperado.size() && agenda::texto_de(linha).mid(1) == esperado.mid(1),
          "text of [%s]", fuzz::mostrar(linha).constData());
-  EXIGIR(agenda::devido(linha, hoje) == (data <= plat::formatar_data(hoje, QStringLiteral("yyyy-mm-dd"))), "due [%s]",
-         fuzz::mostrar(linha).constData());
+  EXIGIR(agenda::devido(linha, hoje) ==
+             (agenda::datada(linha) && data <= plat::formatar_data(hoje, QStringLiteral("yyyy-mm-dd"))),
+         "due [%s]", fuzz::mostrar(linha).constData());
   if (lista.list_count() < agenda::limite_alertas) lista.add_item(linha);
   verificar_ordem(lista.itens(), "after adding");
 
