@@ -83,8 +83,7 @@ BENCHMARK(BM_CorrigirApostas)->Unit(benchmark::kMillisecond);
 void BM_CorrigirApostasJanela(benchmark::State &state) {
   pasta();
   premios_referencia = valores_premios_referencia();
-  plat::teste::ativar(true);
-  plat::teste::definir_gestor_caixas([](const plat::Caixa &) { return plat::mb::RespOK; });
+  bench::ativar_modo_guiado();
   plat::LancadorGravador lancador_gravador;
   plat::definir_lancador(&lancador_gravador);
   auto &j = Corrigir_Boletins::get();
@@ -94,8 +93,7 @@ void BM_CorrigirApostasJanela(benchmark::State &state) {
   state.counters["linhas"] = double(j.relatorio.size());
   j.unload();
   plat::definir_lancador(nullptr);
-  plat::teste::definir_gestor_caixas(nullptr);
-  plat::teste::ativar(false);
+  bench::desativar_modo_guiado();
 }
 BENCHMARK(BM_CorrigirApostasJanela)->Unit(benchmark::kMillisecond);
 

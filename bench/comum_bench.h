@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/ambiente.h"
 #include "platform/controlos.h"
 #include "platform/eventos.h"
 #include "platform/forms.h"
@@ -57,22 +58,35 @@ inline plat::LancadorGravador &preparar_ambiente(int intervalo_ms, std::function
   return lancador;
 }
 
-// The windows under the platform's scripted environment: every message box answered OK,
-// modal windows closed at once, and the event loop run at the yields every `fatia_ms` or so,
-// as it would be for a user.
-inline void ativar_modo_guiado(int fatia_ms = 12) {
-  plat::teste::ativar(true);
-  plat::teste::definir_gestor_caixas([](const plat::Caixa &) { return plat::mb::RespOK; });
-  plat::teste::definir_gestor_modal([](plat::Form &f) { f.unload(); });
-  static QElapsedTimer relogio;
-  relogio.start();
-  static qint64 ultimo = 0;
-  plat::teste::definir_ao_ceder([fatia_ms] {
-    if (relogio.elapsed() - ultimo < fatia_ms) return;
-    ultimo = relogio.elapsed();
+// The windows under a scripted environment: every message box answered OK (unless
+// `caixas_reais`), modal windows closed at once, timers ticking only when fired, and the event
+// loop run at the yields every `fatia_ms` or so, as it would be for a user.
+class AmbienteBench : public plat::Ambiente {
+ public:
+  int fatia_ms = 12;
+  int caixa(const plat::Caixa &) override { return plat::mb::RespOK; }
+  void esperar_modal(plat::Form &f) override { f.unload(); }
+  void armar_timer(QTimer &t, int, bool) override { t.stop(); }
+  void ao_ceder() override {
+    if (relogio_.isValid() && relogio_.elapsed() - ultimo_ < fatia_ms) return;
+    if (!relogio_.isValid()) relogio_.start();
+    ultimo_ = relogio_.elapsed();
     QCoreApplication::processEvents();
-  });
+  }
+
+ private:
+  QElapsedTimer relogio_;
+  qint64 ultimo_ = 0;
+};
+
+inline void ativar_modo_guiado(int fatia_ms = 12) {
+  static AmbienteBench ambiente;
+  ambiente.fatia_ms = fatia_ms;
+  plat::definir_ambiente(&ambiente);
 }
+
+// Back to the desktop's own environment.
+inline void desativar_modo_guiado() { plat::definir_ambiente(nullptr); }
 
 // A mouse click posted to the event queue, as a user's click arrives during a run.
 inline void clicar_pelo_rato(plat::Control &c) {

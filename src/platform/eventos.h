@@ -28,19 +28,4 @@ int &cargas_em_curso();
 
 // Older hooks, kept for callers that set them one by one; the program's own code no longer
 // asks whether it runs under a test: it goes through ambiente() (platform/ambiente.h).
-namespace teste {
-// True while an environment built from these hooks is in place (see ativar): modal windows
-// run the script given, timers tick only when fired, message boxes go to the box handler
-// and ending the program throws ProgramaTerminado.
-bool ativo();
-void ativar(bool sim);
-// Called at every do_events while the harness is active.
-void definir_ao_ceder(std::function<void()> f);
-// Called in place of the nested loop of a modal show.
-void definir_gestor_modal(std::function<void(Form &)> f);
-std::function<void(Form &)> &gestor_modal();
-// Called when the program ends while the harness is active, before the throw.
-void definir_ao_terminar(std::function<void()> f);
-}  // namespace teste
-
 }  // namespace plat

@@ -35,9 +35,4 @@ struct Caixa {
 // Shows the box and returns the answer (mb::RespOK ... mb::RespNo).
 int msgbox(const QString &texto, int estilo = mb::OK, const QString &titulo = QString());
 
-namespace teste {
-// Under the test harness every box goes to this function instead of the screen.
-void definir_gestor_caixas(std::function<int(const Caixa &)> f);
-}  // namespace teste
-
 }  // namespace plat
