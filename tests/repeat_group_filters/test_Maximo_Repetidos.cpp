@@ -23,14 +23,8 @@ QString disjunta(int i) { return chave({5 * i + 1, 5 * i + 2, 5 * i + 3, 5 * i +
 class MaximoRepetidos : public ::testing::Test {
  protected:
   void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
-  static void escrever(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
-  }
-  static QStringList linhas(const QString &nome) {
-    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    return l;
-  }
+  static void escrever(const QString &nome, const QStringList &l) { harness::escrever_linhas(nome, l); }
+  static QStringList linhas(const QString &nome) { return harness::ler_linhas(nome); }
   // Opens the window and lets its timer read the first file.
   static Maximo_Repetidos &abrir() {
     auto &j = Maximo_Repetidos::get();

@@ -16,14 +16,8 @@ namespace {
 class FiltrarPorGrupos : public ::testing::Test {
  protected:
   void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
-  static void escrever(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
-  }
-  static QStringList linhas(const QString &nome) {
-    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    return l;
-  }
+  static void escrever(const QString &nome, const QStringList &l) { harness::escrever_linhas(nome, l); }
+  static QStringList linhas(const QString &nome) { return harness::ler_linhas(nome); }
   static filtrar_por_grupos &abrir() {
     auto &j = filtrar_por_grupos::get();
     j.Timer1.disparar();

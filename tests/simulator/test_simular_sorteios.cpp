@@ -28,11 +28,7 @@ class Simulador : public ::testing::Test {
     harness::lancador().programas_existentes.insert("notepad.exe");
   }
   static simular_sorteios &janela() { return simular_sorteios::get(); }
-  static QStringList linhas_ficheiro(const QString &nome) {
-    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    return l;
-  }
+  static QStringList linhas_ficheiro(const QString &nome) { return harness::ler_linhas(nome); }
   static QStringList relatorio() { return janela().Label17.caption().split('\r'); }
   // Lists and counts of the window, set directly.
   static void listas(const std::vector<QString> &sorteadas, const std::vector<QString> &apostas) {

@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "common/partilhados.h"
+#include "platform/cp1252.h"
 
 #include "platform/ambiente.h"
 
@@ -187,6 +188,16 @@ QByteArray ler_ficheiro(const QString &nome) {
   QFile f(QDir(pasta()).filePath(nome));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+void escrever_linhas(const QString &nome, const QStringList &linhas) {
+  escrever_ficheiro(nome, plat::para_cp1252(linhas.join("\r\n") + "\r\n"));
+}
+
+QStringList ler_linhas(const QString &nome) {
+  QStringList l = plat::de_cp1252(ler_ficheiro(nome)).split("\r\n");
+  if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+  return l;
 }
 
 }  // namespace harness

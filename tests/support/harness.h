@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -64,6 +65,10 @@ QString pasta();
 // Writes bytes to a file of the test's folder.
 void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
 QByteArray ler_ficheiro(const QString &nome);
+// Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
+void escrever_linhas(const QString &nome, const QStringList &linhas);
+// The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
+QStringList ler_linhas(const QString &nome);
 
 }  // namespace harness
 

@@ -23,19 +23,13 @@ class CorrigirBoletins : public ::testing::Test {
  protected:
   void SetUp() override { harness::lancador().programas_existentes.insert("notepad.exe"); }
   static Corrigir_Boletins &janela() { return Corrigir_Boletins::get(); }
-  static QStringList linhas(const QString &nome) {
-    QStringList l = plat::de_cp1252(harness::ler_ficheiro(nome)).split("\r\n");
-    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-    return l;
-  }
+  static QStringList linhas(const QString &nome) { return harness::ler_linhas(nome); }
   static bool existe(const QString &nome) { return QFile::exists(QDir(harness::pasta()).filePath(nome)); }
   static QString ultimo_aberto() {
     const auto &c = harness::lancador().chamadas;
     return c.empty() ? QString() : c.back().caminho;
   }
-  static void escrever_linhas(const QString &nome, const QStringList &l) {
-    harness::escrever_ficheiro(nome, plat::para_cp1252(l.join("\r\n") + "\r\n"));
-  }
+  static void escrever_linhas(const QString &nome, const QStringList &l) { harness::escrever_linhas(nome, l); }
   static int indice_de(const QStringList &l, const QString &inicio) {
     for (int i = 0; i < l.size(); ++i)
       if (l[i].startsWith(inicio)) return i;
