@@ -97,23 +97,12 @@ class Aleatorio {
   // stays in locals and the mixes are worked out first, as in semear_e_dois_deste.
   template <class F>
   int semear_e_passos_deste(double valor, int vezes, F &&f) {
-    using aleatorio_detalhe::rotl;
     std::uint64_t bits;
     std::memcpy(&bits, &valor, sizeof bits);
     std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
     misturas(bits, semeaduras_ + 1, vezes, m0, m1);
     std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
-    auto passo = [&]() -> std::uint64_t {
-      const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
-      const std::uint64_t t = s1 << 17;
-      s2 ^= s0;
-      s3 ^= s1;
-      s1 ^= s2;
-      s0 ^= s3;
-      s2 ^= t;
-      s3 = rotl(s3, 45);
-      return resultado;
-    };
+    auto passo = [&]() -> std::uint64_t { return aleatorio_detalhe::passo(s0, s1, s2, s3); };
     int i = 0;
     while (i < vezes) {
       s0 ^= m0[i];
