@@ -452,13 +452,7 @@ TEST(Sistemas, NameTakenDuringTheRunIsNotReplaced) {
 // Names are looked up in the folder itself: more ".txt" files than a list holds do not hide
 // the taken names, and a huge number in a name costs nothing.
 TEST(Sistemas, NameProposalSeesEveryFileAndHugeNumbers) {
-  const QByteArray pasta = QFile::encodeName(harness::pasta());
-  for (int i = 0; i < 32767; ++i) {
-    const QByteArray nome = pasta + "/a" + QByteArray::number(i) + ".txt";
-    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-  }
+  harness::criar_ficheiros_vazios(32767);
   harness::escrever_ficheiro("sistema-00001.txt", "x");
   harness::escrever_ficheiro("sistema-2147483647.txt", "");
   auto &s = janela();

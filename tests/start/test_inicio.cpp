@@ -378,13 +378,7 @@ TEST(StartWindow, EscClosesNothing) {
 // The markers are found however many ".txt" files the folder holds (the file list stops at
 // 32767 names, and these sort before the marker).
 TEST(TermsQuestion, MarkersAreFoundAmongManyFiles) {
-  const QByteArray pasta = QFile::encodeName(harness::pasta());
-  for (int i = 0; i < 32767; ++i) {
-    const QByteArray nome = pasta + "/a" + QByteArray::number(i) + ".txt";
-    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-  }
+  harness::criar_ficheiros_vazios(32767);
   harness::escrever_ficheiro("allmsgboxoff.txt", "");
   auto &j = lumevanta_inicio::get();
   j.definir_modo_mensagens();

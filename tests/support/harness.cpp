@@ -5,6 +5,7 @@
 
 #include "platform/ambiente.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -188,6 +189,16 @@ QByteArray ler_ficheiro(const QString &nome) {
   QFile f(QDir(pasta()).filePath(nome));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+void criar_ficheiros_vazios(int n) {
+  const QByteArray raiz = QFile::encodeName(pasta());
+  for (int i = 0; i < n; ++i) {
+    const QByteArray nome = raiz + "/a" + QByteArray::number(i) + ".txt";
+    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
 }
 
 void escrever_linhas(const QString &nome, const QStringList &linhas) {

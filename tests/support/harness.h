@@ -67,6 +67,8 @@ void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
 QByteArray ler_ficheiro(const QString &nome);
 // Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
 void escrever_linhas(const QString &nome, const QStringList &linhas);
+// Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
+void criar_ficheiros_vazios(int n);
 // The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
 QStringList ler_linhas(const QString &nome);
 
