@@ -53,7 +53,7 @@ void verificar_condicao_e_teste(const CondicaoFiltro &c, const ChaveTexto &chave
   const double mn = plat::val(c.texto_min), mx = plat::val(c.texto_max);
   const Verificacao v = verificar_condicao(c);
   (void)texto_condicao(c);
-  (void)texto_relatorio(c, int(mn));
+  for (int n : {0, 1, 790}) (void)texto_relatorio(c, n);
   const QString modo = modo_da_condicao(c);
   EXIGIR(modo == QStringLiteral("opt1") || (modo.startsWith(QStringLiteral("opt3")) && modo.size() == 5),
          "mode [%s]", fuzz::mostrar(modo).constData());
