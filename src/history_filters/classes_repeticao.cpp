@@ -88,4 +88,9 @@ QString texto_caixa_repeticoes(const QString &ultima, const QString &penultima) 
          classe.right(1) + QLatin1Char('e');
 }
 
-int numero_do_sorteio(const QString &linha) { return int(plat::val(linha.left(4))); }
+int numero_do_sorteio(const QString &linha) {
+  // Four characters can still say far more than four digits ("6d66") or a negative number:
+  // neither is a draw, and neither may reach the conversion to a whole number.
+  const double v = plat::val(linha.left(4));
+  return v >= 0.0 && v < 10000.0 ? int(v) : 0;
+}

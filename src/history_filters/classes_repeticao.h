@@ -48,5 +48,6 @@ QString frase_repeticoes(int total_linhas, int zero_zero);
 QString texto_caixa_repeticoes(const QString &ultima, const QString &penultima);
 inline const QString titulo_caixa_repeticoes = QStringLiteral("-> Analisando as repetições nas chaves sorteadas...");
 
-// The running number of a line (its first four characters), 0 when it has none.
+// The running number of a line (its first four characters, whole part), 0 when they say no
+// draw number (none at all, below zero, or beyond four digits through an exponent).
 int numero_do_sorteio(const QString &linha);

@@ -106,6 +106,46 @@ def main():
     escrever("agenda", "alertas-maiusculas", agenda(2, 2, 2, 800, "\ud800x" + "a" * 600,
                                                      ficheiro(["b", "B", "a", "A", "ª", "Ä", "ä", "2015"])))
 
+    # Key-file filter: kind, mode, a key's seven fields, a pattern range (a byte, then 16 bits),
+    # then the box's text.
+    def filtragem(tipo, manter, texto):
+        return bytes([tipo, manter, 16, 29, 32, 36, 41, 7, 9, 15]) + struct.pack("<H", 240) + texto.encode("cp1252")
+
+    for tipo, texto in [(0, "015-240"), (1, "01-46"), (6, "01-46"), (10, "04-49"), (0, "1E2-240"), (0, "100-5d1"),
+                        (5, "1.5-2.5"), (3, " 7 -45"), (0, "-15-+40"), (8, "&H1-46"), (2, "")]:
+        escrever("filtragem", "%02d-%s" % (tipo, texto.replace(" ", "_") or "vazio"), filtragem(tipo, tipo % 2, texto))
+
+    # Simulator: the key files, and typed counts.
+    for nome, dados in chaves.items():
+        escrever("simulador", nome, dados)
+    for i, texto in enumerate(["9999", "1e4", "0", "12.5", "&H10", " 1 0", "1d3", "-7", "10000"]):
+        escrever("simulador", "contagem-%d" % i, texto.encode("cp1252"))
+
+    # Probability window: the seven boxes of the fixed key, then N and K, one per line.
+    for i, caixas in enumerate([["16", "29", "32", "36", "41", "07", "09", "50", "5"],
+                                ["&HF", "&o7", "1 2", "50.4", "49.5", "11", "1", "11", "2"],
+                                ["5", "05", "3", "4", "6", "1", "2", "0", "0"],
+                                ["1", "2", "3", "4", "50.6", "2", "2", "-9", "99"],
+                                ["1e1", "2d1", "3", "4", "5", "11.5", "1", "99", "98"],
+                                ["", "x", "&H", "&", "0.5", "12", "1", "5", "9"]]):
+        escrever("probabilidades", "caixas-%d" % i, "\n".join(caixas).encode("cp1252"))
+
+    # History filters: row, item, figure, free item flag; then the item's own text (when free),
+    # the two boxes, a key, the fourteen figure texts, then draws.
+    figuras = ["Linhas: 4   (2-1-1-1)", "Colunas: 4   (2-1-1-1)", "Terminações: 5   (1-1-1-1-1)",
+               "Altos e Baixos: 3-2", "Pares e Impares: 2-3", "Dezenas: 3   (2-2-1)", "Consecutivos: 0   (1-1-1-1-1)",
+               "Soma: 154"] + ["%02d" % d for d in (13, 3, 4, 5, 25, 0)]
+    for i, (linha, item, minimo, maximo) in enumerate([(0, 1, "1", "46"), (0, 5, "5", "50"), (1, 2, "46", "1"),
+                                                       (1, 5, "4", "49"), (2, 0, "240", "15"), (2, 0, "15", "1e3"),
+                                                       (3, 3, "5", "0"), (4, 2, "", ""), (0, 0, "6d66", "9")]):
+        linhas = ["Bola 3 igual ou maior que ", minimo, maximo, CHAVES[0]] + figuras + SORTEIOS
+        escrever("filtro_historico", "linha-%d" % i, bytes([linha, item, i % 7, 0]) + ficheiro(linhas, "\n"))
+
+    # Repeat filter: the range choice, the start key, then a key file.
+    for i, (escolha, nome) in enumerate([(2, "chaves-crlf.txt"), (20, "sorteios-lf.txt"), (9, "jogo-rapido.txt"),
+                                         (200, "com-rodape.txt"), (0, "misturado.txt")]):
+        escrever("repetidos", "escolha-%d" % i, bytes([escolha, i]) + chaves[nome])
+
     escrever("cp1252", "todos-os-bytes", bytes(range(256)))
     escrever("cp1252", "acentos", "Atenção: ação, é, ü – € “”".encode("cp1252"))
     escrever("cp1252", "utf16", "€ç Ω 𝄞 \ud800".encode("utf-16-le", "surrogatepass"))

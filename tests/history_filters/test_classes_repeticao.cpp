@@ -81,4 +81,26 @@ TEST(ClassesRepeticao, ShortAndOddListsGiveAnEmptyTableWithoutFailing) {
   EXPECT_EQ(numero_do_sorteio(""), 0);
 }
 
+// A list line may come from any file: four characters that say no draw number (beyond
+// four digits through an exponent, or below zero) read as 0, no draw, instead of a value
+// that does not fit.
+TEST(ClassesRepeticao, NumeroDoSorteioForaDoAlcance) {
+  const struct {
+    const char *linha;
+    int numero;
+  } casos[] = {
+      {"6d66 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09", 0},
+      {"9E99", 0},
+      {"1d10", 0},
+      {"1e4x", 0},
+      {"-5 -", 0},
+      {"-1e9", 0},
+      {"9999 - x", 9999},
+      {"12.7", 12},
+      {" 42 ", 42},
+      {"1d3 ", 1000},
+  };
+  for (const auto &c : casos) EXPECT_EQ(numero_do_sorteio(QString::fromLatin1(c.linha)), c.numero) << c.linha;
+}
+
 }  // namespace
