@@ -304,8 +304,8 @@ void Maximo_Repetidos::marcar_debug(plat::Menu &m) {
   for (plat::Menu *i : {&chave_ok, &chave_not_ok, &show_allways, &no_Debug}) i->set_checked(i == &m);
 }
 
-void Maximo_Repetidos::caixa_debug(const QString &texto, int icone, const QString &titulo) {
-  mostrar_resultados();
+void Maximo_Repetidos::caixa_debug(int chave, const QString &texto, int icone, const QString &titulo) {
+  mostrar_chave(chave);
   if (plat::msgbox(texto, plat::mb::YesNo | icone, titulo) == plat::mb::RespNo) marcar_debug(no_Debug);
 }
 
@@ -354,11 +354,13 @@ void Maximo_Repetidos::mostrar_resultados() {
   Label11.set_caption(QString::number(List2.list_count()));
 }
 
+void Maximo_Repetidos::mostrar_chave(int chave) {
+  List1.set_list_index(chave);
+  mostrar_resultados();
+}
+
 void Maximo_Repetidos::ceder(int chave) {
-  if (plat::ceder_devido()) {
-    List1.set_list_index(chave);
-    mostrar_resultados();
-  }
+  if (plat::ceder_devido()) mostrar_chave(chave);
   plat::do_events();
 }
 
@@ -411,12 +413,12 @@ void Maximo_Repetidos::selecionar_a_partir_da_chave() {
       ++aceites;
       acrescentar_resultado(chave);
       if (mostrar_aceites())
-        caixa_debug(caixa_aceitar_selecao(pergunta, escolha, chave, inicial), plat::mb::Information, kTituloAceitar);
+        caixa_debug(k, caixa_aceitar_selecao(pergunta, escolha, chave, inicial), plat::mb::Information, kTituloAceitar);
       continue;
     }
     const QString &comparada = linhas[size_t(selecao.aceites()[size_t(falha)])];
     if (mostrar_rejeitadas())
-      caixa_debug(caixa_rejeitar_selecao(pergunta, escolha, contagem, chave, comparada.left(22), inicial),
+      caixa_debug(k, caixa_rejeitar_selecao(pergunta, escolha, contagem, chave, comparada.left(22), inicial),
                   plat::mb::Critical, kTituloRejeitar);
     if (aceites_e_rejeitadas_ficheiro_resultados.checked()) {
       acrescentar_resultado(linha_rejeitada_selecao(chave, contagem, comparada));
@@ -447,7 +449,7 @@ void Maximo_Repetidos::Label18_Click() {
   for (int i = 0; i + 1 < n; ++i) {
     ceder(i);
     if (parar_pedido()) {
-      mostrar_resultados();
+      mostrar_chave(i);
       plat::msgbox(kInterrompida, plat::mb::OK | plat::mb::Critical, kInterrompida);
       break;
     }
@@ -460,13 +462,13 @@ void Maximo_Repetidos::Label18_Click() {
         ha_rejeitadas_ = true;
       }
       if (mostrar_rejeitadas())
-        caixa_debug(caixa_rejeitar_exclusao(enunciado, escolha, chave, linhas[size_t(posterior)], contagem),
+        caixa_debug(i, caixa_rejeitar_exclusao(enunciado, escolha, chave, linhas[size_t(posterior)], contagem),
                     plat::mb::Critical, kTituloRejeitar);
       continue;
     }
     acrescentar_resultado(chave);
     if (mostrar_aceites())
-      caixa_debug(caixa_aceitar_exclusao(enunciado, escolha, chave), plat::mb::Information, kTituloAceitar);
+      caixa_debug(i, caixa_aceitar_exclusao(enunciado, escolha, chave), plat::mb::Information, kTituloAceitar);
   }
   List1.set_list_index(n - 1);
   acrescentar_resultado(linhas[size_t(n - 1)]);
