@@ -222,7 +222,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
     c->set_enabled(false);
   Label11.set_caption(QStringLiteral("Aguarde, por favor! A carregar o ficheiro..."));
   Label11.set_fore_color(plat::cores::sistema_face_botao);
-  ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
+  const bool lido = ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
   Label9.set_visible(false);
   List2.set_visible(true);
 
@@ -250,7 +250,8 @@ void Maximo_Repetidos::carregar_ficheiro() {
     List1.set_list_index(0);
     for (plat::Label *l : {&Label5, &Label18, &Label7, &Label8}) l->set_enabled(true);
     Label11.set_fore_color(rgb(0x000000));
-  } else if (plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+  } else if (lido &&
+             plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
                               QStringLiteral("Quer abrir o ficheiro para verificar?"),
                           plat::mb::YesNo | plat::mb::Critical,
                           QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
