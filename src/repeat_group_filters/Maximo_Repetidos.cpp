@@ -222,7 +222,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
     c->set_enabled(false);
   Label11.set_caption(QStringLiteral("Aguarde, por favor! A carregar o ficheiro..."));
   Label11.set_fore_color(plat::cores::sistema_face_botao);
-  ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
+  const bool lido = ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
   Label9.set_visible(false);
   List2.set_visible(true);
 
@@ -250,7 +250,8 @@ void Maximo_Repetidos::carregar_ficheiro() {
     List1.set_list_index(0);
     for (plat::Label *l : {&Label5, &Label18, &Label7, &Label8}) l->set_enabled(true);
     Label11.set_fore_color(rgb(0x000000));
-  } else if (plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+  } else if (lido &&
+             plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
                               QStringLiteral("Quer abrir o ficheiro para verificar?"),
                           plat::mb::YesNo | plat::mb::Critical,
                           QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
@@ -304,8 +305,8 @@ void Maximo_Repetidos::marcar_debug(plat::Menu &m) {
   for (plat::Menu *i : {&chave_ok, &chave_not_ok, &show_allways, &no_Debug}) i->set_checked(i == &m);
 }
 
-void Maximo_Repetidos::caixa_debug(const QString &texto, int icone, const QString &titulo) {
-  mostrar_resultados();
+void Maximo_Repetidos::caixa_debug(int chave, const QString &texto, int icone, const QString &titulo) {
+  mostrar_chave(chave);
   if (plat::msgbox(texto, plat::mb::YesNo | icone, titulo) == plat::mb::RespNo) marcar_debug(no_Debug);
 }
 
@@ -354,11 +355,13 @@ void Maximo_Repetidos::mostrar_resultados() {
   Label11.set_caption(QString::number(List2.list_count()));
 }
 
+void Maximo_Repetidos::mostrar_chave(int chave) {
+  List1.set_list_index(chave);
+  mostrar_resultados();
+}
+
 void Maximo_Repetidos::ceder(int chave) {
-  if (plat::ceder_devido()) {
-    List1.set_list_index(chave);
-    mostrar_resultados();
-  }
+  if (plat::ceder_devido()) mostrar_chave(chave);
   plat::do_events();
 }
 
@@ -411,12 +414,12 @@ void Maximo_Repetidos::selecionar_a_partir_da_chave() {
       ++aceites;
       acrescentar_resultado(chave);
       if (mostrar_aceites())
-        caixa_debug(caixa_aceitar_selecao(pergunta, escolha, chave, inicial), plat::mb::Information, kTituloAceitar);
+        caixa_debug(k, caixa_aceitar_selecao(pergunta, escolha, chave, inicial), plat::mb::Information, kTituloAceitar);
       continue;
     }
     const QString &comparada = linhas[size_t(selecao.aceites()[size_t(falha)])];
     if (mostrar_rejeitadas())
-      caixa_debug(caixa_rejeitar_selecao(pergunta, escolha, contagem, chave, comparada.left(22), inicial),
+      caixa_debug(k, caixa_rejeitar_selecao(pergunta, escolha, contagem, chave, comparada.left(22), inicial),
                   plat::mb::Critical, kTituloRejeitar);
     if (aceites_e_rejeitadas_ficheiro_resultados.checked()) {
       acrescentar_resultado(linha_rejeitada_selecao(chave, contagem, comparada));
@@ -447,7 +450,7 @@ void Maximo_Repetidos::Label18_Click() {
   for (int i = 0; i + 1 < n; ++i) {
     ceder(i);
     if (parar_pedido()) {
-      mostrar_resultados();
+      mostrar_chave(i);
       plat::msgbox(kInterrompida, plat::mb::OK | plat::mb::Critical, kInterrompida);
       break;
     }
@@ -460,13 +463,13 @@ void Maximo_Repetidos::Label18_Click() {
         ha_rejeitadas_ = true;
       }
       if (mostrar_rejeitadas())
-        caixa_debug(caixa_rejeitar_exclusao(enunciado, escolha, chave, linhas[size_t(posterior)], contagem),
+        caixa_debug(i, caixa_rejeitar_exclusao(enunciado, escolha, chave, linhas[size_t(posterior)], contagem),
                     plat::mb::Critical, kTituloRejeitar);
       continue;
     }
     acrescentar_resultado(chave);
     if (mostrar_aceites())
-      caixa_debug(caixa_aceitar_exclusao(enunciado, escolha, chave), plat::mb::Information, kTituloAceitar);
+      caixa_debug(i, caixa_aceitar_exclusao(enunciado, escolha, chave), plat::mb::Information, kTituloAceitar);
   }
   List1.set_list_index(n - 1);
   acrescentar_resultado(linhas[size_t(n - 1)]);

@@ -78,14 +78,17 @@ class Maximo_Repetidos : public plat::Form {
   void marcar_debug(plat::Menu &m);
   bool mostrar_aceites() const { return chave_ok.checked() || show_allways.checked(); }
   bool mostrar_rejeitadas() const { return chave_not_ok.checked() || show_allways.checked(); }
-  // Asks a debug box; No turns the boxes off.
-  void caixa_debug(const QString &texto, int icone, const QString &titulo);
+  // Asks a debug box about key `chave` of List1; No turns the boxes off.
+  void caixa_debug(int chave, const QString &texto, int icone, const QString &titulo);
   void entrar_ocupado(plat::ComboBox &combo);
   void sair_ocupado();
   void fim_execucao(plat::ComboBox &combo);
   // Adds a result line (shown in List2 at the next yield).
   void acrescentar_resultado(const QString &linha);
   void mostrar_resultados();
+  // Brings the highlight of List1 to `chave`, and List2 with its count up to date: before a
+  // box, and at a yield that will paint them.
+  void mostrar_chave(int chave);
   // Moves the highlight and the count caption, only when the yield will paint them.
   void ceder(int chave);
   void dica_geral();

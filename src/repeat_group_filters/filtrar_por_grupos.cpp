@@ -245,18 +245,19 @@ void filtrar_por_grupos::Timer1_Timer() {
   Timer1.set_enabled(false);
   Timer1.set_interval(500);
   ficheiro_a_abrir = Combo6.text();
-  ler_ficheiro();
+  const bool lido = ler_ficheiro();
   Label27.set_caption(QStringLiteral("A excluír chaves inválidas..."));
-  verificar_chaves();
+  verificar_chaves(lido);
 }
 
-void filtrar_por_grupos::ler_ficheiro() {
+bool filtrar_por_grupos::ler_ficheiro() {
   const bool lido = !ficheiro_a_abrir.isEmpty() && ler_linhas_ficheiro(List1, plat::caminho_na_pasta(ficheiro_a_abrir));
   if (ficheiro_a_abrir.isEmpty()) List1.clear();
   if (lido && List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
+  return lido || ficheiro_a_abrir.isEmpty();
 }
 
-void filtrar_por_grupos::verificar_chaves() {
+void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
   List8.clear();
   std::vector<QString> chaves;
   chaves.reserve(size_t(List1.list_count()));
@@ -274,7 +275,8 @@ void filtrar_por_grupos::verificar_chaves() {
       l->set_enabled(false);
     }
     const QString nome = Combo6.text();
-    if (plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+    if (ficheiro_lido &&
+        plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {

@@ -21,8 +21,10 @@ class filtrar_por_grupos : public plat::Form {
   // Named operations.
   void marcar_tarefa_em_curso();
   void desmarcar_tarefa_em_curso();
-  void ler_ficheiro();
-  void verificar_chaves();
+  // False when the file could not be read: the read-error box has told the user.
+  bool ler_ficheiro();
+  // The no-key box only follows a file that was read: an unreadable one has had its box.
+  void verificar_chaves(bool ficheiro_lido = true);
   void filtrar();
   void gravar_grupos();
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "common/partilhados.h"
 #include "key_filter/Filtros.h"
@@ -485,6 +486,47 @@ TEST(Filtros, FigureRuns) {
   for (int i = 0; i < 47; ++i) j.List2.set_selected(i, i == 37);
   j.Label70.click();
   EXPECT_EQ(chaves(j), escolher(todas, {1, 2, 3}));
+  EXPECT_TRUE(harness::caixas().empty());
+}
+
+// One ticked figure of each family, kept and excluded: every family is looked at, the last
+// one included. The five keys' figures: Linhas 5-0, 1-1-1-1-1, 1-1-1-1-1, 3-2, 2-1-1-1;
+// Colunas 1-1-1-1-1, 2-1-1-1, 2-1-1-1, 1-1-1-1-1, 2-1-1-1; Terminações 1-1-1-1-1, 4-1, 4-1,
+// 1-1-1-1-1, 1-1-1-1-1; Dezenas 5-0, 1-1-1-1-1, 1-1-1-1-1, 5-0, 2-1-1-1; Consecutivos in key
+// order 5-0, 1-1-1-1-1, 2-1-1-1, 5-0, 1-1-1-1-1; evens 2, 4, 4, 3, 1; highs 0, 3, 3, 5, 2.
+TEST(Filtros, EachFigureFamilyDecidesKeepAndExclude) {
+  harness::escrever_ficheiro("chaves.txt", kCinco);
+  auto &j = abrir();
+  const struct {
+    const char *figura;
+    std::vector<int> com_figura;
+  } casos[] = {
+      {"Linhas 5-0 (1 linhas)", {0}},
+      {"Colunas 1-1-1-1-1 (5 colunas)", {0, 3}},
+      {"Terminações 1-1-1-1-1 (5 terminações)", {0, 3, 4}},
+      {"Dezenas 2-1-1-1 (4 dezenas)", {4}},
+      {"Consecutivos 5-0 (5 consecutivos)", {0, 3}},
+      {"Pares e ímpares 3-2", {3}},
+      {"Altos e baixos 3-2", {1, 2}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.figura);
+    const auto &itens = j.List2.itens();
+    const auto it = std::find(itens.begin(), itens.end(), QString::fromUtf8(c.figura));
+    ASSERT_NE(it, itens.end());
+    const int item = int(it - itens.begin());
+    std::vector<int> sem_figura;
+    for (int i = 0; i < 5; ++i)
+      if (std::find(c.com_figura.begin(), c.com_figura.end(), i) == c.com_figura.end()) sem_figura.push_back(i);
+    for (const bool manter : {true, false}) {
+      recarregar(j);
+      for (int i = 0; i < 47; ++i) j.List2.set_selected(i, i == item);
+      (manter ? j.Label70 : j.Label68).click();
+      std::vector<QString> esperadas;
+      for (int i : manter ? c.com_figura : sem_figura) esperadas.push_back(kChavesCinco[size_t(i)]);
+      EXPECT_EQ(chaves(j), esperadas) << (manter ? "keep" : "exclude");
+    }
+  }
   EXPECT_TRUE(harness::caixas().empty());
 }
 

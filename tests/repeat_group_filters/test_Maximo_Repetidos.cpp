@@ -192,6 +192,120 @@ TEST_F(MaximoRepetidos, ExclusionAgainstLaterKeys) {
   EXPECT_FALSE(j.Label15.visible());
 }
 
+// Whatever box a run shows, the window behind it shows what the box speaks of: the key under
+// examination selected in List1 (the start key for the selection's interruption and
+// explanation, the first key for the exclusion's explanation), List2 with every line decided so
+// far and Label11 with its count, however seldom the run repainted in between.
+TEST_F(MaximoRepetidos, EveryBoxOfARunMatchesTheListsBehindIt) {
+  const QString rejeitar = QString::fromUtf8(" -> REJEITAR esta chave porque não cumpre a condição definida!");
+  const QString aceitar = QString::fromUtf8(" -> ACEITAR esta chave porque cumpre a condição definida!");
+  const QString interrompida = QString::fromUtf8("-> Operação INTERROMPIDA antes do final!");
+  const QString explicacao = QString::fromUtf8("-> Como é que fizemos esta filtragem?");
+  // Six keys: the third shares three numbers with the first, the fifth three with the second.
+  const QStringList seis = {disjunta(0), disjunta(1), chave({1, 2, 3, 40, 41}), disjunta(2), chave({6, 7, 8, 42, 43}),
+                            disjunta(3)};
+  QStringList mil;
+  for (int i = 0; i < 1000; ++i) mil << disjunta(i % 10);
+  struct Esperada {
+    const QString *titulo;
+    int selecionada;  // List1's selected line
+    int linhas;       // List2's lines
+  };
+  const struct {
+    const char *nome;
+    bool exclusao;
+    plat::Menu Maximo_Repetidos::*debug;
+    const QStringList *chaves;
+    int inicio;
+    int parar_na_cedencia;  // 0: no stop
+    std::vector<Esperada> caixas;
+  } casos[] = {
+      {"selection, rejected keys",
+       false,
+       &Maximo_Repetidos::chave_not_ok,
+       &seis,
+       0,
+       0,
+       {{&rejeitar, 2, 2}, {&rejeitar, 4, 4}, {&explicacao, 0, 6}}},
+      {"selection, accepted keys",
+       false,
+       &Maximo_Repetidos::chave_ok,
+       &seis,
+       1,
+       0,
+       {{&aceitar, 0, 2}, {&aceitar, 3, 4}, {&aceitar, 5, 6}, {&explicacao, 1, 6}}},
+      {"exclusion, every key",
+       true,
+       &Maximo_Repetidos::show_allways,
+       &seis,
+       0,
+       0,
+       {{&rejeitar, 0, 1},
+        {&rejeitar, 1, 2},
+        {&aceitar, 2, 3},
+        {&aceitar, 3, 4},
+        {&aceitar, 4, 5},
+        {&explicacao, 0, 6}}},
+      // Stopped at the 20th key: 9 kept and 9 reject lines behind the start key.
+      {"selection, stopped", false, &Maximo_Repetidos::no_Debug, &mil, 0, 20, {{&interrompida, 0, 19}}},
+      // Stopped at the 20th key: 19 reject lines; the last key follows the stop.
+      {"exclusion, stopped",
+       true,
+       &Maximo_Repetidos::no_Debug,
+       &mil,
+       0,
+       20,
+       {{&interrompida, 19, 19}, {&explicacao, 0, 20}}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    escrever("a.txt", {"x"});
+    escrever("b.txt", *c.chaves);
+    auto &j = abrir();
+    ASSERT_EQ(j.List1.list_count(), c.chaves->size());
+    (j.*c.debug).click();
+    j.List1.set_list_index(c.inicio);
+    struct Vista {
+      QString titulo, texto;
+      int selecionada;
+      QStringList lista2;
+      QString label11;
+    };
+    std::vector<Vista> vistas;
+    harness::ao_mostrar_caixa([&](const plat::Caixa &cx) {
+      vistas.push_back({cx.titulo, cx.texto, j.List1.list_index(), lista(j.List2), j.Label11.caption()});
+    });
+    int cedencias = 0;
+    harness::ao_ceder([&] {
+      if (++cedencias == c.parar_na_cedencia) j.Label3.click();
+    });
+    for (const Esperada &e : c.caixas)
+      harness::responder(e.titulo == &rejeitar || e.titulo == &aceitar ? plat::mb::RespYes : plat::mb::RespOK);
+    (c.exclusao ? j.Label18 : j.Label5).click();
+    harness::ao_ceder(nullptr);
+    harness::ao_mostrar_caixa(nullptr);
+
+    const QStringList final = lista(j.List2);
+    ASSERT_EQ(vistas.size(), c.caixas.size());
+    for (size_t b = 0; b < vistas.size(); ++b) {
+      SCOPED_TRACE(b);
+      const Vista &v = vistas[b];
+      const Esperada &e = c.caixas[b];
+      EXPECT_EQ(v.titulo, *e.titulo);
+      EXPECT_EQ(v.selecionada, e.selecionada);
+      EXPECT_EQ(v.lista2, final.mid(0, e.linhas));
+      EXPECT_EQ(v.label11, QString::number(v.lista2.size()));
+      if (e.titulo == &rejeitar || e.titulo == &aceitar) {
+        ASSERT_GE(v.selecionada, 0);
+        const QString veredicto =
+            e.titulo == &rejeitar ? QStringLiteral(" -> REJEITAR!") : QStringLiteral(" -> ACEITAR!");
+        EXPECT_TRUE(v.texto.contains(j.List1.item(v.selecionada) + veredicto)) << v.texto.toStdString();
+      }
+    }
+    ASSERT_TRUE(j.unload());
+  }
+}
+
 // Runs an exclusion over copies of one key (every key but the last is dropped) and clicks
 // the close label at the 20th yield; returns the caption it had then.
 QString correr_e_clicar_fechar(int chaves) {

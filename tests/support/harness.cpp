@@ -28,6 +28,7 @@ struct Estado {
   std::map<QString, std::deque<std::function<void(plat::Form &)>>> scripts;
   std::vector<QString> abertas;
   std::function<void()> ao_ceder;
+  std::function<void(const plat::Caixa &)> ao_mostrar_caixa;
   bool terminou = false;
   std::unique_ptr<QTemporaryDir> pasta;
   QString pasta_original;
@@ -67,6 +68,7 @@ class AmbienteTeste : public plat::Ambiente {
   int caixa(const plat::Caixa &c) override {
     if (g_modos.caixas_reais) return plat::Ambiente::caixa(c);
     g->caixas.push_back(c);
+    if (g->ao_mostrar_caixa) g->ao_mostrar_caixa(c);
     if (g->respostas.empty()) {
       ADD_FAILURE() << "unexpected message box: [" << c.titulo.toStdString() << "] " << c.texto.toStdString();
       return resposta_segura(c.estilo);
@@ -143,6 +145,7 @@ void responder(std::initializer_list<int> rs) {
   for (int r : rs) g->respostas.push_back(r);
 }
 const std::vector<plat::Caixa> &caixas() { return g->caixas; }
+void ao_mostrar_caixa(std::function<void(const plat::Caixa &)> f) { g->ao_mostrar_caixa = std::move(f); }
 int respostas_por_usar() { return int(g->respostas.size()); }
 void ao_abrir(const QString &nome, std::function<void(plat::Form &)> script) {
   g->scripts[nome].push_back(std::move(script));

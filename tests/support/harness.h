@@ -28,6 +28,9 @@ void responder(int resposta);
 void responder(std::initializer_list<int> respostas);
 const std::vector<plat::Caixa> &caixas();
 int respostas_por_usar();
+// Called at every scripted message box, before its answer is taken: to look at the windows as
+// the user sees them behind the box.
+void ao_mostrar_caixa(std::function<void(const plat::Caixa &)> f);
 
 // Modal windows: the next show of window `nome` runs `script` (once); a window shown
 // without a script is closed at once as by its close box. Either way it is recorded.

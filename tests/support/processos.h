@@ -1,8 +1,11 @@
 #pragma once
-// Limits that hold for root too, for tests of full disks and memory-hungry reads: a file-size
-// limit (writes past it fail with EFBIG instead of raising SIGXFSZ) and an address-space cap,
-// and a forked child to run code under them without touching the test process.
+// Limits that hold for root too, for tests of full disks, memory-hungry reads and unreadable
+// files: a file-size limit (writes past it fail with EFBIG instead of raising SIGXFSZ), an
+// address-space cap, file permissions that bind root, and a forked child to run code under them
+// without touching the test process.
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -69,5 +72,30 @@ inline void limitar_memoria(unsigned long long extra) {
   r.rlim_cur = r.rlim_max = static_cast<rlim_t>(kb * 1024ULL + extra);
   ::setrlimit(RLIMIT_AS, &r);
 }
+
+// While it lives, file permissions bind the calling thread even for root: the thread gives up,
+// from its effective set, the capabilities that read and search past them, and takes them back
+// at the end (a mode-000 file is then unreadable for root too). Without them it changes nothing.
+class SemPassarPermissoes {
+ public:
+  SemPassarPermissoes() {
+    cabecalho_.version = _LINUX_CAPABILITY_VERSION_3;
+    cabecalho_.pid = 0;
+    if (::syscall(SYS_capget, &cabecalho_, antigo_) != 0) return;
+    __user_cap_data_struct novo[2] = {antigo_[0], antigo_[1]};
+    for (int c : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) novo[c / 32].effective &= ~(1u << (c % 32));
+    ativo_ = ::syscall(SYS_capset, &cabecalho_, novo) == 0;
+  }
+  ~SemPassarPermissoes() {
+    if (ativo_) ::syscall(SYS_capset, &cabecalho_, antigo_);
+  }
+  SemPassarPermissoes(const SemPassarPermissoes &) = delete;
+  SemPassarPermissoes &operator=(const SemPassarPermissoes &) = delete;
+
+ private:
+  __user_cap_header_struct cabecalho_{};
+  __user_cap_data_struct antigo_[2]{};
+  bool ativo_ = false;
+};
 
 }  // namespace harness
