@@ -352,6 +352,69 @@ TEST(EveryWindow, ClickableLabelsAreButtonsNamedByTheirCaption) {
   }
 }
 
+// Roles of the controls a user works: a screen reader must say what each is.
+bool interativo(QAccessible::Role r) {
+  switch (r) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Link: return true;
+    default: return false;
+  }
+}
+
+TEST(EveryWindow, ScreenReaderHearsANameForEveryControlAndNoDecoration) {
+  int nomeados = 0;
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    f.show();  // shown as it is at rest, without its activation
+    std::map<QObject *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    QAccessibleInterface *janela_a = QAccessible::queryAccessibleInterface(&f);
+    ASSERT_NE(janela_a, nullptr);
+    EXPECT_FALSE(janela_a->text(QAccessible::Name).trimmed().isEmpty()) << "the window has no name";
+    // Depth first through the window, its client area and our controls; Qt's own widgets
+    // (a list's items, its scroll bars) are Qt's business.
+    std::function<void(QAccessibleInterface *)> visitar = [&](QAccessibleInterface *no) {
+      for (int i = 0; i < no->childCount(); ++i) {
+        QAccessibleInterface *a = no->child(i);
+        if (!a) continue;
+        plat::Control *c = dono.count(a->object()) ? dono[a->object()] : nullptr;
+        const QString nome = c ? c->nome() : (a->object() ? a->object()->objectName() : QString());
+        if (c && dynamic_cast<plat::Shape *>(c)) {
+          EXPECT_TRUE(c->clicavel()) << nome.toStdString() << ": a decorative shape in the tree";
+        }
+        // Parked beyond the window's edge (the systems window's run panel): not showing.
+        if (c && estacionado(j, f, c)) {
+          EXPECT_TRUE(a->state().invisible) << nome.toStdString() << " reports itself showing";
+          if (j.fora_de_vista.count(c->nome())) {
+            EXPECT_TRUE(a->state().offscreen) << nome.toStdString();
+          }
+        }
+        if (interativo(a->role()) && !a->state().invisible) {
+          ++nomeados;
+          EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+              << nome.toStdString() << " (role " << int(a->role()) << ") has no name";
+          // A box said by its value alone ("01") does not say what it is.
+          if (a->role() == QAccessible::ComboBox || a->role() == QAccessible::EditableText) {
+            EXPECT_NE(a->text(QAccessible::Name), a->text(QAccessible::Value)) << nome.toStdString() << " is named by its value";
+          }
+        }
+        if (a->object() == f.cliente() || (c && dynamic_cast<plat::WidgetControlo *>(c->widget()))) visitar(a);
+      }
+    };
+    visitar(janela_a);
+    plat::descarregar_todos();
+  }
+  EXPECT_GT(nomeados, 100);
+}
+
 // The page a control opens when clicked.
 QString pagina(plat::Control &c) {
   harness::lancador().enderecos.clear();
