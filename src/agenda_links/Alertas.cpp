@@ -137,6 +137,9 @@ Alertas::Alertas() : plat::Form("Alertas") {
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
                                                                  &Label7, &Label8, &Label11, &Text1})
     c->on_mouse_move = [this, c](int, int, double, double) { dica(*c); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Alertas"}, {&Combo1, "Ano"}, {&Combo2, "Mês"}, {&Combo3, "Dia"},
+                {&Text1, "Texto do alerta"}});
 }
 
 // ---------------------------------------------------------------- load and show

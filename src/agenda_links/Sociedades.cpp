@@ -111,6 +111,8 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   Image1.on_click = [this] { Image1_Click(); };
   Image2.on_click = [this] { Image2_Click(); };
   Label1.on_click = [this] { Label1_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Image1, "Como jogar na Sociedade"}, {&Image2, "Termos da Sociedade"}});
 }
 
 void Sociedades::Form_Load() {

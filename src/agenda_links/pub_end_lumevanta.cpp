@@ -36,6 +36,17 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
   Label4.mover(4440, 6240, 4095, 375);
 
   Label1.on_click = [this] { Label1_Click(); };
+
+  // No title bar: a screen reader names the window by the program.
+  set_nome_acessivel(QStringLiteral("Lumevanta 5+2"));
+  // Over the two hot rectangles, inside their exclusive bounds.
+  for (plat::Shape *s : {&ligacao_teamviewer, &ligacao_facebook}) s->set_border_style(plat::borda::nenhuma);
+  ligacao_teamviewer.mover(3360, 3059, 1770, 271);
+  ligacao_teamviewer.set_nome_acessivel(QStringLiteral("Apoio remoto com o TeamViewer"));
+  ligacao_teamviewer.on_click = [] { abrir_endereco(enderecos_links::teamviewer); };
+  ligacao_facebook.mover(1170, 3840, 4770, 225);
+  ligacao_facebook.set_nome_acessivel(QStringLiteral("Siga-nos no Facebook: facebook.com/lumevanta"));
+  ligacao_facebook.on_click = [] { abrir_endereco(enderecos_links::facebook_autor); };
 }
 
 void pub_end_lumevanta::Form_MouseMove(int, int, double x, double y) {

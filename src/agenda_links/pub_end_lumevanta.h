@@ -12,6 +12,10 @@ class pub_end_lumevanta : public plat::Form {
   plat::Label Label2{this, "Label2"};
   plat::Label Label3{this, "Label3"};
   plat::Label Label4{this, "Label4"};
+  // The two lines of the picture that open a page, as the keyboard and a screen reader reach
+  // them; the mouse passes through to the window's own click.
+  plat::Shape ligacao_teamviewer{this, "ligacao_teamviewer"};
+  plat::Shape ligacao_facebook{this, "ligacao_facebook"};
 
   void Form_MouseMove(int botao, int shift, double x, double y) override;
   void Form_Click() override;

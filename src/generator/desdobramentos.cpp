@@ -30,6 +30,7 @@ void entrada(plat::Label &caixa, plat::Label &label, int topo, std::uint32_t fun
   label.set_fonte(fonte("Tahoma", 12));
   label.set_alignment(2);
   label.set_caption(QString::fromUtf8(legenda));
+  caixa.set_nome_acessivel(label.caption());  // the box does what its label does
   if (acao) {
     caixa.set_mouse_pointer(plat::ponteiro::seta_pergunta);
     label.set_mouse_pointer(plat::ponteiro::seta_pergunta);

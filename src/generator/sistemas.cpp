@@ -230,6 +230,13 @@ sistemas::sistemas() : plat::Form("sistemas") {
   debug_apuradas.on_click = [this] { debug_apuradas_Click(); };
   debug_rejeitadas.on_click = [this] { debug_rejeitadas_Click(); };
   mais_rapido.on_click = [this] { mais_rapido_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Condições"}, {&Combo1, "Soma mínima"}, {&Combo2, "Soma máxima"},
+                {&Combo3, "Bola 1 mínima"}, {&Combo4, "Bola 1 máxima"}, {&Combo5, "Bola 2 mínima"},
+                {&Combo6, "Bola 2 máxima"}, {&Combo7, "Bola 3 mínima"}, {&Combo8, "Bola 3 máxima"},
+                {&Combo9, "Bola 4 mínima"}, {&Combo10, "Bola 4 máxima"}, {&Combo11, "Bola 5 mínima"},
+                {&Combo12, "Bola 5 máxima"}, {&Combo13, "Amplitude mínima"}, {&Combo14, "Amplitude máxima"},
+                {&Text8, "Número de chaves"}});
 }
 
 plat::ComboBox &sistemas::combo(int k) {

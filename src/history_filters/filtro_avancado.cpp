@@ -144,6 +144,11 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
   lista_escolha(Combo5, itens_familia(), 2160, topos[4], 3015, plat::cores::sistema_fundo_janela);
   lista_escolha(Combo6, itens_figura(), 5280, topos[4], 1575, plat::cores::sistema_fundo_janela);
   Combo1.on_click = [this] { Combo1_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Combo1, "Bola"}, {&Text1, "Bola mínima"}, {&Text2, "Bola máxima"}, {&Combo2, "Distância"},
+                {&Text3, "Distância mínima"}, {&Text4, "Distância máxima"}, {&Text5, "Soma mínima"},
+                {&Text6, "Soma máxima"}, {&Combo3, "Contagem"}, {&Text7, "Contagem mínima"},
+                {&Text8, "Contagem máxima"}, {&Combo5, "Família de figuras"}, {&Combo6, "Figura"}});
 }
 
 plat::Label &filtro_avancado::botao(LinhaFiltro linha) {

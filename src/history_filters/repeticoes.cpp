@@ -96,6 +96,8 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label42.set_fore_color(cor::branco);
   Label42.set_alignment(2);
   Label42.set_fonte(tahoma(9));
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List2, "Classes"}, {&List1, "Sorteios"}});
 }
 
 plat::Label &repeticoes::legenda(int linha) { return *legendas_[size_t(linha)]; }

@@ -205,6 +205,9 @@ Filtros::Filtros() : plat::Form("Filtros") {
   analisar_tudo.on_click = [this] { analisar_tudo_Click(); };
   analisar_aceites.on_click = [this] { analisar_aceites_Click(); };
   analisar_rejeitadas.on_click = [this] { analisar_rejeitadas_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Combo1, "Ficheiros"}, {&List3, "Chaves"}, {&List2, "Figuras"}, {&Combo2, "Condição"},
+                {&Text1, "Mínimo-máximo"}});
 }
 
 // ---------------------------------------------------------------- opening and closing

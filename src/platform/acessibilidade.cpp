@@ -1,10 +1,16 @@
 // What the desktop's accessibility interface (a screen reader, a test) sees of the windows:
 // a window is a window (a dialog while modal) named by its caption; a label the user clicks
 // is a push button named by its caption, one that only shows text is static text; a picture
-// is an image; a frame is a group; shapes without text stay out of the tree. Lists, boxes
-// and text boxes are Qt's own widgets and keep Qt's descriptions.
+// is an image; a frame is a group; shapes stay out of the tree unless the user clicks them (a
+// link drawn on the window's picture), and so does a clickable label that only names the control
+// beside it. Every control is named as Control::nome_acessivel() says. Lists, boxes and text
+// boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
+// outside its window's client area is not showing.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
@@ -13,13 +19,6 @@ namespace plat {
 
 namespace {
 
-QString texto_visivel(const QString &s) {
-  QString t = s;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QChar('\r'), QChar('\n'));
-  return t;
-}
-
 Control *dono_de(QObject *o) {
   auto *w = dynamic_cast<WidgetControlo *>(o);
   return w ? w->dono : nullptr;
@@ -27,11 +26,14 @@ Control *dono_de(QObject *o) {
 
 bool fica_na_arvore(QWidget *w) {
   if (w->isWindow()) return false;
-  if (Control *c = dono_de(w)) return !(dynamic_cast<Shape *>(c) && c->caption().isEmpty());
+  if (Control *c = dono_de(w)) {
+    if (dynamic_cast<Shape *>(c)) return c->clicavel();
+    return !(c->rotulo_de() && c->clicavel());
+  }
   return true;
 }
 
-// The children a screen reader sees: the child widgets, shapes without text left out.
+// The children a screen reader sees: the child widgets that stay in the tree (fica_na_arvore).
 class AcessivelBase : public QAccessibleWidget {
  public:
   AcessivelBase(QWidget *w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
@@ -62,7 +64,7 @@ class AcessivelJanela : public AcessivelBase {
   Form *form() const { return static_cast<Form *>(widget()); }
   QAccessible::Role role() const override { return form()->modal() ? QAccessible::Dialog : QAccessible::Window; }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return form()->caption();
+    if (t == QAccessible::Name) return form()->nome_acessivel();
     return AcessivelBase::text(t);
   }
 };
@@ -87,19 +89,23 @@ class AcessivelControlo : public AcessivelBase {
     if (!c) return QAccessible::NoRole;
     if (dynamic_cast<Picture *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
-    if (dynamic_cast<Shape *>(c)) return QAccessible::Graphic;
+    if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
     Control *c = dono();
     if (!c) return QString();
     switch (t) {
-      case QAccessible::Name:
-        if (dynamic_cast<Picture *>(c)) return c->tool_tip();
-        return texto_visivel(c->caption());
+      case QAccessible::Name: return c->nome_acessivel();
       case QAccessible::Description: return c->tool_tip();
       default: return AcessivelBase::text(t);
     }
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = AcessivelBase::state();
+    if (!widget()->isVisible()) s.invisible = true;
+    if (Control *c = dono(); c && c->fora_da_janela()) s.invisible = s.offscreen = true;
+    return s;
   }
   QStringList actionNames() const override {
     QStringList n = AcessivelBase::actionNames();
@@ -115,9 +121,47 @@ class AcessivelControlo : public AcessivelBase {
   }
 };
 
+// A combo box named by what the window shows beside it, its value the chosen item. (Qt's own
+// description on this desktop says the chosen item as the name and leaves the name to a
+// relation with a Qt label, which these windows do not have.) Its children, as Qt's: the
+// drop-down list, and the text line of a combo one can type into.
+class AcessivelCombo : public QAccessibleWidget {
+ public:
+  explicit AcessivelCombo(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+  QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    if (t == QAccessible::Value) return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+  QAccessibleInterface *child(int i) const override {
+    if (i == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+    if (i == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    if (!c) return -1;
+    if (c->object() == combo()->view()) return 0;
+    if (combo()->isEditable() && c->object() == combo()->lineEdit()) return 1;
+    return -1;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString &nome) override {
+    if (nome == showMenuAction() || nome == pressAction()) {
+      if (combo()->view()->isVisible())
+        combo()->hidePopup();
+      else
+        combo()->showPopup();
+    }
+  }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
   if (auto *f = dynamic_cast<Form *>(o)) return new AcessivelJanela(f);
+  if (auto *c = qobject_cast<QComboBox *>(o)) return new AcessivelCombo(c);
   auto *w = qobject_cast<QWidget *>(o);
   if (w && w->parentWidget()) {
     if (auto *f = dynamic_cast<Form *>(w->parentWidget()); f && f->cliente() == w) return new AcessivelCliente(w);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 
@@ -128,6 +131,49 @@ void WidgetControlo::paintEvent(QPaintEvent *) {
   if (!dono) return;
   QPainter p(this);
   dono->pintar(p);
+  if (hasFocus()) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  }
+}
+
+bool WidgetControlo::event(QEvent *e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+      if (dono && dono->form() && dono->form()->ocupada()) {
+        e->accept();
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return QWidget::event(e);
+}
+
+void WidgetControlo::keyPressEvent(QKeyEvent *e) {
+  const int k = e->key();
+  const bool sem_mod = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (dono && sem_mod && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+    e->accept();
+    if (!e->isAutoRepeat()) dono->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void WidgetControlo::focusInEvent(QFocusEvent *e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void WidgetControlo::focusOutEvent(QFocusEvent *e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void WidgetControlo::mousePressEvent(QMouseEvent *e) {
@@ -185,7 +231,7 @@ QWidget *Control::garantir_widget() {
   if (!widget_) {
     QWidget *pai = pai_widget();
     widget_ = criar_widget(pai);
-    if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(texto_ecra(caption_));
+    if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
     widget_->setObjectName(nome_);
     if (!dynamic_cast<WidgetControlo *>(widget_.data())) {
       auto *filtro = new FiltroRato(this);
@@ -207,7 +253,7 @@ QWidget *Control::criar_widget(QWidget *pai) { return new WidgetControlo(this, p
 void Control::aplicar_estado() {
   if (!widget_) return;
   widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
-  widget_->setVisible(visible_);
+  aplicar_visibilidade();
   widget_->setEnabled(enabled_);
   widget_->setFont(fonte_.qfont());
   widget_->setToolTip(tool_tip_);
@@ -220,7 +266,18 @@ void Control::aplicar_estado() {
 // Each setter touches only what it changed on the widget: windows that paint a grid
 // change colours thousands of times in a run.
 void Control::aplicar_geometria() {
-  if (widget_) widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  if (!widget_) return;
+  widget_->setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  const bool ver = visible_ && !fora_da_janela();
+  if (widget_->isHidden() == ver) widget_->setVisible(ver);
+}
+bool Control::fora_da_janela() const {
+  if (contentor_ || !form_) return false;
+  const QRect r(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  return !r.intersects(QRect(0, 0, px(form_->scale_width()), px(form_->scale_height())));
+}
+void Control::aplicar_visibilidade() {
+  if (widget_) widget_->setVisible(visible_ && !fora_da_janela());
 }
 void Control::aplicar_cores() {
   if (!widget_) return;
@@ -262,7 +319,7 @@ Control &Control::mover(int l, int t, int w, int h) {
 void Control::set_visible(bool v) {
   visible_ = v;
   if (v && sem_widget_ && !widget_ && form_ && form_->cliente()) garantir_widget();
-  if (widget_) widget_->setVisible(v);
+  aplicar_visibilidade();
 }
 void Control::set_enabled(bool v) {
   if (enabled_ == v) return;
@@ -309,13 +366,46 @@ void Control::set_caption(const QString &c) {
     QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
   }
-  if (widget_ && !dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(texto_ecra(c));
+  if (widget_ && !dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
+  if (mudou && rotulo_de_) rotulo_de_->nome_mudou();
   caption_mudou();
   if (widget_) widget_->update();
 }
 
 void Control::set_focus() {
   if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
+}
+
+QString Control::nome_acessivel() const {
+  if (!nome_acessivel_.isEmpty()) return nome_acessivel_;
+  if (rotulo_) return texto_ecra(rotulo_->caption());
+  if (dynamic_cast<const Picture *>(this)) return tool_tip_;
+  return texto_ecra(caption_);
+}
+Control &Control::set_nome_acessivel(const QString &n) {
+  nome_acessivel_ = n;
+  nome_mudou();
+  return *this;
+}
+void Control::set_rotulo(Control &label) {
+  rotulo_ = &label;
+  label.rotulo_de_ = this;
+  nome_mudou();
+}
+void Control::nome_mudou() {
+  if (!widget_) return;
+  if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+bool Control::na_ordem_tab() const {
+  return dynamic_cast<WidgetControlo *>(widget_.data()) && clicavel() && !rotulo_de_ && !dynamic_cast<const Frame *>(this);
+}
+
+void nomear(std::initializer_list<NomeAcessivel> nomes) {
+  for (const NomeAcessivel &n : nomes) n.controlo->set_nome_acessivel(QString::fromUtf8(n.nome));
 }
 
 void Control::click() {
@@ -1032,6 +1122,7 @@ void TextBox::escrever(const QString &t) {
 QWidget *TextBox::criar_widget(QWidget *pai) {
   if (multilinha_) {
     auto *pe = new CaixaTexto(this, pai);
+    pe->setTabChangesFocus(true);
     QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [this, pe] {
       if (a_sincronizar_) return;
       QString t = pe->toPlainText();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,11 @@ class WidgetControlo : public QWidget {
   void mouseReleaseEvent(QMouseEvent *) override;
   void mouseDoubleClickEvent(QMouseEvent *) override;
   void mouseMoveEvent(QMouseEvent *) override;
+  // The keyboard: Space or Enter clicks a control that takes the focus; a busy window takes no key.
+  bool event(QEvent *) override;
+  void keyPressEvent(QKeyEvent *) override;
+  void focusInEvent(QFocusEvent *) override;
+  void focusOutEvent(QFocusEvent *) override;
 };
 
 class Control {
@@ -149,6 +155,21 @@ class Control {
 
   // Gives the control the keyboard focus (when it can take it).
   void set_focus();
+  // What a screen reader says the control is: the name given here (what the window shows
+  // beside a text box, a list, a picture), else the caption of the label that names it,
+  // else its own caption (a picture: its tool tip).
+  QString nome_acessivel() const;
+  Control &set_nome_acessivel(const QString &n);
+  // The label beside the control, whose caption is the control's name (a check box drawn
+  // without a caption of its own). A label that names a control and clicks as it does
+  // leaves the Tab order and the tree: the control itself is what the user reaches.
+  void set_rotulo(Control &label);
+  const Control *rotulo_de() const { return rotulo_de_; }
+  // Whether the user reaches it with Tab: a clickable label or picture that names nothing.
+  bool na_ordem_tab() const;
+  // Wholly outside its window's client area (parked until the window brings it in): then it
+  // is not showing, to the keyboard and the screen reader alike.
+  bool fora_da_janela() const;
   // Whether the user can click it: it has a click or mouse-down handler.
   bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
 
@@ -166,6 +187,8 @@ class Control {
   QWidget *widget() const { return widget_; }
   // Creates the widget if the control has none yet (hidden lists live without one).
   QWidget *garantir_widget();
+  // Shows or hides the widget as the control's visible state and its place say.
+  void aplicar_visibilidade();
 
  protected:
   virtual QWidget *criar_widget(QWidget *pai);
@@ -193,7 +216,18 @@ class Control {
   int ponteiro_ = 0;
   bool sem_widget_ = false;  // a hidden list needs none until shown
   QPointer<QWidget> widget_;
+  QString nome_acessivel_;
+  Control *rotulo_ = nullptr;    // the label that names this control
+  Control *rotulo_de_ = nullptr;  // the control this label names
+  void nome_mudou();
 };
+
+// Names for a screen reader, window by window: {control, name} pairs.
+struct NomeAcessivel {
+  Control *controlo;
+  const char *nome;
+};
+void nomear(std::initializer_list<NomeAcessivel> nomes);
 
 // Border styles of labels.
 namespace borda {

@@ -164,12 +164,32 @@ void Form::aplicar_tamanho() {
   if (barra_) barra_->setGeometry(0, 0, w, menu);
   cliente_->setGeometry(0, menu, w, h);
   setFixedSize(w, h + menu);
+  for (Control *c : controlos_) c->aplicar_visibilidade();
+}
+
+void Form::ordenar_tab() {
+  std::vector<QWidget *> ordem;
+  for (Control *c : controlos_)
+    if (c->widget() && !dynamic_cast<WidgetControlo *>(c->widget())) ordem.push_back(c->widget());
+  for (Control *c : controlos_) {
+    if (!dynamic_cast<WidgetControlo *>(c->widget())) continue;
+    const bool tab = c->na_ordem_tab();
+    c->widget()->setFocusPolicy(tab ? Qt::TabFocus : Qt::NoFocus);
+    if (tab) ordem.push_back(c->widget());
+  }
+  for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 void Form::set_caption(const QString &c) {
   caption_ = c;
   setWindowTitle(c);
-  setAccessibleName(c);
+  setAccessibleName(nome_acessivel());
+}
+
+QString Form::nome_acessivel() const { return caption_.isEmpty() ? nome_acessivel_ : caption_; }
+void Form::set_nome_acessivel(const QString &n) {
+  nome_acessivel_ = n;
+  setAccessibleName(nome_acessivel());
 }
 
 void Form::set_back_color(Cor c) {
@@ -227,6 +247,7 @@ void Form::centrar() {
 
 void Form::show_form() {
   visivel_ = true;
+  ordenar_tab();
   centrar();
   show();
   raise();
@@ -242,6 +263,7 @@ void Form::show_modal() {
   pilha_ativas().push_back(this);
   QPointer<Form> eu(this);
   setWindowModality(Qt::ApplicationModal);
+  ordenar_tab();
   centrar();
   show();
   raise();

@@ -66,6 +66,9 @@ class Form : public QWidget {
   int border_style() const { return borda_; }
   const QString &caption() const { return caption_; }
   void set_caption(const QString &c);
+  // What a screen reader calls a window without a title bar: its caption, else this name.
+  QString nome_acessivel() const;
+  void set_nome_acessivel(const QString &n);
   Cor back_color() const { return fundo_; }
   void set_back_color(Cor c);
   // The background picture, drawn from the client area's top-left corner at its own size.
@@ -105,10 +108,14 @@ class Form : public QWidget {
 
  private:
   void aplicar_tamanho();
+  // Tab order: the text boxes, lists, combo boxes, check and option buttons in the order the
+  // window declares them, then the clickable labels and pictures in that same order.
+  void ordenar_tab();
   void terminar_descarga();
   void centrar();
   QString nome_;
   QString caption_;
+  QString nome_acessivel_;
   int largura_ = 4800, altura_ = 3600;
   int borda_ = 1;
   Cor fundo_ = cores::sistema_face_botao;

@@ -127,6 +127,8 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   Check2.on_click = [this] { Check2_Click(); };
   Check10.on_click = [this] { Check10_Click(); };
   Check11.on_click = [this] { Check11_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Acertos"}});
 }
 
 plat::CheckBox &SearchingFirstPrize::check_escalao(int t) {

@@ -273,6 +273,10 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   List1.set_visible(false);
   List2.set_visible(false);
   List3.set_visible(false);
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Text1, "Número 1"}, {&Text2, "Número 2"}, {&Text3, "Número 3"}, {&Text4, "Número 4"},
+                {&Text5, "Número 5"}, {&Text6, "Estrela 1"}, {&Text7, "Estrela 2"}, {&Text8, "Elementos (N)"},
+                {&Text9, "Escolhidos (K)"}});
 }
 
 probabilidades::~probabilidades() = default;

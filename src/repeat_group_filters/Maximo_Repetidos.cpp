@@ -149,6 +149,9 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
     Label5.set_tool_tip(QStringLiteral("A comparação entre chaves começa SEMPRE com a chave selecionada..."));
     dica_chave();
   };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&File1, "Ficheiros"}, {&List1, "Chaves"}, {&Combo1, "Números iguais a haver"},
+                {&Combo2, "Números iguais a excluir"}, {&List2, "Chaves carregadas"}});
 }
 
 void Maximo_Repetidos::Form_Load() {

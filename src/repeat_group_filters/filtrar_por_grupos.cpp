@@ -153,6 +153,11 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   dica(Label14, QStringLiteral("Tem alguma dúvida sobre este Módulo de Filtragem por Grupos? Temos um tópico de ajuda "
                                "no nosso fórum..."));
   dica(Label15, QStringLiteral("Quer fechar este Módulo e voltar ao Módulo anterior?"));
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List2, "Números"}, {&Combo6, "Ficheiros"}, {&List1, "Chaves do ficheiro"}, {&List3, "Grupo 1"},
+                {&List4, "Grupo 2"}, {&List5, "Grupo 3"}, {&List6, "Grupo 4"}, {&List7, "Grupo 5"},
+                {&Combo1, "Quantos do Grupo 1"}, {&Combo2, "Quantos do Grupo 2"}, {&Combo3, "Quantos do Grupo 3"},
+                {&Combo4, "Quantos do Grupo 4"}, {&Combo5, "Quantos do Grupo 5"}});
 }
 
 void filtrar_por_grupos::dica(plat::Control &c, const QString &texto) {

@@ -364,6 +364,9 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
                               "criar na Caixa Amarela mais acima..."));
   dica(Label9, QStringLiteral("Criar N chaves sorteadas de forma aleatória. Indique o número de chaves que deseja "
                               "criar na Caixa Azul mais acima..."));
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Text1, "Número de sorteios"}, {&List4, "Chaves Sorteadas"}, {&Text2, "Número de apostas"},
+                {&List5, "Apostas Simples"}, {&File1, "Ficheiros"}, {&Combo1, "Ficheiros recentes"}});
 }
 
 void simular_sorteios::dica(plat::Control &c, const QString &texto) {

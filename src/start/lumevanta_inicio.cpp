@@ -157,6 +157,7 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   const auto ilumina = [this](int, int, double, double) { iluminar_condicoes(); };
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Check1, &Label16, &Label1, &Label4, &Label5, &Label6})
     c->on_mouse_move = ilumina;
+  Check1.set_rotulo(Label16);  // the check box's caption is the label over it
 }
 
 void lumevanta_inicio::iluminar_condicoes() {

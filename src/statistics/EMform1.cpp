@@ -324,6 +324,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label110.mover(15000, 9000, 13335, 9855);
   Label110.set_back_color(0x00FFFF);
   Label110.on_mouse_move = [this](int, int, double, double) { set_mouse_pointer(plat::ponteiro::padrao); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Sorteios"}});
 }
 
 plat::Label &EMform1::rotulo_figura(int e) {

@@ -37,6 +37,8 @@ SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   Label95.set_fore_color(0xFFFFFF);
   Label95.set_alignment(2);
   Label95.on_click = [this] { Label95_Click(); };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Por combinação"}, {&List2, "Por frequência"}});
 }
 
 void SaidasConjuntas::Form_Load() {

@@ -161,6 +161,9 @@ Brincar::Brincar() : plat::Form("Brincar") {
     return apelido(item) + QStringLiteral(" escolheu ") + item.left(23) +
            QStringLiteral(". Os números e as estrelas são os que estão ali ao lado, na vertical...");
   });
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&Combo1, "Seleção"}, {&List1, "Sorteios"}, {&List3, "Acertos por prémio"},
+                {&List4, "Outros acertos"}});
 }
 
 QString Brincar::item_escolhido() const { return Combo1.text(); }

@@ -201,6 +201,10 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
     Label17.set_caption(QStringLiteral("Permite APAGAR o ficheiro ") + ficheiro_selecionado() +
                         QStringLiteral(". Por favor, tenha cuidado a usar este comando..."));
   };
+  // What a screen reader calls the boxes and lists: what the window shows beside them.
+  plat::nomear({{&List1, "Sorteios"}, {&Text1, "Número 1"}, {&Text2, "Número 2"}, {&Text3, "Número 3"},
+                {&Text4, "Número 4"}, {&Text5, "Número 5"}, {&Text6, "Estrela 1"}, {&Text7, "Estrela 2"},
+                {&File1, "Ficheiros"}, {&Text8, "Número de apostas"}, {&Combo1, "Chave sorteada"}});
 }
 
 void Corrigir_Boletins::dica(plat::Label &l, const QString &texto) {

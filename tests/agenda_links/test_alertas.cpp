@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
@@ -362,6 +364,27 @@ TEST(Alertas, EnterIsRefusedAndPastedBreaksBecomeBlanks) {
   a.Text1.set_text("linha um\r\nlinha dois\ntrês");
   EXPECT_EQ(a.Text1.text(), "linha um linha dois três");
   EXPECT_EQ(a.Text1.max_length(), 500);
+}
+
+// From the keyboard: Enter typed in the text is still refused (it adds nothing), and Tab
+// leaves the text for the next control instead of typing a tab.
+TEST(Alertas, EnterAndTabTypedInTheText) {
+  Alertas &a = abrir();
+  a.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  a.Text1.set_text("");
+  a.Text1.set_focus();
+  const int antes = a.List1.list_count();
+  harness::responder(RespOK);
+  QTest::keyClicks(a.Text1.widget(), "ab");
+  QTest::keyClick(a.Text1.widget(), Qt::Key_Return);
+  EXPECT_EQ(a.Text1.text(), "ab");
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].texto, "Click no botão Adicionar ou Modificar, por favor...");
+  EXPECT_EQ(a.List1.list_count(), antes);
+  QTest::keyClick(a.Text1.widget(), Qt::Key_Tab);
+  EXPECT_EQ(a.Text1.text(), "ab");
+  EXPECT_NE(QApplication::focusWidget(), a.Text1.widget());
 }
 
 TEST(Alertas, HintsAndLinks) {

@@ -336,4 +336,57 @@ TEST(EventosReais, AccessibleRolesAndNames) {
   Dialogo::get().show_modal();
 }
 
+TEST(EventosReais, ClickableLabelsTakeTheFocusAfterTheBoxesAndClickOnSpaceOrEnter) {
+  auto &j = mostrada();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+  // The Tab order: lists and text boxes as declared, then the clickable labels; text-only
+  // labels, shapes and pictures without a click take no focus.
+  j.List1.set_focus();
+  std::vector<QString> ordem;
+  for (int i = 0; i < 6; ++i) {
+    ordem.push_back(QApplication::focusWidget()->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(ordem, (std::vector<QString>{"List1", "List2", "Text1", "Text2", "Label1", "Label3"}));
+  EXPECT_EQ(QApplication::focusWidget(), j.List1.widget()) << "round again";
+  // Space and Enter click the label with the focus, and it shows a focus frame.
+  j.Label1.set_focus();
+  const QImage com = j.Label1.widget()->grab().toImage();
+  j.eventos.clear();
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Return);
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(j.Label1.widget(), Qt::Key_X);
+  EXPECT_EQ(j.eventos, std::vector<std::string>(3, "Label1_Click"));
+  j.Text1.set_focus();
+  EXPECT_NE(j.Label1.widget()->grab().toImage(), com) << "no focus frame";
+  // A disabled label is passed over; a busy window's label clicks on no key.
+  j.Label1.set_enabled(false);
+  j.Text2.set_focus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), j.Label3.widget());
+  j.Label1.set_enabled(true);
+  j.Label1.set_focus();
+  j.Cobertura.set_visible(true);
+  j.eventos.clear();
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Tab);
+  EXPECT_TRUE(j.eventos.empty());
+  EXPECT_EQ(QApplication::focusWidget(), j.Label1.widget()) << "Tab moves nothing in a busy window";
+}
+
+TEST(EventosReais, AControlParkedOutsideItsWindowIsNotShowing) {
+  auto &j = mostrada();
+  j.Label1.set_left(7000);  // beyond the right edge
+  QAccessibleInterface *a = QAccessible::queryAccessibleInterface(j.Label1.widget());
+  EXPECT_TRUE(a->state().invisible);
+  EXPECT_TRUE(a->state().offscreen);
+  EXPECT_TRUE(j.Label1.visible()) << "its own visible state is as the window set it";
+  j.Text1.set_top(5000);  // below the bottom edge
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(j.Text1.widget())->state().invisible);
+  j.Label1.set_left(120);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(j.Label1.widget())->state().invisible);
+  EXPECT_TRUE(j.Label1.widget()->isVisible());
+}
+
 }  // namespace

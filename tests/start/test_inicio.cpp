@@ -357,8 +357,15 @@ TEST(StartWindow, AScreenReaderFindsEveryButtonByRoleAndName) {
     EXPECT_NE(a->role(), QAccessible::NoRole);
   }
   for (const char *b : {"Analisar Sorteios", "Verificar Apostas", "Sistemas", "Agenda", "Sociedade", "Internet",
-                        "Concordo com as Condições de Utilização!", "Verifique o seu Saldo"})
+                        "Verifique o seu Saldo"})
     EXPECT_TRUE(botoes.contains(QString::fromUtf8(b))) << b << " in " << botoes.join('|').toStdString();
+  // The terms caption names the check box itself, once: the label drawn over it is no second button.
+  const QString concordo = QString::fromUtf8("Concordo com as Condições de Utilização!");
+  EXPECT_FALSE(botoes.contains(concordo)) << botoes.join('|').toStdString();
+  QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(j.Check1.widget());
+  EXPECT_EQ(caixa->role(), QAccessible::CheckBox);
+  EXPECT_EQ(caixa->text(QAccessible::Name), concordo);
+  EXPECT_TRUE(std::find(todos.begin(), todos.end(), caixa) != todos.end()) << "the check box is in the tree";
   EXPECT_FALSE(botoes.contains(QString())) << "every button has a name: " << botoes.join('|').toStdString();
   // Pressed through the accessibility interface, a button does what a click does.
   for (QAccessibleInterface *a : todos)

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -16,6 +19,7 @@
 #include "agenda_links/Sociedades.h"
 #include "agenda_links/internet_em.h"
 #include "agenda_links/pub_end_lumevanta.h"
+#include "agenda_links/saida.h"
 #include "generator/desdobramentos.h"
 #include "generator/sistemas.h"
 #include "history_filters/filtro_avancado.h"
@@ -352,6 +356,69 @@ TEST(EveryWindow, ClickableLabelsAreButtonsNamedByTheirCaption) {
   }
 }
 
+// Roles of the controls a user works: a screen reader must say what each is.
+bool interativo(QAccessible::Role r) {
+  switch (r) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Link: return true;
+    default: return false;
+  }
+}
+
+TEST(EveryWindow, ScreenReaderHearsANameForEveryControlAndNoDecoration) {
+  int nomeados = 0;
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    f.show();  // shown as it is at rest, without its activation
+    std::map<QObject *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    QAccessibleInterface *janela_a = QAccessible::queryAccessibleInterface(&f);
+    ASSERT_NE(janela_a, nullptr);
+    EXPECT_FALSE(janela_a->text(QAccessible::Name).trimmed().isEmpty()) << "the window has no name";
+    // Depth first through the window, its client area and our controls; Qt's own widgets
+    // (a list's items, its scroll bars) are Qt's business.
+    std::function<void(QAccessibleInterface *)> visitar = [&](QAccessibleInterface *no) {
+      for (int i = 0; i < no->childCount(); ++i) {
+        QAccessibleInterface *a = no->child(i);
+        if (!a) continue;
+        plat::Control *c = dono.count(a->object()) ? dono[a->object()] : nullptr;
+        const QString nome = c ? c->nome() : (a->object() ? a->object()->objectName() : QString());
+        if (c && dynamic_cast<plat::Shape *>(c)) {
+          EXPECT_TRUE(c->clicavel()) << nome.toStdString() << ": a decorative shape in the tree";
+        }
+        // Parked beyond the window's edge (the systems window's run panel): not showing.
+        if (c && estacionado(j, f, c)) {
+          EXPECT_TRUE(a->state().invisible) << nome.toStdString() << " reports itself showing";
+          if (j.fora_de_vista.count(c->nome())) {
+            EXPECT_TRUE(a->state().offscreen) << nome.toStdString();
+          }
+        }
+        if (interativo(a->role()) && !a->state().invisible) {
+          ++nomeados;
+          EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+              << nome.toStdString() << " (role " << int(a->role()) << ") has no name";
+          // A box said by its value alone ("01") does not say what it is.
+          if (a->role() == QAccessible::ComboBox || a->role() == QAccessible::EditableText) {
+            EXPECT_NE(a->text(QAccessible::Name), a->text(QAccessible::Value)) << nome.toStdString() << " is named by its value";
+          }
+        }
+        if (a->object() == f.cliente() || (c && dynamic_cast<plat::WidgetControlo *>(c->widget()))) visitar(a);
+      }
+    };
+    visitar(janela_a);
+    plat::descarregar_todos();
+  }
+  EXPECT_GT(nomeados, 100);
+}
+
 // The page a control opens when clicked.
 QString pagina(plat::Control &c) {
   harness::lancador().enderecos.clear();
@@ -372,6 +439,111 @@ TEST(SharedPages, EachTopicHasOneAddressWhicheverWindowOpensIt) {
   EXPECT_TRUE(sugestoes.startsWith("https://forum."));
   EXPECT_EQ(pagina(d.Picture6), sugestoes);
   EXPECT_EQ(pagina(i.Label15), sugestoes);
+}
+
+// The keyboard alone: keys go where the focus is, as the user's do.
+QString nome_do_foco() {
+  QWidget *w = QApplication::focusWidget();
+  QAccessibleInterface *a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  return a ? a->text(QAccessible::Name) : QString();
+}
+
+void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QWidget *w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr) << "nothing has the keyboard focus";
+  QTest::keyClick(w, Qt::Key(k), m);
+}
+
+// Tab until the control named `nome` has the focus; false when a whole round of the window's
+// Tab order passes without it.
+bool tab_ate(const QString &nome) {
+  QWidget *inicio = nullptr;
+  for (int i = 0; i < 400; ++i) {
+    if (nome_do_foco() == nome) return true;
+    QWidget *w = QApplication::focusWidget();
+    if (!w) return false;
+    if (w == inicio) return false;
+    if (!inicio) inicio = w;
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  return false;
+}
+
+void esperar_ativa(plat::Form &f) { EXPECT_TRUE(QTest::qWaitForWindowActive(&f)) << f.nome().toStdString(); }
+
+TEST(Keyboard, FromTheStartWindowThroughTheSystemsMenuToAGeneratedSystemAndBack) {
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &inicio = lumevanta_inicio::get();
+  inicio.show_form();
+  esperar_ativa(inicio);
+  // Space ticks the terms (so "Sistemas" asks nothing); Enter on "Sistemas" opens the menu.
+  ASSERT_TRUE(tab_ate(QString::fromUtf8("Concordo com as Condições de Utilização!")));
+  tecla(Qt::Key_Space);
+  EXPECT_EQ(inicio.Check1.value(), 1);
+  bool gerado = false, fechado = false;
+  harness::ao_abrir("desdobramentos", [&](plat::Form &d) {
+    esperar_ativa(d);
+    ASSERT_TRUE(tab_ate("Chaves Condicionadas"));
+    tecla(Qt::Key_Space);
+  });
+  harness::ao_abrir("sistemas", [&](plat::Form &f) {
+    auto &s = static_cast<sistemas &>(f);
+    esperar_ativa(s);
+    // Five keys, typed over the proposed count; then "Começar!" with Space.
+    ASSERT_TRUE(tab_ate(QString::fromUtf8("Número de chaves")));
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    tecla(Qt::Key_5);
+    EXPECT_EQ(s.Text8.text(), "5");
+    ASSERT_TRUE(tab_ate(QString::fromUtf8("Começar!")));
+    harness::responder({plat::mb::RespNo, plat::mb::RespOK});  // the first key's debug box, the end message
+    tecla(Qt::Key_Space);
+    gerado = QFile::exists("sistema-00001.txt") && s.Label9.caption() == "5";
+    // Enter on "Fechar" closes the generator.
+    ASSERT_TRUE(tab_ate("Fechar"));
+    tecla(Qt::Key_Return);
+    fechado = !plat::carregado<sistemas>();
+  });
+  ASSERT_TRUE(tab_ate("Sistemas"));
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(harness::janelas_abertas(), (std::vector<QString>{"desdobramentos", "sistemas"}));
+  EXPECT_TRUE(gerado);
+  EXPECT_TRUE(fechado);
+  ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
+  EXPECT_TRUE(harness::lancador().iniciados()[0].caminho.endsWith("sistema-00001.txt"));
+}
+
+TEST(Keyboard, TheExitWindowsLinksAreButtonsFoundByNameAndOpenTheirPages) {
+  auto &f = pub_end_lumevanta::get();
+  f.show_form();
+  esperar_ativa(f);
+  QAccessibleInterface *janela_a = QAccessible::queryAccessibleInterface(&f);
+  EXPECT_EQ(janela_a->text(QAccessible::Name), "Lumevanta 5+2");
+  std::map<QString, QAccessibleInterface *> botoes;
+  QAccessibleInterface *cliente = QAccessible::queryAccessibleInterface(f.cliente());
+  for (int i = 0; i < cliente->childCount(); ++i)
+    if (cliente->child(i)->role() == QAccessible::Button) botoes[cliente->child(i)->text(QAccessible::Name)] = cliente->child(i);
+  const QString teamviewer = "Apoio remoto com o TeamViewer";
+  const QString facebook = "Siga-nos no Facebook: facebook.com/lumevanta";
+  ASSERT_TRUE(botoes.count(teamviewer) && botoes.count(facebook) && botoes.count("Fechar"));
+  // Pressed through the accessibility interface, or Space with the focus on it: the page of its
+  // line, the same the mouse opens there.
+  harness::lancador().enderecos.clear();
+  botoes[teamviewer]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(tab_ate(facebook));
+  tecla(Qt::Key_Space);
+  const QStringList pelo_teclado = harness::lancador().enderecos;
+  harness::lancador().enderecos.clear();
+  for (const auto &[x, y] : {std::pair{4000, 3200}, std::pair{2000, 3900}}) {
+    f.mover_rato(x, y);
+    f.Form_Click();
+  }
+  EXPECT_EQ(pelo_teclado, harness::lancador().enderecos);
+  EXPECT_EQ(pelo_teclado.size(), 2);
+  // Each link lies wholly inside its hot rectangle.
+  for (const auto &[c, zona] : {std::pair{&f.ligacao_teamviewer, saida::teamviewer}, std::pair{&f.ligacao_facebook, saida::meu_facebook}}) {
+    EXPECT_EQ(saida::zona(c->left(), c->top()), zona);
+    EXPECT_EQ(saida::zona(c->left() + c->width(), c->top() + c->height()), zona);
+  }
 }
 
 }  // namespace
