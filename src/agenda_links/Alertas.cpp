@@ -8,14 +8,16 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 
 namespace {
 
-constexpr plat::Cor cor_modificar = 0x0080FF;
-constexpr plat::Cor cor_apagar = 0x0000FF;
-constexpr plat::Cor cor_apagar_desenho = 0x0000C0;
-constexpr plat::Cor cor_cinzento = 0x404040;
+namespace cor = plat::cores;
+
+constexpr plat::Cor cor_modificar = cor::laranja;
+constexpr plat::Cor cor_apagar = cor::vermelho_vivo;
+constexpr plat::Cor cor_apagar_desenho = cor::vermelho_medio;
 
 void escolher(plat::ComboBox &c, const QString &valor) {
   for (int i = 0; i < c.list_count(); ++i)
@@ -32,20 +34,20 @@ Alertas::Alertas() : plat::Form("Alertas") {
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo de Alertas e Lembretes"));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
-  estilo::forma(Shape4, 240, 120, 7215, 1455, 4, 0x0000C0);
+  estilo::forma(Shape4, 240, 120, 7215, 1455, 4, cor::vermelho_medio);
   plat::Fonte grande;
   grande.nome = QStringLiteral("Georgia");
   grande.tamanho = 72;
   grande.italico = true;
   Label12.set_fonte(grande);
   Label12.set_back_style(0);
-  Label12.set_fore_color(0xFFFFFF);
+  Label12.set_fore_color(cor::branco);
   Label12.set_caption(QStringLiteral("Alerta*"));
   Label12.mover(360, 0, 5535, 1575);
   grande.tamanho = 36;
   Label13.set_fonte(grande);
   Label13.set_back_style(0);
-  Label13.set_fore_color(0xC0C0FF);
+  Label13.set_fore_color(cor::vermelho_palido);
   Label13.set_caption(QStringLiteral("me!"));
   Label13.mover(5760, 600, 1575, 855);
 
@@ -55,66 +57,67 @@ Alertas::Alertas() : plat::Form("Alertas") {
   credito.italico = true;
   Label18.set_fonte(credito);
   Label18.set_back_style(0);
-  Label18.set_fore_color(0xFFFFFF);
+  Label18.set_fore_color(cor::branco);
   Label18.set_alignment(1);
   Label18.set_caption(QStringLiteral("Lumevanta 5+2 - ") + enderecos::dominio);
   Label18.mover(7680, 360, 4845, 375);
   Label10.set_fonte(credito);
   Label10.set_back_style(0);
-  Label10.set_fore_color(0xC0C0FF);
+  Label10.set_fore_color(cor::vermelho_palido);
   Label10.set_alignment(1);
   Label10.set_caption(QStringLiteral("Contacto: ") + enderecos::email);
   Label10.mover(7680, 840, 4845, 375);
 
-  estilo::forma(Shape2, 240, 1680, 12285, 3735, 0, 0x404040);
+  estilo::forma(Shape2, 240, 1680, 12285, 3735, 0, cor::cinzento_escuro);
   plat::Fonte t12;
   t12.tamanho = 12;
   List1.set_fonte(t12);
-  List1.set_back_color(0xFFFFFF);
-  List1.set_fore_color(0x000000);
+  List1.set_back_color(cor::branco);
+  List1.set_fore_color(cor::preto);
   List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.mover(360, 1800, 12045, 3495);
 
   // Date panel, buttons of the text.
   Label7.set_back_style(1);
-  Label7.set_back_color(cor_cinzento);
+  Label7.set_back_color(cor::cinzento_escuro);
   Label7.mover(240, 5580, 4455, 615);
   for (plat::ComboBox *c : {&Combo1, &Combo2, &Combo3}) {
     c->set_fonte(t12);
-    c->set_back_color(0x80FFFF);
+    c->set_back_color(cor::amarelo_claro);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
   }
   Combo1.mover(360, 5670, 1455, 435);
   Combo2.mover(1920, 5670, 1215, 435);
   Combo3.mover(3240, 5670, 1215, 435);
-  estilo::botao(Label5, 4920, 5700, 1815, 375, QStringLiteral("Limpar texto"), 0x0000C0, 0xFFFFFF);
-  estilo::botao(Label1, 6960, 5700, 1695, 375, QStringLiteral("Adicionar"), 0x00FF00, 0x000000);
-  estilo::botao(Label2, 8760, 5700, 1695, 375, QStringLiteral("Modificar"), cor_modificar, 0x000000);
-  estilo::botao(Label3, 10560, 5700, 1965, 375, QStringLiteral("Apagar Alerta"), cor_apagar_desenho, 0xC0C0FF);
+  estilo::botao(Label5, 4920, 5700, 1815, 375, QStringLiteral("Limpar texto"), cor::vermelho_medio, cor::branco);
+  estilo::botao(Label1, 6960, 5700, 1695, 375, QStringLiteral("Adicionar"), cor::verde_vivo, cor::preto);
+  estilo::botao(Label2, 8760, 5700, 1695, 375, QStringLiteral("Modificar"), cor_modificar, cor::preto);
+  estilo::botao(Label3, 10560, 5700, 1965, 375, QStringLiteral("Apagar Alerta"), cor_apagar_desenho,
+                cor::vermelho_palido);
 
-  estilo::forma(Shape1, 240, 6360, 12285, 1575, 0, 0xC0FFFF);
+  estilo::forma(Shape1, 240, 6360, 12285, 1575, 0, cor::amarelo_palido);
   plat::Fonte georgia;
   georgia.nome = QStringLiteral("Georgia");
   georgia.tamanho = 14.25;
   Text1.set_fonte(georgia);
-  Text1.set_back_color(0x00FFFF);
-  Text1.set_fore_color(0x000000);
+  Text1.set_back_color(cor::amarelo_vivo);
+  Text1.set_fore_color(cor::preto);
   Text1.set_max_length(agenda::max_texto);
   Text1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Text1.mover(360, 6480, 12045, 1335);
 
-  estilo::botao(Label6, 240, 8100, 1815, 375, QStringLiteral("Salvar"), cor_cinzento, 0xFFFFFF);
+  estilo::botao(Label6, 240, 8100, 1815, 375, QStringLiteral("Salvar"), cor::cinzento_escuro, cor::branco);
   Label6.set_enabled(false);
-  estilo::botao(Label4, 2160, 8100, 2295, 375, QStringLiteral("Google Agenda"), 0x00C000, 0x000000);
-  estilo::botao(Label8, 4560, 8100, 2295, 375, QStringLiteral("Ajuda no fórum"), 0xC0C000, 0x000000);
-  estilo::botao(Label11, 10560, 8100, 1965, 375, QStringLiteral("Terminar"), 0x0000FF, 0xFFFFFF);
+  estilo::botao(Label4, 2160, 8100, 2295, 375, QStringLiteral("Google Agenda"), cor::verde_medio, cor::preto);
+  estilo::botao(Label8, 4560, 8100, 2295, 375, QStringLiteral("Ajuda no fórum"), cor::ciano_medio, cor::preto);
+  estilo::botao(Label11, 10560, 8100, 1965, 375, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco);
 
-  estilo::forma(Shape3, 240, 8640, 12285, 735, 4, 0x000080);
+  estilo::forma(Shape3, 240, 8640, 12285, 735, 4, cor::vermelho_escuro);
   plat::Fonte estado;
   estado.tamanho = 10;
   Label9.set_fonte(estado);
   Label9.set_back_style(0);
-  Label9.set_fore_color(0xC0C0FF);
+  Label9.set_fore_color(cor::vermelho_palido);
   Label9.set_alignment(2);
   Label9.set_caption(agenda::dica_padrao);
   Label9.mover(480, 8790, 11805, 435);
@@ -197,7 +200,7 @@ void Alertas::List1_Click() {
 
 // ---------------------------------------------------------------- editing
 
-bool Alertas::alterado() const { return Label6.back_color() != cor_cinzento; }
+bool Alertas::alterado() const { return Label6.back_color() != cor::cinzento_escuro; }
 
 void Alertas::marcar_alterado() {
   Label6.set_enabled(true);
@@ -205,9 +208,9 @@ void Alertas::marcar_alterado() {
 }
 
 void Alertas::botoes_lista(bool ligados) {
-  Label2.set_back_color(ligados ? cor_modificar : cor_cinzento);
+  Label2.set_back_color(ligados ? cor_modificar : cor::cinzento_escuro);
   Label2.set_enabled(ligados);
-  Label3.set_back_color(ligados ? cor_apagar : cor_cinzento);
+  Label3.set_back_color(ligados ? cor_apagar : cor::cinzento_escuro);
   Label3.set_enabled(ligados);
 }
 
@@ -326,7 +329,7 @@ bool Alertas::salvar() {
   agenda::gravacao_falhada() = false;
   estado_lido_ = plat::estado_ficheiro(caminho);
   Label6.set_enabled(false);
-  Label6.set_back_color(cor_cinzento);
+  Label6.set_back_color(cor::cinzento_escuro);
   plat::msgbox(QStringLiteral("O ficheiro de Alertas foi gravado com sucesso."), plat::mb::Information,
                QStringLiteral("-> O ficheiro de Alertas foi salvo."));
   return true;

@@ -6,10 +6,14 @@
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "probability/probabilidades.h"
 #include "simulator/simular_sorteios.h"
 
 namespace {
+
+namespace cor = plat::cores;
+
 const QString titulo_info = QStringLiteral("-> A nossa Sociedade do Euromilhões...");
 }
 
@@ -18,7 +22,7 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   set_caption(
       QStringLiteral("Lumevanta 5+2 - Módulo Sociedade Euromilhões - Jogue connosco e ganhe mais prémios! "
                      "Nenhum de nós é tão bom como nós todos juntos..."));
-  set_back_color(0x000000);
+  set_back_color(cor::preto);
   set_picture(QStringLiteral(":/img/fundo.png"));
 
   // The headings, in Georgia italic, each sized to its text.
@@ -31,9 +35,9 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
     int left, top;
     double tamanho;
     plat::Cor cor;
-  } titulos[] = {{&Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
-                 {&Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
-                 {&Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
+  } titulos[] = {{&Label22, "Jogue na nossa", 720, 360, 18, cor::cinzento_escuro},
+                 {&Label6, "Sociedade", 3360, 120, 36, cor::branco},
+                 {&Label15, "euromilhões", 2400, 360, 72, cor::vermelho_vivo}};
   for (const auto &t : titulos) {
     f.tamanho = t.tamanho;
     t.l->set_fonte(f);
@@ -46,29 +50,29 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   }
 
   // The panels behind the links, the advice text and the icons, and the bottom band.
-  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF);
+  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, cor::amarelo_vivo);
   Shape1.set_draw_mode(15);
-  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF);
-  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, 0x000040);
+  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, cor::vermelho_palido);
+  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, cor::vermelho_profundo);
   Shape2.set_draw_mode(15);
-  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF);
+  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, cor::vermelho_vivo);
   Shape9.set_draw_mode(5);
-  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF);
-  Shape4.set_border_color(0x000000);
+  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, cor::vermelho_palido);
+  Shape4.set_border_color(cor::preto);
   Shape4.set_border_style(plat::borda::pontilhada);
-  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, 0x000080);
+  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, cor::vermelho_escuro);
 
-  estilo::coluna_links(480, {{&Label4, 2400, 0x0000FF},
-                             {&Label3, 2880, 0x000000},
-                             {&Label5, 3600, 0x00FF00},
-                             {&Label17, 4080, 0xFFFFFF},
-                             {&Label21, 4560, 0xFFFFFF},
-                             {&Label2, 5040, 0xFFFFFF},
-                             {&Label11, 5520, 0x0000C0},
-                             {&Label8, 6000, 0x00FF00},
-                             {&Label7, 6720, 0xFFFFFF},
-                             {&Label14, 7200, 0xFFFFFF},
-                             {&Label20, 7680, 0xFFFFFF}});
+  estilo::coluna_links(480, {{&Label4, 2400, cor::vermelho_vivo},
+                             {&Label3, 2880, cor::preto},
+                             {&Label5, 3600, cor::verde_vivo},
+                             {&Label17, 4080, cor::branco},
+                             {&Label21, 4560, cor::branco},
+                             {&Label2, 5040, cor::branco},
+                             {&Label11, 5520, cor::vermelho_medio},
+                             {&Label8, 6000, cor::verde_vivo},
+                             {&Label7, 6720, cor::branco},
+                             {&Label14, 7200, cor::branco},
+                             {&Label20, 7680, cor::branco}});
   estilo::ligar_labels(*this, ligacoes_sociedades());
   // Fixed sizes for these two, unless the caption needs more room in the font at hand.
   Label3.mover(480, 2880, std::max(4755, Label3.width()), std::max(375, Label3.height()));
@@ -80,27 +84,27 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   conselho.italico = true;
   Label16.set_fonte(conselho);
   Label16.set_back_style(0);
-  Label16.set_fore_color(0xC0C0FF);
+  Label16.set_fore_color(cor::vermelho_palido);
   Label16.set_word_wrap(true);
   Label16.set_caption(QStringLiteral("Label16"));
   Label16.mover(7200, 2160, 4635, 5175);
 
-  estilo::botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), 0x00FFFF, 0x000000);
-  estilo::botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), 0x00C000, 0x000000);
+  estilo::botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), cor::amarelo_vivo, cor::preto);
+  estilo::botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), cor::verde_medio, cor::preto);
   Image1.set_picture(QStringLiteral(":/img/icone.png"));
   Image1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image1.mover(10080, 7080, 480, 480);
   Image2.set_picture(QStringLiteral(":/img/icone.png"));
   Image2.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image2.mover(10920, 7080, 480, 480);
-  estilo::botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), 0x0000C0, 0xFFFFFF);
+  estilo::botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
 
   plat::Fonte lema;
   lema.nome = QStringLiteral("Georgia");
   lema.tamanho = 12;
   Label19.set_fonte(lema);
   Label19.set_back_style(0);
-  Label19.set_fore_color(0xC0C0FF);
+  Label19.set_fore_color(cor::vermelho_palido);
   Label19.set_alignment(2);
   Label19.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label19.set_caption(QStringLiteral("Nenhum de nós é tão bom, como nós todos juntos!"));

@@ -21,10 +21,6 @@ constexpr int max_texto = 500;
 constexpr int largura_linha = 13 + max_texto;
 constexpr int limite_alertas = 32000;
 
-// Back colours of "Salvar": at rest (nothing to save) and with unsaved changes.
-constexpr unsigned cor_sem_alteracoes = 0x404040;
-constexpr unsigned cor_com_alteracoes = 0x0080FF;
-
 // The items of the year, month and day lists.
 QStringList anos();   // "2014" .. "2030"
 QStringList meses();  // "01" .. "12"

@@ -9,11 +9,14 @@
 #include "common/servicos.h"
 #include "platform/eventos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 
 namespace {
 
-constexpr plat::Cor painel_escuro = 0x404040;
-constexpr plat::Cor painel_claro = 0xFFFFFF;
+namespace cor = plat::cores;
+
+constexpr plat::Cor painel_escuro = cor::cinzento_escuro;
+constexpr plat::Cor painel_claro = cor::branco;
 
 const QString &texto_atualizacao() {
   static const QString t =
@@ -76,24 +79,24 @@ internet_em::internet_em() : plat::Form("internet_em") {
     m->on_click = [endereco] { abrir_endereco(endereco); };
   }
 
-  estilo::forma(Shape2, 7200, 0, 4935, 8775, 0, 0x0000FF);
+  estilo::forma(Shape2, 7200, 0, 4935, 8775, 0, cor::vermelho_vivo);
   Shape2.set_draw_mode(5);
-  estilo::forma(Shape1, -240, 360, 7215, 615, 4, 0xC0C0FF);
+  estilo::forma(Shape1, -240, 360, 7215, 615, 4, cor::vermelho_palido);
   estilo::forma(Shape3, 600, 7320, 3615, 495, 4, painel_escuro);
-  estilo::forma(Shape7, 120, 8160, 12135, 615, 4, 0x00FFFF);
+  estilo::forma(Shape7, 120, 8160, 12135, 615, 4, cor::amarelo_vivo);
 
-  estilo::link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"), 0x0000C0);
-  estilo::coluna_links(720, {{&Label20, 1080, 0x00FFFF},
-                             {&Label2, 1560, 0x00FF00},
-                             {&Label3, 2280, 0x00FFFF},
-                             {&Label7, 2760, 0xFFFFFF},
-                             {&Label5, 3240, 0xFFFFFF},
-                             {&Label6, 3720, 0xFFFFFF},
-                             {&Label15, 4200, 0xFFFFFF},
-                             {&Label8, 4680, 0xFFFFFF},
-                             {&Label4, 5160, 0xFFFFFF},
-                             {&Label9, 5640, 0x00FF00}});
-  estilo::link(Label11, 1800, 6360, QString(), 0x00FFFF);
+  estilo::link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"), cor::vermelho_medio);
+  estilo::coluna_links(720, {{&Label20, 1080, cor::amarelo_vivo},
+                             {&Label2, 1560, cor::verde_vivo},
+                             {&Label3, 2280, cor::amarelo_vivo},
+                             {&Label7, 2760, cor::branco},
+                             {&Label5, 3240, cor::branco},
+                             {&Label6, 3720, cor::branco},
+                             {&Label15, 4200, cor::branco},
+                             {&Label8, 4680, cor::branco},
+                             {&Label4, 5160, cor::branco},
+                             {&Label9, 5640, cor::verde_vivo}});
+  estilo::link(Label11, 1800, 6360, QString(), cor::amarelo_vivo);
   estilo::ligar_labels(*this, ligacoes_labels_internet());
   Label11.on_click = [this] { Label11_Click(); };
 
@@ -103,7 +106,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
   pequena.italico = true;
   Label27.set_fonte(pequena);
   Label27.set_back_style(0);
-  Label27.set_fore_color(0xC0FFFF);
+  Label27.set_fore_color(cor::amarelo_palido);
   Label27.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label27.set_word_wrap(false);
   Label27.set_caption(QStringLiteral("Os melhores sites da Internet. Tudo ao pé. Tudo à mão!"));
@@ -115,18 +118,19 @@ internet_em::internet_em() : plat::Form("internet_em") {
   g12.tamanho = 12;
   Label10.set_fonte(g12);
   Label10.set_back_style(0);
-  Label10.set_fore_color(0x000000);
+  Label10.set_fore_color(cor::preto);
   Label10.set_alignment(2);
   Label10.set_word_wrap(false);
   Label10.set_caption(enderecos::email);
   Label10.mover(720, 7410, 1200, 300);
   estilo::ajustar_ao_texto(Label10);
 
-  estilo::botao(Label19, 9960, 7320, 1455, 375, QStringLiteral("Fechar"), 0x0000FF, plat::cores::sistema_texto_janela);
+  estilo::botao(Label19, 9960, 7320, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo,
+                cor::sistema_texto_janela);
 
   Label21.set_fonte(g12);
   Label21.set_back_style(0);
-  Label21.set_fore_color(0x000000);
+  Label21.set_fore_color(cor::preto);
   Label21.set_word_wrap(false);
   Label21.set_caption(QStringLiteral("Sobre o Lumevanta 5+2..."));
   Label21.mover(8280, 240, 1200, 300);
@@ -137,7 +141,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
   g9.tamanho = 9;
   Label14.set_fonte(g9);
   Label14.set_back_style(0);
-  Label14.set_fore_color(0x000000);
+  Label14.set_fore_color(cor::preto);
   Label14.set_alignment(2);
   Label14.mover(120, 8280, 12090, 345);
 

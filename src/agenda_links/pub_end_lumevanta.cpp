@@ -6,14 +6,19 @@
 #include "common/enderecos.h"
 #include "common/servicos.h"
 #include "platform/eventos.h"
+#include "platform/paleta.h"
+
+namespace {
+namespace cor = plat::cores;
+}  // namespace
 
 pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
   set_border_style(0);
   definir_tamanho(9465, 6825);
-  set_back_color(0x000080);
+  set_back_color(cor::vermelho_escuro);
   set_picture(QStringLiteral(":/img/saida.png"));
 
-  estilo::botao(Label1, 7200, 4440, 1815, 375, QStringLiteral("Fechar"), 0x0000C0, 0xFFFFFF);
+  estilo::botao(Label1, 7200, 4440, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
   Label2.set_caption(QStringLiteral("Label2"));
   Label2.mover(6120, 4440, 975, 255);
   Label2.set_visible(false);
@@ -23,7 +28,7 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
   g.tamanho = 14.25;
   Label3.set_fonte(g);
   Label3.set_back_style(0);
-  Label3.set_fore_color(0x00FFFF);
+  Label3.set_fore_color(cor::amarelo_vivo);
   Label3.set_alignment(2);
   Label3.set_caption(QStringLiteral(
       "Atenção: esta é uma oferta dos programadores do Lumevanta 5+2. Não se trata de Publicidade maliciosa! "
@@ -31,7 +36,7 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
   Label3.mover(240, 5400, 9135, 855);
   Label4.set_fonte(g);
   Label4.set_back_style(0);
-  Label4.set_fore_color(0x000040);
+  Label4.set_fore_color(cor::vermelho_profundo);
   Label4.set_caption(enderecos::email);
   Label4.mover(4440, 6240, 4095, 375);
 

@@ -14,15 +14,15 @@
 #include <array>
 
 #include "platform/controlos.h"
-#include "platform/cores.h"
+#include "platform/paleta.h"
 
 namespace plat {
 class Form;
 }
 
 inline constexpr plat::Cor cor_celula_livre = plat::cores::branco;
-inline constexpr plat::Cor cor_numero_marcado = plat::cores::amarelo;
-inline constexpr plat::Cor cor_estrela_marcada = plat::cores::vermelho;
+inline constexpr plat::Cor cor_numero_marcado = plat::cores::amarelo_vivo;
+inline constexpr plat::Cor cor_estrela_marcada = plat::cores::vermelho_vivo;
 
 struct GrelhaChave {
   std::array<plat::Label *, 50> numeros{};   // numeros[n - 1] is the cell of number n

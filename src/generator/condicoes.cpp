@@ -10,7 +10,7 @@ namespace gerador {
 
 namespace {
 
-const QChar CR = QChar('\r');
+using plat::CR;
 
 QString n(int v) { return QString::number(v); }
 

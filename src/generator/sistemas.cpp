@@ -4,13 +4,13 @@
 #include "common/figuras.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
-#include "generator/cor_rgb.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/gerador.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
@@ -18,14 +18,13 @@ using namespace gerador;
 
 namespace {
 
-const QChar CR = QChar('\r');
+namespace cor = plat::cores;
 
-constexpr plat::Cor kVerde = rgb(0x00FF00);
-constexpr plat::Cor kVermelho = rgb(0xFF0000);
-constexpr plat::Cor kCinzento = rgb(0x404040);
-constexpr plat::Cor kFecharPronto = rgb(0xC00000);
-constexpr plat::Cor kGerirPronto = rgb(0xFF8000);
-constexpr plat::Cor kCorrigirPronto = rgb(0x00C000);
+using plat::CR;
+
+constexpr plat::Cor kFecharPronto = cor::vermelho_medio;
+constexpr plat::Cor kGerirPronto = cor::laranja;
+constexpr plat::Cor kCorrigirPronto = cor::verde_medio;
 constexpr int kPainelFora = 13920;
 constexpr int kPainelDentro = 6840;
 
@@ -37,11 +36,11 @@ plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Taho
   return plat::fonte(nome, tamanho, negrito);
 }
 
-void botao(plat::Label &l, int esq, int topo, int largura, int altura, std::uint32_t fundo, std::uint32_t texto,
+void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor fundo, plat::Cor texto,
            const QString &legenda, double tamanho = 11.25) {
   l.mover(esq, topo, largura, altura);
-  l.set_back_color(rgb(fundo));
-  l.set_fore_color(rgb(texto));
+  l.set_back_color(fundo);
+  l.set_fore_color(texto);
   l.set_alignment(2);
   l.set_fonte(fonte(tamanho, true));
   l.set_caption(legenda);
@@ -91,16 +90,16 @@ sistemas::sistemas() : plat::Form("sistemas") {
   List1.set_fonte(fonte(11.25));
   List1.on_click = [this] { List1_Click(); };
   List4.mover(240, 120, 6495, 7080);
-  List4.set_back_color(rgb(0xFFFF00));
+  List4.set_back_color(cor::amarelo_vivo);
   List4.set_fonte(fonte(9));
   List4.set_visible(false);
   Label3.mover(240, 6840, 660, 315);
-  Label3.set_back_color(rgb(0xE0E0E0));
+  Label3.set_back_color(cor::cinzento_palido);
   Label3.set_alignment(2);
   Label3.set_fonte(fonte(11.25));
-  botao(Label13, 960, 6840, 2220, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar todas as figuras"), 9);
-  botao(Label14, 3240, 6840, 1680, 315, 0x00C0C0, 0x000000, QStringLiteral("Desmarcar tudo!"), 9);
-  botao(Label15, 4980, 6840, 1755, 315, 0x00C0C0, 0x000000, QStringLiteral("Marcar padrão"), 9);
+  botao(Label13, 960, 6840, 2220, 315, cor::ciano_medio, cor::preto, QStringLiteral("Marcar todas as figuras"), 9);
+  botao(Label14, 3240, 6840, 1680, 315, cor::ciano_medio, cor::preto, QStringLiteral("Desmarcar tudo!"), 9);
+  botao(Label15, 4980, 6840, 1755, 315, cor::ciano_medio, cor::preto, QStringLiteral("Marcar padrão"), 9);
   Label13.on_click = [this] { Label13_Click(); };
   Label14.on_click = [this] { Label14_Click(); };
   Label15.on_click = [this] { Label15_Click(); };
@@ -118,18 +117,18 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Text8.set_max_length(5);
   Text8.set_text(QStringLiteral("100"));
   Label86.mover(1440, 360, 4800, 345);
-  Label86.set_back_color(rgb(0xFF8080));
+  Label86.set_back_color(cor::vermelho_claro);
   Label86.set_fonte(fonte(11.25, true));
   Label86.set_alignment(2);
 
   // The run panel.
   Picture1.mover(kPainelFora, 0, 6975, 5895);
-  Picture1.set_back_color(rgb(0xE0E0E0));
+  Picture1.set_back_color(cor::cinzento_palido);
   for (int k = 18; k <= 78; ++k) {
     const QByteArray nome = "Label" + QByteArray::number(k);
     auto l = std::make_unique<plat::Label>(this, nome.constData(), &Picture1);
     l->set_back_color(cor_celula_livre);
-    l->set_fore_color(rgb(0x000000));
+    l->set_fore_color(cor::preto);
     celulas.push_back(std::move(l));
   }
   grelha = grelha_de_labels(*this, 18, 68);
@@ -148,23 +147,23 @@ sistemas::sistemas() : plat::Form("sistemas") {
   const struct {
     plat::Label *titulo, *valor;
     const char *texto;
-    std::uint32_t fundo, cor, fundo_valor;
+    plat::Cor fundo, letra, fundo_valor;
   } contadores[] = {
-      {&Label4, &Label8, "Chaves Geradas", 0xFFFF00, 0x808000, 0xFFFFC0},
-      {&Label5, &Label9, "Chaves Apuradas", 0x008000, 0xC0FFC0, 0xC0FFC0},
-      {&Label6, &Label10, "Chaves Rejeitadas", 0xC00000, 0xFFC0C0, 0xFFC0C0},
+      {&Label4, &Label8, "Chaves Geradas", cor::amarelo_vivo, cor::amarelo_escuro, cor::amarelo_palido},
+      {&Label5, &Label9, "Chaves Apuradas", cor::verde_escuro, cor::verde_palido, cor::verde_palido},
+      {&Label6, &Label10, "Chaves Rejeitadas", cor::vermelho_medio, cor::vermelho_palido, cor::vermelho_palido},
   };
   int esq = kPainelDentro;
   for (const auto &c : contadores) {
     c.titulo->mover(esq, 6000, 2100, 300);
-    c.titulo->set_back_color(rgb(c.fundo));
-    c.titulo->set_fore_color(rgb(c.cor));
+    c.titulo->set_back_color(c.fundo);
+    c.titulo->set_fore_color(c.letra);
     c.titulo->set_alignment(2);
     c.titulo->set_fonte(fonte(9, true));
     c.titulo->set_caption(QString::fromUtf8(c.texto));
     c.valor->mover(esq, 6300, 2100, 390);
-    c.valor->set_back_color(rgb(c.fundo_valor));
-    c.valor->set_fore_color(rgb(0x000000));
+    c.valor->set_back_color(c.fundo_valor);
+    c.valor->set_fore_color(cor::preto);
     c.valor->set_alignment(2);
     c.valor->set_fonte(fonte(12, true));
     c.valor->set_caption(QStringLiteral("0"));
@@ -176,21 +175,21 @@ sistemas::sistemas() : plat::Form("sistemas") {
   for (int k = 1; k <= 7; ++k) {
     plat::Label &l = bola(k);
     l.mover(kPainelDentro + 915 * (k - 1), 6780, 855, 600);
-    l.set_back_color(rgb(0xFFFF00));
-    l.set_fore_color(k <= 5 ? rgb(0x000000) : rgb(0xC00000));
+    l.set_back_color(cor::amarelo_vivo);
+    l.set_fore_color(k <= 5 ? cor::preto : cor::vermelho_medio);
     l.set_alignment(2);
     l.set_fonte(fonte(20.25, true));
     l.set_caption(QStringLiteral("00"));
   }
 
   // Buttons.
-  botao(Label87, kPainelDentro, 7500, 1740, 420, 0x00C000, 0x000000, QStringLiteral("Corrigir Boletins"), 9);
-  botao(Label12, 8640, 7500, 1560, 420, 0xFF8000, 0x000000, QStringLiteral("Gerir ficheiros"), 9);
-  botao(Label7, 10260, 7500, 1560, 420, 0x00FF00, 0x000000, QStringLiteral("Começar!"));
+  botao(Label87, kPainelDentro, 7500, 1740, 420, cor::verde_medio, cor::preto, QStringLiteral("Corrigir Boletins"), 9);
+  botao(Label12, 8640, 7500, 1560, 420, cor::laranja, cor::preto, QStringLiteral("Gerir ficheiros"), 9);
+  botao(Label7, 10260, 7500, 1560, 420, cor::verde_vivo, cor::preto, QStringLiteral("Começar!"));
   Label7.set_border_style(plat::borda::simples);
-  botao(Label2, 11880, 7500, 1440, 420, 0xC00000, 0xFFFFFF, QStringLiteral("Fechar"));
-  botao(Label11, 240, 7500, 3180, 420, 0x00C000, 0x000000, QStringLiteral("Perceber as figuras"));
-  botao(Label89, 3540, 7500, 3195, 420, 0xFF8000, 0x000000, QStringLiteral("Sobre este Módulo!"));
+  botao(Label2, 11880, 7500, 1440, 420, cor::vermelho_medio, cor::branco, QStringLiteral("Fechar"));
+  botao(Label11, 240, 7500, 3180, 420, cor::verde_medio, cor::preto, QStringLiteral("Perceber as figuras"));
+  botao(Label89, 3540, 7500, 3195, 420, cor::laranja, cor::preto, QStringLiteral("Sobre este Módulo!"));
   Label87.on_click = [this] { Label87_Click(); };
   Label12.on_click = [this] { Label12_Click(); };
   Label7.on_click = [this] { Label7_Click(); };
@@ -199,8 +198,8 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label89.on_click = [this] { Label89_Click(); };
 
   Label90.mover(0, 9510 - 330, 13455, 330);  // along the bottom edge
-  Label90.set_back_color(rgb(0x000000));
-  Label90.set_fore_color(rgb(0xFFFFFF));
+  Label90.set_back_color(cor::preto);
+  Label90.set_fore_color(cor::branco);
   Label90.set_alignment(2);
   Label90.set_fonte(fonte(9));
   Label90.set_caption(
@@ -369,10 +368,10 @@ void sistemas::Check1_Click() {
 
 void sistemas::pintar_painel() {
   const bool rapido = Check1.value() == 1;
-  const plat::Cor fundo = rapido ? rgb(0xC0C0C0) : rgb(0x008080);
+  const plat::Cor fundo = rapido ? cor::cinzento_claro : cor::ciano_escuro;
   Label88.set_back_color(fundo);
   Label17.set_back_color(fundo);
-  Label17.set_fore_color(rapido ? rgb(0x404040) : rgb(0x00FFFF));
+  Label17.set_fore_color(rapido ? cor::cinzento_escuro : cor::ciano_vivo);
 }
 
 // ---------------------------------------------------------------- start and stop
@@ -395,8 +394,8 @@ void sistemas::Label7_Click() {
   // 2. A run never starts with the debug boxes off.
   if (debug_off.checked()) debug_geradas_Click();
   // 3. A click during a run asks it to stop; the loop notices at its next pass.
-  if (Label7.back_color() == kVermelho) {
-    Label7.set_back_color(kVerde);
+  if (Label7.back_color() == cor::vermelho_vivo) {
+    Label7.set_back_color(cor::verde_vivo);
     Label7.set_caption(QStringLiteral("Começar!"));
     return;
   }
@@ -432,10 +431,10 @@ void sistemas::Label7_Click() {
   List4.set_visible(true);
   Picture1.set_left(kPainelDentro);
   for (plat::Label *l : {&Label2, &Label12, &Label87}) {
-    l->set_back_color(kCinzento);
+    l->set_back_color(cor::cinzento_escuro);
     l->set_enabled(false);
   }
-  Label7.set_back_color(kVermelho);
+  Label7.set_back_color(cor::vermelho_vivo);
   Label7.set_caption(QStringLiteral("Interromper!"));
   for (plat::Label *l : {&Label8, &Label9, &Label10}) l->set_caption(QStringLiteral("0"));
   // 9. The run.
@@ -473,7 +472,7 @@ void sistemas::fazer_sistema() {
 
   bool terminado = false;
   for (;;) {
-    if (Label7.back_color() == kVerde) break;
+    if (Label7.back_color() == cor::verde_vivo) break;
     passo_do_sistema();
     ceder();
     if (!(pedido > double(apuradas_))) {
@@ -487,7 +486,7 @@ void sistemas::fazer_sistema() {
     for (const QString &l : linhas_fecho(geradas_, apuradas_, rejeitadas_, caminho, true)) List9.add_item(l);
     gravar_e_abrir(nome, caminho, kTituloTerminou);
     // The end of the run gives the start control back, as a stop click would.
-    Label7.set_back_color(kVerde);
+    Label7.set_back_color(cor::verde_vivo);
     Label7.set_caption(QStringLiteral("Começar!"));
     if (debug_off.checked()) debug_geradas_Click();
   }

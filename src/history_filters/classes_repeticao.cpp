@@ -4,10 +4,11 @@
 
 #include "common/partilhados.h"
 #include "platform/formatos.h"
+#include "platform/paleta.h"
 
 namespace {
-constexpr plat::Cor claro = 0xE0E0E0;
-constexpr plat::Cor cinza = 0xC0C0C0;
+
+namespace cor = plat::cores;
 
 // Positions (from 0) of the five numbers and the two stars in a linha_sorteio.
 constexpr int pos_numeros[5] = {31, 34, 37, 40, 43};
@@ -21,7 +22,8 @@ const std::array<ClasseRepeticao, 18> &classes_repeticao() {
     for (size_t i = 0; i < 18; ++i) {
       QString c = i < 13 ? tabela_premios[i] : classe_sem_premio[i - 13];
       c.replace(QLatin1Char('+'), QLatin1Char('-'));
-      r[i] = {c, c.left(1) + QStringLiteral("n + ") + c.right(1) + QLatin1Char('e'), i < 13 ? claro : cinza};
+      r[i] = {c, c.left(1) + QStringLiteral("n + ") + c.right(1) + QLatin1Char('e'),
+              i < 13 ? cor::cinzento_palido : cor::cinzento_claro};
     }
     return r;
   }();

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/cores.h"
+#include "platform/paleta.h"
 
 // One row of the class table.
 struct ClasseRepeticao {

@@ -7,19 +7,11 @@
 #include "platform/eventos.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 
 namespace {
 
-namespace cor {
-constexpr plat::Cor verde = 0x00FF00;
-constexpr plat::Cor amarelo = 0x00FFFF;
-constexpr plat::Cor vermelho = 0x0000FF;
-constexpr plat::Cor vermelho_escuro = 0x0000C0;
-constexpr plat::Cor cinzento = 0x808080;
-constexpr plat::Cor cinzento_claro = 0xC0C0C0;
-constexpr plat::Cor escuro = 0x404040;
-constexpr plat::Cor branco = 0xFFFFFF;
-}  // namespace cor
+namespace cor = plat::cores;
 
 const QString texto_aguarde = QStringLiteral("-> Deixe terminar a tarefa que está em curso!");
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
@@ -36,7 +28,7 @@ void legenda(plat::Label &l, const QString &texto, int esq, int topo, int larg) 
 
 void caixa_texto(plat::TextBox &t, const QString &texto, int maximo, int esq, int topo) {
   t.mover(esq, topo, 615, 375);
-  t.set_back_color(cor::amarelo);
+  t.set_back_color(cor::amarelo_vivo);
   t.set_fonte(tahoma12);
   t.set_alignment(2);
   t.set_max_length(maximo);
@@ -61,7 +53,7 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
   // The bands keep a margin on both sides, inside the window.
   Shape1.mover(120, 120, 9120, 495);
   Shape1.set_shape(4);
-  Shape1.preencher(cor::escuro);
+  Shape1.preencher(cor::cinzento_escuro);
   Label2.mover(240, 240, 8880, 300);
   Label2.set_caption(QStringLiteral("Veja quantas chaves foram sorteadas segundo uma determinada figura"));
   Label2.set_back_style(0);
@@ -94,8 +86,8 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
     plat::Label &b = botao(linha);
     b.mover(7080, topos[r], 1935, 375);
     b.set_caption(QStringLiteral("Mostrar Chaves"));
-    b.set_back_color(cor::verde);
-    b.set_fore_color(plat::cores::sistema_texto_janela);
+    b.set_back_color(cor::verde_vivo);
+    b.set_fore_color(cor::sistema_texto_janela);
     b.set_border_style(plat::borda::simples);
     b.set_alignment(2);
     b.set_fonte(tahoma12);
@@ -108,7 +100,7 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
 
   Shape2.mover(120, 4200, 9120, 495);
   Shape2.set_shape(4);
-  Shape2.preencher(cor::escuro);
+  Shape2.preencher(cor::cinzento_escuro);
   Label14.mover(240, 4320, 8880, 300);
   Label14.set_caption(QStringLiteral("Neste momento há 723/723 chaves sorteadas (100%) na Listbox..."));
   Label14.set_back_style(0);
@@ -118,7 +110,7 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
 
   Label3.mover(120, 5280, 6855, 375);
   Label3.set_caption(QStringLiteral("Carregar novamente todas as chaves sorteadas e recomeçar!"));
-  Label3.set_back_color(cor::amarelo);
+  Label3.set_back_color(cor::amarelo_vivo);
   Label3.set_border_style(plat::borda::simples);
   Label3.set_alignment(2);
   Label3.set_fonte(tahoma12);
@@ -126,7 +118,7 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
 
   Label11.mover(7080, 5280, 1935, 375);
   Label11.set_caption(QStringLiteral("Fechar"));
-  Label11.set_back_color(cor::vermelho_escuro);
+  Label11.set_back_color(cor::vermelho_medio);
   Label11.set_fore_color(cor::branco);
   Label11.set_alignment(2);
   Label11.set_fonte(tahoma12);
@@ -139,10 +131,10 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
   lista_escolha(Combo1, itens_bola(), 240, topos[0], 3015, cor::branco);
   // A little wider than drawn, up to the minimum's box, so that the longest item's last word
   // is not cut where Tahoma gives way to a wider face.
-  lista_escolha(Combo2, itens_distancia(), 1080, topos[1], 3855, plat::cores::sistema_fundo_janela);
-  lista_escolha(Combo3, itens_contagem(), 1200, topos[3], 3615, plat::cores::sistema_fundo_janela);
-  lista_escolha(Combo5, itens_familia(), 2160, topos[4], 3015, plat::cores::sistema_fundo_janela);
-  lista_escolha(Combo6, itens_figura(), 5280, topos[4], 1575, plat::cores::sistema_fundo_janela);
+  lista_escolha(Combo2, itens_distancia(), 1080, topos[1], 3855, cor::sistema_fundo_janela);
+  lista_escolha(Combo3, itens_contagem(), 1200, topos[3], 3615, cor::sistema_fundo_janela);
+  lista_escolha(Combo5, itens_familia(), 2160, topos[4], 3015, cor::sistema_fundo_janela);
+  lista_escolha(Combo6, itens_figura(), 5280, topos[4], 1575, cor::sistema_fundo_janela);
   Combo1.on_click = [this] { Combo1_Click(); };
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&Combo1, "Bola"}, {&Text1, "Bola mínima"}, {&Text2, "Bola máxima"}, {&Combo2, "Distância"},
@@ -186,7 +178,7 @@ void filtro_avancado::mostrar_contagem_sorteios() {
   const int n = ligacao.lista ? ligacao.lista->list_count() : 0;
   Label14.set_caption(texto_contagem_sorteios(n, total_sorteios));
   const bool parcial = n < total_sorteios;
-  Shape2.preencher(parcial ? cor::vermelho : cor::escuro);
+  Shape2.preencher(parcial ? cor::vermelho_vivo : cor::cinzento_escuro);
   Label14.set_fore_color(parcial ? cor::branco : cor::cinzento_claro);
 }
 
@@ -199,9 +191,9 @@ void filtro_avancado::marcar_tarefa_em_curso() {
 
 void filtro_avancado::desmarcar_tarefa_em_curso() {
   Label11.set_enabled(true);
-  Label11.set_back_color(cor::vermelho_escuro);
+  Label11.set_back_color(cor::vermelho_medio);
   Label3.set_enabled(true);
-  Label3.set_back_color(cor::amarelo);
+  Label3.set_back_color(cor::amarelo_vivo);
 }
 
 bool filtro_avancado::avisar_lista_parcial() {
@@ -318,7 +310,7 @@ void filtro_avancado::executar_filtragem(LinhaFiltro linha) {
   }
   mostrar_contagem_sorteios();
   for (plat::Label *b : outros) {
-    b->set_back_color(cor::verde);
+    b->set_back_color(cor::verde_vivo);
     b->set_enabled(true);
   }
   desmarcar_tarefa_em_curso();

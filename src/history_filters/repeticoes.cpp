@@ -5,21 +5,11 @@
 #include "common/enderecos.h"
 #include "common/servicos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 
 namespace {
 
-namespace cor {
-constexpr plat::Cor verde = 0x00C000;
-constexpr plat::Cor laranja = 0x0080FF;
-constexpr plat::Cor verde_escuro = 0x008000;
-constexpr plat::Cor ciano_escuro = 0xC0C000;
-constexpr plat::Cor vermelho = 0x0000FF;
-constexpr plat::Cor amarelo = 0x00FFFF;
-constexpr plat::Cor amarelo_claro = 0xC0FFFF;
-constexpr plat::Cor cinzento_claro = 0xC0C0C0;
-constexpr plat::Cor preto = 0x000000;
-constexpr plat::Cor branco = 0xFFFFFF;
-}  // namespace cor
+namespace cor = plat::cores;
 
 plat::Fonte tahoma(double tamanho) { return plat::fonte("Tahoma", tamanho); }
 
@@ -39,10 +29,10 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   set_caption(QStringLiteral("-> Números e [ou] estrelas que se repetem em dois sorteios consecutivos..."));
 
   List2.mover(120, 240, 5535, 690);
-  List2.set_back_color(cor::amarelo_claro);
+  List2.set_back_color(cor::amarelo_palido);
   List2.set_fonte(tahoma(9));
   List1.mover(120, 1080, 5535, 7620);
-  List1.set_back_color(cor::amarelo);
+  List1.set_back_color(cor::amarelo_vivo);
   List1.set_fonte(tahoma(9));
   List1.on_click = [this] { mostrar_sorteio_anterior(); };
 
@@ -73,10 +63,10 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   botao(Label39, QStringLiteral("Ver todas!"), cor::laranja, 5880, 8880, 1455);
   Label39.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label39.on_click = [this] { Label39_Click(); };
-  botao(Label40, QStringLiteral("Ver sobre isto, no fórum"), cor::ciano_escuro, 2400, 8880, 3135);
+  botao(Label40, QStringLiteral("Ver sobre isto, no fórum"), cor::ciano_medio, 2400, 8880, 3135);
   Label40.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label40.on_click = [this] { Label40_Click(); };
-  botao(Label41, QStringLiteral("Fechar"), cor::vermelho, 7440, 9360, 1455);
+  botao(Label41, QStringLiteral("Fechar"), cor::vermelho_vivo, 7440, 9360, 1455);
   Label41.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label41.on_click = [this] { Label41_Click(); };
 
@@ -121,7 +111,7 @@ void repeticoes::verificar_repeticoes() {
     const int n = c.contagens[size_t(r)];
     if (n == 0) continue;
     contador(r).set_caption(QString::number(contador(r).caption().toInt() + n));
-    contador(r).set_back_color(cor::verde);
+    contador(r).set_back_color(cor::verde_medio);
   }
   List2.definir_itens(c.linhas);
   for (int r = 0; r < 18; ++r)

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "common/chaves.h"
-#include "common/cor_rgb.h"
 #include "common/figuras.h"
 #include "common/partilhados.h"
 #include "common/servicos.h"
@@ -14,23 +13,13 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 
 using namespace filtragem;
 
 namespace {
 
-const QChar CR = QChar('\r');
-
-constexpr plat::Cor kPreto = rgb(0x000000);
-constexpr plat::Cor kBranco = rgb(0xFFFFFF);
-constexpr plat::Cor kVermelho = rgb(0xFF0000);
-constexpr plat::Cor kVermelhoEscuro = rgb(0xC00000);
-constexpr plat::Cor kVerde = rgb(0x00C000);
-constexpr plat::Cor kLaranja = rgb(0xFF8000);
-constexpr plat::Cor kCinzentoClaro = rgb(0xC0C0C0);
-constexpr plat::Cor kCinzentoEscuro = rgb(0x404040);
-constexpr plat::Cor kAmarelo = rgb(0xFFFF00);
-constexpr plat::Cor kRosa = rgb(0xFFC0C0);
+namespace cor = plat::cores;
 
 constexpr int kListaFiguras = 6240;  // left edge of the figure list, where the ticked figures cover it
 constexpr int kFora = 13245;         // beyond the right edge of the window
@@ -65,8 +54,8 @@ void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor
 
 void titulo(plat::Label &l, int esq, int topo, int largura, int altura, const QString &legenda) {
   l.mover(esq, topo, largura, altura);
-  l.set_back_color(kPreto);
-  l.set_fore_color(kBranco);
+  l.set_back_color(cor::preto);
+  l.set_fore_color(cor::branco);
   l.set_alignment(2);
   l.set_fonte(fonte(9, true));
   l.set_caption(legenda);
@@ -97,18 +86,18 @@ Filtros::Filtros() : plat::Form("Filtros") {
 
   // The file choice and the key list with its count line.
   Combo1.mover(120, 120, 3480, 315);
-  Combo1.set_back_color(kAmarelo);
+  Combo1.set_back_color(cor::amarelo_vivo);
   Combo1.set_fonte(fonte(9));
   Combo1.set_enabled(false);
   Combo1.on_click = [this] { Combo1_Click(); };
-  botao(Label62, 3720, 120, 2280, 315, kLaranja, kPreto, QStringLiteral("visualizar chaves"), 9);
+  botao(Label62, 3720, 120, 2280, 315, cor::laranja, cor::preto, QStringLiteral("visualizar chaves"), 9);
   Label62.on_click = [this] { Label62_Click(); };
   List3.mover(120, 540, 3480, 6420);
   List3.set_fonte(fonte(9, false, "Courier New"));
   List3.on_click = [this] { selecionar_chave(); };
   Label110.mover(120, 7020, 3480, 315);
-  Label110.set_back_color(kCinzentoEscuro);
-  Label110.set_fore_color(kBranco);
+  Label110.set_back_color(cor::cinzento_escuro);
+  Label110.set_fore_color(cor::branco);
   Label110.set_alignment(2);
   Label110.set_fonte(fonte(9, true));
   Label110.set_caption(QStringLiteral("nr chaves na ListBox"));
@@ -117,16 +106,16 @@ Filtros::Filtros() : plat::Form("Filtros") {
 
   // The key grid, to the right of the key list.
   Label69.mover(3720, 540, 2400, 3480);
-  Label69.set_back_color(rgb(0x808080));
+  Label69.set_back_color(cor::cinzento);
   Label69.set_caption(QString());
   Label73.mover(4200, 4140, 1440, 1800);
-  Label73.set_back_color(rgb(0x808080));
+  Label73.set_back_color(cor::cinzento);
   Label73.set_caption(QString());
   for (int k = 1; k <= 61; ++k) {
     const QByteArray nome = "Label" + QByteArray::number(k);
     auto l = std::make_unique<plat::Label>(this, nome.constData());
     l->set_back_color(cor_celula_livre);
-    l->set_fore_color(kPreto);
+    l->set_fore_color(cor::preto);
     l->set_fonte(fonte(8.25, true));
     celulas.push_back(std::move(l));
   }
@@ -136,13 +125,13 @@ Filtros::Filtros() : plat::Form("Filtros") {
   // The figure list and its buttons.
   titulo(Label63, kListaFiguras, 120, 6795, 315, kTituloFiguras);
   List2.mover(kListaFiguras, 480, 6795, 4680);
-  List2.set_back_color(kRosa);
+  List2.set_back_color(cor::vermelho_palido);
   List2.set_fonte(fonte(9));
   List5.mover(kFora, 480, 6795, 4680);
   List5.set_fonte(fonte(9));
   List5.set_visible(false);
-  botao(Label70, kListaFiguras, 5280, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
-  botao(Label68, 9705, 5280, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
+  botao(Label70, kListaFiguras, 5280, 3330, 375, cor::verde_medio, cor::verde_profundo, QStringLiteral("Manter!"));
+  botao(Label68, 9705, 5280, 3330, 375, cor::vermelho_vivo, cor::branco, QStringLiteral("Excluír"));
   Label70.on_click = [this] { Label70_Click(); };
   Label68.on_click = [this] { Label68_Click(); };
 
@@ -159,8 +148,8 @@ Filtros::Filtros() : plat::Form("Filtros") {
   Label67.set_back_style(0);
   Label67.set_fonte(fonte(9));
   Label67.set_caption(QStringLiteral("Label67"));
-  botao(Label66, kListaFiguras, 6780, 3330, 375, kVerde, rgb(0x004000), QStringLiteral("Manter!"));
-  botao(Label71, 9705, 6780, 3330, 375, kVermelho, kBranco, QStringLiteral("Excluír"));
+  botao(Label66, kListaFiguras, 6780, 3330, 375, cor::verde_medio, cor::verde_profundo, QStringLiteral("Manter!"));
+  botao(Label71, 9705, 6780, 3330, 375, cor::vermelho_vivo, cor::branco, QStringLiteral("Excluír"));
   Label66.on_click = [this] { Label66_Click(); };
   Label71.on_click = [this] { Label71_Click(); };
   Label72.set_visible(false);
@@ -173,19 +162,19 @@ Filtros::Filtros() : plat::Form("Filtros") {
     };
 
   // Buttons and the status bar.
-  botao(Label100, 120, 7560, 1800, 420, kVermelhoEscuro, kBranco, QStringLiteral("Fechar"));
-  botao(Label64, 2040, 7560, 2400, 420, kVerde, kPreto, QStringLiteral("Perceber as figuras"), 9);
-  botao(Label89, 4560, 7560, 2400, 420, kLaranja, kPreto, QStringLiteral("Sobre este Módulo!"), 9);
+  botao(Label100, 120, 7560, 1800, 420, cor::vermelho_medio, cor::branco, QStringLiteral("Fechar"));
+  botao(Label64, 2040, 7560, 2400, 420, cor::verde_medio, cor::preto, QStringLiteral("Perceber as figuras"), 9);
+  botao(Label89, 4560, 7560, 2400, 420, cor::laranja, cor::preto, QStringLiteral("Sobre este Módulo!"), 9);
   Label100.on_click = [this] { Label100_Click(); };
   Label64.on_click = [this] { Label64_Click(); };
   Label89.on_click = [this] { Label89_Click(); };
   Shape1.mover(60, 8160, 13035, 600);
   Shape1.set_shape(4);
   Shape1.set_back_style(1);
-  Shape1.set_back_color(kPreto);
+  Shape1.set_back_color(cor::preto);
   Label108.mover(240, 8280, 12675, 360);
   Label108.set_back_style(0);
-  Label108.set_fore_color(kBranco);
+  Label108.set_fore_color(cor::branco);
   Label108.set_alignment(2);
   Label108.set_fonte(fonte(9, true));
   Label108.set_caption(kDescanso);
@@ -257,7 +246,7 @@ void Filtros::entrar_ocupado() {
   for (plat::Control *c : std::initializer_list<plat::Control *>{&List3, &Combo1, &Combo2, &Text1, &List2})
     c->set_enabled(false);
   for (plat::Label *l : {&Label66, &Label71, &Label70, &Label68, &Label62, &Label100}) {
-    l->set_back_color(kCinzentoClaro);
+    l->set_back_color(cor::cinzento_claro);
     l->set_enabled(false);
   }
 }
@@ -265,22 +254,22 @@ void Filtros::entrar_ocupado() {
 void Filtros::voltar_a_livre() {
   for (plat::Control *c : std::initializer_list<plat::Control *>{&List3, &Combo1, &Combo2, &Text1, &List2})
     c->set_enabled(true);
-  Label66.set_back_color(kVerde);
-  Label71.set_back_color(kVermelho);
-  Label70.set_back_color(kVerde);
-  Label68.set_back_color(kVermelho);
-  Label62.set_back_color(kLaranja);
-  Label100.set_back_color(kVermelhoEscuro);
+  Label66.set_back_color(cor::verde_medio);
+  Label71.set_back_color(cor::vermelho_vivo);
+  Label70.set_back_color(cor::verde_medio);
+  Label68.set_back_color(cor::vermelho_vivo);
+  Label62.set_back_color(cor::laranja);
+  Label100.set_back_color(cor::vermelho_medio);
   for (plat::Label *l : {&Label66, &Label71, &Label70, &Label68, &Label62, &Label100}) l->set_enabled(true);
   ocupado_ = false;
 }
 
 void Filtros::Form_MouseMove(int, int, double, double) {
-  if (Label100.enabled() && Shape1.back_color() == kVermelho) Shape1.set_back_color(kPreto);
+  if (Label100.enabled() && Shape1.back_color() == cor::vermelho_vivo) Shape1.set_back_color(cor::preto);
 }
 
 void Filtros::acao_MouseMove() {
-  if (List3.list_count() < chaves_carregadas()) Shape1.set_back_color(kVermelho);
+  if (List3.list_count() < chaves_carregadas()) Shape1.set_back_color(cor::vermelho_vivo);
 }
 
 int Filtros::chaves_carregadas() const { return inteiro(plat::val(valores_aleatorios[0])); }
@@ -303,7 +292,7 @@ void Filtros::carregar_ficheiro() {
   if (ocupado_) return;
   entrar_ocupado();
   a_ler_ = true;
-  Shape1.set_back_color(kVermelho);
+  Shape1.set_back_color(cor::vermelho_vivo);
   const QString nome = Combo1.list_index() >= 0 ? Combo1.text() : QString();
   Label108.set_caption((QStringLiteral("aguarde, por favor! estou a carregar o ficheiro ") + nome).toUpper());
   List1.clear();
@@ -313,7 +302,7 @@ void Filtros::carregar_ficheiro() {
   List3.clear();
   Label108.set_caption(
       QStringLiteral("espere mais um pouco, por favor. excluindo todas as linhas que não são chaves...").toUpper());
-  Shape1.set_back_color(kVermelhoEscuro);
+  Shape1.set_back_color(cor::vermelho_medio);
   Timer1.set_enabled(true);
 }
 
@@ -326,7 +315,7 @@ void Filtros::Timer1_Timer() {
   List3.definir_itens(std::move(chaves));
   valores_aleatorios[0] = QString::number(List3.list_count());
   Label108.set_caption(kDescanso);
-  Shape1.set_back_color(kPreto);
+  Shape1.set_back_color(cor::preto);
   mostrar_contagem_filtros();
   voltar_a_livre();
 }
@@ -337,7 +326,7 @@ void Filtros::mostrar_contagem_filtros() {
   const QString padrao = QStringLiteral("###,###,##0");
   Label110.set_caption(plat::formatar(n, padrao) + QStringLiteral(" chaves de ") + plat::formatar(m, padrao));
   if (n > 0) List3.set_list_index(0);
-  Label110.set_back_color(n < m ? kVermelho : kCinzentoEscuro);
+  Label110.set_back_color(n < m ? cor::vermelho_vivo : cor::cinzento_escuro);
   if (n < m) Label108.set_caption(kFiltrado);
 }
 
@@ -432,7 +421,7 @@ void Filtros::aplicar_condicao() {
     return;
   }
   // 6. Busy.
-  Label65.set_back_color(manter ? kVerde : kVermelho);
+  Label65.set_back_color(manter ? cor::verde_medio : cor::vermelho_vivo);
   Label65.set_caption(manter ? QStringLiteral("Manter chaves com estas condições!")
                              : QStringLiteral("Excluír chaves com estas condições!"));
   entrar_ocupado();
@@ -462,7 +451,7 @@ void Filtros::aplicar_condicao() {
   // 9. Idle again.
   voltar_a_livre();
   Label72.set_caption(QString());
-  Label65.set_back_color(kPreto);
+  Label65.set_back_color(cor::preto);
   Label65.set_caption(kTituloCondicoes);
 }
 
@@ -505,7 +494,7 @@ void Filtros::filtrar_figuras() {
   List5.set_visible(true);
   // 6-7. Busy, and the heading says what the run does.
   entrar_ocupado();
-  Label63.set_back_color(manter ? kVerde : kVermelho);
+  Label63.set_back_color(manter ? cor::verde_medio : cor::vermelho_vivo);
   Label63.set_caption(manter ? QStringLiteral("Manter chaves com estas figuras!")
                              : QStringLiteral("Excluír chaves com estas figuras!"));
   // 8. One pass over the keys.
@@ -538,6 +527,6 @@ void Filtros::filtrar_figuras() {
   List5.set_visible(false);
   List5.set_left(kFora);
   Label72.set_caption(kMarcadorLivre);
-  Label63.set_back_color(kPreto);
+  Label63.set_back_color(cor::preto);
   Label63.set_caption(kTituloFiguras);
 }

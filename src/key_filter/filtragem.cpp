@@ -9,7 +9,7 @@ namespace filtragem {
 
 namespace {
 
-const QChar CR = QChar('\r');
+using plat::CR;
 
 TipoCondicao tipo(const char *item, const char *padrao, int comprimento, int digitos, int minimo, int maximo,
                   bool maximo_inteiro, const char *exemplo_maximo, const char *rotulo, const char *assunto,

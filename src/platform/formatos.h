@@ -1,12 +1,16 @@
 #pragma once
-// Number and date formats. Numbers are always written the Portuguese way, whatever the
-// locale: decimal comma, thousands point ("100.848.157", "15.000.000,00€", "25,0 %").
+// Number and date formats, and the line break of the program's texts. Numbers are always
+// written the Portuguese way, whatever the locale: decimal comma, thousands point
+// ("100.848.157", "15.000.000,00€", "25,0 %").
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 namespace plat {
+
+// The line break of captions and message texts: they show it as a new line.
+inline constexpr QChar CR = u'\r';
 
 // Formats v with one of the program's patterns:
 //   "0", "00", "000", "00000"            whole number with at least that many digits

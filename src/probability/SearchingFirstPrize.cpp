@@ -8,6 +8,7 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "probability/probabilidades.h"
 
@@ -15,11 +16,9 @@ using namespace simulacao;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00C000;  // idle
-constexpr plat::Cor kCinza = 0xC0C0C0;  // running
-constexpr plat::Cor kVermelho = 0x0000FF;
-constexpr plat::Cor kCaixas = 0xE0E0E0;
-constexpr plat::Cor kBranco = 0xFFFFFF;
+namespace cor = plat::cores;
+
+constexpr plat::Cor kCaixas = cor::cinzento_palido;
 
 constexpr int kLimiteLista = 32000;
 
@@ -57,7 +56,7 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   auto bola = [](plat::Label &l, int esquerda, plat::Cor fundo, const char *legenda) {
     l.mover(esquerda, 1200, 615, 495);
     l.set_back_color(fundo);
-    l.set_fore_color(kBranco);
+    l.set_fore_color(cor::branco);
     l.set_fonte(fonte(15.75));
     l.set_alignment(2);
     l.set_caption(QString::fromLatin1(legenda));
@@ -78,7 +77,7 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   plat::Label *sorteada[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
   plat::Label *aposta[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
   for (int i = 0; i < 7; ++i) {
-    const plat::Cor fundo = i < 5 ? 0x404040 : 0xC0C0FF;
+    const plat::Cor fundo = i < 5 ? cor::cinzento_escuro : cor::vermelho_palido;
     bola(*sorteada[i], 120 + 720 * i, fundo, iniciais[i]);
     bola(*aposta[i], 120 + 720 * i, fundo, iniciais[i]);
   }
@@ -87,13 +86,13 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   caixa(Check1, 120, 720, 5055, "Mais Rápido (Não mostra a aposta aleatória)", 1);
   quadro(Frame2, 120, 4440, 5295, 1095, "Apostas simuladas");
   Label16.mover(120, 360, 5055, 495);
-  Label16.set_back_color(kCinza);
+  Label16.set_back_color(cor::cinzento_claro);
   Label16.set_fonte(fonte(15.75));
   Label16.set_alignment(2);
   Label16.set_caption(QStringLiteral("0"));
   quadro(Frame4, 5520, 240, 4695, 5295, "Prémios obtidos na simulação");
   List1.mover(240, 480, 4215, 4590);
-  List1.set_back_color(0x00FFFF);
+  List1.set_back_color(cor::amarelo_vivo);
   List1.set_fonte(fonte(12));
   quadro(Frame5, 120, 5640, 8055, 1095, "Avisar e listar quando encontrar um destes Prémios");
   plat::CheckBox *escaloes[] = {&Check3, &Check4, &Check5, &Check6, &Check7, &Check8};
@@ -104,18 +103,18 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   quadro(Frame6, 8280, 5640, 1935, 1095, "Passo-a-passo");
   caixa(Check11, 240, 480, 1455, "Debug", 0);
 
-  botao(Label1, 360, 1575, kVerde, QStringLiteral("Iniciar "));
-  botao(Label17, 2160, 1575, kCinza, QStringLiteral("Parar"));
+  botao(Label1, 360, 1575, cor::verde_medio, QStringLiteral("Iniciar "));
+  botao(Label17, 2160, 1575, cor::cinzento_claro, QStringLiteral("Parar"));
   Label17.set_enabled(false);
-  botao(Label20, 3840, 1815, 0xC0C000, QStringLiteral("Abrir Relatório"));
+  botao(Label20, 3840, 1815, cor::ciano_medio, QStringLiteral("Abrir Relatório"));
   Label20.set_visible(false);
-  botao(Label18, 7920, 1575, kVermelho, QStringLiteral("Terminar"));
+  botao(Label18, 7920, 1575, cor::vermelho_vivo, QStringLiteral("Terminar"));
   Shape1.mover(120, 7800, 10095, 615);
   Shape1.set_shape(4);
-  Shape1.preencher(0x0000C0);
+  Shape1.preencher(cor::vermelho_medio);
   Label19.mover(360, 7920, 9615, 375);
   Label19.set_back_style(0);
-  Label19.set_fore_color(kBranco);
+  Label19.set_fore_color(cor::branco);
   Label19.set_fonte(fonte(12));
   Label19.set_alignment(2);
   Label19.set_caption(QStringLiteral("Jogando 2 apostas por semana, jogaria apenas 104 apostas por ano."));
@@ -139,18 +138,18 @@ plat::CheckBox &SearchingFirstPrize::check_escalao(int t) {
 // ---------------------------------------------------------------- the window
 
 void SearchingFirstPrize::Form_QueryUnload(bool &cancel, int) {
-  if (a_correr_ || Label1.back_color() != kVerde) cancel = true;
+  if (a_correr_ || Label1.back_color() != cor::verde_medio) cancel = true;
 }
 
 void SearchingFirstPrize::Form_Unload(bool &cancel) {
-  if (a_correr_ || Label1.back_color() != kVerde) cancel = true;
+  if (a_correr_ || Label1.back_color() != cor::verde_medio) cancel = true;
 }
 
 void SearchingFirstPrize::Form_MouseMove(int, int, double, double) {
-  Label20.set_visible(Label1.back_color() == kVerde && List1.list_count() >= 1);
+  Label20.set_visible(Label1.back_color() == cor::verde_medio && List1.list_count() >= 1);
 }
 
-void SearchingFirstPrize::Label17_Click() { Label1.set_back_color(kVermelho); }
+void SearchingFirstPrize::Label17_Click() { Label1.set_back_color(cor::vermelho_vivo); }
 
 void SearchingFirstPrize::Label18_Click() { unload(); }
 
@@ -183,11 +182,11 @@ void SearchingFirstPrize::correr() {
   bool algum = false;
   for (int t = 1; t <= 6; ++t) algum = algum || check_escalao(t).value() == 1;
   if (!algum) Check3.set_value(1);
-  Label1.set_back_color(kCinza);
+  Label1.set_back_color(cor::cinzento_claro);
   Label1.set_enabled(false);
-  Label17.set_back_color(kVermelho);
+  Label17.set_back_color(cor::vermelho_vivo);
   Label17.set_enabled(true);
-  Label18.set_back_color(kCinza);
+  Label18.set_back_color(cor::cinzento_claro);
   Label18.set_enabled(false);
   Check2.set_enabled(false);
   Check10.set_enabled(false);
@@ -255,7 +254,7 @@ void SearchingFirstPrize::correr() {
                        plat::mb::Information, titulo_uau(n, e));
         }
       }
-      if (Label1.back_color() == kVermelho) {
+      if (Label1.back_color() == cor::vermelho_vivo) {
         fim = true;
         break;
       }
@@ -276,12 +275,12 @@ void SearchingFirstPrize::correr() {
     ls[i]->set_caption(QString::number(i < 5 ? sorteada_.numeros[size_t(i)] : sorteada_.estrelas[size_t(i - 5)]));
     la[i]->set_caption(QString::number(i < 5 ? aposta_.numeros[size_t(i)] : aposta_.estrelas[size_t(i - 5)]));
   }
-  Label1.set_back_color(kVerde);
+  Label1.set_back_color(cor::verde_medio);
   Label1.set_enabled(true);
   Check2.set_enabled(true);
   Label17.set_enabled(false);
-  Label17.set_back_color(kCinza);
-  Label18.set_back_color(kVermelho);
+  Label17.set_back_color(cor::cinzento_claro);
+  Label18.set_back_color(cor::vermelho_vivo);
   Label18.set_enabled(true);
   Check10.set_enabled(true);
   plat::msgbox(texto_fim_light(passes_, preco_aposta), plat::mb::Information, kTituloFimLight);

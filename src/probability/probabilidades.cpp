@@ -8,6 +8,7 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "probability/SearchingFirstPrize.h"
 #include "probability/enderecos_probabilidades.h"
@@ -16,17 +17,11 @@ using namespace simulacao;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00FF00;
-constexpr plat::Cor kVerdeEscuro = 0x00C000;
-constexpr plat::Cor kVermelho = 0x0000FF;
-constexpr plat::Cor kCinzaClaro = 0xE0E0E0;
-constexpr plat::Cor kAmarelo = 0x00FFFF;
-constexpr plat::Cor kCiano = 0xC0C000;
-constexpr plat::Cor kLaranja = 0x0080FF;
-constexpr plat::Cor kCelula = 0x808080;
-constexpr plat::Cor kBranco = 0xFFFFFF;
-constexpr plat::Cor kBarra = 0x404040;
-constexpr plat::Cor kPainel = 0x606060;
+namespace cor = plat::cores;
+
+constexpr plat::Cor kCelula = cor::cinzento;
+constexpr plat::Cor kBarra = cor::cinzento_escuro;
+constexpr plat::Cor kPainel = cor::cinzento_chumbo;
 
 const QString kSimular = QStringLiteral("Simular");
 const QString kParar = QStringLiteral("Parar");
@@ -48,7 +43,7 @@ void escrever(plat::Label &l, const QString &t) {
 void botao(plat::Label &l, int esq, int topo, int larg, int alt, plat::Cor fundo, const QString &legenda) {
   l.mover(esq, topo, larg, alt);
   l.set_back_color(fundo);
-  l.set_fore_color(0x000000);
+  l.set_fore_color(cor::preto);
   l.set_fonte(fonte(12));
   l.set_alignment(2);
   l.set_caption(legenda);
@@ -58,7 +53,7 @@ void botao(plat::Label &l, int esq, int topo, int larg, int alt, plat::Cor fundo
 void celula(plat::Label &l, int esq, int topo, int larg, const QString &legenda) {
   l.mover(esq, topo, larg, 330);
   l.set_back_color(kCelula);
-  l.set_fore_color(kBranco);
+  l.set_fore_color(cor::branco);
   l.set_fonte(fonte(9.75, true));
   l.set_alignment(2);
   l.set_caption(legenda);
@@ -82,10 +77,10 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     ks[i]->mover(240 + int(i) * 600, 540, 540, 420);
     ks[i]->set_fonte(fonte(12));
     ks[i]->set_alignment(2);
-    ks[i]->set_back_color(i < 5 ? kBranco : kAmarelo);
+    ks[i]->set_back_color(i < 5 ? cor::branco : cor::amarelo_vivo);
     ks[i]->set_text(QString::fromLatin1(iniciais[i]));
   }
-  botao(Label2, 4560, 540, 1680, 420, kVerdeEscuro, QStringLiteral("Outra chave!"));
+  botao(Label2, 4560, 540, 1680, 420, cor::verde_medio, QStringLiteral("Outra chave!"));
   Label2.on_click = [this] { Label2_Click(); };
   Label2.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Click aqui para gerar uma chave aleatória diferente..."));
@@ -96,18 +91,18 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label3.set_fonte(fonte(9.75, true));
   Label3.set_caption(QStringLiteral("Sorteios simulados"));
   Label44.mover(2340, 1140, 2040, 330);
-  Label44.set_back_color(kCinzaClaro);
+  Label44.set_back_color(cor::cinzento_palido);
   Label44.set_fonte(fonte(9.75, true));
   Label44.set_alignment(2);
   Label44.set_caption(QStringLiteral("0"));
   Label83.mover(4500, 1140, 2040, 330);
-  Label83.set_back_color(kVermelho);
-  Label83.set_fore_color(kBranco);
+  Label83.set_back_color(cor::vermelho_vivo);
+  Label83.set_fore_color(cor::branco);
   Label83.set_fonte(fonte(9.75, true));
   Label83.set_alignment(2);
   Label83.set_caption(kTituloGasto);
   Label84.mover(6660, 1140, 2040, 330);
-  Label84.set_back_color(kVerde);
+  Label84.set_back_color(cor::verde_vivo);
   Label84.set_fonte(fonte(9.75, true));
   Label84.set_alignment(2);
   Label84.set_caption(kTituloPremios);
@@ -133,7 +128,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
 
   // The calculator, in a light grey box at the top right.
   Label67.mover(9000, 180, 3735, 1560);
-  Label67.set_back_color(kCinzaClaro);
+  Label67.set_back_color(cor::cinzento_palido);
   Label67.set_alignment(2);
   Label67.set_fonte(fonte(9.75, true));
   Label67.set_caption(QStringLiteral("Cálculo Combinatório"));
@@ -147,7 +142,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Text9.mover(9960, 1200, 600, 360);
   Text9.set_max_length(2);
   Text9.set_text(QStringLiteral("5"));
-  botao(Label63, 10800, 840, 1800, 420, kCiano, QStringLiteral("Calcular"));
+  botao(Label63, 10800, 840, 1800, 420, cor::ciano_medio, QStringLiteral("Calcular"));
   Label63.on_click = [this] { Label63_Click(); };
   Label63.on_mouse_move = [this](int, int, double, double) {
     if (Text8.text().isEmpty() || Text9.text().isEmpty()) return;
@@ -161,7 +156,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   auto cabecalho = [](plat::Label &l, int esq, int larg, const QString &t) {
     l.mover(esq, 1920, larg, 330);
     l.set_back_style(0);
-    l.set_fore_color(kBranco);
+    l.set_fore_color(cor::branco);
     l.set_fonte(fonte(9.75, true));
     l.set_alignment(2);
     l.set_caption(t);
@@ -173,8 +168,8 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   cabecalho(Label62, xPrimeiro, 2520, QStringLiteral("Simulação Atual"));
   cabecalho(Label69, xDinheiro, 2880, QStringLiteral("Prémios €"));
   Label69.set_back_style(1);
-  Label69.set_back_color(kVerde);
-  Label69.set_fore_color(0x000000);
+  Label69.set_back_color(cor::verde_vivo);
+  Label69.set_fore_color(cor::preto);
   Label69.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Valores dos Prémios no Concurso ") + sorteio_referencia +
          QStringLiteral(". Estes valores servem apenas como referência!"));
@@ -194,7 +189,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     plat::Label &n = nome(t);
     n.mover(xNome, topo, xConta - xNome - 60, 330);
     n.set_back_style(0);
-    n.set_fore_color(kBranco);
+    n.set_fore_color(cor::branco);
     n.set_fonte(fonte(9.75, true));
     n.set_alignment(2);
     n.set_caption(tabela_premios[size_t(t - 1)]);
@@ -206,34 +201,34 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     plat::CheckBox &c = alerta(t);
     c.mover(xAlerta, topo, 1500, 330);
     c.set_back_color(kCelula);
-    c.set_fore_color(kBranco);
+    c.set_fore_color(cor::branco);
     c.set_caption(tabela_premios[size_t(t - 1)]);
   }
 
   // The bottom row.
-  botao(Label1, 240, 7200, 1680, 450, kVerde, kSimular);
+  botao(Label1, 240, 7200, 1680, 450, cor::verde_vivo, kSimular);
   Label1.on_click = [this] { Label1_Click(); };
   Label1.on_mouse_move = [this](int, int, double, double) {
     dica(Label1.caption() == kSimular ? QStringLiteral("Carregue no botão 'Simular' para iniciar a simulação...")
                                       : QStringLiteral("Carregue no botão 'Parar' para terminar a simulação..."));
   };
-  botao(Label65, 2040, 7200, 2280, 450, kLaranja, QStringLiteral("Aprender sobre isto"));
+  botao(Label65, 2040, 7200, 2280, 450, cor::laranja, QStringLiteral("Aprender sobre isto"));
   Label65.on_click = [this] { Label65_Click(); };
   Label65.on_mouse_move = [this](int, int, double, double) {
     dica(
         QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
                        "Euromilhões?"));
   };
-  botao(Label66, 4440, 7200, 1320, 450, kCiano, QStringLiteral("Fórum"));
+  botao(Label66, 4440, 7200, 1320, 450, cor::ciano_medio, QStringLiteral("Fórum"));
   Label66.on_click = [this] { Label66_Click(); };
   Label66.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Está ligado à Internet? Quer ver o que se fala no fórum Euromilhões sobre este isto?"));
   };
   Shape4.mover(5880, 7140, 2520, 570);
   Shape4.set_shape(4);
-  Shape4.set_back_color(kCinzaClaro);
+  Shape4.set_back_color(cor::cinzento_palido);
   Check14.mover(6000, 7230, 2280, 390);
-  Check14.set_back_color(kCinzaClaro);
+  Check14.set_back_color(cor::cinzento_palido);
   Check14.set_fonte(fonte(9.75));
   Check14.set_caption(QStringLiteral("Mais velocidade"));
   Check14.set_enabled(false);
@@ -243,14 +238,14 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
         QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
                        "feita no final..."));
   };
-  botao(Label88, 8520, 7200, 2280, 450, kCiano, QStringLiteral("Simulação Light"));
+  botao(Label88, 8520, 7200, 2280, 450, cor::ciano_medio, QStringLiteral("Simulação Light"));
   Label88.on_click = [this] { Label88_Click(); };
   Label88.on_mouse_move = [this](int, int, double, double) {
     dica(
         QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
                        "Quer experimentar?"));
   };
-  botao(Label47, 10920, 7200, 1800, 450, kVermelho, QStringLiteral("Fechar"));
+  botao(Label47, 10920, 7200, 1800, 450, cor::vermelho_vivo, QStringLiteral("Fechar"));
   Label47.on_click = [this] { Label47_Click(); };
   Label47.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Fechar este simulador e voltar ao Módulo anterior..."));
@@ -262,7 +257,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Shape3.preencher(kBarra);
   Label68.mover(360, 7860, 12240, 600);
   Label68.set_back_style(0);
-  Label68.set_fore_color(kBranco);
+  Label68.set_fore_color(cor::branco);
   Label68.set_fonte(fonte(9.75));
   Label68.set_alignment(2);
   Label68.on_click = [this] { Label68_Click(); };
@@ -331,8 +326,8 @@ void probabilidades::Check14_Click() {
   if (Check14.value() == 1) {
     Label83.set_caption(kTituloGasto);
     Label84.set_caption(kTituloPremios);
-    Shape4.set_back_color(kAmarelo);
-    Check14.set_back_color(kAmarelo);
+    Shape4.set_back_color(cor::amarelo_vivo);
+    Check14.set_back_color(cor::amarelo_vivo);
   } else {
     escrever(Label83, euros(contador_partilhado * preco_aposta));
     escrever(Label84, euros(total_ganho_probabilidades));
@@ -341,8 +336,8 @@ void probabilidades::Check14_Click() {
       escrever(premio(t), euros(v * premios_referencia[size_t(t - 1)]));
       escrever(contagem(t), contagem_texto(v));
     }
-    Shape4.set_back_color(kCinzaClaro);
-    Check14.set_back_color(kCinzaClaro);
+    Shape4.set_back_color(cor::cinzento_palido);
+    Check14.set_back_color(cor::cinzento_palido);
   }
 }
 
@@ -370,7 +365,7 @@ void probabilidades::Label1_Click() {
   if (Label1.caption() == kParar) {
     // The stop request: the draw under way sees the colour when it ends.
     Label1.set_caption(kSimular);
-    Label1.set_back_color(kVerde);
+    Label1.set_back_color(cor::verde_vivo);
     return;
   }
   // Between a stop request and the end of its run the label already reads "Simular": no
@@ -405,13 +400,13 @@ void probabilidades::simular() {
   registo_ = std::move(registo);
   for (int t = 1; t <= 13; ++t) premio(t).set_caption(QStringLiteral("0"));
   Label2.set_enabled(false);
-  Label2.set_back_color(kCinzaClaro);
+  Label2.set_back_color(cor::cinzento_palido);
   for (plat::TextBox *k : ks) k->set_enabled(false);
   Label47.set_enabled(false);
-  Label47.set_back_color(kCinzaClaro);
+  Label47.set_back_color(cor::cinzento_palido);
   Check14.set_enabled(true);
   Label1.set_caption(kParar);
-  Label1.set_back_color(kVermelho);
+  Label1.set_back_color(cor::vermelho_vivo);
   contador_partilhado = 0;
   contagem_ = Contagem{};
   for (int t = 1; t <= 13; ++t) {
@@ -454,9 +449,9 @@ void probabilidades::simular() {
       if (contagem_.sorteios % 100000 == 0) sorteio.resemear();
       if (contagem_.escaloes_atingidos == 13) {
         Label1.set_caption(kSimular);
-        Label1.set_back_color(kVerde);
+        Label1.set_back_color(cor::verde_vivo);
       }
-      if (Label1.back_color() != kVermelho) break;
+      if (Label1.back_color() != cor::vermelho_vivo) break;
     }
   }
   sincronizar();
@@ -465,10 +460,10 @@ void probabilidades::simular() {
   // The end of the run.
   const QString fecho = texto_fim_probabilidades(contagem_.escaloes_atingidos == 13);
   Label2.set_enabled(true);
-  Label2.set_back_color(kVerde);
+  Label2.set_back_color(cor::verde_vivo);
   for (plat::TextBox *k : ks) k->set_enabled(true);
   Label47.set_enabled(true);
-  Label47.set_back_color(kVermelho);
+  Label47.set_back_color(cor::vermelho_vivo);
   pintar_totais();
   Check14.set_value(0);
   Check14.set_enabled(false);

@@ -9,6 +9,8 @@ namespace simulacao {
 
 namespace {
 
+using plat::CR;
+
 QString dois_digitos(int v) { return v >= 0 && v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
 
 QString contagem(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }

@@ -13,8 +13,6 @@
 
 namespace simulacao {
 
-inline const QChar CR = QChar('\r');
-
 // ---------------------------------------------------------------- the random key
 
 // A number from a two-digit value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).

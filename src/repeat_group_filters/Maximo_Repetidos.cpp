@@ -6,8 +6,9 @@
 #include "common/servicos.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
+#include "platform/formatos.h"
 #include "platform/mensagens.h"
-#include "repeat_group_filters/cores_filtros.h"
+#include "platform/paleta.h"
 #include "repeat_group_filters/enderecos_filtros.h"
 #include "repeat_group_filters/estilo_filtros.h"
 #include "repeat_group_filters/intervalos.h"
@@ -15,22 +16,24 @@
 
 namespace {
 
-const QChar CR(u'\r');
+namespace cor = plat::cores;
+
+using plat::CR;
 const QString kFechar = QStringLiteral("Fechar");
 const QString kParar = QStringLiteral("Parar!");
 const QString kDicaGeral =
     QStringLiteral("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda...");
-constexpr std::uint32_t kFundoCarga = 0x400000;
+constexpr plat::Cor kFundoCarga = cor::vermelho_profundo;
 
 using estilo_filtros::fonte;
 using estilo_filtros::transparente;
 
-void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo, std::uint32_t letra,
+void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor fundo, plat::Cor letra,
             bool botao = false) {
   l.mover(x, y, w, h);
   l.set_caption(texto);
-  l.set_back_color(rgb(fundo));
-  l.set_fore_color(rgb(letra));
+  l.set_back_color(fundo);
+  l.set_fore_color(letra);
   l.set_alignment(2);
   l.set_fonte(fonte(12));
   if (botao) l.set_mouse_pointer(plat::ponteiro::mao);
@@ -48,34 +51,35 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
 
   // The file and key panel.
   Label4.mover(120, 120, 4575, 5895);
-  Label4.set_back_color(rgb(0xFFC0C0));
-  rotulo(Label2, 240, 240, 4335, 375, QStringLiteral("escolha um ficheiro..."), 0x800000, 0xFFFFFF);
+  Label4.set_back_color(cor::vermelho_palido);
+  rotulo(Label2, 240, 240, 4335, 375, QStringLiteral("escolha um ficheiro..."), cor::vermelho_escuro, cor::branco);
   File1.mover(240, 600, 4335, 1935);
-  File1.set_back_color(rgb(0xFFFFFF));
-  File1.set_fore_color(rgb(0x000000));
+  File1.set_back_color(cor::branco);
+  File1.set_fore_color(cor::preto);
   File1.set_fonte(fonte(12));
   File1.set_mouse_pointer(plat::ponteiro::mao);
   File1.set_pattern(QStringLiteral("*.txt"));
-  rotulo(Label7, 240, 2640, 1455, 375, QStringLiteral("Visualizar"), 0xC00000, 0xFFFFFF, true);
-  transparente(Label6, 1800, 2640, 2775, 375, QStringLiteral("0"), 0x000000);
+  rotulo(Label7, 240, 2640, 1455, 375, QStringLiteral("Visualizar"), cor::vermelho_medio, cor::branco, true);
+  transparente(Label6, 1800, 2640, 2775, 375, QStringLiteral("0"), cor::preto);
   Label6.set_alignment(1);
-  rotulo(Label1, 240, 3120, 4335, 375, QStringLiteral("(*) selecione uma chave para iniciar!"), 0xFFFF00, 0x800000);
+  rotulo(Label1, 240, 3120, 4335, 375, QStringLiteral("(*) selecione uma chave para iniciar!"), cor::amarelo_vivo,
+         cor::vermelho_escuro);
   Label1.set_border_style(plat::borda::simples);
   List1.mover(240, 3480, 4335, 2415);
-  List1.set_back_color(rgb(0xFFFF80));
+  List1.set_back_color(cor::amarelo_claro);
   List1.set_fonte(fonte(12));
   transparente(Label12, 240, 3480, 4335, 2415, QStringLiteral("Só mais um bocadinho! Estou mesmo a acabar..."),
-               0xC00000, 27.75, true);
+               cor::vermelho_medio, 27.75, true);
   Label12.set_alignment(2);
   Label12.set_visible(false);
 
   // The results.
   List2.mover(4920, 120, 7815, 5535);
-  List2.set_back_color(rgb(kFundoCarga));
-  List2.set_fore_color(rgb(0xFFFFFF));
+  List2.set_back_color(kFundoCarga);
+  List2.set_fore_color(cor::branco);
   List2.set_fonte(fonte(12));
-  transparente(Label9, 4920, 1200, 7815, 2415, QStringLiteral("Aguenta os cavalos. Estou a pensar..."), 0xFFFFFF, 27.75,
-               true);
+  transparente(Label9, 4920, 1200, 7815, 2415, QStringLiteral("Aguenta os cavalos. Estou a pensar..."), cor::branco,
+               27.75, true);
   Label9.set_alignment(2);
   Label9.set_visible(false);
   transparente(Label11, 4920, 5700, 7815, 300, QStringLiteral("0"), kFundoCarga);
@@ -83,34 +87,37 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
 
   // The two filters.
   rotulo(Label19, 120, 6120, 6615, 375,
-         QStringLiteral("(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves?"), 0xFFFF00, 0x000000);
+         QStringLiteral("(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves?"), cor::amarelo_vivo,
+         cor::preto);
   Label19.set_border_style(plat::borda::simples);
   Combo1.mover(6840, 6120, 2175, 405);
-  Combo1.set_back_color(rgb(0xFFFFC0));
+  Combo1.set_back_color(cor::amarelo_palido);
   Combo1.set_fonte(fonte(12));
-  rotulo(Label5, 9120, 6120, 1455, 375, QStringLiteral("Processar"), 0x00FF00, 0x004000, true);
-  rotulo(Label13, 120, 6600, 6615, 375, QStringLiteral("Excluír todas chaves com (x) números iguais!"), 0xFFC0FF,
-         0x000000);
+  rotulo(Label5, 9120, 6120, 1455, 375, QStringLiteral("Processar"), cor::verde_vivo, cor::verde_profundo, true);
+  rotulo(Label13, 120, 6600, 6615, 375, QStringLiteral("Excluír todas chaves com (x) números iguais!"),
+         cor::magenta_palido, cor::preto);
   Label13.set_border_style(plat::borda::simples);
   Combo2.mover(6840, 6600, 2175, 405);
-  Combo2.set_back_color(rgb(0xFFFFC0));
+  Combo2.set_back_color(cor::amarelo_palido);
   Combo2.set_fonte(fonte(12));
-  rotulo(Label18, 9120, 6600, 1455, 375, QStringLiteral("Processar"), 0xFF80FF, 0x004000, true);
+  rotulo(Label18, 9120, 6600, 1455, 375, QStringLiteral("Processar"), cor::magenta_claro, cor::verde_profundo, true);
 
   // Buttons.
-  rotulo(Label15, 10680, 6120, 2055, 375, QStringLiteral("Remover Rejeitadas"), 0x800000, 0xFFC0C0, true);
+  rotulo(Label15, 10680, 6120, 2055, 375, QStringLiteral("Remover Rejeitadas"), cor::vermelho_escuro,
+         cor::vermelho_palido, true);
   Label15.set_visible(false);
-  rotulo(Label8, 10680, 6600, 2055, 375, QStringLiteral("Visualizar"), 0x400000, 0xFFC0C0, true);
-  rotulo(Label14, 120, 7080, 5415, 375, QStringLiteral("Corrigir Boletins e [ou] Gerir Ficheiros"), 0x00C0C0, 0x004000,
+  rotulo(Label8, 10680, 6600, 2055, 375, QStringLiteral("Visualizar"), cor::vermelho_profundo, cor::vermelho_palido,
          true);
-  rotulo(Label10, 5640, 7080, 2655, 375, QStringLiteral("Sobre este Módulo?"), 0xFF8000, 0x000000, true);
-  rotulo(Label3, 10680, 7080, 2055, 375, kFechar, 0xC00000, 0xFFFFFF, true);
+  rotulo(Label14, 120, 7080, 5415, 375, QStringLiteral("Corrigir Boletins e [ou] Gerir Ficheiros"), cor::ciano_medio,
+         cor::verde_profundo, true);
+  rotulo(Label10, 5640, 7080, 2655, 375, QStringLiteral("Sobre este Módulo?"), cor::laranja, cor::preto, true);
+  rotulo(Label3, 10680, 7080, 2055, 375, kFechar, cor::vermelho_medio, cor::branco, true);
 
   // Status strip.
   Shape1.mover(120, 7560, 12615, 615);
   Shape1.set_shape(4);
-  Shape1.preencher(rgb(0x800000));
-  transparente(Label16, 240, 7720, 12375, 300, QString(), 0xFFFFFF);
+  Shape1.preencher(cor::vermelho_escuro);
+  transparente(Label16, 240, 7720, 12375, 300, QString(), cor::branco);
   Label16.set_alignment(2);
 
   List3.set_visible(false);
@@ -195,13 +202,13 @@ void Maximo_Repetidos::Form_MouseMove(int, int, double, double) { dica_geral(); 
 
 void Maximo_Repetidos::dica_geral() {
   Label16.set_caption(kDicaGeral);
-  Shape1.preencher(rgb(0x800000));
+  Shape1.preencher(cor::vermelho_escuro);
 }
 
 void Maximo_Repetidos::dica_chave() {
   Label16.set_caption(QStringLiteral("A chave selecionada na ListBox Amarela é ") + List1.item(List1.list_index()) +
                       QStringLiteral(". Confirma?..."));
-  Shape1.preencher(rgb(0xFF0000));
+  Shape1.preencher(cor::vermelho_vivo);
 }
 
 // ---- Loading a key file -----------------------------------------------------------------
@@ -215,16 +222,16 @@ void Maximo_Repetidos::carregar_ficheiro() {
   a_carregar_ = true;
   const QString nome = File1.file_name();
   Label15.set_visible(false);
-  List2.set_back_color(rgb(kFundoCarga));
-  List2.set_fore_color(rgb(0xFFFFFF));
-  Label11.set_fore_color(rgb(kFundoCarga));
+  List2.set_back_color(kFundoCarga);
+  List2.set_fore_color(cor::branco);
+  Label11.set_fore_color(kFundoCarga);
 
   List2.set_visible(false);
   Label9.set_visible(true);
   for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18, &Label7, &Label8})
     c->set_enabled(false);
   Label11.set_caption(QStringLiteral("Aguarde, por favor! A carregar o ficheiro..."));
-  Label11.set_fore_color(plat::cores::sistema_face_botao);
+  Label11.set_fore_color(cor::sistema_face_botao);
   const bool lido = ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
   Label9.set_visible(false);
   List2.set_visible(true);
@@ -252,7 +259,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
   if (List1.list_count() > 0) {
     List1.set_list_index(0);
     for (plat::Label *l : {&Label5, &Label18, &Label7, &Label8}) l->set_enabled(true);
-    Label11.set_fore_color(rgb(0x000000));
+    Label11.set_fore_color(cor::preto);
   } else if (lido &&
              plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
                               QStringLiteral("Quer abrir o ficheiro para verificar?"),
@@ -319,9 +326,9 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
   Label15.set_visible(false);
   combo.set_enabled(false);
   if (List1.list_count() > 999) Label3.set_caption(kParar);
-  if (List2.back_color() != rgb(kFundoCarga)) {
-    List2.set_back_color(rgb(kFundoCarga));
-    List2.set_fore_color(rgb(0xFFFFFF));
+  if (List2.back_color() != kFundoCarga) {
+    List2.set_back_color(kFundoCarga);
+    List2.set_fore_color(cor::branco);
   }
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Label5, &File1, &Label18, &Label7, &Label8, &Label14})
     c->set_enabled(false);
@@ -333,9 +340,9 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
 void Maximo_Repetidos::sair_ocupado() {
   mostrar_resultados();
   for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18}) c->set_enabled(true);
-  List2.set_back_color(rgb(0xFFFF00));
-  List2.set_fore_color(rgb(0x000000));
-  Label11.set_fore_color(plat::cores::sistema_face_botao);
+  List2.set_back_color(cor::amarelo_vivo);
+  List2.set_fore_color(cor::preto);
+  Label11.set_fore_color(cor::sistema_face_botao);
   Label7.set_enabled(true);
   Label8.set_enabled(true);
   if (Label3.caption() == kParar) Label3.set_caption(kFechar);
@@ -502,7 +509,7 @@ void Maximo_Repetidos::gravar_repetidos() {
     r.condicao = Label13.caption() + QStringLiteral(" ") + Combo2.text();
   r.ajuda = enderecos_filtros::repetidos;
   r.linhas = List2.itens();
-  r.rodape = r.interrompido || List2.back_color() != rgb(kFundoCarga);
+  r.rodape = r.interrompido || List2.back_color() != kFundoCarga;
   plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("repetidos.log")));
   for (const QString &l : linhas_relatorio_repetidos(r)) f.escrever_linha(l);
   if (r.rodape) rodape_ficheiro(f);

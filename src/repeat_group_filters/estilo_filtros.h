@@ -1,22 +1,20 @@
 #pragma once
 // The look the two filter windows share: their Tahoma font and their see-through captions.
 #include <QString>
-#include <cstdint>
 
 #include "platform/controlos.h"
-#include "repeat_group_filters/cores_filtros.h"
 
 namespace estilo_filtros {
 
 inline plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
-// A caption with no background of its own, in the colour `letra` (0xRRGGBB).
-inline void transparente(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t letra,
+// A caption with no background of its own, in the colour `letra`.
+inline void transparente(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor letra,
                          double tamanho = 12, bool negrito = false) {
   l.mover(x, y, w, h);
   l.set_caption(texto);
   l.set_back_style(0);
-  l.set_fore_color(rgb(letra));
+  l.set_fore_color(letra);
   l.set_fonte(fonte(tamanho, negrito));
 }
 

@@ -6,8 +6,9 @@
 #include "common/servicos.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
+#include "platform/formatos.h"
 #include "platform/mensagens.h"
-#include "repeat_group_filters/cores_filtros.h"
+#include "platform/paleta.h"
 #include "repeat_group_filters/enderecos_filtros.h"
 #include "repeat_group_filters/estilo_filtros.h"
 #include "repeat_group_filters/grupos.h"
@@ -15,20 +16,23 @@
 
 namespace {
 
-const QChar CR(u'\r');
+namespace cor = plat::cores;
+
+using plat::CR;
 const QString kProcurando = QStringLiteral("procurando apenas o chaves.txt...");
 const QString kDicaNumeros = QStringLiteral(
     "Marque e selecione os números. Crie os Grupos que desejar. Indique quantos números pode saír em cada Grupo...");
-constexpr std::uint32_t kCoresGrupos[5] = {0xFFFF00, 0xFF8080, 0x00FF00, 0xFF80FF, 0x00FFFF};
+constexpr plat::Cor kCoresGrupos[5] = {cor::amarelo_vivo, cor::vermelho_claro, cor::verde_vivo, cor::magenta_claro,
+                                       cor::ciano_vivo};
 
 using estilo_filtros::fonte;
 using estilo_filtros::transparente;
 
-void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, std::uint32_t fundo) {
+void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor fundo) {
   l.mover(x, y, w, h);
   l.set_caption(texto);
-  l.set_back_color(rgb(fundo));
-  l.set_fore_color(rgb(0x000000));
+  l.set_back_color(fundo);
+  l.set_fore_color(cor::preto);
   l.set_alignment(2);
   l.set_fonte(fonte(12));
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
@@ -45,8 +49,8 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   set_picture(QStringLiteral(":/img/fundo.png"));
 
   List2.mover(240, 240, 1215, 3495);
-  List2.set_back_color(rgb(0xFFE0C0));
-  List2.set_fore_color(rgb(0x000000));
+  List2.set_back_color(cor::laranja_palido);
+  List2.set_fore_color(cor::preto);
   List2.set_fonte(fonte(12));
   for (int k = 1; k <= 5; ++k) {
     const size_t i = size_t(k - 1);
@@ -58,38 +62,38 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
     combos[i]->set_fonte(fonte(12));
     combos[i]->set_visible(false);
     listas[i]->mover(5880 + 1200 * (k - 1), 240, 975, 3450);
-    listas[i]->set_back_color(rgb(kCoresGrupos[i]));
+    listas[i]->set_back_color(kCoresGrupos[i]);
     listas[i]->set_fonte(fonte(12));
     listas[i]->set_visible(false);
-    transparente(*descricoes[i], 9240, 4320 + 480 * (k - 1), 2895, 375, QString(), 0x000000);
+    transparente(*descricoes[i], 9240, 4320 + 480 * (k - 1), 2895, 375, QString(), cor::preto);
     descricoes[i]->set_visible(false);
   }
-  botao(Label1, 1560, 2760, 1695, 375, QStringLiteral("Limpar tudo"), 0xFFC080);
-  botao(Label22, 1560, 3240, 1935, 375, QStringLiteral("Selecionar tudo!"), 0xFF8000);
-  transparente(Label17, 165, 3960, 3375, 225, QStringLiteral("Selecione o ficheiro com as chaves"), 0xFFFFFF, 9);
+  botao(Label1, 1560, 2760, 1695, 375, QStringLiteral("Limpar tudo"), cor::laranja_claro);
+  botao(Label22, 1560, 3240, 1935, 375, QStringLiteral("Selecionar tudo!"), cor::laranja);
+  transparente(Label17, 165, 3960, 3375, 225, QStringLiteral("Selecione o ficheiro com as chaves"), cor::branco, 9);
   Combo6.mover(240, 4200, 3375, 405);
-  Combo6.set_back_color(rgb(0xFFFF00));
+  Combo6.set_back_color(cor::amarelo_vivo);
   Combo6.set_fonte(fonte(12));
   List1.mover(240, 4800, 3375, 2190);
-  List1.set_back_color(rgb(0x80FF80));
+  List1.set_back_color(cor::verde_claro);
   List1.set_fonte(fonte(11.25));
-  transparente(Label21, 3120, 7080, 600, 225, QStringLiteral("Preview"), 0x80FF80, 9);
-  botao(Label16, 240, 7080, 1335, 375, QStringLiteral("Só chaves"), 0x00C000);
-  botao(Label12, 1680, 7080, 1335, 375, QStringLiteral("Visualizar"), 0x00FF00);
-  botao(Label13, 360, 7800, 2175, 375, QStringLiteral("Filtar por grupos!"), 0xFFFF00);
-  botao(Label14, 2760, 7800, 2175, 375, QStringLiteral("Sobre este Módulo"), 0xFF8000);
-  botao(Label15, 11040, 7800, 1455, 375, QStringLiteral("Fechar"), 0xFF0000);
-  transparente(Label26, 4320, 3840, 4815, 2535, QStringLiteral("Aguarde, por favor..."), 0xFFFFFF, 36, true);
+  transparente(Label21, 3120, 7080, 600, 225, QStringLiteral("Preview"), cor::verde_claro, 9);
+  botao(Label16, 240, 7080, 1335, 375, QStringLiteral("Só chaves"), cor::verde_medio);
+  botao(Label12, 1680, 7080, 1335, 375, QStringLiteral("Visualizar"), cor::verde_vivo);
+  botao(Label13, 360, 7800, 2175, 375, QStringLiteral("Filtar por grupos!"), cor::amarelo_vivo);
+  botao(Label14, 2760, 7800, 2175, 375, QStringLiteral("Sobre este Módulo"), cor::laranja);
+  botao(Label15, 11040, 7800, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo);
+  transparente(Label26, 4320, 3840, 4815, 2535, QStringLiteral("Aguarde, por favor..."), cor::branco, 36, true);
   Label26.set_visible(false);
-  transparente(Label27, 4320, 5520, 5895, 375, QString(), 0xFFFF00);
+  transparente(Label27, 4320, 5520, 5895, 375, QString(), cor::amarelo_vivo);
   Label27.set_visible(false);
-  transparente(Label28, 3840, 0, 1935, 2775, QString(), 0x000000);
-  transparente(Label29, 120, 3840, 3615, 975, QString(), 0x000000);
+  transparente(Label28, 3840, 0, 1935, 2775, QString(), cor::preto);
+  transparente(Label29, 120, 3840, 3615, 975, QString(), cor::preto);
   // The status strip sits right under the buttons, inside the client area below the menu bar.
   Shape1.mover(120, 8250, 12975, 390);
   Shape1.set_shape(4);
-  Shape1.preencher(rgb(0x004000));
-  transparente(Label23, 240, 8310, 12735, 285, QString(), 0x80FF80);
+  Shape1.preencher(cor::verde_profundo);
+  transparente(Label23, 240, 8310, 12735, 285, QString(), cor::verde_claro);
   Label23.set_alignment(2);
   File1.set_visible(false);
   File1.set_pattern(QStringLiteral("*.txt"));
@@ -276,7 +280,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
   bool prontos = ha_chaves;
   if (!ha_chaves) {
     for (plat::Label *l : {&Label13, &Label16}) {
-      l->set_back_color(rgb(0x404040));
+      l->set_back_color(cor::cinzento_escuro);
       l->set_enabled(false);
     }
     const QString nome = Combo6.text();
@@ -291,9 +295,9 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
     }
   }
   if (prontos) {
-    Label13.set_back_color(rgb(0xFFFF00));
+    Label13.set_back_color(cor::amarelo_vivo);
     Label13.set_enabled(true);
-    Label16.set_back_color(rgb(0x00C000));
+    Label16.set_back_color(cor::verde_medio);
     Label16.set_enabled(true);
   }
   if (List1.list_count() > 0) List1.set_list_index(0);

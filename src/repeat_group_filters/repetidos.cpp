@@ -3,10 +3,12 @@
 #include <QStringList>
 #include <bit>
 
+#include "platform/formatos.h"
+
 namespace {
 
 constexpr int kPosicoes[5] = {0, 3, 6, 9, 12};
-const QChar CR(u'\r');
+using plat::CR;
 
 bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
 

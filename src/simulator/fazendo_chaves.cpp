@@ -4,12 +4,15 @@
 #include "platform/aleatorio.h"
 #include "platform/eventos.h"
 #include "platform/formatos.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "simulator/simulacao.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 const QString kSorteadas = QStringLiteral("chaves sorteadas");
 const QString kApostas = QStringLiteral("apostas simples");
@@ -27,7 +30,7 @@ void botao(plat::Label &l, int esq, plat::Cor fundo, const QString &texto) {
   l.mover(esq, 2280, 1575, 375);
   l.set_caption(texto);
   l.set_back_color(fundo);
-  l.set_fore_color(0x000000);
+  l.set_fore_color(cor::preto);
   l.set_alignment(2);
   l.set_fonte(fonte(12));
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
@@ -40,15 +43,15 @@ fazendo_chaves::fazendo_chaves() : plat::Form("fazendo_chaves") {
   definir_tamanho(6645, 3180);
   set_border_style(1);
   set_caption(QStringLiteral("-> Criando Chaves Aleatórias..."));
-  set_back_color(0x0000FFFF);
+  set_back_color(cor::amarelo_vivo);
   linha(Label1, 240, 5340, 285, QStringLiteral("Progresso:"), true);
-  Label1.set_fore_color(0x000000C0);
+  Label1.set_fore_color(cor::vermelho_medio);
   linha(Label3, 720, 5340, 285, QStringLiteral("Ok! As chaves foram criadas de forma aleatória..."));
   Label3.set_visible(false);
   linha(Label6, 1200, 6300, 885, QStringLiteral("As chaves criadas foram transferidas com sucesso."));
   Label6.set_visible(false);
-  botao(Label4, 1680, 0x0000C000, QStringLiteral("Repetir"));
-  botao(Label10, 3600, 0x000000FF, QStringLiteral("Fechar"));
+  botao(Label4, 1680, cor::verde_medio, QStringLiteral("Repetir"));
+  botao(Label10, 3600, cor::vermelho_vivo, QStringLiteral("Fechar"));
   for (plat::ListBox *l : {&List1, &List2, &List3}) l->set_visible(false);
   Label4.on_click = [this] { Label4_Click(); };
   Label10.on_click = [this] { Label10_Click(); };
@@ -104,20 +107,20 @@ void fazendo_chaves::criar_chaves_aleatorias() {
   alvo.clear();
   alvo.definir_itens(std::move(chaves));
   for (plat::Label *l : {&Label6, &Label4, &Label10}) l->set_visible(true);
-  alvo.set_back_color(0x0000FFFF);
+  alvo.set_back_color(cor::amarelo_vivo);
   a_fazer_ = false;
 }
 
 void fazendo_chaves::Label4_Click() {
   auto &s = simular_sorteios::get();
-  s.List4.set_back_color(plat::cores::sistema_fundo_janela);
-  s.List5.set_back_color(plat::cores::sistema_fundo_janela);
+  s.List4.set_back_color(cor::sistema_fundo_janela);
+  s.List5.set_back_color(cor::sistema_fundo_janela);
   for (plat::Label *l : {&Label3, &Label6, &Label4, &Label10}) l->set_visible(false);
   criar_chaves_aleatorias();
 }
 
 void fazendo_chaves::Label10_Click() {
   auto &s = simular_sorteios::get();
-  (modo_operacao == kApostas ? s.List5 : s.List4).set_back_color(plat::cores::sistema_fundo_janela);
+  (modo_operacao == kApostas ? s.List5 : s.List4).set_back_color(cor::sistema_fundo_janela);
   unload();
 }

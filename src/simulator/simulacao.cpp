@@ -12,7 +12,7 @@ namespace simulacao {
 
 namespace {
 
-const QChar CR = QChar('\r');
+using plat::CR;
 
 QString contagem(double v) { return plat::formatar(v, QStringLiteral("##,##0")); }
 QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }

@@ -13,6 +13,7 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "simulator/aposta_multipla.h"
 #include "simulator/fazendo_chaves.h"
@@ -22,15 +23,9 @@ using namespace simulacao;
 
 namespace {
 
-const QChar CR = QChar('\r');
+namespace cor = plat::cores;
 
-// Colours as the controls keep them (0x00BBGGRR).
-constexpr plat::Cor kVerde = 0x0000FF00;           // 65280: ready to start
-constexpr plat::Cor kVermelho = 0x000000FF;        // 255: stop asked
-constexpr plat::Cor kVermelhoEscuro = 0x000000C0;  // 192: the last run was interrupted
-constexpr plat::Cor kAmarelo = 0x0000FFFF;
-constexpr plat::Cor kCinzentoEscuro = 0x00404040;
-constexpr plat::Cor kCinzentoClaro = 0x00E0E0E0;
+using plat::CR;
 
 const QString kMultiplas = QStringLiteral("Simular Múltiplas");
 const QString kDesativado = QStringLiteral("Botão desativado!");
@@ -63,13 +58,13 @@ void botao(plat::Label &l, int esq, int topo, int w, int h, const QString &texto
   l.mover(esq, topo, w, h);
   l.set_caption(texto);
   l.set_back_color(fundo);
-  l.set_fore_color(0x000000);
+  l.set_fore_color(cor::preto);
   l.set_alignment(2);
   l.set_fonte(fonte(letra, tamanho));
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
-void titulo(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor letra = 0x000000,
+void titulo(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor letra = cor::preto,
             double tamanho = 14.25) {
   l.mover(esq, topo, w, h);
   l.set_caption(texto);
@@ -113,126 +108,127 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   set_caption(
       QStringLiteral("Lumevanta 5+2 - Módulo Simulador - Simule Sorteios reais e analise as suas "
                      "probabilidades. Veja quantos prémios deverá ganhar jogando assim..."));
-  set_back_color(0x00FFFFFF);
+  set_back_color(cor::branco);
 
   Shape4.mover(0, 0, 13710, 720);
-  Shape4.preencher(0x00000080);
+  Shape4.preencher(cor::vermelho_escuro);
   Shape1.mover(120, 720, 3855, 6375);
-  Shape1.preencher(0x00C0C0FF);
+  Shape1.preencher(cor::vermelho_palido);
   Shape2.mover(4080, 720, 3975, 6855);
-  Shape2.preencher(0x00FFC0C0);
+  Shape2.preencher(cor::azul_palido);
   Shape3.mover(8160, 720, 5415, 4455);
-  Shape3.preencher(0x000080FF);
+  Shape3.preencher(cor::laranja);
 
   // Drawn keys.
-  titulo(Label1, 120, 120, 3885, 375, QStringLiteral("Simulação de  X  sorteios"), 0xFFFFFF);
+  titulo(Label1, 120, 120, 3885, 375, QStringLiteral("Simulação de  X  sorteios"), cor::branco);
   titulo(Label2, 1200, 840, 2655, 375, QStringLiteral("Chaves Sorteadas"));
   Text1.mover(240, 840, 855, 375);
-  Text1.set_back_color(0x0000FFFF);
+  Text1.set_back_color(cor::amarelo_vivo);
   Text1.set_alignment(2);
   Text1.set_fonte(fonte("Georgia", 14.25));
   Text1.set_max_length(4);
   Text1.set_text(QStringLiteral("100"));
   List4.mover(240, 1320, 3255, 3195);
   List4.set_fonte(fonte("Tahoma", 12));
-  List4.set_back_color(plat::cores::sistema_fundo_janela);
-  botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), 0x0000FFFF);
-  botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), 0x00C0FFFF);
-  caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), 0x00C0C0FF);
-  titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), 0x000000, 11.25);
-  botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), 0x008080FF, "Georgia", 11.25);
-  botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), 0x008080FF, "Georgia", 11.25);
-  botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), 0x008080FF, "Georgia", 11.25);
+  List4.set_back_color(cor::sistema_fundo_janela);
+  botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), cor::amarelo_vivo);
+  botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::amarelo_palido);
+  caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), cor::vermelho_palido);
+  titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), cor::preto, 11.25);
+  botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), cor::vermelho_claro, "Georgia", 11.25);
+  botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), cor::vermelho_claro, "Georgia", 11.25);
+  botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_claro, "Georgia", 11.25);
   for (plat::Label *l : {&Label37, &Label38, &Label39}) l->set_border_style(plat::borda::simples);
 
   // Simple bets.
-  titulo(Label8, 4200, 120, 3885, 375, QStringLiteral("com  N apostas simples"), 0xFFFFFF);
+  titulo(Label8, 4200, 120, 3885, 375, QStringLiteral("com  N apostas simples"), cor::branco);
   titulo(Label7, 5160, 840, 2775, 375, QStringLiteral("Apostas Simples"));
   Text2.mover(4200, 840, 855, 375);
-  Text2.set_back_color(0x00FFFF00);
+  Text2.set_back_color(cor::ciano_vivo);
   Text2.set_alignment(2);
   Text2.set_fonte(fonte("Georgia", 14.25));
   Text2.set_max_length(4);
   Text2.set_text(QStringLiteral("100"));
   List5.mover(4200, 1320, 3255, 3195);
   List5.set_fonte(fonte("Tahoma", 12));
-  List5.set_back_color(plat::cores::sistema_fundo_janela);
-  botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), 0x00FFFF00);
-  botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), 0x00FFFF80);
-  caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), 0x00FFC0C0);
-  caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"), 0x00FFC0C0);
+  List5.set_back_color(cor::sistema_fundo_janela);
+  botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), cor::ciano_vivo);
+  botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::ciano_claro);
+  caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), cor::azul_palido);
+  caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"),
+              cor::azul_palido);
   Option1.set_value(true);
-  titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), 0x000000, 11.25);
-  botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), 0x00FFFF00, "Tahoma", 12);
-  botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), 0x00FF8080, "Georgia", 11.25);
-  botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), 0x00FF8080, "Georgia", 11.25);
-  botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), 0x00FF8080, "Georgia", 11.25);
+  titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), cor::preto, 11.25);
+  botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, "Tahoma", 12);
+  botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), cor::azul_claro, "Georgia", 11.25);
+  botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), cor::azul_claro, "Georgia", 11.25);
+  botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::azul_claro, "Georgia", 11.25);
   for (plat::Label *l : {&Label35, &Label34, &Label36}) l->set_border_style(plat::borda::simples);
 
   // The multiple-bet grid.
-  titulo(Label4, 8280, 120, 5175, 375, QStringLiteral("ou com apostas múltiplas"), 0xFFFFFF);
+  titulo(Label4, 8280, 120, 5175, 375, QStringLiteral("ou com apostas múltiplas"), cor::branco);
   titulo(Label11, 8280, 780, 3255, 375, QStringLiteral("Apostas Múltiplas"));
   for (int v = 1; v <= 50; ++v) {
     plat::CheckBox &c = caixa_numero(v);
     c.mover(8280 + ((v - 1) % 6) * 540, 1260 + ((v - 1) / 6) * 360, 540, 330);
     c.set_caption(plat::formatar(v, QStringLiteral("00")));
-    c.set_back_color(0x000080FF);
+    c.set_back_color(cor::laranja);
     c.set_fonte(fonte("Tahoma", 12));
   }
   for (int v = 1; v <= 11; ++v) {
     plat::CheckBox &c = caixa_estrela(v);
     c.mover(11760 + ((v - 1) % 3) * 540, 1260 + ((v - 1) / 3) * 360, 540, 330);
     c.set_caption(plat::formatar(v, QStringLiteral("00")));
-    c.set_back_color(0x0080C0FF);
+    c.set_back_color(cor::laranja_claro);
     c.set_fonte(fonte("Tahoma", 12));
   }
   for (int v : {18, 23, 32, 37, 40, 41, 42, 46, 47, 48}) caixa_numero(v).set_value(1);
   for (int v : {1, 10, 11}) caixa_estrela(v).set_value(1);
-  botao(Label26, 11760, 2880, 1620, 375, QString(), kVerde, "Tahoma", 12);
+  botao(Label26, 11760, 2880, 1620, 375, QString(), cor::verde_vivo, "Tahoma", 12);
   Label26.set_mouse_pointer(plat::ponteiro::padrao);
-  botao(Label27, 11760, 3360, 1620, 375, QStringLiteral("Limpar"), 0x00C0C0C0, "Tahoma", 12);
-  botao(Label16, 11040, 4680, 2415, 375, QStringLiteral("Verificar Acertos"), 0x00FFFF00, "Tahoma", 12);
+  botao(Label27, 11760, 3360, 1620, 375, QStringLiteral("Limpar"), cor::cinzento_claro, "Tahoma", 12);
+  botao(Label16, 11040, 4680, 2415, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, "Tahoma", 12);
 
   // Files.
   File1.mover(8160, 5400, 5415, 1410);
-  File1.set_back_color(0x00400000);
-  File1.set_fore_color(0x00FFFFFF);
+  File1.set_back_color(cor::azul_profundo);
+  File1.set_fore_color(cor::branco);
   File1.set_fonte(fonte("Georgia", 14.25));
   File1.set_pattern(QStringLiteral("*.txt"));
-  botao(Label31, 8160, 6840, 1815, 375, QStringLiteral("Abrir Ficheiro"), 0x0000FFFF, "Tahoma", 12);
+  botao(Label31, 8160, 6840, 1815, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo, "Tahoma", 12);
   Label31.set_border_style(plat::borda::simples);
 
   // Alerts.
   Shape7.mover(1800, 7680, 10215, 495);
-  Shape7.preencher(kCinzentoClaro);
+  Shape7.preencher(cor::cinzento_palido);
   Shape7.set_shape(4);
-  caixa_opcao(Check63, 2280, 7800, 2415, 195, QStringLiteral("Avisar qualquer Prémio"), kCinzentoClaro);
-  caixa_opcao(Check64, 4920, 7800, 1215, 195, QStringLiteral("Avisar 5+2"), kCinzentoClaro);
-  caixa_opcao(Check65, 6480, 7800, 1215, 195, QStringLiteral("Avisar 5+1"), kCinzentoClaro);
-  caixa_opcao(Check66, 8160, 7800, 1215, 195, QStringLiteral("Avisar 5+0"), kCinzentoClaro);
+  caixa_opcao(Check63, 2280, 7800, 2415, 195, QStringLiteral("Avisar qualquer Prémio"), cor::cinzento_palido);
+  caixa_opcao(Check64, 4920, 7800, 1215, 195, QStringLiteral("Avisar 5+2"), cor::cinzento_palido);
+  caixa_opcao(Check65, 6480, 7800, 1215, 195, QStringLiteral("Avisar 5+1"), cor::cinzento_palido);
+  caixa_opcao(Check66, 8160, 7800, 1215, 195, QStringLiteral("Avisar 5+0"), cor::cinzento_palido);
   Combo1.mover(9840, 7770, 1695, 330);
-  Combo1.set_back_color(0x00404040);
-  Combo1.set_fore_color(0x00FFFFFF);
+  Combo1.set_back_color(cor::cinzento_escuro);
+  Combo1.set_fore_color(cor::branco);
   Line1.mover(120, 8400, 13455, 15);
-  Line1.preencher(0x00808080);
+  Line1.preencher(cor::cinzento);
 
   // Bottom row and status line.
-  botao(Label32, 2880, 8640, 2535, 375, QStringLiteral("A nossa Aposta Fixa"), 0x00C0FFC0, "Tahoma", 12);
-  botao(Label30, 5520, 8640, 2535, 375, QStringLiteral("Tabela de prémios"), 0x0000C000, "Tahoma", 12);
-  botao(Label10, 8280, 8640, 2535, 375, QStringLiteral("Fechar o Simulador"), 0x000000FF, "Tahoma", 12);
+  botao(Label32, 2880, 8640, 2535, 375, QStringLiteral("A nossa Aposta Fixa"), cor::verde_palido, "Tahoma", 12);
+  botao(Label30, 5520, 8640, 2535, 375, QStringLiteral("Tabela de prémios"), cor::verde_medio, "Tahoma", 12);
+  botao(Label10, 8280, 8640, 2535, 375, QStringLiteral("Fechar o Simulador"), cor::vermelho_vivo, "Tahoma", 12);
   Shape6.mover(120, 9240, 13455, 495);
-  Shape6.preencher(0x00000000);
+  Shape6.preencher(cor::preto);
   Shape6.set_shape(4);
   Label25.mover(240, 9300, 13215, 375);
   Label25.set_back_style(0);
-  Label25.set_fore_color(0x00FFFFFF);
+  Label25.set_fore_color(cor::branco);
   Label25.set_alignment(2);
   Label25.set_fonte(fonte("Georgia", 12));
   Label25.set_caption(kDicaJanela);
 
   // Out of sight.
   for (plat::ListBox *l : {&List1, &List2, &List3, &List6}) l->set_visible(false);
-  List6.set_back_color(0x0000FFFF);
+  List6.set_back_color(cor::amarelo_vivo);
   for (plat::Label *l : {&Label40, &Label41}) l->set_visible(false);
   Label40.set_caption(QStringLiteral("Label40"));
   Label41.set_caption(QStringLiteral("Label41"));
@@ -240,31 +236,31 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
 
   // The run panel.
   Picture1.mover(12000, 8520, 13935, 9855);
-  Picture1.set_back_color(0x00C0C0C0);
+  Picture1.set_back_color(cor::cinzento_claro);
   Picture1.set_visible(false);
   Label22.mover(0, 0, 7095, 9855);
-  Label22.set_back_color(kCinzentoClaro);
+  Label22.set_back_color(cor::cinzento_palido);
   Label17.mover(120, 120, 6855, 9375);
-  Label17.set_back_color(kCinzentoClaro);
+  Label17.set_back_color(cor::cinzento_palido);
   Label17.set_fonte(fonte("Tahoma", 11.25));
   Label19.mover(7320, 240, 6375, 7695);
-  Label19.set_back_color(0x00404040);
+  Label19.set_back_color(cor::cinzento_escuro);
   Label21.mover(9000, 120, 3135, 375);
-  Label21.set_back_color(0x00808080);
+  Label21.set_back_color(cor::cinzento);
   Label21.set_alignment(2);
   Label21.set_border_style(plat::borda::simples);
   Label21.set_caption(QStringLiteral("Informações importantes"));
   Label18.mover(7440, 840, 6090, 6795);
-  Label18.set_back_color(0x00404040);
-  Label18.set_fore_color(0x00C0C0C0);
+  Label18.set_back_color(cor::cinzento_escuro);
+  Label18.set_fore_color(cor::cinzento_claro);
   Label18.set_fonte(fonte("Georgia", 11.25, false, true));
-  botao(Label29, 9720, 7320, 2295, 375, kMultiplas, 0x00C0C0C0, "Tahoma", 12);
+  botao(Label29, 9720, 7320, 2295, 375, kMultiplas, cor::cinzento_claro, "Tahoma", 12);
   Label29.set_visible(false);
-  botao(Label23, 7320, 8040, 2295, 375, QStringLiteral("Simular"), kCinzentoEscuro, "Tahoma", 12);
-  botao(Label20, 9720, 8040, 2295, 375, kFecharPainel, kAmarelo, "Tahoma", 12);
+  botao(Label23, 7320, 8040, 2295, 375, QStringLiteral("Simular"), cor::cinzento_escuro, "Tahoma", 12);
+  botao(Label20, 9720, 8040, 2295, 375, kFecharPainel, cor::amarelo_vivo, "Tahoma", 12);
   for (plat::Label *l : {&Label23, &Label20}) l->set_border_style(plat::borda::simples);
   Shape5.mover(7320, 8640, 6375, 855);
-  Shape5.preencher(kAmarelo);
+  Shape5.preencher(cor::amarelo_vivo);
   Shape5.set_shape(4);
   Shape5.set_visible(false);
   Label24.mover(7560, 8760, 5775, 615);
@@ -304,9 +300,9 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
 
   // Help texts.
   auto alerta_amarelo = [this] {
-    Shape7.set_fill_color(kAmarelo);
-    Shape7.set_border_color(kAmarelo);
-    for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(kAmarelo);
+    Shape7.set_fill_color(cor::amarelo_vivo);
+    Shape7.set_border_color(cor::amarelo_vivo);
+    for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(cor::amarelo_vivo);
   };
   Label3.on_mouse_move = [this, alerta_amarelo](int, int, double, double) {
     Label25.set_caption(kDicaVerificar);
@@ -393,7 +389,8 @@ void simular_sorteios::Form_Load() {
 }
 
 void simular_sorteios::Form_QueryUnload(bool &cancel, int) {
-  if (Label20.visible() && Label20.back_color() == kAmarelo && Label23.back_color() == kVerde && Picture1.visible()) {
+  if (Label20.visible() && Label20.back_color() == cor::amarelo_vivo && Label23.back_color() == cor::verde_vivo &&
+      Picture1.visible()) {
     Label20_Click();
     cancel = true;
     return;
@@ -410,9 +407,9 @@ void simular_sorteios::Form_QueryUnload(bool &cancel, int) {
 
 void simular_sorteios::Form_MouseMove(int, int, double, double) {
   Label25.set_caption(kDicaJanela);
-  Shape7.set_fill_color(kCinzentoClaro);
-  Shape7.set_border_color(kCinzentoClaro);
-  for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(kCinzentoClaro);
+  Shape7.set_fill_color(cor::cinzento_palido);
+  Shape7.set_border_color(cor::cinzento_palido);
+  for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(cor::cinzento_palido);
 }
 
 void simular_sorteios::Label10_Click() { unload(); }
@@ -491,7 +488,7 @@ void simular_sorteios::Label3_Click() {
   if (Check1.value() == 1) x = 1;
   const bool fixa = List5.list_count() == 1 && List5.item(0) == kApostaFixa;
   Label17.set_caption(confirmacao_simples(x, n, fixa, Option2.value()));
-  Label23.set_back_color(kVerde);
+  Label23.set_back_color(cor::verde_vivo);
 }
 
 void simular_sorteios::Timer1_Timer() {
@@ -502,11 +499,11 @@ void simular_sorteios::Timer1_Timer() {
 // The first click shows the waiting text and leaves the run to the timer, so that the window
 // paints first; the timer's click then finds that text and the run starts.
 bool simular_sorteios::pronta_a_correr() {
-  if (Label17.back_color() == kVermelhoEscuro) {
-    Label17.set_back_color(kCinzentoClaro);
-    Label22.set_back_color(kCinzentoClaro);
+  if (Label17.back_color() == cor::vermelho_medio) {
+    Label17.set_back_color(cor::cinzento_palido);
+    Label22.set_back_color(cor::cinzento_palido);
   }
-  if (Label23.back_color() != kVerde) return false;
+  if (Label23.back_color() != cor::verde_vivo) return false;
   if (Label17.caption() != kTextoEspera) {
     Label17.set_caption(kTextoEspera);
     Label20.set_visible(false);
@@ -538,7 +535,7 @@ void simular_sorteios::correr_simples() {
     Shape5.set_visible(true);
     Label24.set_visible(true);
   }
-  Label23.set_back_color(kCinzentoEscuro);
+  Label23.set_back_color(cor::cinzento_escuro);
   Label23.set_enabled(false);
   Label20.set_caption(kInterromper);
   Label24.set_caption(QStringLiteral("Processando ") + plat::formatar(t, QStringLiteral("##,##0")) +
@@ -581,13 +578,13 @@ void simular_sorteios::correr_simples() {
       mostrar_progresso();
       plat::do_events_ja();
     }
-    if (Label20.caption() == kInterromper && Label20.back_color() == kVermelho) {
+    if (Label20.caption() == kInterromper && Label20.back_color() == cor::vermelho_vivo) {
       Label20.set_caption(kFecharPainel);
-      Label20.set_back_color(kAmarelo);
-      Label23.set_back_color(kVerde);
+      Label20.set_back_color(cor::amarelo_vivo);
+      Label23.set_back_color(cor::verde_vivo);
       Label23.set_enabled(true);
-      Label17.set_back_color(kVermelhoEscuro);
-      Label22.set_back_color(kVermelhoEscuro);
+      Label17.set_back_color(cor::vermelho_medio);
+      Label22.set_back_color(cor::vermelho_medio);
       return true;
     }
     return false;
@@ -630,7 +627,7 @@ void simular_sorteios::correr_simples() {
   r.ganho = total_ganho;
   r.resultado = resultado_final;
   r.segundos = segundos_entre(inicio, plat::relogio().agora());
-  r.interrompida = Label17.back_color() == kVermelhoEscuro;
+  r.interrompida = Label17.back_color() == cor::vermelho_medio;
   Label17.set_caption(relatorio_simples(r));
   fim_de_corrida();
 }
@@ -639,23 +636,23 @@ void simular_sorteios::fim_de_corrida() {
   Shape5.set_visible(false);
   Label24.set_visible(false);
   Label20.set_caption(kFecharPainel);
-  Label20.set_back_color(kAmarelo);
-  Label23.set_back_color(kVerde);
+  Label20.set_back_color(cor::amarelo_vivo);
+  Label23.set_back_color(cor::verde_vivo);
   Label23.set_enabled(true);
   a_correr_ = false;
 }
 
 void simular_sorteios::Label20_Click() {
   if (Label20.caption() == kInterromper) {
-    Label20.set_back_color(kVermelho);
+    Label20.set_back_color(cor::vermelho_vivo);
     return;
   }
   if (Label20.caption() != kFecharPainel || a_correr_) return;
   Picture1.set_visible(false);
-  Label23.set_back_color(kCinzentoEscuro);
-  if (Label17.back_color() == kVermelhoEscuro) {
-    Label17.set_back_color(kCinzentoClaro);
-    Label22.set_back_color(kCinzentoClaro);
+  Label23.set_back_color(cor::cinzento_escuro);
+  if (Label17.back_color() == cor::vermelho_medio) {
+    Label17.set_back_color(cor::cinzento_palido);
+    Label22.set_back_color(cor::cinzento_palido);
   }
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Text1, &Text2, &List4, &List5, &Check1, &File1})
     c->set_enabled(true);
@@ -672,7 +669,7 @@ void simular_sorteios::contar_grelha_multipla() {
   for (int v = 1; v <= 50; ++v) n += caixa_numero(v).value() == 1;
   for (int v = 1; v <= 11; ++v) s += caixa_estrela(v).value() == 1;
   const QString tipo = texto_tipo(n, s);
-  Label26.set_back_color(indice_tipo(tipo) >= 0 ? kVerde : kVermelho);
+  Label26.set_back_color(indice_tipo(tipo) >= 0 ? cor::verde_vivo : cor::vermelho_vivo);
   Label26.set_caption(tipo);
 }
 
@@ -720,7 +717,7 @@ void simular_sorteios::Label16_Click() {
   if (Check1.value() == 1) d = 1;
   numero_apostas_simples = apostas_simples_tipo(Label26.caption());
   Label17.set_caption(confirmacao_multipla(Label26.caption(), n, s, d, numero_apostas_simples));
-  Label23.set_back_color(kVerde);
+  Label23.set_back_color(cor::verde_vivo);
   QStringList numeros(List2.itens().begin(), List2.itens().end());
   QStringList estrelas(List3.itens().begin(), List3.itens().end());
   Label33.set_caption(numeros.join(QLatin1Char('-')) + QString(7, QLatin1Char(' ')) + estrelas.join(QLatin1Char('+')));
@@ -859,8 +856,8 @@ void simular_sorteios::Label9_Click() {
 
 // ---- Key-file import and the fixed bet -------------------------------------------------
 
-void simular_sorteios::Label13_Click() { importar_para(plat::cores::sistema_fundo_janela); }
-void simular_sorteios::Label12_Click() { importar_para(kAmarelo); }
+void simular_sorteios::Label13_Click() { importar_para(cor::sistema_fundo_janela); }
+void simular_sorteios::Label12_Click() { importar_para(cor::amarelo_vivo); }
 
 void simular_sorteios::importar_para(plat::Cor cor) {
   List6.set_back_color(cor);
@@ -895,7 +892,7 @@ void simular_sorteios::importar_chaves_ficheiro() {
     }
     return;
   }
-  const bool apostas = List6.back_color() == kAmarelo;
+  const bool apostas = List6.back_color() == cor::amarelo_vivo;
   plat::ListBox &alvo = apostas ? List5 : List4;
   const QString n = QString::number(chaves.size());
   alvo.definir_itens(std::move(chaves));

@@ -14,24 +14,25 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "start/inicio_textos.h"
 #include "statistics/EMform1.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
 namespace {
-constexpr plat::Cor kCinzentoEscuro = 0x404040;
-constexpr plat::Cor kBranco = 0xFFFFFF;
+
+namespace cor = plat::cores;
 
 plat::Fonte georgia(double tamanho, bool sublinhado = false) {
   return plat::fonte("Georgia", tamanho, false, false, sublinhado);
 }
 
-void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const char *texto, plat::Cor cor_texto) {
+void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor fundo, const char *texto, plat::Cor cor_texto) {
   constexpr int y = 7280, w = 1900, h = 620;
   s.mover(x, y, w, h);
   s.set_shape(4);
-  s.preencher(cor, 0x202020);
+  s.preencher(fundo, cor::quase_preto);
   l.mover(x + 30, y + 150, w - 60, 380);
   l.set_back_style(0);
   l.set_alignment(2);
@@ -45,7 +46,7 @@ void botao_modulo(plat::Shape &s, plat::Label &l, int x, plat::Cor cor, const ch
 lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   definir_tamanho(12600, 8715);
   set_picture(QStringLiteral(":/img/inicio.png"));
-  set_back_color(0x5A1E0A);
+  set_back_color(cor::azul_marinho);
   set_icone(QStringLiteral(":/img/icone.png"));
 
   List1.set_visible(false);
@@ -59,14 +60,14 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   Label16.mover(60, 60, 3900, 300);
   Label16.set_back_style(0);
   Label16.set_alignment(2);
-  Label16.set_fore_color(kCinzentoEscuro);
+  Label16.set_fore_color(cor::cinzento_escuro);
   Label16.set_caption(QStringLiteral("Concordo com as Condições de Utilização!"));
   Check1.mover(90, 75, 255, 255);
   Check1.set_back_style(0);
 
   Label15.mover(10300, 120, 2100, 300);
-  Label15.set_back_color(plat::cores::vermelho);
-  Label15.set_fore_color(kBranco);
+  Label15.set_back_color(cor::vermelho_vivo);
+  Label15.set_fore_color(cor::branco);
   Label15.set_alignment(2);
   plat::Fonte courier;
   courier.nome = QStringLiteral("Courier New");
@@ -78,16 +79,16 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   // The tour.
   Shape8.mover(1500, 1500, 9500, 620);
   Shape8.set_shape(4);
-  Shape8.preencher(0x0000C0, 0x000080);
+  Shape8.preencher(cor::vermelho_medio, cor::vermelho_escuro);
   Label11.mover(1600, 1580, 9300, 480);
   Label11.set_back_style(0);
   Label11.set_alignment(2);
-  Label11.set_fore_color(kBranco);
+  Label11.set_fore_color(cor::branco);
   Label11.set_fonte(georgia(14.25));
   Label12.mover(900, 2500, 10700, 2700);
   Label12.set_back_style(0);
   Label12.set_alignment(2);
-  Label12.set_fore_color(plat::cores::amarelo);
+  Label12.set_fore_color(cor::amarelo_vivo);
   Label12.set_fonte(georgia(14.25));
   Timer1.set_interval(13000);
   Timer1.set_enabled(false);
@@ -95,20 +96,20 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
   Timer3.set_enabled(false);
 
   // The module buttons, left to right.
-  botao_modulo(Shape1, Label4, 230, plat::cores::ciano, "Analisar Sorteios", plat::cores::preto);
-  botao_modulo(Shape2, Label5, 2260, 0x00C000, "Verificar Apostas", plat::cores::preto);
-  botao_modulo(Shape3, Label6, 4290, 0xCBC0FF, "Sistemas", plat::cores::preto);
-  botao_modulo(Shape9, Label1, 6320, plat::cores::vermelho, "Agenda", plat::cores::preto);
-  botao_modulo(Shape5, Label8, 8350, plat::cores::amarelo, "Sociedade", plat::cores::preto);
-  botao_modulo(Shape4, Label7, 10380, 0x8080FF, "Internet", 0x000080);
+  botao_modulo(Shape1, Label4, 230, cor::ciano_vivo, "Analisar Sorteios", cor::preto);
+  botao_modulo(Shape2, Label5, 2260, cor::verde_medio, "Verificar Apostas", cor::preto);
+  botao_modulo(Shape3, Label6, 4290, cor::rosa, "Sistemas", cor::preto);
+  botao_modulo(Shape9, Label1, 6320, cor::vermelho_vivo, "Agenda", cor::preto);
+  botao_modulo(Shape5, Label8, 8350, cor::amarelo_vivo, "Sociedade", cor::preto);
+  botao_modulo(Shape4, Label7, 10380, cor::vermelho_claro, "Internet", cor::vermelho_escuro);
 
   Shape10.mover(8350, 6870, 1900, 330);
   Shape10.set_shape(0);
-  Shape10.preencher(plat::cores::amarelo, 0x00C0C0);
+  Shape10.preencher(cor::amarelo_vivo, cor::amarelo_medio);
   Label19.mover(8380, 6910, 1840, 260);
   Label19.set_back_style(0);
   Label19.set_alignment(2);
-  Label19.set_fore_color(0x000080);
+  Label19.set_fore_color(cor::vermelho_escuro);
   plat::Fonte tahoma;
   tahoma.sublinhado = true;
   Label19.set_fonte(tahoma);
@@ -117,16 +118,16 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
 
   // The dark bar along the bottom edge.
   Shape7.mover(0, 8115, 12600, 600);
-  Shape7.preencher(0x301008);
+  Shape7.preencher(cor::azul_noite);
   Shape7.set_border_width(0);
   Label14.mover(240, 8255, 3600, 330);
   Label14.set_back_style(0);
-  Label14.set_fore_color(kBranco);
+  Label14.set_fore_color(cor::branco);
   Label14.set_fonte(georgia(12));
   Label9.mover(7600, 8275, 4700, 300);
   Label9.set_back_style(0);
   Label9.set_alignment(1);
-  Label9.set_fore_color(kBranco);
+  Label9.set_fore_color(cor::branco);
   Label9.set_caption(enderecos::email);
 
   faq.set_caption(QStringLiteral("Respostas às perguntas mais frequentes"));
@@ -161,11 +162,11 @@ lumevanta_inicio::lumevanta_inicio() : plat::Form("lumevanta_inicio") {
 }
 
 void lumevanta_inicio::iluminar_condicoes() {
-  if (Label16.fore_color() == kCinzentoEscuro) Label16.set_fore_color(kBranco);
+  if (Label16.fore_color() == cor::cinzento_escuro) Label16.set_fore_color(cor::branco);
 }
 
 void lumevanta_inicio::Form_MouseMove(int, int, double, double) {
-  if (Label16.fore_color() == kBranco) Label16.set_fore_color(kCinzentoEscuro);
+  if (Label16.fore_color() == cor::branco) Label16.set_fore_color(cor::cinzento_escuro);
 }
 
 void lumevanta_inicio::verificar_alertas() {

@@ -14,21 +14,14 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "statistics/SaidasConjuntas.h"
 #include "statistics/analise.h"
 
 namespace {
 
-namespace cor {
-constexpr plat::Cor cinzento_claro = 0xC0C0C0;
-constexpr plat::Cor cinzento = 0x808080;
-constexpr plat::Cor amarelo = 0x00FFFF;
-constexpr plat::Cor vermelho = 0x0000FF;
-constexpr plat::Cor texto_painel = 0xE0E0E0;
-constexpr plat::Cor preto = 0x000000;
-constexpr plat::Cor branco = 0xFFFFFF;
-}  // namespace cor
+namespace cor = plat::cores;
 
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
@@ -102,20 +95,20 @@ EMform1::EMform1() : plat::Form("EMform1") {
 
   // Key grid on its panels.
   Label63.mover(120, 120, 2295, 5175);
-  Label63.set_back_color(0x404040);
+  Label63.set_back_color(cor::cinzento_escuro);
   Label64.mover(600, 3720, 1335, 1575);
-  Label64.set_back_color(0x606060);
+  Label64.set_back_color(cor::cinzento_chumbo);
   grelha = grelha_de_labels(*this, 1, 51);
   dispor_grelha(grelha, 240, 240, 720, 3840);
   for (int n = 1; n <= 50; ++n) {
     plat::Label *c = grelha.numero(n);
-    c->set_back_color(n == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
+    c->set_back_color(n == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
   }
   for (int s = 1; s <= 11; ++s) {
     plat::Label *c = grelha.estrela(s);
-    c->set_back_color(s == 1 ? cor::branco : plat::cores::sistema_fundo_janela);
+    c->set_back_color(s == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
   }
@@ -206,18 +199,18 @@ EMform1::EMform1() : plat::Form("EMform1") {
 
   // Analysis panel on the right.
   Shape2.mover(8520, 120, 4695, 5895);
-  Shape2.preencher(0x404040);
+  Shape2.preencher(cor::cinzento_escuro);
   Label66.mover(8640, 240, 4455, 300);
   Label66.set_back_style(0);
-  Label66.set_fore_color(cor::amarelo);
+  Label66.set_fore_color(cor::amarelo_vivo);
   Label66.set_fonte(fonte(9, true));
   Label66.set_caption(QStringLiteral("Chave:"));
   for (int e = 1; e <= 14; ++e) {
     plat::Label &l = rotulo_figura(e);
     l.mover(8640, 600 + 330 * (e - 1), 4455, 300);
-    l.set_back_color(cor::amarelo);
+    l.set_back_color(cor::amarelo_vivo);
     l.set_back_style(0);
-    l.set_fore_color(cor::texto_painel);
+    l.set_fore_color(cor::cinzento_palido);
     l.set_word_wrap(false);
     l.set_caption(legenda_figura[e]);
     l.on_click = [this, e] { figura_Click(e); };
@@ -231,7 +224,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   }
   for (plat::Label *l : {&Label75, &Label76}) {
     l->set_back_style(0);
-    l->set_fore_color(cor::texto_painel);
+    l->set_fore_color(cor::cinzento_palido);
     l->set_word_wrap(false);
     l->on_mouse_move = [this](int, int, double, double) {
       mostrar_ajuda(QStringLiteral("Existem 116.531.800 chaves possíveis. Esta ocupa a posição ") +
@@ -244,7 +237,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label76.set_caption(texto_universo);
   Label99.mover(8520, 6240, 3615, 375);
   Label99.set_back_color(cor::cinzento);
-  Label99.set_fore_color(cor::texto_painel);
+  Label99.set_fore_color(cor::cinzento_palido);
   Label99.set_alignment(2);
   Label99.set_caption(QStringLiteral("Mostrar apenas as chaves com as figuras selecionadas"));
   Label99.on_click = [this] { pesquisar_por_figuras(); };
@@ -261,17 +254,17 @@ EMform1::EMform1() : plat::Form("EMform1") {
   };
 
   // Buttons.
-  botao(Label101, QStringLiteral("Carregar novamente todas as chaves sorteadas!"), 0x00FFFF, cor::preto, 2520, 6720,
-        6015, 375);
-  botao(Label106, QStringLiteral("Individuais"), 0xC0FFC0, cor::preto, 2520, 7200, 1425, 375);
-  botao(Label102, QStringLiteral("Pares"), 0x80FF80, cor::preto, 4050, 7200, 1425, 375);
-  botao(Label103, QStringLiteral("Ternos"), 0x00FF00, cor::preto, 5580, 7200, 1425, 375);
-  botao(Label104, QStringLiteral("Quadras"), 0x00C000, cor::preto, 7110, 7200, 1425, 375);
-  botao(Label105, QStringLiteral("Filtro Avançado"), 0x0080FF, cor::preto, 8640, 6720, 2175, 375);
-  botao(Label109, QStringLiteral("Repetições"), 0x808000, cor::branco, 10920, 6720, 2295, 375);
-  botao(Label111, QStringLiteral("Editar a ListBox"), 0xC0C000, cor::preto, 8640, 7200, 2175, 375);
+  botao(Label101, QStringLiteral("Carregar novamente todas as chaves sorteadas!"), cor::amarelo_vivo, cor::preto, 2520,
+        6720, 6015, 375);
+  botao(Label106, QStringLiteral("Individuais"), cor::verde_palido, cor::preto, 2520, 7200, 1425, 375);
+  botao(Label102, QStringLiteral("Pares"), cor::verde_claro, cor::preto, 4050, 7200, 1425, 375);
+  botao(Label103, QStringLiteral("Ternos"), cor::verde_vivo, cor::preto, 5580, 7200, 1425, 375);
+  botao(Label104, QStringLiteral("Quadras"), cor::verde_medio, cor::preto, 7110, 7200, 1425, 375);
+  botao(Label105, QStringLiteral("Filtro Avançado"), cor::laranja, cor::preto, 8640, 6720, 2175, 375);
+  botao(Label109, QStringLiteral("Repetições"), cor::ciano_escuro, cor::branco, 10920, 6720, 2295, 375);
+  botao(Label111, QStringLiteral("Editar a ListBox"), cor::ciano_medio, cor::preto, 8640, 7200, 2175, 375);
   Label111.set_mouse_pointer(plat::ponteiro::padrao);
-  botao(Label96, QStringLiteral("Terminar"), cor::vermelho, cor::branco, 10920, 7200, 2295, 375);
+  botao(Label96, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco, 10920, 7200, 2295, 375);
   Label101.on_click = [this] { Label101_Click(); };
   Label105.on_click = [this] { Label105_Click(); };
   Label109.on_click = [this] { Label109_Click(); };
@@ -298,7 +291,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
 
   // Count label, credits and the status band.
   Label107.mover(120, 5760, 2295, 375);
-  Label107.set_back_color(0xE0E0E0);
+  Label107.set_back_color(cor::cinzento_palido);
   Label107.set_fore_color(cor::cinzento);
   Label107.set_alignment(2);
   Label107.set_fonte(fonte(8.25, true));
@@ -313,7 +306,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label108.set_alignment(2);
   Label108.set_caption(enderecos::email);
   Shape1.mover(0, 8520, 13350, 735);
-  Shape1.preencher(0x202020);
+  Shape1.preencher(cor::quase_preto);
   Label94.mover(120, 8640, 13080, 495);
   Label94.set_back_style(0);
   Label94.set_fore_color(cor::branco);
@@ -322,7 +315,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
 
   // The covering label, idle: outside the window.
   Label110.mover(15000, 9000, 13335, 9855);
-  Label110.set_back_color(0x00FFFF);
+  Label110.set_back_color(cor::amarelo_vivo);
   Label110.on_mouse_move = [this](int, int, double, double) { set_mouse_pointer(plat::ponteiro::padrao); };
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&List1, "Sorteios"}});
@@ -391,7 +384,7 @@ void EMform1::alternar_tarefa_em_curso() {
     Label110.set_back_style(1);
     Label110.set_left(15000);
     Label110.set_top(9000);
-    Label96.set_back_color(cor::vermelho);
+    Label96.set_back_color(cor::vermelho_vivo);
     Label96.set_enabled(true);
   }
 }
@@ -569,7 +562,7 @@ void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
 
 // ---- Search by marked numbers and stars ---------------------------------------------------
 
-bool EMform1::marca_acesa(int i) { return marca(i).back_color() == (i < 5 ? cor::amarelo : cor::vermelho); }
+bool EMform1::marca_acesa(int i) { return marca(i).back_color() == (i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo); }
 
 void EMform1::marca_Click(int i) {
   limpar_escolha_comuns();
@@ -577,8 +570,8 @@ void EMform1::marca_Click(int i) {
   plat::Label &m = marca(i);
   const plat::Cor apagada = i < 5 ? cor::cinzento_claro : cor::cinzento;
   if (m.back_color() == apagada) {
-    m.set_back_color(i < 5 ? cor::amarelo : cor::vermelho);
-    Label89.set_back_color(cor::amarelo);
+    m.set_back_color(i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo);
+    Label89.set_back_color(cor::amarelo_vivo);
     ++contador_marcas_chave;
   } else {
     m.set_back_color(apagada);
@@ -649,8 +642,8 @@ void EMform1::escolha_comuns_Click(int k) {
   limpar_marcas_figuras();
   plat::Label &e = escolha_comuns(k);
   if (e.back_color() == cor::cinzento_claro) {
-    for (int j = 1; j <= 4; ++j) escolha_comuns(j).set_back_color(j == k ? cor::amarelo : cor::cinzento_claro);
-    Label97.set_back_color(cor::amarelo);
+    for (int j = 1; j <= 4; ++j) escolha_comuns(j).set_back_color(j == k ? cor::amarelo_vivo : cor::cinzento_claro);
+    Label97.set_back_color(cor::amarelo_vivo);
   } else {
     e.set_back_color(cor::cinzento_claro);
     Label97.set_back_color(cor::cinzento);
@@ -730,11 +723,11 @@ void EMform1::figura_Click(int e) {
   if (l.back_style() == 0) {
     l.set_back_style(1);
     l.set_fore_color(cor::preto);
-    Label98.set_back_color(cor::amarelo);
+    Label98.set_back_color(cor::amarelo_vivo);
     ++contador_marcas_figuras;
   } else {
     l.set_back_style(0);
-    l.set_fore_color(cor::texto_painel);
+    l.set_fore_color(cor::cinzento_palido);
     if (--contador_marcas_figuras == 0) Label98.set_back_color(cor::cinzento);
   }
 }
@@ -743,7 +736,7 @@ void EMform1::limpar_marcas_figuras() {
   for (int e = 1; e <= 14; ++e) {
     plat::Label &l = rotulo_figura(e);
     if (l.back_style() != 0) l.set_back_style(0);
-    if (l.fore_color() != cor::texto_painel) l.set_fore_color(cor::texto_painel);
+    if (l.fore_color() != cor::cinzento_palido) l.set_fore_color(cor::cinzento_palido);
   }
   if (Label98.back_color() != cor::cinzento) Label98.set_back_color(cor::cinzento);
   contador_marcas_figuras = 0;

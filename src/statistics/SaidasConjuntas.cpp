@@ -1,19 +1,24 @@
 #include "statistics/SaidasConjuntas.h"
 
 #include "common/partilhados.h"
+#include "platform/paleta.h"
 #include "statistics/EMform1.h"
 #include "statistics/analise.h"
+
+namespace {
+namespace cor = plat::cores;
+}  // namespace
 
 SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   definir_tamanho(12540, 9975);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Análise às chaves sorteadas do Euromilhões"));
-  set_back_color(0xC0C0C0);
+  set_back_color(cor::cinzento_claro);
   Shape1.mover(0, 0, 12540, 615);
-  Shape1.preencher(0x404040);
+  Shape1.preencher(cor::cinzento_escuro);
   Label1.mover(120, 120, 12180, 375);
   Label1.set_back_style(0);
-  Label1.set_fore_color(0xFFFFFF);
+  Label1.set_fore_color(cor::branco);
   Label1.set_alignment(2);
   plat::Fonte titulo;
   titulo.tamanho = 9.75;
@@ -21,20 +26,20 @@ SaidasConjuntas::SaidasConjuntas() : plat::Form("SaidasConjuntas") {
   Label1.set_fonte(titulo);
   plat::Fonte lista{QStringLiteral("Courier New"), 8.25};
   List1.mover(120, 720, 6060, 8295);
-  List1.set_back_color(0xFFFFFF);
+  List1.set_back_color(cor::branco);
   List1.set_fonte(lista);
   List2.mover(6300, 720, 6060, 8295);
-  List2.set_back_color(0x00FFFF);
+  List2.set_back_color(cor::amarelo_vivo);
   List2.set_fonte(lista);
   Shape2.mover(0, 9120, 12540, 855);  // the foot band, along the bottom edge
-  Shape2.preencher(0x0000C0);
+  Shape2.preencher(cor::vermelho_medio);
   Label2.mover(120, 9240, 9015, 615);
   Label2.set_back_style(0);
-  Label2.set_fore_color(0xFFFFFF);
+  Label2.set_fore_color(cor::branco);
   Label95.mover(9360, 9300, 3000, 375);
   Label95.set_caption(QStringLiteral("Fechar esta janela"));
-  Label95.set_back_color(0x000080);
-  Label95.set_fore_color(0xFFFFFF);
+  Label95.set_back_color(cor::vermelho_escuro);
+  Label95.set_fore_color(cor::branco);
   Label95.set_alignment(2);
   Label95.on_click = [this] { Label95_Click(); };
   // What a screen reader calls the boxes and lists: what the window shows beside them.

@@ -2,7 +2,6 @@
 
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
-#include "common/cor_rgb.h"
 #include "common/enderecos.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
@@ -10,24 +9,27 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "ticket_check/jogo.h"
 
 namespace {
 
+namespace cor = plat::cores;
+
 plat::Fonte tahoma(bool sublinhado = false) { return plat::fonte("Tahoma", 12, false, false, sublinhado); }
 
-void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma, bool cheio = true) {
+void painel(plat::Shape &s, int l, int t, int w, int h, plat::Cor fundo, int forma, bool cheio = true) {
   s.mover(l, t, w, h);
   s.set_shape(forma);
   s.set_fill_style(cheio ? 0 : 1);
-  s.set_fill_color(rgb(cor));
-  s.set_border_color(cheio ? rgb(cor) : rgb(0x000000));
+  s.set_fill_color(fundo);
+  s.set_border_color(cheio ? fundo : cor::preto);
 }
 
-void celula(plat::Label &l, int left, int top, int width, std::uint32_t fundo, const QString &texto, bool botao) {
+void celula(plat::Label &l, int left, int top, int width, plat::Cor fundo, const QString &texto, bool botao) {
   l.mover(left, top, width, 375);
-  l.set_back_color(rgb(fundo));
-  l.set_fore_color(rgb(0x000000));
+  l.set_back_color(fundo);
+  l.set_fore_color(cor::preto);
   l.set_fonte(tahoma());
   l.set_alignment(2);
   l.set_caption(texto);
@@ -47,13 +49,13 @@ Brincar::Brincar() : plat::Form("Brincar") {
   set_picture(QStringLiteral(":/img/fundo.png"));
   set_icone(QStringLiteral(":/img/icone.png"));
 
-  painel(Shape2, 1200, 360, 6495, 735, 0xFF8080, 4);
-  painel(Shape3, 360, 1320, 6975, 3255, 0xC0C000, 0);
-  painel(Shape1, 120, 3600, 4455, 855, 0x000000, 4, false);
-  painel(Shape4, 240, 9600, 13095, 735, 0x800000, 4);
+  painel(Shape2, 1200, 360, 6495, 735, cor::vermelho_claro, 4);
+  painel(Shape3, 360, 1320, 6975, 3255, cor::amarelo_medio, 0);
+  painel(Shape1, 120, 3600, 4455, 855, cor::preto, 4, false);
+  painel(Shape4, 240, 9600, 13095, 735, cor::vermelho_escuro, 4);
 
   Combo1.mover(1680, 480, 4815, 405);
-  Combo1.set_back_color(rgb(0xFFC0C0));
+  Combo1.set_back_color(cor::vermelho_palido);
   Combo1.set_fonte(tahoma());
   Combo1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image1.mover(6840, 480, 480, 480);
@@ -62,30 +64,30 @@ Brincar::Brincar() : plat::Form("Brincar") {
   Label4.set_back_style(0);
   Label4.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.mover(480, 1440, 6735, 2880);
-  List1.set_back_color(rgb(0xFFFF80));
+  List1.set_back_color(cor::amarelo_claro);
   List1.set_fonte(tahoma());
   List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-  celula(Label9, 840, 4440, 2775, 0xFFFF00, QStringLiteral(" No sorteio selecionado"), false);
+  celula(Label9, 840, 4440, 2775, cor::amarelo_vivo, QStringLiteral(" No sorteio selecionado"), false);
   Label9.set_alignment(0);
-  celula(Label10, 4080, 4440, 2775, 0xFF8000, QStringLiteral(" Em todos os sorteios"), false);
+  celula(Label10, 4080, 4440, 2775, cor::laranja, QStringLiteral(" Em todos os sorteios"), false);
   Label10.set_alignment(0);
   Label10.set_border_style(plat::borda::simples);
   Label48.mover(360, 5280, 6000, 375);
   Label48.set_back_style(0);
-  Label48.set_fore_color(rgb(0xFFFFFF));
+  Label48.set_fore_color(cor::branco);
   Label48.set_fonte(tahoma(true));
   Label48.set_word_wrap(false);
   Label48.set_caption(QStringLiteral("Quer brincar? Escolha os seus 20 números e 2 estrelas..."));
   Label48.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-  celula(Label47, 360, 6120, 2175, 0x00C0C0, QStringLiteral("Sugestões"), true);
-  celula(Label1, 360, 6720, 2175, 0xFF0000, QStringLiteral(" Fechar"), true);
+  celula(Label47, 360, 6120, 2175, cor::ciano_medio, QStringLiteral("Sugestões"), true);
+  celula(Label1, 360, 6720, 2175, cor::vermelho_vivo, QStringLiteral(" Fechar"), true);
   List3.mover(7560, 240, 855, 6870);
-  List3.set_back_color(rgb(0xFFC0C0));
-  List3.set_fore_color(rgb(0x000000));
+  List3.set_back_color(cor::vermelho_palido);
+  List3.set_fore_color(cor::preto);
   List3.set_fonte(tahoma());
   List4.mover(7560, 7320, 855, 1740);
-  List4.set_back_color(rgb(0xFF8080));
-  List4.set_fore_color(rgb(0x000000));
+  List4.set_back_color(cor::vermelho_claro);
+  List4.set_fore_color(cor::preto);
   List4.set_fonte(tahoma());
   List2.set_visible(false);
   Label2.set_caption(QStringLiteral("Label2"));
@@ -93,7 +95,7 @@ Brincar::Brincar() : plat::Form("Brincar") {
   Label3.mover(360, 9720, 12855, 375);
   Label3.set_back_style(0);
   Label3.set_alignment(2);
-  Label3.set_fore_color(rgb(0xFFFFFF));
+  Label3.set_fore_color(cor::branco);
   Label3.set_fonte(tahoma());
 
   legendas = {&Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
@@ -106,11 +108,14 @@ Brincar::Brincar() : plat::Form("Brincar") {
       QStringLiteral("O retângulo amarelo indica os números e estrelas certas no sorteio selecionado...");
   for (int r = 0; r < 18; ++r) {
     const int top = 240 + 480 * r;
-    const std::uint32_t cor = r == 0 ? 0x00FF00 : r < 12 ? 0x80FF80 : r == 12 ? 0xC0FFC0 : 0xC00000;
-    celula(*legendas[size_t(r)], 8640, top, 2055, cor, legenda_classe(r), true);
-    if (r >= 13) legendas[size_t(r)]->set_fore_color(rgb(0xFFFFFF));
-    celula(*brancas[size_t(r)], 10920, top, 975, 0xFFFFFF, QStringLiteral("0"), false);
-    celula(*contagens[size_t(r)], 12120, top, 975, 0xFF8000, QStringLiteral("0"), true);
+    const plat::Cor fundo = r == 0    ? cor::verde_vivo
+                            : r < 12  ? cor::verde_claro
+                            : r == 12 ? cor::verde_palido
+                                      : cor::vermelho_medio;
+    celula(*legendas[size_t(r)], 8640, top, 2055, fundo, legenda_classe(r), true);
+    if (r >= 13) legendas[size_t(r)]->set_fore_color(cor::branco);
+    celula(*brancas[size_t(r)], 10920, top, 975, cor::branco, QStringLiteral("0"), false);
+    celula(*contagens[size_t(r)], 12120, top, 975, cor::laranja, QStringLiteral("0"), true);
     legendas[size_t(r)]->on_click = [this, r] { clicar_classe(r); };
     contagens[size_t(r)]->on_click = [this, r] { clicar_classe(r); };
     auto dica_classe = [this, r](int, int, double, double) {
@@ -216,7 +221,7 @@ void Brincar::List1_Click() {
   for (int r = 0; r < 18; ++r) {
     const bool esta = r == c;
     brancas[size_t(r)]->set_caption(esta ? QStringLiteral("1") : QStringLiteral("0"));
-    brancas[size_t(r)]->set_back_color(rgb(esta ? 0xFFFF00 : 0xFFFFFF));
+    brancas[size_t(r)]->set_back_color(esta ? cor::amarelo_vivo : cor::branco);
   }
 }
 

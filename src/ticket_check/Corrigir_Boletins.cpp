@@ -5,7 +5,6 @@
 
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
-#include "common/cor_rgb.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -13,36 +12,39 @@
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "ticket_check/Brincar.h"
 #include "ticket_check/correcao.h"
 
 namespace {
 
+namespace cor = plat::cores;
+
 using plat::fonte;
 
-void painel(plat::Shape &s, int l, int t, int w, int h, std::uint32_t cor, int forma = 0) {
+void painel(plat::Shape &s, int l, int t, int w, int h, plat::Cor fundo, int forma = 0) {
   s.mover(l, t, w, h);
   s.set_shape(forma);
-  s.preencher(rgb(cor));
+  s.preencher(fundo);
 }
 
-void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, std::uint32_t fundo,
-           std::uint32_t letra = 0x000000) {
+void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, plat::Cor fundo,
+           plat::Cor letra = cor::preto) {
   b.mover(l, t, w, h);
   b.set_caption(texto);
-  b.set_back_color(rgb(fundo));
-  b.set_fore_color(rgb(letra));
+  b.set_back_color(fundo);
+  b.set_fore_color(letra);
   b.set_alignment(2);
   b.set_fonte(fonte("Tahoma", 12));
   b.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
-void numero_passo(plat::Label &l, int x, int y, int w, int h, const char *texto, std::uint32_t cor) {
+void numero_passo(plat::Label &l, int x, int y, int w, int h, const char *texto, plat::Cor letra) {
   l.mover(x, y, w, h);
   l.set_caption(QString::fromLatin1(texto));
   l.set_fonte(fonte("Georgia", 72));
-  l.set_fore_color(rgb(cor));
+  l.set_fore_color(letra);
   l.set_back_style(0);
 }
 
@@ -57,20 +59,20 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   definir_tamanho(13065, 8730);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo Correção de Boletins - Mais rápido e mais prático!"));
-  set_back_color(rgb(0x00C000));
+  set_back_color(cor::verde_medio);
   set_picture(QStringLiteral(":/img/fundo.png"));
   set_icone(QStringLiteral(":/img/icone.png"));
 
   // Step 1.
-  painel(Shape2, 0, 240, 7575, 3735, 0x00C0C0);
-  numero_passo(Label12, 120, 0, 1005, 1635, "1.", 0x004040);
+  painel(Shape2, 0, 240, 7575, 3735, cor::ciano_medio);
+  numero_passo(Label12, 120, 0, 1005, 1635, "1.", cor::ciano_profundo);
   Label2.mover(1230, 480, 5895, 285);
   Label2.set_caption(QStringLiteral("Escolha uma chave sorteada no histórico dos sorteios..."));
   Label2.set_back_style(0);
   Label2.set_alignment(2);
   Label2.set_fonte(fonte("Tahoma", 12));
   List1.mover(1200, 840, 6135, 1380);
-  List1.set_back_color(rgb(0xFFFFFF));
+  List1.set_back_color(cor::branco);
   List1.set_fonte(fonte("Tahoma", 11.25));
   List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label5.mover(1200, 2520, 5115, 285);
@@ -78,77 +80,77 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Label5.set_back_style(0);
   Label5.set_alignment(2);
   Label5.set_fonte(fonte("Tahoma", 12));
-  painel(Shape1, 1200, 2880, 5055, 615, 0x008080, 4);
+  painel(Shape1, 1200, 2880, 5055, 615, cor::ciano_escuro, 4);
   const std::array<plat::TextBox *, 7> caixas = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7};
   const int esquerda[7] = {1440, 1920, 2400, 2880, 3360, 3960, 4440};
   const char *iniciais[7] = {"01", "02", "03", "04", "05", "01", "02"};
   for (int i = 0; i < 7; ++i) {
     plat::TextBox &t = *caixas[size_t(i)];
     t.mover(esquerda[i], 3000, 375, 375);
-    t.set_back_color(rgb(i < 5 ? 0xC0FFC0 : 0x00FF00));
+    t.set_back_color(i < 5 ? cor::verde_palido : cor::verde_vivo);
     t.set_max_length(2);
     t.set_fonte(fonte("Tahoma", 12));
     t.set_text(QString::fromLatin1(iniciais[i]));
   }
-  botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), 0xFFFF00, 0x004000);
+  botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), cor::amarelo_vivo, cor::verde_profundo);
   Label4.set_fonte(fonte("Tahoma", 20.25, true));
   Label4.set_border_style(plat::borda::simples);
 
   // Step 2.
-  painel(Shape3, 7800, 0, 5055, 4815, 0xFF8080);
-  numero_passo(Label13, 7920, 0, 1200, 1635, "2.", 0xC00000);
+  painel(Shape3, 7800, 0, 5055, 4815, cor::vermelho_claro);
+  numero_passo(Label13, 7920, 0, 1200, 1635, "2.", cor::vermelho_medio);
   // The box runs to the window's right edge (drawn 4395 wide, past the edge).
   Label14.mover(9120, 480, 13065 - 9120, 810);
-  Label14.set_back_color(rgb(0xC00000));
-  botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."), 0xC00000,
-        0xFFFFFF);
+  Label14.set_back_color(cor::vermelho_medio);
+  botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."),
+        cor::vermelho_medio, cor::branco);
   Label7.set_mouse_pointer(plat::ponteiro::padrao);
   File1.mover(7920, 1560, 4815, 1740);
-  File1.set_back_color(rgb(0xFFFFFF));
+  File1.set_back_color(cor::branco);
   File1.set_fonte(fonte("Tahoma", 12));
   File1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   File1.set_pattern(QStringLiteral("*.txt;*.chv"));
-  botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), 0xFF8080);
+  botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), cor::vermelho_claro);
   Label9.set_alignment(0);
   Text8.mover(9960, 3480, 615, 375);
-  Text8.set_back_color(rgb(0xFFC0C0));
+  Text8.set_back_color(cor::vermelho_palido);
   Text8.set_max_length(4);
   Text8.set_fonte(fonte("Tahoma", 12));
   Text8.set_text(QStringLiteral("10"));
-  botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), 0xFFFF00);
-  botao(Label8, 8040, 4080, 2250, 375, QStringLiteral("Abrir Ficheiro"), 0xFFFF00);
-  botao(Label19, 10440, 4080, 2250, 375, QStringLiteral("Apagar Ficheiro!"), 0xC00000, 0xFFFFFF);
-  botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), 0xFFFFC0);
-  botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), 0xFFC0C0);
-  botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), 0xFF8080);
+  botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), cor::amarelo_vivo);
+  botao(Label8, 8040, 4080, 2250, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo);
+  botao(Label19, 10440, 4080, 2250, 375, QStringLiteral("Apagar Ficheiro!"), cor::vermelho_medio, cor::branco);
+  botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), cor::amarelo_palido);
+  botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_palido);
+  botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), cor::vermelho_claro);
   for (plat::Label *l : {&Label15, &Label8, &Label10, &Label23, &Label22}) l->set_border_style(plat::borda::simples);
 
   // Step 3.
-  painel(Shape4, 0, 4320, 9255, 1695, 0x808080);
-  painel(Shape5, 120, 4560, 9135, 495, 0x404040);
-  numero_passo(Label16, 120, 4440, 1425, 1995, "3.", 0xFFFFFF);
-  Label16.set_back_color(rgb(0x404040));
+  painel(Shape4, 0, 4320, 9255, 1695, cor::cinzento);
+  painel(Shape5, 120, 4560, 9135, 495, cor::cinzento_escuro);
+  numero_passo(Label16, 120, 4440, 1425, 1995, "3.", cor::branco);
+  Label16.set_back_color(cor::cinzento_escuro);
   Label16.set_back_style(1);
   Label16.set_border_style(plat::borda::simples);
   Label6.mover(1920, 4680, 5355, 285);
   Label6.set_caption(QStringLiteral("Confirme a chave sorteada para fazer a correção..."));
   Label6.set_back_style(0);
-  Label6.set_fore_color(rgb(0xFFFFFF));
+  Label6.set_fore_color(cor::branco);
   Label6.set_alignment(2);
   Label6.set_fonte(fonte("Tahoma", 12));
   Combo1.mover(1680, 5280, 7335, 405);
-  Combo1.set_back_color(rgb(0xFFFFFF));
+  Combo1.set_back_color(cor::branco);
   Combo1.set_fonte(fonte("Tahoma", 12));
   Combo1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-  botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), 0x00FF00);
-  botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), 0xFF8000);
-  botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), 0xC00000, 0xFFFFFF);
+  botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), cor::verde_vivo);
+  botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), cor::laranja);
+  botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), cor::vermelho_medio, cor::branco);
 
   // Status bar.
-  painel(Shape6, 120, 8040, 12855, 735, 0x000000, 4);
+  painel(Shape6, 120, 8040, 12855, 735, cor::preto, 4);
   Label17.mover(240, 8280, 12495, 375);
   Label17.set_back_style(0);
-  Label17.set_fore_color(rgb(0xFFFFFF));
+  Label17.set_fore_color(cor::branco);
   Label17.set_alignment(2);
   Label17.set_fonte(fonte("Tahoma", 12));
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QChar CR(u'\r');
+using plat::CR;
 
 inline bool digito(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
