@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ambiente.h"
 #include "platform/eventos.h"
@@ -131,6 +132,7 @@ void WidgetControlo::paintEvent(QPaintEvent *) {
 }
 
 void WidgetControlo::mousePressEvent(QMouseEvent *e) {
+  duplo_ = false;
   if (!dono) return;
   if (dono->on_mouse_down && dono->enabled())
     dono->on_mouse_down(botao_de(e->buttons()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
@@ -146,11 +148,15 @@ void WidgetControlo::mouseReleaseEvent(QMouseEvent *e) {
     d->on_mouse_up(botao_de(e->button()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
                    e->position().y() * TWIPS_POR_PIXEL);
   if (!eu) return;
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) d->click();
+  const bool duplo = std::exchange(duplo_, false);
+  if (e->button() == Qt::LeftButton && !duplo && rect().contains(e->position().toPoint())) d->click();
   e->accept();
 }
 
+// The window system sends a double click as a click, then (at the second press) this event
+// and a release: the release ends the double click and is no click of its own.
 void WidgetControlo::mouseDoubleClickEvent(QMouseEvent *e) {
+  duplo_ = true;
   if (dono) dono->dbl_click();
   e->accept();
 }

@@ -103,6 +103,10 @@ class WidgetControlo : public QWidget {
   void mouseReleaseEvent(QMouseEvent *) override;
   void mouseDoubleClickEvent(QMouseEvent *) override;
   void mouseMoveEvent(QMouseEvent *) override;
+
+ private:
+  // The second click of a double click is the double-click event, not another click.
+  bool duplo_ = false;
 };
 
 class Control {

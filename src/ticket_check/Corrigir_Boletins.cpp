@@ -161,9 +161,6 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Label4.on_click = [this] { Label4_Click(); };
   for (plat::TextBox *t : caixas) t->on_change = [this] { Text_Change(); };
   Label3.on_click = [this] { Label3_Click(); };
-  // A double click delivers a second click after the double-click event: it is swallowed.
-  Label3.on_mouse_down = [this](int, int, double, double) { clique_duplo_ = false; };
-  Label3.on_dbl_click = [this] { clique_duplo_ = true; };
   Label8.on_click = [this] { Label8_Click(); };
   File1.on_dbl_click = [this] { File1_DblClick(); };
   Label10.on_click = [this] { Label10_Click(); };
@@ -274,13 +271,7 @@ void Corrigir_Boletins::avisar_sem_apostas() {
   plat::msgbox(texto_sem_apostas(), plat::mb::Critical, titulo);
 }
 
-void Corrigir_Boletins::Label3_Click() {
-  if (clique_duplo_) {
-    clique_duplo_ = false;
-    return;
-  }
-  corrigir_apostas();
-}
+void Corrigir_Boletins::Label3_Click() { corrigir_apostas(); }
 
 void Corrigir_Boletins::corrigir_apostas() {
   if (a_corrigir_) return;
