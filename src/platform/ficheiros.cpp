@@ -252,6 +252,7 @@ EstadoFicheiro estado_ficheiro(const QString &caminho) {
   struct stat st {};
   if (caminho.isEmpty() || ::lstat(nome_sistema(caminho).constData(), &st) != 0) return e;
   e.existe = true;
+  e.regular = S_ISREG(st.st_mode);
   e.dispositivo = static_cast<std::uint64_t>(st.st_dev);
   e.inode = static_cast<std::uint64_t>(st.st_ino);
   e.tamanho = static_cast<std::int64_t>(st.st_size);
@@ -325,5 +326,7 @@ QString pasta_atual() {
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
+
+QString nome_no_caminho(const QString &caminho) { return caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace plat

@@ -62,6 +62,15 @@ void reativar_topo() {
 // width class; Courier New is matched by fontconfig to its metric twin. Only the regular
 // Tahoma is loaded: the bold face beside it draws no heavier than the regular one, so bold
 // captions are drawn from the regular face made bold.
+int correr_programa(int &argc, char **argv, const QString &nome, const QString &icone,
+                    const std::function<void()> &abrir) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(nome);
+  QApplication::setWindowIcon(QIcon(icone));
+  abrir();
+  return app.exec();
+}
+
 void preparar_fontes() {
   static bool feito = false;
   if (feito || !QCoreApplication::instance()) return;

@@ -1,8 +1,5 @@
 #include "ticket_check/Corrigir_Boletins.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
 #include "common/cor_rgb.h"
@@ -379,7 +376,8 @@ void Corrigir_Boletins::Label15_Click() {
   Label10_Click();
   // Every name already on disk counts, whatever its letter case or kind.
   auto existentes = [] {
-    return QDir(plat::pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const std::vector<QString> nomes = plat::nomes_na_pasta(plat::pasta_atual(), {}, true);
+    return QStringList(nomes.begin(), nomes.end());
   };
   QStringList tomados;
   QString nome = nome_boletim(n, existentes());
@@ -431,11 +429,8 @@ void Corrigir_Boletins::Label19_Click() {
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
-  const QFileInfo info(caminho);
-  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
-                           info.absoluteDir() == QDir(plat::pasta_atual());
-  const bool apagado =
-      nesta_pasta && info.exists() && !info.isSymLink() && info.isFile() && plat::apagar_ficheiro(caminho);
+  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'));
+  const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)
     plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + QChar('\r') +

@@ -311,6 +311,22 @@ TEST_F(CorrigirBoletins, DeletionWithNothingSelectedOrAFileAlreadyGoneIsRefused)
   EXPECT_EQ(j.File1.list_count(), 0);
 }
 
+// Only a regular file is deleted: a link listed among the bets files is left, and what it
+// points to with it.
+TEST_F(CorrigirBoletins, DeletionLeavesALinkAndItsTarget) {
+  harness::escrever_ficheiro("alvo.dat", "x");
+  ASSERT_TRUE(QFile::link("alvo.dat", QDir(harness::pasta()).filePath("ligacao.chv")));
+  auto &j = janela();
+  for (int i = 0; i < j.File1.list_count(); ++i)
+    if (j.File1.item(i) == "ligacao.chv") j.File1.set_list_index(i);
+  ASSERT_EQ(j.File1.file_name(), "ligacao.chv");
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
+  j.Label19.click();
+  EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro ligacao.chv."));
+  EXPECT_TRUE(QFileInfo(QDir(harness::pasta()).filePath("ligacao.chv")).isSymLink());
+  EXPECT_TRUE(existe("alvo.dat"));
+}
+
 TEST_F(CorrigirBoletins, HintsFollowTheSelectedFile) {
   harness::escrever_ficheiro("a.txt", "");
   auto &j = janela();
