@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +23,7 @@
 
 #include "platform/ambiente.h"
 #include "platform/eventos.h"
+#include "platform/ficheiros.h"
 #include "platform/forms.h"
 
 namespace plat {
@@ -1123,20 +1123,14 @@ void FileListBox::set_pattern(const QString &p) {
   refresh();
 }
 void FileListBox::refresh() {
-  QStringList filtros;
-  for (const QString &s : padrao_.split(';', Qt::SkipEmptyParts)) filtros << s.trimmed();
-  QDir d(pasta_);
-  d.setNameFilters(filtros);
-  d.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-  d.setSorting(QDir::NoSort);
-  QStringList nomes = d.entryList();
+  const QStringList filtros = padrao_.split(';', Qt::SkipEmptyParts);
+  std::vector<QString> nomes = nomes_na_pasta(pasta_, filtros);
   std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
     const int r = QString::compare(a, b, Qt::CaseInsensitive);
     return r != 0 ? r < 0 : a < b;
   });
   const QString antes = item(indice_);
-  std::vector<QString> v(nomes.begin(), nomes.end());
-  definir_itens(std::move(v));
+  definir_itens(std::move(nomes));
   // Keep the selection on the same name, as the original list did; no click.
   for (int i = 0; i < list_count(); ++i)
     if (item(i) == antes && !antes.isEmpty()) {
