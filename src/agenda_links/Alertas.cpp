@@ -100,6 +100,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.set_back_color(0x00FFFF);
   Text1.set_fore_color(0x000000);
   Text1.set_max_length(agenda::max_texto);
+  Text1.set_border_style(plat::borda::nenhuma);
   Text1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Text1.mover(360, 6480, 12045, 1335);
 

@@ -997,6 +997,10 @@ void TextBox::set_alignment(int a) {
   alinhamento_ = a;
   aplicar_estado();
 }
+void TextBox::set_border_style(int b) {
+  borda_ = b;
+  aplicar_estado();
+}
 void TextBox::teclar(QChar ch) {
   if (!enabled_) return;
   int k = ch.unicode();
@@ -1075,10 +1079,12 @@ void TextBox::aplicar_estado() {
   if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
     le->setMaxLength(max_ > 0 ? max_ : 32767);
     le->setReadOnly(bloqueado_);
+    le->setFrame(borda_ != borda::nenhuma);
     le->setAlignment(alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     if (le->text() != texto_) le->setText(texto_);
   } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
     pe->setReadOnly(bloqueado_);
+    pe->setFrameShape(borda_ == borda::nenhuma ? QFrame::NoFrame : QFrame::StyledPanel);
     if (pe->toPlainText() != texto_) pe->setPlainText(texto_);
   }
   a_sincronizar_ = false;

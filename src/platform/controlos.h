@@ -408,6 +408,9 @@ class TextBox : public Control {
   void set_locked(bool b);
   int alignment() const { return alinhamento_; }
   void set_alignment(int a);
+  // borda::simples (the default: a sunken frame) or borda::nenhuma (the text on the back colour alone).
+  int border_style() const { return borda_; }
+  void set_border_style(int b);
   // The user types one character at the caret: on_key_press may change it or cancel it (0).
   // A character typed over a selection replaces it (within the maximum length); 8 deletes
   // the selection or the character before the caret.
@@ -427,6 +430,7 @@ class TextBox : public Control {
   int max_ = 0;
   bool bloqueado_ = false, multilinha_;
   int alinhamento_ = 0;
+  int borda_ = 1;
   bool a_sincronizar_ = false;
 };
 

@@ -110,6 +110,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Text8.mover(9960, 3480, 615, 375);
   Text8.set_back_color(rgb(0xFFC0C0));
   Text8.set_max_length(4);
+  Text8.set_border_style(plat::borda::nenhuma);
   Text8.set_fonte(fonte("Tahoma", 12));
   Text8.set_text(QStringLiteral("10"));
   botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), 0xFFFF00);

@@ -51,6 +51,7 @@ TEST_F(CorrigirBoletins, LoadCopiesTheHistoryRewritesChavesTxtAndOffersTheLatest
   EXPECT_EQ(linhas("chaves.txt").size(), 795);
   EXPECT_EQ(j.File1.file_name(), "chaves.txt");
   EXPECT_EQ(j.Label17.caption(), "Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
+  EXPECT_EQ(j.Text8.border_style(), plat::borda::nenhuma);
 }
 
 TEST_F(CorrigirBoletins, PreselectionPrefersTheUsersOwnFileNamedExactly) {
