@@ -57,11 +57,6 @@ void reativar_topo() {
 }
 }  // namespace
 
-// The windows were drawn in Tahoma, Georgia and Courier New. Debian's fonts-wine ships a
-// Tahoma outside the fontconfig folders, and Georgia falls back to a serif of the same
-// width class; Courier New is matched by fontconfig to its metric twin. Only the regular
-// Tahoma is loaded: the bold face beside it draws no heavier than the regular one, so bold
-// captions are drawn from the regular face made bold.
 int correr_programa(int &argc, char **argv, const QString &nome, const QString &icone,
                     const std::function<void()> &abrir) {
   QApplication app(argc, argv);
@@ -71,6 +66,11 @@ int correr_programa(int &argc, char **argv, const QString &nome, const QString &
   return app.exec();
 }
 
+// The windows were drawn in Tahoma, Georgia and Courier New. Debian's fonts-wine ships a
+// Tahoma outside the fontconfig folders, and Georgia falls back to a serif of the same
+// width class; Courier New is matched by fontconfig to its metric twin. Only the regular
+// Tahoma is loaded: the bold face beside it draws no heavier than the regular one, so bold
+// captions are drawn from the regular face made bold.
 void preparar_fontes() {
   static bool feito = false;
   if (feito || !QCoreApplication::instance()) return;
