@@ -14,9 +14,11 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -376,17 +378,9 @@ void Label::pintar(QPainter &p) {
   p.setPen(cor);
   int fl = Qt::AlignTop | (quebra_ ? int(Qt::TextWordWrap) : 0);
   fl |= alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-  const QString texto = texto_ecra(caption_);
-  // The windows were drawn for fonts this desktop may lack: a caption that would not fit
-  // its label is drawn a little smaller instead of being cut.
-  QFont f = fonte_.qfont();
-  for (double tamanho = fonte_.tamanho; tamanho > 6.0; tamanho -= 0.5) {
-    f.setPointSizeF(tamanho);
-    const QRect r = QFontMetrics(f).boundingRect(area, fl, texto);
-    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
-  }
-  p.setFont(f);
-  p.drawText(area, fl, texto);
+  // At the font's own size: a caption longer than its label wraps within it, and what falls
+  // below the label is cut, as on the desktop the windows were drawn for.
+  p.drawText(area, fl, texto_ecra(caption_));
 }
 
 // ---------------------------------------------------------------- Shape
@@ -532,6 +526,43 @@ class ModeloLista : public QAbstractListModel {
   void depois_remover() { endRemoveRows(); }
 };
 
+// The rows of every list: tall enough for the accents of capitals (a font may draw them above
+// the ascent it reports), the text on the bottom of its row; every line whole, never ended with
+// "…": a line wider than the list scrolls it sideways.
+class DelegadoLista : public QStyledItemDelegate {
+ public:
+  DelegadoLista(ListBox *l, QObject *pai) : QStyledItemDelegate(pai), lista(l) {}
+  // The widest line, kept up as lines are added and measured again after other changes.
+  void invalidar() { largura_ = -1; }
+  void mais_uma(const QString &t, const QFont &f) {
+    if (largura_ >= 0) largura_ = std::max(largura_, QFontMetrics(f).horizontalAdvance(t));
+  }
+  QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+    QSize s = QStyledItemDelegate::sizeHint(o, i);
+    const QFontMetrics fm(o.font);
+    if (largura_ < 0) {
+      largura_ = 0;
+      for (const QString &t : lista->itens()) largura_ = std::max(largura_, fm.horizontalAdvance(t));
+    }
+    s.setWidth(s.width() - fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + largura_);
+    const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇgjpqy"));
+    const int acima = std::max(0, -tinta.top() - fm.ascent());
+    const int abaixo = std::max(0, tinta.bottom() + 1 - fm.descent());
+    s.setHeight(std::max(s.height(), fm.height() + acima + abaixo + 1));
+    return s;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    o->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+  }
+
+ private:
+  ListBox *lista;
+  mutable int largura_ = -1;
+};
+
 ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_caixas)
     : Control(f, n, c), ordenada_(ordenada), com_caixas_(com_caixas) {
   back_ = cores::sistema_fundo_janela;
@@ -563,6 +594,7 @@ bool ListBox::add_item(const QString &t) {
   if (modelo_) modelo_->antes_inserir(int(pos));
   itens_.insert(itens_.begin() + long(pos), t);
   marcados_.insert(marcados_.begin() + long(pos), 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= int(pos);
   if (moveu) ++indice_;
   if (modelo_) modelo_->depois_inserir();
@@ -578,6 +610,7 @@ bool ListBox::add_item_em(const QString &t, int indice) {
   if (modelo_) modelo_->antes_inserir(indice);
   itens_.insert(itens_.begin() + indice, t);
   marcados_.insert(marcados_.begin() + indice, 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= indice;
   if (moveu) ++indice_;
   if (modelo_) modelo_->depois_inserir();
@@ -592,6 +625,7 @@ void ListBox::remove_item(int i) {
   if (modelo_) modelo_->antes_remover(i);
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
+  if (delegado_) delegado_->invalidar();
   if (indice_ == i)
     indice_ = -1;
   else if (indice_ > i)
@@ -604,12 +638,14 @@ void ListBox::remove_item(int i) {
 void ListBox::set_item(int i, const QString &t) {
   if (i < 0 || i >= list_count()) return;
   itens_[size_t(i)] = t;
+  if (delegado_) delegado_->invalidar();
   if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
 void ListBox::clear() {
   itens_.clear();
   marcados_.clear();
+  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   topo_ = 0;
   a_sincronizar_ = true;
@@ -624,6 +660,7 @@ void ListBox::definir_itens(std::vector<QString> novos) {
     std::stable_sort(novos.begin(), novos.end(), [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
   itens_ = std::move(novos);
   marcados_.assign(itens_.size(), 0);
+  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   topo_ = 0;
   a_sincronizar_ = true;
@@ -676,6 +713,9 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   vista_ = new QListView(pai);
   vista_->setModel(modelo_);
   vista_->setUniformItemSizes(true);
+  delegado_ = new DelegadoLista(this, vista_);
+  vista_->setItemDelegate(delegado_);
+  vista_->setTextElideMode(Qt::ElideNone);
   vista_->setSelectionMode(QAbstractItemView::SingleSelection);
   vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vista_->setMouseTracking(true);
@@ -709,6 +749,7 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
 
 void ListBox::aplicar_estado() {
   Control::aplicar_estado();
+  if (delegado_) delegado_->invalidar();  // the font may have changed
   if (vista_) {
     vista_->setAutoFillBackground(true);
     vista_->viewport()->setAutoFillBackground(true);
@@ -819,6 +860,34 @@ void ComboBox::refazer_vista() {
 
 // ---------------------------------------------------------------- CheckBox
 
+namespace {
+// Check boxes and option buttons keep the measures the windows were drawn with: a 13-pixel
+// indicator and the caption right after it, so that a caption sized for its control shows
+// whole (a two-digit box of a number grid, a one-line option).
+class EstiloCaixas : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override {
+    switch (m) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 1;
+      default: return QProxyStyle::pixelMetric(m, o, w);
+    }
+  }
+};
+QStyle *estilo_caixas() {
+  static QPointer<QStyle> estilo;
+  if (!estilo) {
+    estilo = new EstiloCaixas;
+    estilo->setParent(QCoreApplication::instance());
+  }
+  return estilo;
+}
+}  // namespace
+
 CheckBox::CheckBox(Form *f, const char *n, Control *c) : Control(f, n, c) {}
 void CheckBox::set_value(int v) {
   const bool mudou = v != valor_;
@@ -832,6 +901,7 @@ void CheckBox::click() {
 }
 QWidget *CheckBox::criar_widget(QWidget *pai) {
   auto *cb = new QCheckBox(pai);
+  cb->setStyle(estilo_caixas());
   QObject::connect(cb, &QCheckBox::clicked, cb, [this](bool) {
     if (a_sincronizar_) return;
     set_value(valor_ == 1 ? 0 : 1);
@@ -873,6 +943,7 @@ void OptionButton::click() {
 }
 QWidget *OptionButton::criar_widget(QWidget *pai) {
   auto *rb = new QRadioButton(pai);
+  rb->setStyle(estilo_caixas());
   rb->setAutoExclusive(false);
   QObject::connect(rb, &QRadioButton::clicked, rb, [this](bool) {
     if (!a_sincronizar_) set_value(true);
