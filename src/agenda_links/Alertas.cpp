@@ -103,6 +103,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.set_back_color(cor::amarelo_vivo);
   Text1.set_fore_color(cor::preto);
   Text1.set_max_length(agenda::max_texto);
+  Text1.set_border_style(plat::borda::nenhuma);
   Text1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Text1.mover(360, 6480, 12045, 1335);
 

@@ -1,7 +1,5 @@
 #include "common/servicos.h"
 
-#include <QFileInfo>
-
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/leitura.h"
@@ -46,7 +44,7 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 }
 
 void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
-  const QString nome = QFileInfo(caminho).fileName();
+  const QString nome = plat::nome_no_caminho(caminho);
   plat::msgbox(QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
                    QChar('\r') + erro,
                plat::mb::Critical, QStringLiteral("Erro ao ler ") + nome);
@@ -72,7 +70,7 @@ bool gravar_ou_avisar(plat::FicheiroTexto &f) {
 }
 
 void avisar_gravacao_falhada(const QString &caminho, const QString &erro) {
-  const QString nome = QFileInfo(caminho).fileName();
+  const QString nome = plat::nome_no_caminho(caminho);
   plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
                    QChar('\r') + erro + QChar('\r') + QChar('\r') +
                    QStringLiteral("O ficheiro anterior, se existia, ficou como estava."),

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -16,16 +15,20 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ambiente.h"
 #include "platform/eventos.h"
+#include "platform/ficheiros.h"
 #include "platform/forms.h"
 
 namespace plat {
@@ -177,6 +180,7 @@ void WidgetControlo::focusOutEvent(QFocusEvent *e) {
 }
 
 void WidgetControlo::mousePressEvent(QMouseEvent *e) {
+  duplo_ = false;
   if (!dono) return;
   if (dono->on_mouse_down && dono->enabled())
     dono->on_mouse_down(botao_de(e->buttons()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
@@ -192,11 +196,15 @@ void WidgetControlo::mouseReleaseEvent(QMouseEvent *e) {
     d->on_mouse_up(botao_de(e->button()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
                    e->position().y() * TWIPS_POR_PIXEL);
   if (!eu) return;
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) d->click();
+  const bool duplo = std::exchange(duplo_, false);
+  if (e->button() == Qt::LeftButton && !duplo && rect().contains(e->position().toPoint())) d->click();
   e->accept();
 }
 
+// The window system sends a double click as a click, then (at the second press) this event
+// and a release: the release ends the double click and is no click of its own.
 void WidgetControlo::mouseDoubleClickEvent(QMouseEvent *e) {
+  duplo_ = true;
   if (dono) dono->dbl_click();
   e->accept();
 }
@@ -460,17 +468,9 @@ void Label::pintar(QPainter &p) {
   p.setPen(cor);
   int fl = Qt::AlignTop | (quebra_ ? int(Qt::TextWordWrap) : 0);
   fl |= alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-  const QString texto = texto_ecra(caption_);
-  // The windows were drawn for fonts this desktop may lack: a caption that would not fit
-  // its label is drawn a little smaller instead of being cut.
-  QFont f = fonte_.qfont();
-  for (double tamanho = fonte_.tamanho; tamanho > 6.0; tamanho -= 0.5) {
-    f.setPointSizeF(tamanho);
-    const QRect r = QFontMetrics(f).boundingRect(area, fl, texto);
-    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
-  }
-  p.setFont(f);
-  p.drawText(area, fl, texto);
+  // At the font's own size: a caption longer than its label wraps within it, and what falls
+  // below the label is cut, as on the desktop the windows were drawn for.
+  p.drawText(area, fl, texto_ecra(caption_));
 }
 
 // ---------------------------------------------------------------- Shape
@@ -616,6 +616,43 @@ class ModeloLista : public QAbstractListModel {
   void depois_remover() { endRemoveRows(); }
 };
 
+// The rows of every list: tall enough for the accents of capitals (a font may draw them above
+// the ascent it reports), the text on the bottom of its row; every line whole, never ended with
+// "…": a line wider than the list scrolls it sideways.
+class DelegadoLista : public QStyledItemDelegate {
+ public:
+  DelegadoLista(ListBox *l, QObject *pai) : QStyledItemDelegate(pai), lista(l) {}
+  // The widest line, kept up as lines are added and measured again after other changes.
+  void invalidar() { largura_ = -1; }
+  void mais_uma(const QString &t, const QFont &f) {
+    if (largura_ >= 0) largura_ = std::max(largura_, QFontMetrics(f).horizontalAdvance(t));
+  }
+  QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+    QSize s = QStyledItemDelegate::sizeHint(o, i);
+    const QFontMetrics fm(o.font);
+    if (largura_ < 0) {
+      largura_ = 0;
+      for (const QString &t : lista->itens()) largura_ = std::max(largura_, fm.horizontalAdvance(t));
+    }
+    s.setWidth(s.width() - fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + largura_);
+    const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇgjpqy"));
+    const int acima = std::max(0, -tinta.top() - fm.ascent());
+    const int abaixo = std::max(0, tinta.bottom() + 1 - fm.descent());
+    s.setHeight(std::max(s.height(), fm.height() + acima + abaixo + 1));
+    return s;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    o->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+  }
+
+ private:
+  ListBox *lista;
+  mutable int largura_ = -1;
+};
+
 ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_caixas)
     : Control(f, n, c), ordenada_(ordenada), com_caixas_(com_caixas) {
   back_ = cores::sistema_fundo_janela;
@@ -647,6 +684,7 @@ bool ListBox::add_item(const QString &t) {
   if (modelo_) modelo_->antes_inserir(int(pos));
   itens_.insert(itens_.begin() + long(pos), t);
   marcados_.insert(marcados_.begin() + long(pos), 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= int(pos);
   if (moveu) ++indice_;
   if (modelo_) modelo_->depois_inserir();
@@ -662,6 +700,7 @@ bool ListBox::add_item_em(const QString &t, int indice) {
   if (modelo_) modelo_->antes_inserir(indice);
   itens_.insert(itens_.begin() + indice, t);
   marcados_.insert(marcados_.begin() + indice, 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= indice;
   if (moveu) ++indice_;
   if (modelo_) modelo_->depois_inserir();
@@ -676,6 +715,7 @@ void ListBox::remove_item(int i) {
   if (modelo_) modelo_->antes_remover(i);
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
+  if (delegado_) delegado_->invalidar();
   if (indice_ == i)
     indice_ = -1;
   else if (indice_ > i)
@@ -688,12 +728,14 @@ void ListBox::remove_item(int i) {
 void ListBox::set_item(int i, const QString &t) {
   if (i < 0 || i >= list_count()) return;
   itens_[size_t(i)] = t;
+  if (delegado_) delegado_->invalidar();
   if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
 void ListBox::clear() {
   itens_.clear();
   marcados_.clear();
+  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   topo_ = 0;
   a_sincronizar_ = true;
@@ -708,6 +750,7 @@ void ListBox::definir_itens(std::vector<QString> novos) {
     std::stable_sort(novos.begin(), novos.end(), [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
   itens_ = std::move(novos);
   marcados_.assign(itens_.size(), 0);
+  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   topo_ = 0;
   a_sincronizar_ = true;
@@ -760,6 +803,9 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   vista_ = new QListView(pai);
   vista_->setModel(modelo_);
   vista_->setUniformItemSizes(true);
+  delegado_ = new DelegadoLista(this, vista_);
+  vista_->setItemDelegate(delegado_);
+  vista_->setTextElideMode(Qt::ElideNone);
   vista_->setSelectionMode(QAbstractItemView::SingleSelection);
   vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vista_->setMouseTracking(true);
@@ -793,6 +839,7 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
 
 void ListBox::aplicar_estado() {
   Control::aplicar_estado();
+  if (delegado_) delegado_->invalidar();  // the font may have changed
   if (vista_) {
     vista_->setAutoFillBackground(true);
     vista_->viewport()->setAutoFillBackground(true);
@@ -903,6 +950,34 @@ void ComboBox::refazer_vista() {
 
 // ---------------------------------------------------------------- CheckBox
 
+namespace {
+// Check boxes and option buttons keep the measures the windows were drawn with: a 13-pixel
+// indicator and the caption right after it, so that a caption sized for its control shows
+// whole (a two-digit box of a number grid, a one-line option).
+class EstiloCaixas : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override {
+    switch (m) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 1;
+      default: return QProxyStyle::pixelMetric(m, o, w);
+    }
+  }
+};
+QStyle *estilo_caixas() {
+  static QPointer<QStyle> estilo;
+  if (!estilo) {
+    estilo = new EstiloCaixas;
+    estilo->setParent(QCoreApplication::instance());
+  }
+  return estilo;
+}
+}  // namespace
+
 CheckBox::CheckBox(Form *f, const char *n, Control *c) : Control(f, n, c) {}
 void CheckBox::set_value(int v) {
   const bool mudou = v != valor_;
@@ -916,6 +991,7 @@ void CheckBox::click() {
 }
 QWidget *CheckBox::criar_widget(QWidget *pai) {
   auto *cb = new QCheckBox(pai);
+  cb->setStyle(estilo_caixas());
   QObject::connect(cb, &QCheckBox::clicked, cb, [this](bool) {
     if (a_sincronizar_) return;
     set_value(valor_ == 1 ? 0 : 1);
@@ -957,6 +1033,7 @@ void OptionButton::click() {
 }
 QWidget *OptionButton::criar_widget(QWidget *pai) {
   auto *rb = new QRadioButton(pai);
+  rb->setStyle(estilo_caixas());
   rb->setAutoExclusive(false);
   QObject::connect(rb, &QRadioButton::clicked, rb, [this](bool) {
     if (!a_sincronizar_) set_value(true);
@@ -1081,6 +1158,10 @@ void TextBox::set_alignment(int a) {
   alinhamento_ = a;
   aplicar_estado();
 }
+void TextBox::set_border_style(int b) {
+  borda_ = b;
+  aplicar_estado();
+}
 void TextBox::teclar(QChar ch) {
   if (!enabled_) return;
   int k = ch.unicode();
@@ -1160,10 +1241,12 @@ void TextBox::aplicar_estado() {
   if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
     le->setMaxLength(max_ > 0 ? max_ : 32767);
     le->setReadOnly(bloqueado_);
+    le->setFrame(borda_ != borda::nenhuma);
     le->setAlignment(alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     if (le->text() != texto_) le->setText(texto_);
   } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
     pe->setReadOnly(bloqueado_);
+    pe->setFrameShape(borda_ == borda::nenhuma ? QFrame::NoFrame : QFrame::StyledPanel);
     if (pe->toPlainText() != texto_) pe->setPlainText(texto_);
   }
   a_sincronizar_ = false;
@@ -1208,20 +1291,14 @@ void FileListBox::set_pattern(const QString &p) {
   refresh();
 }
 void FileListBox::refresh() {
-  QStringList filtros;
-  for (const QString &s : padrao_.split(';', Qt::SkipEmptyParts)) filtros << s.trimmed();
-  QDir d(pasta_);
-  d.setNameFilters(filtros);
-  d.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-  d.setSorting(QDir::NoSort);
-  QStringList nomes = d.entryList();
+  const QStringList filtros = padrao_.split(';', Qt::SkipEmptyParts);
+  std::vector<QString> nomes = nomes_na_pasta(pasta_, filtros);
   std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
     const int r = QString::compare(a, b, Qt::CaseInsensitive);
     return r != 0 ? r < 0 : a < b;
   });
   const QString antes = item(indice_);
-  std::vector<QString> v(nomes.begin(), nomes.end());
-  definir_itens(std::move(v));
+  definir_itens(std::move(nomes));
   // Keep the selection on the same name, as the original list did; no click.
   for (int i = 0; i < list_count(); ++i)
     if (item(i) == antes && !antes.isEmpty()) {

@@ -109,6 +109,10 @@ class WidgetControlo : public QWidget {
   void keyPressEvent(QKeyEvent *) override;
   void focusInEvent(QFocusEvent *) override;
   void focusOutEvent(QFocusEvent *) override;
+
+ private:
+  // The second click of a double click is the double-click event, not another click.
+  bool duplo_ = false;
 };
 
 class Control {
@@ -361,6 +365,7 @@ class ListBox : public Control {
   int topo_ = 0;
   class ModeloLista *modelo_ = nullptr;
   QListView *vista_ = nullptr;
+  class DelegadoLista *delegado_ = nullptr;
   bool a_sincronizar_ = false;
   bool marcado_pela_vista_ = false;  // the view ticked the box of the click under way
 };
@@ -438,6 +443,9 @@ class TextBox : public Control {
   void set_locked(bool b);
   int alignment() const { return alinhamento_; }
   void set_alignment(int a);
+  // borda::simples (the default: a sunken frame) or borda::nenhuma (the text on the back colour alone).
+  int border_style() const { return borda_; }
+  void set_border_style(int b);
   // The user types one character at the caret: on_key_press may change it or cancel it (0).
   // A character typed over a selection replaces it (within the maximum length); 8 deletes
   // the selection or the character before the caret.
@@ -457,6 +465,7 @@ class TextBox : public Control {
   int max_ = 0;
   bool bloqueado_ = false, multilinha_;
   int alinhamento_ = 0;
+  int borda_ = 1;
   bool a_sincronizar_ = false;
 };
 

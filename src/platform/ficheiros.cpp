@@ -1,9 +1,9 @@
 #include "platform/ficheiros.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,7 +33,42 @@ const bool memoria_ajustada = [] {
   return true;
 }();
 
-QByteArray nome_sistema(const QString &caminho) { return QFile::encodeName(caminho); }
+bool utf8_valido(const QByteArray &bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString texto = utf8.decode(bytes);
+  return !utf8.hasError();
+}
+
+bool so_ascii(const QString &s) {
+  for (const QChar c : s)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+// Names on the disk are UTF-8 bytes. A name that is not valid UTF-8 (made by a program that
+// names files in Windows-1252) is read as Windows-1252, so that it is listed as its maker
+// meant it; nome_sistema finds it again by those bytes.
+QString nome_lido(const char *bytes) {
+  const QByteArray b = QByteArray::fromRawData(bytes, qsizetype(std::strlen(bytes)));
+  return utf8_valido(b) ? QString::fromUtf8(b) : de_cp1252(b);
+}
+
+// The bytes of a path on the disk: UTF-8, unless nothing stands under those and a part of
+// the path stands there under its Windows-1252 bytes (which nome_lido read as that part).
+QByteArray nome_sistema(const QString &caminho) {
+  const QByteArray utf8 = caminho.toUtf8();
+  struct stat st {};
+  if (so_ascii(caminho) || ::lstat(utf8.constData(), &st) == 0) return utf8;
+  const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
+  const QByteArray pasta = barra < 0 ? QByteArray() : nome_sistema(caminho.left(barra)) + '/';
+  const QString nome = caminho.mid(barra + 1);
+  const QByteArray antigo = para_cp1252(nome);
+  if (de_cp1252(antigo) == nome && !utf8_valido(antigo)) {
+    const QByteArray outro = pasta + antigo;
+    if (::lstat(outro.constData(), &st) == 0) return outro;
+  }
+  return pasta + nome.toUtf8();
+}
 
 // The permissions a new file gets: what the process's file mask leaves of rw-rw-rw-.
 mode_t modo_novo() {
@@ -242,9 +277,10 @@ bool ler_bytes(const QString &caminho, QByteArray &out) {
 
 bool apagar_ficheiro(const QString &caminho) {
   if (caminho.isEmpty()) return false;
-  QFileInfo info(caminho);
-  if (info.isDir()) return false;
-  return QFile::remove(caminho);
+  const QByteArray c = nome_sistema(caminho);
+  struct stat st {};
+  if (::stat(c.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return ::unlink(c.constData()) == 0;
 }
 
 EstadoFicheiro estado_ficheiro(const QString &caminho) {
@@ -252,6 +288,7 @@ EstadoFicheiro estado_ficheiro(const QString &caminho) {
   struct stat st {};
   if (caminho.isEmpty() || ::lstat(nome_sistema(caminho).constData(), &st) != 0) return e;
   e.existe = true;
+  e.regular = S_ISREG(st.st_mode);
   e.dispositivo = static_cast<std::uint64_t>(st.st_dev);
   e.inode = static_cast<std::uint64_t>(st.st_ino);
   e.tamanho = static_cast<std::int64_t>(st.st_size);
@@ -278,7 +315,7 @@ std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &pad
       pasta_ou_ligacao_a_pasta = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
     if (pasta_ou_ligacao_a_pasta && !com_pastas) continue;
-    const QString nome = QFile::decodeName(e->d_name);
+    const QString nome = nome_lido(e->d_name);
     bool aceite = filtros.empty();
     for (const auto &f : filtros)
       if (f.match(nome).hasMatch()) {
@@ -306,14 +343,14 @@ QString pasta_atual() {
   static QString ultima;
   char buf[PATH_MAX];
   if (::getcwd(buf, sizeof buf)) {
-    ultima = QFile::decodeName(buf);
+    ultima = nome_lido(buf);
     return ultima;
   }
   if (ultima.isEmpty()) {
     const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
     if (n > 0) {
       buf[n] = 0;
-      QString c = QFile::decodeName(buf);
+      QString c = nome_lido(buf);
       const QString apagada = QStringLiteral(" (deleted)");
       if (c.endsWith(apagada)) c.chop(apagada.size());
       if (c.startsWith(QLatin1Char('/'))) ultima = c;
@@ -325,5 +362,7 @@ QString pasta_atual() {
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
+
+QString nome_no_caminho(const QString &caminho) { return caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace plat

@@ -74,6 +74,7 @@ bool apagar_ficheiro(const QString &caminho);
 // What a name stands for on the disk, to tell whether it changed since it was read.
 struct EstadoFicheiro {
   bool existe = false;
+  bool regular = false;  // a regular file, not a link, a folder or a special file
   std::uint64_t dispositivo = 0, inode = 0;
   std::int64_t tamanho = 0, modificado_ns = 0, alterado_ns = 0;
   friend bool operator==(const EstadoFicheiro &, const EstadoFicheiro &) = default;
@@ -96,5 +97,8 @@ QString pasta_atual();
 
 // The current folder, "/" and the name.
 QString caminho_na_pasta(const QString &nome);
+
+// The last part of a path: the file's own name.
+QString nome_no_caminho(const QString &caminho);
 
 }  // namespace plat

@@ -415,7 +415,7 @@ void simular_sorteios::Form_MouseMove(int, int, double, double) {
 void simular_sorteios::Label10_Click() { unload(); }
 
 void simular_sorteios::Combo1_Click() {
-  if (File1.widget()) File1.widget()->setFocus();
+  File1.set_focus();
 }
 
 // ---- Alerts ----------------------------------------------------------------------------

@@ -1,8 +1,5 @@
 #include "ticket_check/Corrigir_Boletins.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "common/chaves.h"
 #include "common/copiar_sorteios.h"
 #include "common/partilhados.h"
@@ -115,6 +112,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Text8.mover(9960, 3480, 615, 375);
   Text8.set_back_color(cor::vermelho_palido);
   Text8.set_max_length(4);
+  Text8.set_border_style(plat::borda::nenhuma);
   Text8.set_fonte(fonte("Tahoma", 12));
   Text8.set_text(QStringLiteral("10"));
   botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), cor::amarelo_vivo);
@@ -163,9 +161,6 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Label4.on_click = [this] { Label4_Click(); };
   for (plat::TextBox *t : caixas) t->on_change = [this] { Text_Change(); };
   Label3.on_click = [this] { Label3_Click(); };
-  // A double click delivers a second click after the double-click event: it is swallowed.
-  Label3.on_mouse_down = [this](int, int, double, double) { clique_duplo_ = false; };
-  Label3.on_dbl_click = [this] { clique_duplo_ = true; };
   Label8.on_click = [this] { Label8_Click(); };
   File1.on_dbl_click = [this] { File1_DblClick(); };
   Label10.on_click = [this] { Label10_Click(); };
@@ -280,13 +275,7 @@ void Corrigir_Boletins::avisar_sem_apostas() {
   plat::msgbox(texto_sem_apostas(), plat::mb::Critical, titulo);
 }
 
-void Corrigir_Boletins::Label3_Click() {
-  if (clique_duplo_) {
-    clique_duplo_ = false;
-    return;
-  }
-  corrigir_apostas();
-}
+void Corrigir_Boletins::Label3_Click() { corrigir_apostas(); }
 
 void Corrigir_Boletins::corrigir_apostas() {
   if (a_corrigir_) return;
@@ -394,7 +383,8 @@ void Corrigir_Boletins::Label15_Click() {
   Label10_Click();
   // Every name already on disk counts, whatever its letter case or kind.
   auto existentes = [] {
-    return QDir(plat::pasta_atual()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const std::vector<QString> nomes = plat::nomes_na_pasta(plat::pasta_atual(), {}, true);
+    return QStringList(nomes.begin(), nomes.end());
   };
   QStringList tomados;
   QString nome = nome_boletim(n, existentes());
@@ -446,11 +436,8 @@ void Corrigir_Boletins::Label19_Click() {
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
-  const QFileInfo info(caminho);
-  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
-                           info.absoluteDir() == QDir(plat::pasta_atual());
-  const bool apagado =
-      nesta_pasta && info.exists() && !info.isSymLink() && info.isFile() && plat::apagar_ficheiro(caminho);
+  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'));
+  const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)
     plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + QChar('\r') +

@@ -98,6 +98,4 @@ class Corrigir_Boletins : public plat::Form {
   std::vector<QString> linhas_lidas_;
   // A check is running: a second start is refused.
   bool a_corrigir_ = false;
-  // The second click of a double click on "Corrigir apostas!" is not a new check.
-  bool clique_duplo_ = false;
 };

@@ -61,6 +61,7 @@ TEST(Alertas, LoadSortsTheFileAndTheActivationShowsTheEarliest) {
   EXPECT_EQ(a.Combo2.text(), "04");
   EXPECT_EQ(a.Combo3.text(), "18");
   EXPECT_EQ(a.Text1.text(), "");
+  EXPECT_EQ(a.Text1.border_style(), plat::borda::nenhuma);
   EXPECT_TRUE(a.Label2.enabled());
   EXPECT_EQ(a.Label3.back_color(), 0x0000FFu);
   a.Form_Activate();

@@ -183,6 +183,21 @@ TEST(EventosReais, ReleasingTheMouseOverALabelClicksIt) {
   EXPECT_EQ(j.eventos, std::vector<std::string>{"Label1_Click"});
 }
 
+// A double click is one click and then the double-click event, wherever it lands on the label
+// and whatever the window system sends for it; a click after it is a click again.
+TEST(EventosReais, DoubleClickOnALabelClicksOnce) {
+  auto &j = mostrada();
+  j.Label1.on_dbl_click = [&j] { j.eventos.push_back("Label1_DblClick"); };
+  for (const QPoint onde : {QPoint(5, 5), QPoint(40, 12)}) {
+    j.eventos.clear();
+    QTest::mouseDClick(j.windowHandle(), Qt::LeftButton, {}, j.Label1.widget()->mapTo(&j, onde));
+    EXPECT_EQ(j.eventos, (std::vector<std::string>{"Label1_Click", "Label1_DblClick"}));
+    QTest::mouseClick(j.windowHandle(), Qt::LeftButton, {}, j.Label1.widget()->mapTo(&j, onde), 1000);
+    EXPECT_EQ(cliques(j), 2) << "a later single click";
+  }
+  j.Label1.on_dbl_click = nullptr;
+}
+
 TEST(EventosReais, TypingGoesThroughKeyPressMaximumLengthAndReplacesTheSelection) {
   auto &j = mostrada();
   QWidget *t1 = j.Text1.widget();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -23,6 +24,22 @@ void criar(const QString &caminho, const QByteArray &bytes) {
   QFile f(caminho);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
+}
+// A file under the exact bytes of its name, as another program makes it.
+void criar_por_bytes(const QByteArray &nome, const QByteArray &bytes) {
+  const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+  ::close(fd);
+}
+QByteArray conteudo_por_bytes(const QByteArray &nome) {
+  const int fd = ::open(nome.constData(), O_RDONLY);
+  if (fd < 0) return "<missing>";
+  QByteArray r;
+  char b[256];
+  for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
+  ::close(fd);
+  return r;
 }
 }  // namespace
 
@@ -224,6 +241,48 @@ TEST(Ficheiros, FolderNamesAreListedWhole) {
   EXPECT_TRUE(plat::existe_na_pasta(QStringLiteral("a.TXT")));
   EXPECT_FALSE(plat::existe_na_pasta(QStringLiteral("a.txt")));
   EXPECT_FALSE(plat::existe_na_pasta(QStringLiteral("pasta.txt")));
+}
+
+// A name made by a program that writes Windows-1252 names (bytes that are no UTF-8) is listed
+// by that reading, and the name listed reaches those bytes: it is read, replaced in place and
+// deleted; a folder so named is reached too.
+TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
+  const struct Caso {
+    QByteArray bytes;
+    QString nome;
+  } casos[] = {
+      {"\xE7\xE3o.txt", QStringLiteral("ção.txt")},
+      {"CAF\xC9.TXT", QStringLiteral("CAFÉ.TXT")},
+      {"\x80 10.txt", QStringLiteral("€ 10.txt")},
+      {"\x81\x9D.txt", QString(QChar(0x81)) + QChar(0x9D) + QStringLiteral(".txt")},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome.toStdString());
+    criar_por_bytes(c.bytes, "1 2\r\n");
+    EXPECT_EQ(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}), std::vector<QString>{c.nome});
+    EXPECT_TRUE(plat::existe_na_pasta(c.nome));
+    EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(c.nome)).regular);
+    QByteArray lido;
+    EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
+    EXPECT_EQ(lido, "1 2\r\n");
+    plat::FicheiroTexto f(plat::caminho_na_pasta(c.nome));
+    f.escrever_linha(QStringLiteral("3 4"));
+    ASSERT_TRUE(f.gravar());
+    EXPECT_EQ(conteudo_por_bytes(c.bytes), "3 4\r\n");
+    EXPECT_EQ(plat::nomes_na_pasta(plat::pasta_atual(), {}).size(), 1u) << "no second file under the UTF-8 name";
+    EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(c.nome)));
+    EXPECT_TRUE(plat::nomes_na_pasta(plat::pasta_atual(), {}).empty());
+  }
+  ASSERT_EQ(::mkdir("\xE7\xE3o", 0755), 0);
+  criar_por_bytes("\xE7\xE3o/chaves.txt", "5");
+  QByteArray lido;
+  EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(QStringLiteral("ção/chaves.txt")), lido));
+  EXPECT_EQ(lido, "5");
+  // A UTF-8 name is still UTF-8, and a new name is written in UTF-8.
+  plat::FicheiroTexto novo(plat::caminho_na_pasta(QStringLiteral("ação.txt")));
+  ASSERT_TRUE(novo.gravar());
+  EXPECT_EQ(conteudo_por_bytes("a\xC3\xA7\xC3\xA3o.txt"), "");
+  EXPECT_TRUE(plat::existe_na_pasta(QStringLiteral("ação.txt")));
 }
 
 TEST(Ficheiros, ReadAndDelete) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QDir>
@@ -224,6 +226,18 @@ TEST(FileLists, PatternsIgnoreCaseNamesKeepTheirsInNameOrder) {
   harness::escrever_ficheiro("0.txt", "");
   j.File1.refresh();
   EXPECT_EQ(j.File1.file_name(), "b.TXT");  // the selection follows its name
+}
+
+// A name in Windows-1252 bytes is listed by that reading.
+TEST(FileLists, Windows1252NamesAreListed) {
+  for (const char *n : {"b.txt", "d.txt"}) harness::escrever_ficheiro(n, "");
+  const int fd = ::open("\xE7\xE3o.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  auto &j = JanelaFicheiros::get();
+  j.File1.set_pattern("*.txt");
+  j.File1.set_path(QDir::currentPath());
+  EXPECT_EQ(j.File1.itens(), (std::vector<QString>{"b.txt", "d.txt", "ção.txt"}));
 }
 
 TEST(Controls, OptionButtonsClearTheirSiblingsAndMenusClickOnlyWhenEnabled) {

@@ -2,7 +2,9 @@
 // files and deletion.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,7 @@ TEST_F(CorrigirBoletins, LoadCopiesTheHistoryRewritesChavesTxtAndOffersTheLatest
   EXPECT_EQ(linhas("chaves.txt").size(), 795);
   EXPECT_EQ(j.File1.file_name(), "chaves.txt");
   EXPECT_EQ(j.Label17.caption(), "Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
+  EXPECT_EQ(j.Text8.border_style(), plat::borda::nenhuma);
 }
 
 TEST_F(CorrigirBoletins, PreselectionPrefersTheUsersOwnFileNamedExactly) {
@@ -123,6 +126,25 @@ TEST_F(CorrigirBoletins, LinesEndedByALineFeedAloneAreReadWhole) {
   const QStringList r = linhas("premios.log");
   EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
   EXPECT_EQ(r[5], "01 02 03 04 05      **  Sem Prémio  **");
+}
+
+// A bets file whose name another program wrote in Windows-1252 bytes is listed by that
+// name and checked.
+TEST_F(CorrigirBoletins, AFileNamedInWindows1252IsListedAndChecked) {
+  const int fd = ::open("\xE7\xE3o.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  const char aposta[] = "02-24-30-34-39 + 08+11\r\n";
+  ASSERT_EQ(::write(fd, aposta, sizeof aposta - 1), ssize_t(sizeof aposta - 1));
+  ::close(fd);
+  auto &j = janela();
+  for (int i = 0; i < j.File1.list_count(); ++i)
+    if (j.File1.item(i) == "ção.txt") j.File1.set_list_index(i);
+  ASSERT_EQ(j.File1.file_name(), "ção.txt");
+  j.Label3.click();
+  const QStringList r = linhas("premios.log");
+  ASSERT_GT(r.size(), 4);
+  EXPECT_EQ(r[2], "Ficheiro de Apostas: ção.txt - Chave sorteada: " + kUltimo);
+  EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
 }
 
 TEST_F(CorrigirBoletins, AnInvalidTypedKeyIsRefusedAndNothingIsWritten) {
@@ -309,6 +331,22 @@ TEST_F(CorrigirBoletins, DeletionWithNothingSelectedOrAFileAlreadyGoneIsRefused)
   j.Label19.click();
   EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro chaves.txt."));
   EXPECT_EQ(j.File1.list_count(), 0);
+}
+
+// Only a regular file is deleted: a link listed among the bets files is left, and what it
+// points to with it.
+TEST_F(CorrigirBoletins, DeletionLeavesALinkAndItsTarget) {
+  harness::escrever_ficheiro("alvo.dat", "x");
+  ASSERT_TRUE(QFile::link("alvo.dat", QDir(harness::pasta()).filePath("ligacao.chv")));
+  auto &j = janela();
+  for (int i = 0; i < j.File1.list_count(); ++i)
+    if (j.File1.item(i) == "ligacao.chv") j.File1.set_list_index(i);
+  ASSERT_EQ(j.File1.file_name(), "ligacao.chv");
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
+  j.Label19.click();
+  EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro ligacao.chv."));
+  EXPECT_TRUE(QFileInfo(QDir(harness::pasta()).filePath("ligacao.chv")).isSymLink());
+  EXPECT_TRUE(existe("alvo.dat"));
 }
 
 TEST_F(CorrigirBoletins, HintsFollowTheSelectedFile) {
