@@ -87,8 +87,9 @@ with open(tabela, newline="") as e:
                        f"{r['sentido']} {numero(orcamento)} {r['unidade']}", "ok" if dentro else "FORA"))
 for chave in sorted(medidas):
     if chave not in vistos:
-        linhas.append((chave[0], chave[1], "tempo", f"{numero(medidas[chave]['tempo'] * 1e3)} ms", "-",
-                       "sem orçamento"))
+        t = medidas[chave]["tempo"]
+        u = "ns" if t < 1e-6 else "us" if t < 1e-3 else "ms" if t < 1 else "s"
+        linhas.append((chave[0], chave[1], "tempo", f"{numero(t / por_segundo[u])} {u}", "-", "sem orçamento"))
 
 cab = ("programa", "benchmark", "medida", "mediana", "orçamento", "")
 largura = [max(len(l[i]) for l in linhas + [cab]) for i in range(len(cab))]
