@@ -16,7 +16,7 @@
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
 #include "platform/lancador.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
 
@@ -25,7 +25,7 @@ namespace {
 std::vector<QString> chaves(std::uint64_t semente) {
   plat::Aleatorio g(semente);
   std::vector<QString> v;
-  for (int i = 0; i < 9999; ++i) v.push_back(simulacao::criar_chave_aleatoria(g));
+  for (int i = 0; i < 9999; ++i) v.push_back(simulador::criar_chave_aleatoria(g));
   return v;
 }
 
@@ -108,9 +108,9 @@ BENCHMARK(BM_ApostaMultipla11mais2)->Unit(benchmark::kMillisecond)->UseRealTime(
 // The random-bets run alone (no window, no yields): what the window's run costs besides its
 // yields and painting.
 void BM_CorridaAleatoriaSemJanela(benchmark::State &state) {
-  simulacao::CorridaSimples c;
-  c.sorteadas = simulacao::ler_chaves_jogo(chaves(1));
-  c.apostas = simulacao::ler_chaves_jogo(chaves(2));
+  simulador::CorridaSimples c;
+  c.sorteadas = simulador::ler_chaves_jogo(chaves(1));
+  c.apostas = simulador::ler_chaves_jogo(chaves(2));
   c.aleatorias = true;
   c.relogio = [] { return 12345.0; };
   plat::Aleatorio g(7);

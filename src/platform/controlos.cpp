@@ -268,7 +268,12 @@ void Control::aplicar_estado() {
   widget_->setCursor(cursor_de(ponteiro_));
   if (!engole_rato()) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
   cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
+  aplicar_opacidade();
   widget_->update();
+}
+
+void Control::aplicar_opacidade() {
+  if (dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAttribute(Qt::WA_OpaquePaintEvent, pinta_tudo());
 }
 
 // Each setter touches only what it changed on the widget: windows that paint a grid
@@ -290,6 +295,7 @@ void Control::aplicar_visibilidade() {
 void Control::aplicar_cores() {
   if (!widget_) return;
   cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
+  aplicar_opacidade();
   widget_->update();
 }
 void Control::set_left(int v) {

@@ -201,6 +201,10 @@ class Control {
   void aplicar_cores();
   virtual void caption_mudou() {}
   virtual void pintar(QPainter &) {}
+  // Whether pintar covers every pixel of the widget: then Qt paints nothing beneath it when it
+  // alone changes (a caption rewritten during a run repaints that label, not the window).
+  virtual bool pinta_tudo() const { return false; }
+  void aplicar_opacidade();
   virtual bool engole_rato() const { return true; }
   QWidget *pai_widget();
   friend class WidgetControlo;
@@ -254,6 +258,7 @@ class Label : public Control {
 
  protected:
   void pintar(QPainter &) override;
+  bool pinta_tudo() const override { return back_style_ == 1; }
   void caption_mudou() override;
   int alinhamento_ = 0;
   bool quebra_ = true;

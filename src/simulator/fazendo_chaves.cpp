@@ -6,7 +6,7 @@
 #include "platform/formatos.h"
 #include "platform/paleta.h"
 #include "platform/relogio.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
 
@@ -85,7 +85,7 @@ void fazendo_chaves::criar_chaves_aleatorias() {
       progresso.clear();
     }
     plat::do_events();
-    chaves.push_back(simulacao::criar_chave_aleatoria(plat::aleatorio()));
+    chaves.push_back(simulador::criar_chave_aleatoria(plat::aleatorio()));
     if (i % 50 == 0 || i == n)
       progresso = QStringLiteral("Tarefa executada em ") + plat::formatar(double(i) / n, QStringLiteral("0.00%"));
   }

@@ -19,7 +19,7 @@
 #include "simulator/fazendo_chaves.h"
 #include "simulator/valores_simulador.h"
 
-using namespace simulacao;
+using namespace simulador;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 
 class simular_sorteios : public plat::Form {
  public:
@@ -137,8 +137,8 @@ class simular_sorteios : public plat::Form {
   plat::CheckBox &caixa_estrela(int v) { return *grelha[size_t(50 + v - 1)]; }
 
   // The alert options as the window holds them, and back.
-  simulacao::OpcoesAlerta opcoes_alerta() const;
-  void aplicar_opcoes_alerta(const simulacao::OpcoesAlerta &o);
+  simulador::OpcoesAlerta opcoes_alerta() const;
+  void aplicar_opcoes_alerta(const simulador::OpcoesAlerta &o);
 
  private:
   void dica(plat::Control &c, const QString &texto);

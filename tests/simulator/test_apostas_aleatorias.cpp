@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/aleatorio.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 #include "support/harness.h"
 
-using namespace simulacao;
+using namespace simulador;
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace plat {
 class Aleatorio;
 }  // namespace plat
 
-namespace simulacao {
+namespace simulador {
 
 // ---- Keys ------------------------------------------------------------------------------
 
@@ -53,7 +53,8 @@ ChaveJogo aposta_aleatoria(plat::Aleatorio &g);
 inline int indice_padrao(Acertos a) { return a.n * 3 + a.e; }
 constexpr int kPadroes = 18;
 
-// The losing classes of the report, in its order: 0+0, 0+1, 0+2, 1+0, 1+1.
+// The losing classes of the report, in its order: the patterns that are no tier of
+// escaloes_premio, ascending (0+0, 0+1, 0+2, 1+0, 1+1).
 extern const std::array<Acertos, 5> classes_perda;
 
 // ---- Alerts ----------------------------------------------------------------------------
@@ -188,4 +189,4 @@ Acertos acertos_multipla(const MascaraValores &numeros, const MascaraValores &es
 // Whether a typed count is a whole number from 1 to 9999 (its value in *valor).
 bool contagem_valida(const QString &texto, double *valor = nullptr);
 
-}  // namespace simulacao
+}  // namespace simulador

@@ -5,14 +5,14 @@
 #include <set>
 
 #include "platform/aleatorio.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 #include "support/harness.h"
 
-using namespace simulacao;
+using namespace simulador;
 
 namespace {
 
-TEST(Simulacao, HitsCountEachValueOnceAndTextFieldsMatchOnlyTheSameText) {
+TEST(SimuladorPuro, HitsCountEachValueOnceAndTextFieldsMatchOnlyTheSameText) {
   struct Caso {
     const char *aposta, *sorteada;
     Acertos esperado;
@@ -41,7 +41,28 @@ TEST(Simulacao, HitsCountEachValueOnceAndTextFieldsMatchOnlyTheSameText) {
   EXPECT_EQ(texto_chave_jogo(ler_chave_jogo("04 20 25 37 39 + 07 09")), "04-20-25-37-39 + 07+09");
 }
 
-TEST(Simulacao, RandomBetsAndKeysAreValid) {
+// The five patterns that win nothing are the ones the prize table leaves out; the run counts
+// them and the report lists them in ascending order.
+TEST(SimuladorPuro, LossesAreThePatternsNoTierHoldsInAscendingOrder) {
+  CorridaSimples c;
+  for (int n = 0; n <= 5; ++n)
+    for (int e = 0; e <= 2; ++e) c.por_padrao[size_t(indice_padrao({n, e}))] = 10 * n + e + 1;
+  RelatorioSimples r;
+  r.x = r.n = 1;
+  for (int i = 0; i < 5; ++i) r.perdas[size_t(i)] = c.perda(i);
+  const QStringList l = relatorio_simples(r).split(QChar('\r'));
+  ASSERT_GE(l.size(), 28);
+  const char *esperadas[] = {"0 números + 0 estrelas: 1 apostas", "0 números + 1 estrelas: 2 apostas",
+                             "0 números + 2 estrelas: 3 apostas", "1 números + 0 estrelas: 11 apostas",
+                             "1 números + 1 estrelas: 12 apostas"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(l[22 + i], QString::fromUtf8(esperadas[i]));
+    EXPECT_EQ(escalao_premio(classes_perda[size_t(i)]), 0);
+    EXPECT_GT(lugar_sem_premio(classes_perda[size_t(i)]), 0);
+  }
+}
+
+TEST(SimuladorPuro, RandomBetsAndKeysAreValid) {
   plat::Aleatorio g(3);
   std::set<int> numeros, estrelas;
   for (int i = 0; i < 5000; ++i) {
@@ -70,14 +91,14 @@ TEST(Simulacao, RandomBetsAndKeysAreValid) {
   }
 }
 
-TEST(Simulacao, TypedCountsAreWholeNumbersFromOneTo9999) {
+TEST(SimuladorPuro, TypedCountsAreWholeNumbersFromOneTo9999) {
   const std::pair<const char *, bool> casos[] = {{"1", true},    {"9999", true}, {"100", true},  {"12ab", true},
                                                  {"0", false},   {"", false},    {"x", false},   {"-1", false},
                                                  {"2.5", false}, {"1e4", false}, {"9e99", false}};
   for (const auto &[t, ok] : casos) EXPECT_EQ(contagem_valida(t), ok) << t;
 }
 
-TEST(Simulacao, AlertQuestionsComeInTheirOrder) {
+TEST(SimuladorPuro, AlertQuestionsComeInTheirOrder) {
   OpcoesAlerta o;
   o.qualquer = o.t1 = o.t2 = o.t3 = true;
   o.combo = 10;

@@ -1,4 +1,4 @@
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include "platform/aleatorio.h"
 #include "platform/formatos.h"
 
-namespace simulacao {
+namespace simulador {
 
 namespace {
 
@@ -280,7 +280,23 @@ ChaveJogo aposta_aleatoria(plat::Aleatorio &g) {
 
 // ---- Patterns and alerts ---------------------------------------------------------------
 
-const std::array<Acertos, 5> classes_perda = {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}};
+namespace {
+
+// Every pattern of a valid key (n 0..5, e 0..2) that is no tier of the prize table, in
+// ascending order.
+constexpr std::array<Acertos, 5> padroes_sem_premio() {
+  std::array<Acertos, 5> v{};
+  std::size_t i = 0;
+  for (int n = 0; n <= 5; ++n)
+    for (int e = 0; e <= 2; ++e)
+      if (std::find(escaloes_premio.begin(), escaloes_premio.end(), Acertos{n, e}) == escaloes_premio.end())
+        v.at(i++) = {n, e};
+  return v;
+}
+
+}  // namespace
+
+const std::array<Acertos, 5> classes_perda = padroes_sem_premio();
 
 bool alerta_ligado(const OpcoesAlerta &o, int k) {
   if (k < 1 || k > 13) return false;
@@ -728,4 +744,4 @@ bool contagem_valida(const QString &texto, double *valor) {
   return v >= 1.0 && v <= 9999.0 && std::floor(v) == v;
 }
 
-}  // namespace simulacao
+}  // namespace simulador
