@@ -12,7 +12,7 @@
 #include "probability/SearchingFirstPrize.h"
 #include "probability/enderecos_probabilidades.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 
 namespace {
 

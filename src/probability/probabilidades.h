@@ -12,7 +12,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 namespace plat {
 class FicheiroTexto;
@@ -118,8 +118,8 @@ class probabilidades : public plat::Form {
 
   bool a_correr_ = false;
   // The run under way: its counts, the fixed key, the last key drawn, the log.
-  simulacao::Contagem contagem_;
-  simulacao::ChaveSorteada fixa_, ultima_;
+  simulacao_probabilidades::Contagem contagem_;
+  simulacao_probabilidades::ChaveSorteada fixa_, ultima_;
   std::unique_ptr<plat::FicheiroTexto> registo_;
   std::uint64_t mostrado_ = ~std::uint64_t(0);  // the draw count the counters show
   std::array<bool, 13> primeiro_por_mostrar_{};

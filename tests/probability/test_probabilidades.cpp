@@ -10,7 +10,7 @@
 #include "probability/probabilidades.h"
 #include "support/harness.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 namespace mb = plat::mb;
 
 namespace {
