@@ -71,7 +71,7 @@ int SorteioDoisDigitos::proximo_lento() {
     return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   }
   encher();
-  ultimo_ = digitos_[pos_++];
+  ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
   return ultimo_;
 }
 
@@ -102,13 +102,6 @@ void SorteioDoisDigitos::encher() {
     partes_[i] = partes_sorteio(n0_ + static_cast<std::uint64_t>(i) + 1, simples(r[2 * i]), simples(r[2 * i + 1]), t_);
   pos_ = 0;
   cheios_ = kLote;
-  recontar();
-}
-
-void SorteioDoisDigitos::recontar() {
-  const double c = contador_partilhado;
-  contador_lote_ = c;
-  for (int i = pos_; i < cheios_; ++i) digitos_[i] = static_cast<std::uint8_t>(digitos_sorteio(partes_[i], c));
 }
 
 // Puts the generator and the count where the calls made so far leave them (the draws worked
