@@ -40,9 +40,11 @@ struct PartesSorteio {
   double a, b;
 };
 inline PartesSorteio partes_sorteio(std::uint64_t n, float r1, float r2, float t) {
-  const double dn = static_cast<double>(n);
+  // (The count is far below 2^63: converted as a signed number, which takes one instruction.)
+  const double dn = static_cast<double>(static_cast<std::int64_t>(n));
   // While the count is small the product is formed in single precision.
-  const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
+  const double produto = n < 32768 ? static_cast<double>(static_cast<float>(static_cast<int>(n)) * r1)
+                                   : dn * static_cast<double>(r1);
   const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(
                              987654321.0 + produto));  // positive: truncation is the integer part
   const double s = static_cast<double>(r2) * 123456789.0;
