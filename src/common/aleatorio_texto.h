@@ -69,7 +69,7 @@ inline int digitos_sorteio(const PartesSorteio &p, double contador) {
 // calls at no cost.
 class SorteioDoisDigitos {
  public:
-  static constexpr int kLote = 32;
+  static constexpr int kLote = 64;
 
   SorteioDoisDigitos() = default;
   ~SorteioDoisDigitos() { devolver(); }
