@@ -422,6 +422,7 @@ void probabilidades::simular() {
   }
   total_ganho_probabilidades = 0;
   mostrado_ = ~std::uint64_t(0);
+  cedencias_ = 0;
 
   {
     SorteioDoisDigitos sorteio;
@@ -445,7 +446,9 @@ void probabilidades::simular() {
       if (plat::ceder_devido()) {
         sorteio.devolver();
         sincronizar();
-        mostrar();
+        // The captions follow the counts at every third yield, some 28 times a second: painting
+        // them at every yield took a fifth of the run on a real display.
+        if (++cedencias_ % 3 == 1) mostrar();
         plat::do_events_ja();
       }
       if (contagem_.sorteios % 100000 == 0) sorteio.resemear();

@@ -128,5 +128,6 @@ class probabilidades : public plat::Form {
   std::unique_ptr<plat::FicheiroContinuo> registo_;
   bool registo_inteiro_ = true;
   std::uint64_t mostrado_ = ~std::uint64_t(0);  // the draw count the counters show
+  std::uint64_t cedencias_ = 0;                  // the run's yields so far
   std::array<bool, 13> primeiro_por_mostrar_{};
 };
