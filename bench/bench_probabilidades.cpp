@@ -11,7 +11,8 @@
 //   BM_CorridaProbabilidades: the probability run; draws per second until "Parar" is clicked
 //     after two seconds, how often the draw counter repainted and the largest gap between two
 //     runs of the event loop. Its draws per second of processor time are set beside those of
-//     BM_SorteiosDaCorrida: what the window costs.
+//     BM_SorteiosDaCorrida: what the window costs. Run with QT_QPA_PLATFORM=xcb under
+//     xvfb-run, it is the same window painted on a real X display, as a user sees it.
 //   BM_SimulacaoLight: the light simulator's passes per second, both keys new every pass.
 //
 // Before the benchmarks, the batch is checked call for call against a plain transcription of
