@@ -5,9 +5,14 @@
 //   BM_SortearNumaChave: sortear_dois_digitos as the runs call it, inside a random-key loop
 //     (batched, system clock): time per call.
 //   BM_SortearSimples: one plain sortear_dois_digitos call, for comparison.
+//   BM_SorteiosDaCorrida: the probability run's draws without the window: a key drawn and
+//     scored against the fixed key and counted, the shared draw counter written at every draw,
+//     as the run does; draws per second of processor time.
 //   BM_CorridaProbabilidades: the probability run; draws per second until "Parar" is clicked
 //     after two seconds, how often the draw counter repainted and the largest gap between two
-//     runs of the event loop.
+//     runs of the event loop. Its draws per second of processor time are set beside those of
+//     BM_SorteiosDaCorrida: what the window costs. Run with QT_QPA_PLATFORM=xcb under
+//     xvfb-run, it is the same window painted on a real X display, as a user sees it.
 //   BM_SimulacaoLight: the light simulator's passes per second, both keys new every pass.
 //
 // Before the benchmarks, the batch is checked call for call against a plain transcription of
@@ -25,7 +30,7 @@
 #include "platform/relogio.h"
 #include "probability/SearchingFirstPrize.h"
 #include "probability/probabilidades.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 namespace {
 
@@ -108,10 +113,10 @@ bool verificar(long long chamadas) {
 void BM_SortearNumaChave(benchmark::State &state) {
   plat::definir_aleatorio(&g_semeado);
   SorteioDoisDigitos sorteio;
-  simulacao::ChaveSorteada k;
+  simulacao_probabilidades::ChaveSorteada k;
   double chamadas = 0;
   for (auto _ : state) {
-    simulacao::sortear_chave(
+    simulacao_probabilidades::sortear_chave(
         [&] {
           chamadas += 1;
           return sorteio.proximo();
@@ -133,6 +138,26 @@ void BM_SortearSimples(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(sortear_dois_digitos());
 }
 BENCHMARK(BM_SortearSimples);
+
+void BM_SorteiosDaCorrida(benchmark::State &state) {
+  plat::definir_aleatorio(&g_semeado);
+  const simulacao_probabilidades::ChaveSorteada fixa = simulacao_probabilidades::chave_de({7, 50, 3, 44, 21}, {1, 11});
+  simulacao_probabilidades::ChaveSorteada k;
+  simulacao_probabilidades::Contagem contagem;
+  SorteioDoisDigitos sorteio;
+  contador_partilhado = 0;
+  const double cpu0 = cpu_s();
+  for (auto _ : state) {
+    contagem.contar(simulacao_probabilidades::um_sorteio(sorteio, fixa, k));
+    contador_partilhado = static_cast<double>(contagem.sorteios);
+  }
+  const double cpu = cpu_s() - cpu0;
+  sorteio.devolver();
+  benchmark::DoNotOptimize(contagem);
+  contador_partilhado = 0;
+  state.counters["sorteios_por_s_cpu"] = static_cast<double>(contagem.sorteios) / cpu;
+}
+BENCHMARK(BM_SorteiosDaCorrida);
 
 void BM_CorridaProbabilidades(benchmark::State &state) {
   preparar();

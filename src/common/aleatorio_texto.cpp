@@ -33,9 +33,11 @@ const std::array<QString, 100> &textos_dois_digitos() {
 
 float relogio_simples() { return static_cast<float>(plat::relogio().segundos_desde_meia_noite()); }
 
-// rnd_single's rounding of a value in [0, 1) to single precision, kept below 1.
-float simples(double v) {
-  const float f = static_cast<float>(v);
+// rnd_single's rounding of rnd()'s value from 64 random bits, (bits >> 11) / 2^53, to single
+// precision, kept below 1. That value is exact as a double, so rounding the 53-bit integer to
+// single precision and then scaling it gives the same float in fewer steps.
+float simples_de_bits(std::uint64_t bits) {
+  const float f = static_cast<float>(static_cast<std::int64_t>(bits >> 11)) * 0x1.0p-53f;
   return f >= 1.0f ? 0x1.fffffep-1f : f;
 }
 
@@ -71,7 +73,7 @@ int SorteioDoisDigitos::proximo_lento() {
     return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   }
   encher();
-  ultimo_ = digitos_[pos_++];
+  ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
   return ultimo_;
 }
 
@@ -96,19 +98,19 @@ void SorteioDoisDigitos::encher() {
   n0_ += static_cast<std::uint64_t>(cheios_);
   inicio_ = gerador_;
   t_ = relogio_simples();
-  double r[2 * kLote];
-  gerador_.semear_e_dois_deste(static_cast<double>(t_), kLote, r);
-  for (int i = 0; i < kLote; ++i)
-    partes_[i] = partes_sorteio(n0_ + static_cast<std::uint64_t>(i) + 1, simples(r[2 * i]), simples(r[2 * i + 1]), t_);
+  // The parts are worked out beside the generator's steps, so that the processor does the
+  // arithmetic of one call while it waits on the steps of the next.
+  const std::uint64_t n0 = n0_;
+  const float t = t_;
+  PartesSorteio *partes = partes_;
+  gerador_.semear_e_passos_deste(static_cast<double>(t), kLote, [n0, t, partes](int i, auto &passo) {
+    const float r1 = simples_de_bits(passo());
+    const float r2 = simples_de_bits(passo());
+    partes[i] = partes_sorteio(n0 + static_cast<std::uint64_t>(i) + 1, r1, r2, t);
+    return false;
+  });
   pos_ = 0;
   cheios_ = kLote;
-  recontar();
-}
-
-void SorteioDoisDigitos::recontar() {
-  const double c = contador_partilhado;
-  contador_lote_ = c;
-  for (int i = pos_; i < cheios_; ++i) digitos_[i] = static_cast<std::uint8_t>(digitos_sorteio(partes_[i], c));
 }
 
 // Puts the generator and the count where the calls made so far leave them (the draws worked

@@ -40,9 +40,11 @@ struct PartesSorteio {
   double a, b;
 };
 inline PartesSorteio partes_sorteio(std::uint64_t n, float r1, float r2, float t) {
-  const double dn = static_cast<double>(n);
+  // (The count is far below 2^63: converted as a signed number, which takes one instruction.)
+  const double dn = static_cast<double>(static_cast<std::int64_t>(n));
   // While the count is small the product is formed in single precision.
-  const double produto = n < 32768 ? static_cast<double>(static_cast<float>(n) * r1) : dn * static_cast<double>(r1);
+  const double produto = n < 32768 ? static_cast<double>(static_cast<float>(static_cast<int>(n)) * r1)
+                                   : dn * static_cast<double>(r1);
   const double m = 1.0 + static_cast<double>(static_cast<std::int64_t>(
                              987654321.0 + produto));  // positive: truncation is the integer part
   const double s = static_cast<double>(r2) * 123456789.0;
@@ -63,10 +65,11 @@ inline int digitos_sorteio(const PartesSorteio &p, double contador) {
 // before every yield to the event loop, message box or other use of the generator, and at its
 // end (the destructor does it too); the next proximo() takes them over again. A plain
 // sortear_dois_digitos call hands back an active batch itself. The shared counter is read at
-// each call, so the loop may change it between calls.
+// each call, where the value is finished off from its parts, so the loop may change it between
+// calls at no cost.
 class SorteioDoisDigitos {
  public:
-  static constexpr int kLote = 32;
+  static constexpr int kLote = 64;
 
   SorteioDoisDigitos() = default;
   ~SorteioDoisDigitos() { devolver(); }
@@ -76,8 +79,7 @@ class SorteioDoisDigitos {
   // The value 0..99 of the next sortear_dois_digitos call.
   int proximo() {
     if (pos_ == cheios_) return proximo_lento();
-    if (contador_partilhado != contador_lote_) recontar();
-    ultimo_ = digitos_[pos_++];
+    ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
     return ultimo_;
   }
 
@@ -96,7 +98,6 @@ class SorteioDoisDigitos {
   void encher();
   void recuar();
   void entregar();
-  void recontar();
 
   bool ativo_ = false;
   bool direto_ = false;       // the generator in place is not the program's own: call it as it is
@@ -107,11 +108,7 @@ class SorteioDoisDigitos {
   plat::Aleatorio *dono_ = nullptr;  // the generator taken over
   plat::Aleatorio gerador_{0};       // its copy, after the whole batch
   plat::Aleatorio inicio_{0};        // its copy before the batch
-  PartesSorteio partes_[kLote];
-  // The values of the batch's calls not yet made, for the shared counter at contador_lote_
-  // (worked out again for the rest of the batch when the counter changes).
-  double contador_lote_ = 0.0;
-  std::uint8_t digitos_[kLote];
+  PartesSorteio partes_[kLote];  // what each call of the batch takes before the shared counter
 };
 
 // A number from a two-digit random value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).

@@ -69,11 +69,12 @@ bool gravar_ou_avisar(plat::FicheiroTexto &f) {
   return false;
 }
 
-void avisar_gravacao_falhada(const QString &caminho, const QString &erro) {
+void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const QString &consequencia) {
   const QString nome = plat::nome_no_caminho(caminho);
   plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
                    QChar('\r') + erro + QChar('\r') + QChar('\r') +
-                   QStringLiteral("O ficheiro anterior, se existia, ficou como estava."),
+                   (consequencia.isEmpty() ? QStringLiteral("O ficheiro anterior, se existia, ficou como estava.")
+                                           : consequencia),
                plat::mb::Critical, QStringLiteral("Erro ao gravar ") + nome);
 }
 

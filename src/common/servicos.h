@@ -49,8 +49,9 @@ void abrir_endereco(const QString &endereco);
 // returns false (the old file is left as it was).
 bool gravar_ou_avisar(plat::FicheiroTexto &f);
 
-// The critical box of a failed write: the file's name and the reason.
-void avisar_gravacao_falhada(const QString &caminho, const QString &erro);
+// The critical box of a failed write: the file's name, the reason and what became of the
+// file (by default, that the old one was left as it was).
+void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const QString &consequencia = {});
 
 // The draw history, oldest first (the 790 built-in lines).
 const std::vector<QString> &historico();

@@ -101,8 +101,10 @@ bool escrever_tudo(int fd, const char *p, size_t n, int &codigo) {
 // Writes the bytes under `caminho`: a temporary file in the same folder, every byte written,
 // flushed to the disk and closed, then renamed over the name (or, when `exclusivo`, linked
 // under it only if the name is free). Any failure removes the temporary file and leaves the
-// name as it was.
-bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusivo, QString *erro, bool *ocupado) {
+// name as it was. With `aberto`, the file is not closed: *aberto gets it, open for writing at
+// its end.
+bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusivo, QString *erro, bool *ocupado,
+                  int *aberto = nullptr) {
   if (ocupado) *ocupado = false;
   auto falhou = [&](const QString &texto) {
     if (erro) *erro = texto;
@@ -131,7 +133,7 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
     codigo = errno;
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
+  if (!aberto && ::close(fd) != 0 && ok) {
     codigo = errno;
     ok = false;
   }
@@ -154,11 +156,13 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
     }
   }
   if (!ok) {
+    if (aberto) ::close(fd);
     ::unlink(modelo.constData());
     return falhou(razao_erro(codigo));
   }
   // The folder is not synced: after a crash the name holds the old file or the new one,
   // each complete, and a save waits on one flush instead of two.
+  if (aberto) *aberto = fd;
   return true;
 }
 
@@ -175,6 +179,54 @@ bool FicheiroTexto::gravar(QString *erro) { return gravar_bytes(caminho_, conteu
 
 bool FicheiroTexto::gravar_novo(QString *erro, bool *ocupado) {
   return gravar_bytes(caminho_, conteudo_, true, erro, ocupado);
+}
+
+FicheiroContinuo::~FicheiroContinuo() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FicheiroContinuo::abrir(const FicheiroTexto &inicio, QString *erro) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  caminho_ = inicio.caminho();
+  const QFileInfo info(caminho_);
+  if (caminho_.isEmpty() || info.fileName().isEmpty() || info.absolutePath() != pasta_atual()) {
+    if (erro) *erro = QStringLiteral("Só se gravam registos na pasta do programa.");
+    return false;
+  }
+  int fd = -1;
+  if (!gravar_bytes(caminho_, inicio.conteudo(), false, erro, nullptr, &fd)) return false;
+  fd_ = fd;
+  tamanho_ = inicio.conteudo().size();
+  return true;
+}
+
+bool FicheiroContinuo::acrescentar(const FicheiroTexto &linhas, QString *erro) {
+  if (fd_ < 0) {
+    if (erro) *erro = razao_erro(EBADF);
+    return false;
+  }
+  const QByteArray &dados = linhas.conteudo();
+  int codigo = 0;
+  if (!escrever_tudo(fd_, dados.constData(), static_cast<size_t>(dados.size()), codigo)) {
+    // Part of the lines may have gone in: the file is cut back to its last whole write, and
+    // the next write goes on from there.
+    if (::ftruncate(fd_, static_cast<off_t>(tamanho_)) == 0) ::lseek(fd_, static_cast<off_t>(tamanho_), SEEK_SET);
+    if (erro) *erro = razao_erro(codigo);
+    return false;
+  }
+  tamanho_ += dados.size();
+  return true;
+}
+
+bool FicheiroContinuo::fechar(QString *erro) {
+  if (fd_ < 0) return true;
+  int codigo = 0;
+  if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) codigo = errno;
+  if (::close(fd_) != 0 && codigo == 0) codigo = errno;
+  fd_ = -1;
+  if (codigo != 0 && erro) *erro = razao_erro(codigo);
+  return codigo == 0;
 }
 
 QString razao_erro(int codigo, bool a_ler) {

@@ -33,9 +33,42 @@ class FicheiroTexto {
   // replaced. *ocupado tells whether it failed because the name was taken.
   bool gravar_novo(QString *erro = nullptr, bool *ocupado = nullptr);
 
+  // The bytes gathered so far.
+  const QByteArray &conteudo() const { return conteudo_; }
+
  private:
   QString caminho_;
   QByteArray conteudo_;
+};
+
+// A log written while a long task runs. abrir() creates (or replaces) the file whole with the
+// lines gathered in a FicheiroTexto, as gravar() does, and keeps it open; acrescentar() writes
+// further gathered lines at its end at once, so a program killed afterwards loses nothing
+// written; fechar() flushes it to the disk and closes it. The file is the one created: a name
+// changed meanwhile (a link put in its place) is never followed. Only a file of the current
+// folder is kept so.
+class FicheiroContinuo {
+ public:
+  FicheiroContinuo() = default;
+  FicheiroContinuo(const FicheiroContinuo &) = delete;
+  FicheiroContinuo &operator=(const FicheiroContinuo &) = delete;
+  ~FicheiroContinuo();  // closes, without waiting for the disk
+
+  // False with the reason in *erro (the old file, if any, is then left as it was).
+  bool abrir(const FicheiroTexto &inicio, QString *erro = nullptr);
+  // Writes the lines of `linhas` (its name is not used) in one go. False with the reason in
+  // *erro; the file then ends as it was before the call, without a part of them.
+  bool acrescentar(const FicheiroTexto &linhas, QString *erro = nullptr);
+  // False when what was written could not be flushed to the disk.
+  bool fechar(QString *erro = nullptr);
+
+  bool aberto() const { return fd_ >= 0; }
+  const QString &caminho() const { return caminho_; }
+
+ private:
+  int fd_ = -1;
+  std::int64_t tamanho_ = 0;
+  QString caminho_;
 };
 
 // The Portuguese reason for a system error number, followed by the system's own text in

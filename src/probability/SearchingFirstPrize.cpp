@@ -12,7 +12,7 @@
 #include "platform/relogio.h"
 #include "probability/probabilidades.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 
 namespace {
 

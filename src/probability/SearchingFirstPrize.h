@@ -8,7 +8,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 class SearchingFirstPrize : public plat::Form {
  public:
@@ -92,9 +92,9 @@ class SearchingFirstPrize : public plat::Form {
   bool a_correr_ = false;
   std::uint64_t passes_ = 0;
   std::uint64_t passes_mostrados_ = ~std::uint64_t(0);
-  simulacao::ChaveSorteada sorteada_, aposta_;
+  simulacao_probabilidades::ChaveSorteada sorteada_, aposta_;
   // The keys the labels are to show, and whether they still have to be written.
-  simulacao::ChaveSorteada visivel_sorteada_, visivel_aposta_;
+  simulacao_probabilidades::ChaveSorteada visivel_sorteada_, visivel_aposta_;
   bool sorteada_por_escrever_ = false, aposta_por_escrever_ = false;
   bool aposta_por_ultimo_ = false;         // the last key drawn was the bet
   SorteioDoisDigitos *sorteio_ = nullptr;  // the run's draws, handed back before every box

@@ -13,7 +13,7 @@
 #include "probability/SearchingFirstPrize.h"
 #include "probability/enderecos_probabilidades.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 
 namespace {
 
@@ -384,11 +384,15 @@ void probabilidades::simular() {
     return;
   }
   // The log is created before anything changes: a folder that cannot take it starts no run.
-  auto registo = std::make_unique<plat::FicheiroTexto>(plat::caminho_na_pasta(kNomeRegisto));
-  for (const QString &l : abertura_registo()) registo->escrever_linha(l);
+  auto registo = std::make_unique<plat::FicheiroContinuo>();
   {
-    plat::FicheiroTexto inicio = *registo;
-    if (!gravar_ou_avisar(inicio)) return;
+    plat::FicheiroTexto inicio(plat::caminho_na_pasta(kNomeRegisto));
+    for (const QString &l : abertura_registo()) inicio.escrever_linha(l);
+    QString erro;
+    if (!registo->abrir(inicio, &erro)) {
+      avisar_gravacao_falhada(inicio.caminho(), erro);
+      return;
+    }
   }
 
   a_correr_ = true;
@@ -398,6 +402,7 @@ void probabilidades::simular() {
                 QLatin1Char('+') + Text7.text();
   fixa_ = chave_de(chave.numeros, chave.estrelas);
   registo_ = std::move(registo);
+  registo_inteiro_ = true;
   for (int t = 1; t <= 13; ++t) premio(t).set_caption(QStringLiteral("0"));
   Label2.set_enabled(false);
   Label2.set_back_color(cor::cinzento_palido);
@@ -416,6 +421,7 @@ void probabilidades::simular() {
   }
   total_ganho_probabilidades = 0;
   mostrado_ = ~std::uint64_t(0);
+  cedencias_ = 0;
 
   {
     SorteioDoisDigitos sorteio;
@@ -425,11 +431,7 @@ void probabilidades::simular() {
       contagem_.contar(t);
       contador_partilhado = static_cast<double>(contagem_.sorteios);
       if (t != 0) {
-        if (t <= 3) {
-          for (const QString &l :
-               linhas_acerto(t, contagem_.sorteios, texto_chave, linha_da_chave(k), plat::relogio().agora()))
-            registo_->escrever_linha(l);
-        }
+        if (t <= 3) registar_acerto(sorteio, t);
         if (alerta(t).value() == 1) {
           sorteio.devolver();
           sincronizar();
@@ -443,7 +445,9 @@ void probabilidades::simular() {
       if (plat::ceder_devido()) {
         sorteio.devolver();
         sincronizar();
-        mostrar();
+        // The captions follow the counts at every third yield, some 28 times a second: painting
+        // them at every yield took a fifth of the run on a real display.
+        if (++cedencias_ % 3 == 1) mostrar();
         plat::do_events_ja();
       }
       if (contagem_.sorteios % 100000 == 0) sorteio.resemear();
@@ -464,12 +468,10 @@ void probabilidades::simular() {
   for (plat::TextBox *k : ks) k->set_enabled(true);
   Label47.set_enabled(true);
   Label47.set_back_color(cor::vermelho_vivo);
-  pintar_totais();
+  pintar_totais(true);
   Check14.set_value(0);
   Check14.set_enabled(false);
-  rodape_ficheiro(*registo_);
-  const bool gravado = gravar_ou_avisar(*registo_);
-  registo_.reset();
+  const bool gravado = fechar_registo();
   plat::msgbox(fecho, plat::mb::Information, kTituloFimProbabilidades);
   if (gravado) {
     ficheiro_a_abrir = kNomeRegisto;
@@ -513,15 +515,55 @@ void probabilidades::mostrar() {
     const std::uint64_t p = contagem_.primeiro[size_t(t - 1)];
     if (p != 0) escrever(primeiro(t), QStringLiteral("1 em ") + contagem_texto(static_cast<double>(p)));
   }
-  if (Check14.value() != 1) pintar_totais();
+  if (Check14.value() != 1) pintar_totais(false);
 }
 
-void probabilidades::pintar_totais() {
+// The totals and the hits and money of the tiers: during the run only those of tiers that have
+// come up (the others keep the "0" the start gave them), at its end all of them.
+void probabilidades::pintar_totais(bool todos) {
   escrever(Label83, euros(static_cast<double>(contagem_.sorteios) * preco_aposta));
   escrever(Label84, euros(total_ganho_probabilidades));
   for (int t = 1; t <= 13; ++t) {
-    const double h = static_cast<double>(contagem_.acertos[size_t(t - 1)]);
+    const std::uint64_t acertos = contagem_.acertos[size_t(t - 1)];
+    if (acertos == 0 && !todos) continue;
+    const double h = static_cast<double>(acertos);
     escrever(premio(t), euros(h * premios_referencia[size_t(t - 1)]));
     escrever(contagem(t), contagem_texto(h));
   }
+}
+
+// A top-tier hit's five lines, written to the log at once.
+void probabilidades::registar_acerto(SorteioDoisDigitos &sorteio, int t) {
+  if (!registo_inteiro_) return;
+  plat::FicheiroTexto grupo(registo_->caminho());
+  for (const QString &l :
+       linhas_acerto(t, contagem_.sorteios, texto_chave, linha_da_chave(ultima_), plat::relogio().agora()))
+    grupo.escrever_linha(l);
+  QString erro;
+  if (registo_->acrescentar(grupo, &erro)) return;
+  sorteio.devolver();
+  sincronizar();
+  mostrar();
+  avisar_registo(erro, false);
+}
+
+// The trailer, then the log flushed to the disk and closed. True when the log is whole.
+bool probabilidades::fechar_registo() {
+  QString erro;
+  if (registo_inteiro_) {
+    plat::FicheiroTexto fim(registo_->caminho());
+    rodape_ficheiro(fim);
+    if (!registo_->acrescentar(fim, &erro) || !registo_->fechar(&erro)) avisar_registo(erro, true);
+  }
+  registo_.reset();
+  return registo_inteiro_;
+}
+
+// Told once per run: the log keeps what was written before; a run under way goes on.
+void probabilidades::avisar_registo(const QString &erro, bool no_fim) {
+  registo_inteiro_ = false;
+  const QString ate_aqui = QStringLiteral("O registo fica com os prémios escritos até aqui");
+  avisar_gravacao_falhada(registo_->caminho(), erro,
+                          no_fim ? ate_aqui + QLatin1Char('.')
+                                 : ate_aqui + QStringLiteral("; a simulação continua sem registar os seguintes."));
 }

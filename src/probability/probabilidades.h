@@ -12,10 +12,10 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 namespace plat {
-class FicheiroTexto;
+class FicheiroContinuo;
 }  // namespace plat
 
 class probabilidades : public plat::Form {
@@ -112,15 +112,22 @@ class probabilidades : public plat::Form {
   void simular();
   void sincronizar();
   void mostrar();
-  void pintar_totais();
+  void pintar_totais(bool todos);
+  void registar_acerto(SorteioDoisDigitos &sorteio, int t);
+  bool fechar_registo();
+  void avisar_registo(const QString &erro, bool no_fim);
   void dica(const QString &t);
   std::array<plat::TextBox *, 7> caixas();
 
   bool a_correr_ = false;
   // The run under way: its counts, the fixed key, the last key drawn, the log.
-  simulacao::Contagem contagem_;
-  simulacao::ChaveSorteada fixa_, ultima_;
-  std::unique_ptr<plat::FicheiroTexto> registo_;
+  simulacao_probabilidades::Contagem contagem_;
+  simulacao_probabilidades::ChaveSorteada fixa_, ultima_;
+  // The log, open for the whole run; each hit's lines go in as it happens. After a failed
+  // write (told once) nothing more is written to it.
+  std::unique_ptr<plat::FicheiroContinuo> registo_;
+  bool registo_inteiro_ = true;
   std::uint64_t mostrado_ = ~std::uint64_t(0);  // the draw count the counters show
+  std::uint64_t cedencias_ = 0;                  // the run's yields so far
   std::array<bool, 13> primeiro_por_mostrar_{};
 };

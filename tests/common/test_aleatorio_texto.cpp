@@ -138,10 +138,13 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
       }
       case 1: {  // a batch, handed back after a few hundred calls at most
         const int k = 1 + escolha(400);
+        // The shared counter moves as a key loop counts its keys: at every call, every few calls
+        // (a key of the probability run takes about 25) or hardly ever.
+        const int cada = 1 + escolha(60);
         double relogio_lido = 0.0;
         for (int i = 0; i < k; ++i, ++feitas) {
           if (i % SorteioDoisDigitos::kLote == 0) relogio_lido = relogio_espelho.segundos_desde_meia_noite();
-          if (i % 50 == 49) contador_partilhado += 1;  // as a key loop counts its keys
+          if (i % cada == cada - 1) contador_partilhado += 1;
           const int esperado = espelho.chamar(relogio_lido, contador_partilhado);
           if (lote.proximo() != esperado) ++diferentes;
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/ficheiros.h"
@@ -153,6 +154,89 @@ TEST(Ficheiros, NewFileNeverReplacesAnything) {
   EXPECT_FALSE(ocupado);
   EXPECT_EQ(conteudo(QStringLiteral("sistema-00002.txt")), QByteArray("novo\r\n"));
   EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A log kept open: its first lines are on the disk once it is open and each later group as
+// soon as it is added (a process killed afterwards loses none of them), in Windows-1252 with
+// CR LF; a link under the name, before or during, is never written through; only a file of
+// the current folder is kept open.
+TEST(Ficheiros, ContinuousLogIsOnTheDiskAsItGoes) {
+  auto linhas = [](std::initializer_list<const char *> ls) {
+    plat::FicheiroTexto f(QStringLiteral("ignorado"));
+    for (const char *l : ls) f.escrever_linha(QString::fromUtf8(l));
+    return f;
+  };
+  QDir().mkdir(QStringLiteral("fora"));
+  criar(QStringLiteral("fora/importante.txt"), "do utilizador\r\n");
+  const QString fora = QDir::currentPath() + QStringLiteral("/fora/importante.txt");
+  ASSERT_TRUE(QFile::link(fora, QStringLiteral("registo.log")));
+
+  // Killed after two groups, without closing.
+  const int r = harness::em_processo_filho([&] {
+    plat::FicheiroTexto inicio(plat::caminho_na_pasta(QStringLiteral("registo.log")));
+    inicio.escrever_linha(QStringLiteral("Registo Automático"));
+    plat::FicheiroContinuo f;
+    if (!f.abrir(inicio)) return 1;
+    if (!f.acrescentar(linhas({"5+1 €", ""}))) return 2;
+    // The name taken away and a link put in its place: the log goes on in its own file.
+    if (::rename("registo.log", "antigo.log") != 0 || ::symlink(fora.toLocal8Bit().constData(), "registo.log") != 0)
+      return 3;
+    if (!f.acrescentar(linhas({"5+0"}))) return 4;
+    ::kill(::getpid(), SIGKILL);
+    return 5;
+  });
+  EXPECT_EQ(r, 128 + SIGKILL);
+  EXPECT_EQ(conteudo(QStringLiteral("antigo.log")), QByteArray("Registo Autom\xE1tico\r\n5+1 \x80\r\n\r\n5+0\r\n"));
+  EXPECT_EQ(conteudo(QStringLiteral("fora/importante.txt")), QByteArray("do utilizador\r\n"));
+
+  // Closed in the ordinary way.
+  plat::FicheiroTexto inicio(QStringLiteral("outro.log"));
+  inicio.escrever_linha(QStringLiteral("a"));
+  plat::FicheiroContinuo f;
+  ASSERT_TRUE(f.abrir(inicio));
+  EXPECT_TRUE(f.aberto());
+  EXPECT_EQ(f.caminho(), QStringLiteral("outro.log"));
+  EXPECT_EQ(conteudo(QStringLiteral("outro.log")), QByteArray("a\r\n"));
+  EXPECT_TRUE(f.acrescentar(linhas({"b"})));
+  EXPECT_TRUE(f.fechar());
+  EXPECT_FALSE(f.aberto());
+  EXPECT_FALSE(f.acrescentar(linhas({"c"})));
+  EXPECT_EQ(conteudo(QStringLiteral("outro.log")), QByteArray("a\r\nb\r\n"));
+
+  // Anywhere but the current folder.
+  for (const QString &c : {QStringLiteral("fora/registo.log"), QString(), QStringLiteral("/tmp/registo.log")}) {
+    plat::FicheiroTexto longe(c);
+    plat::FicheiroContinuo g;
+    QString erro;
+    EXPECT_FALSE(g.abrir(longe, &erro)) << c.toStdString();
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(g.aberto());
+  }
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("fora/registo.log")));
+  EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A group that does not fit on the disk: the failure is told, the file keeps its whole groups
+// without a part of the failed one, and a later group that fits follows them without a gap.
+TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
+  const int r = harness::em_processo_filho([] {
+    harness::LimiteTamanhoFicheiros limite(16);
+    plat::FicheiroTexto inicio(QStringLiteral("registo.log"));
+    inicio.escrever_linha(QStringLiteral("cabecalho"));  // 11 bytes
+    plat::FicheiroContinuo f;
+    if (!f.abrir(inicio)) return 1;
+    plat::FicheiroTexto grande(QStringLiteral("x"));
+    grande.escrever_linha(QStringLiteral("uma linha comprida demais"));
+    QString erro;
+    if (f.acrescentar(grande, &erro)) return 2;
+    if (!erro.startsWith(QStringLiteral("Sem espaço"))) return 3;
+    plat::FicheiroTexto pequena(QStringLiteral("x"));
+    pequena.escrever_linha(QStringLiteral("ok"));
+    if (!f.acrescentar(pequena)) return 4;
+    return f.fechar() ? 0 : 5;
+  });
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\nok\r\n"));
 }
 
 // The common failures read in Portuguese, the system's own text after the reason.

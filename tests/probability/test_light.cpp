@@ -7,7 +7,7 @@
 #include "probability/SearchingFirstPrize.h"
 #include "support/harness.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 namespace mb = plat::mb;
 
 namespace {

@@ -7,10 +7,12 @@
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
 #include "probability/SearchingFirstPrize.h"
+#include "platform/formatos.h"
 #include "probability/probabilidades.h"
 #include "support/harness.h"
+#include "support/processos.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 namespace mb = plat::mb;
 
 namespace {
@@ -36,6 +38,27 @@ class Probabilidades : public ::testing::Test {
     harness::ao_ceder([&p, conta, n] {
       if (++*conta == n && p.Label1.caption() == "Parar") p.Label1.click();
     });
+  }
+  // The first key the run will draw, worked out on a copy of the generator, as the fixed key
+  // (numbers and stars in another order): the run's first draw is a 5+2.
+  static QString chave_do_primeiro_sorteio(probabilidades &p) {
+    plat::Aleatorio &gerador = plat::aleatorio();
+    plat::Aleatorio copia = gerador;
+    const std::uint64_t chamadas = chamadas_dois_digitos();
+    plat::definir_aleatorio(&copia);
+    ChaveSorteada k;
+    {
+      SorteioDoisDigitos s;
+      sortear_chave(s, k);
+    }
+    plat::definir_aleatorio(&gerador);
+    definir_chamadas_dois_digitos(chamadas);
+    std::array<QString, 7> textos;
+    for (int i = 0; i < 5; ++i) textos[size_t(i)] = QString::number(k.numeros[size_t(4 - i)]);
+    textos[5] = QString::number(k.estrelas[1]);
+    textos[6] = QString::number(k.estrelas[0]);
+    escrever_chave(p, textos);
+    return linha_da_chave(k);
   }
   static std::vector<QString> linhas(const QString &nome) {
     std::vector<QString> v;
@@ -185,31 +208,22 @@ TEST_F(Probabilidades, RunStoppedEarly) {
 
 // The fixed key set to the key the run will draw first: a 5+2 at draw 1, its alert (No unticks
 // every alert box) and its five log lines; the tier's first hit and money.
+// The hit's lines are in the file as soon as it happens, before the run ends.
 TEST_F(Probabilidades, TopTierHitIsAlertedAndLogged) {
   auto &p = janela();
-  // The first key the run will draw, worked out on a copy of the generator.
-  plat::Aleatorio &gerador = plat::aleatorio();
-  plat::Aleatorio copia = gerador;
-  const std::uint64_t chamadas = chamadas_dois_digitos();
-  plat::definir_aleatorio(&copia);
-  ChaveSorteada k;
-  {
-    SorteioDoisDigitos s;
-    sortear_chave(s, k);
-  }
-  plat::definir_aleatorio(&gerador);
-  definir_chamadas_dois_digitos(chamadas);
-  const QString sorteada = linha_da_chave(k);
-  std::array<QString, 7> textos;
-  for (int i = 0; i < 5; ++i) textos[size_t(i)] = QString::number(k.numeros[size_t(4 - i)]);  // another order
-  textos[5] = QString::number(k.estrelas[1]);
-  textos[6] = QString::number(k.estrelas[0]);
-  escrever_chave(p, textos);
+  const QString sorteada = chave_do_primeiro_sorteio(p);
   p.alerta(1).set_value(1);
   p.alerta(13).set_value(1);
-  parar_na_cedencia(p, 1);
+  std::vector<QString> durante;
+  harness::ao_ceder([&p, &durante] {
+    if (p.Label1.caption() != "Parar") return;
+    durante = linhas(kNomeRegisto);
+    p.Label1.click();
+  });
   harness::responder({mb::RespNo, mb::RespOK});
   p.Label1.click();
+  ASSERT_EQ(durante.size(), 7u);
+  EXPECT_EQ(durante[4], QStringLiteral("5+2  -  Aposta nº 1"));
   ASSERT_EQ(harness::caixas().size(), 2u);
   const plat::Caixa &alerta = harness::caixas()[0];
   EXPECT_EQ(alerta.titulo, "-> Alerta de Prémio!");
@@ -229,6 +243,62 @@ TEST_F(Probabilidades, TopTierHitIsAlertedAndLogged) {
   EXPECT_EQ(log[4], QStringLiteral("5+2  -  Aposta nº 1"));
   EXPECT_EQ(log[5], "18-04-2015 10:00:00");
   EXPECT_EQ(log[6], "");
+}
+
+// A log write that fails mid-run is told once, at once, in the box of failed writes; the run
+// goes on, the log keeps its whole lines, and no editor is started on it.
+TEST_F(Probabilidades, FailedLogWriteIsToldOnceAndTheRunGoesOn) {
+  auto &p = janela();
+  chave_do_primeiro_sorteio(p);
+  size_t caixas_na_primeira_cedencia = 0;
+  auto conta = std::make_shared<int>(0);
+  harness::ao_ceder([&p, conta, &caixas_na_primeira_cedencia] {
+    if (++*conta == 1) caixas_na_primeira_cedencia = harness::caixas().size();
+    if (*conta == 3) p.Label1.click();
+  });
+  harness::responder({mb::RespOK, mb::RespOK});
+  {
+    harness::LimiteTamanhoFicheiros disco_cheio(60);  // the two opening lines fit, a hit does not
+    p.Label1.click();
+  }
+  EXPECT_EQ(caixas_na_primeira_cedencia, 1u);
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[0].titulo, QStringLiteral("Erro ao gravar probabilidades.log"));
+  EXPECT_EQ(harness::caixas()[0].estilo, mb::Critical);
+  EXPECT_TRUE(harness::caixas()[0].texto.endsWith(QStringLiteral("a simulação continua sem registar os seguintes.")));
+  EXPECT_EQ(harness::caixas()[1].titulo, "-> a Simulação está terminada!");
+  EXPECT_EQ(p.Label44.caption(), "3");
+  EXPECT_EQ(p.contagem(1).caption(), "1");
+  EXPECT_EQ(linhas(kNomeRegisto), (std::vector<QString>{QStringLiteral("Registo Automático dos 5+0 ; 5+1 e 5+2"), ""}));
+  EXPECT_TRUE(harness::lancador().iniciados().empty());
+  EXPECT_FALSE(probabilidades::registo_em_uso());
+}
+
+// During a run the money of a tier changes only at its hits: until then it reads "0". The end
+// of the run repaints every cell.
+TEST_F(Probabilidades, PrizeCellsChangeOnlyAtAHitOfTheirTier) {
+  auto &p = janela();
+  escrever_chave(p, {"01", "12", "23", "34", "45", "02", "09"});
+  std::vector<QString> erradas;
+  int vistas_a_zero = 0, vistas_com_premio = 0;
+  auto conta = std::make_shared<int>(0);
+  harness::ao_ceder([&, conta] {
+    for (int t = 1; t <= 13; ++t) {
+      const double h = p.contagem(t).caption().toDouble();
+      const QString esperado =
+          h == 0 ? QStringLiteral("0") : plat::formatar(h * premios_referencia[size_t(t - 1)], "##,##0.00€");
+      (h == 0 ? vistas_a_zero : vistas_com_premio) += 1;
+      if (p.premio(t).caption() != esperado)
+        erradas.push_back(QString::number(*conta) + ": " + QString::number(t) + " " + p.premio(t).caption());
+    }
+    if (++*conta == 60) p.Label1.click();
+  });
+  harness::responder(mb::RespOK);
+  p.Label1.click();
+  EXPECT_EQ(erradas, std::vector<QString>{});
+  EXPECT_GT(vistas_a_zero, 0);
+  EXPECT_GT(vistas_com_premio, 0);
+  EXPECT_EQ(p.premio(1).caption(), QStringLiteral("0,00€"));
 }
 
 // Two runs from the same generator, counter and clock give the same counts.

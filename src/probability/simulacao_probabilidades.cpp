@@ -1,11 +1,11 @@
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 #include <cmath>
 
 #include "common/chaves.h"
 #include "platform/formatos.h"
 
-namespace simulacao {
+namespace simulacao_probabilidades {
 
 namespace {
 
@@ -45,10 +45,8 @@ QString linha_da_chave(const ChaveSorteada &k) {
 
 double chaves_do_escalao(int t) {
   if (t < 1 || t > 13) return 0.0;
-  for (int n = 0; n <= 5; ++n)
-    for (int e = 0; e <= 2; ++e)
-      if (escalao(n, e) == t) return c(5, n) * c(45, 5 - n) * c(2, e) * c(9, 2 - e);
-  return 0.0;
+  const Acertos a = padrao_escalao(t);
+  return c(5, a.n) * c(45, 5 - a.n) * c(2, a.e) * c(9, 2 - a.e);
 }
 
 double probabilidade_escalao(int t) { return chaves_do_escalao(t) / (c(50, 5) * c(11, 2)); }
@@ -257,4 +255,4 @@ QString texto_registo_ocupado(bool fim_da_corrida) {
   return t;
 }
 
-}  // namespace simulacao
+}  // namespace simulacao_probabilidades

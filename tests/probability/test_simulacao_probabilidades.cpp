@@ -7,12 +7,12 @@
 
 #include "common/aleatorio_texto.h"
 #include "common/premios.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 #include "support/harness.h"
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 
-TEST(Simulacao, OddsCaptionsOfTheThirteenTiers) {
+TEST(SimulacaoProbabilidades, OddsCaptionsOfTheThirteenTiers) {
   const char *esperado[] = {"1 em 116.531.800", "1 em 6.473.989", "1 em 3.236.994", "1 em 517.919", "1 em 28.773",
                             "1 em 14.387",      "1 em 11.771",    "1 em 821",       "1 em 654",     "1 em 327",
                             "1 em 156",         "1 em 46",        "1 em 23"};
@@ -24,7 +24,7 @@ TEST(Simulacao, OddsCaptionsOfTheThirteenTiers) {
   EXPECT_NEAR(soma, 0.07815, 0.00001);  // about one key in 13 wins something
 }
 
-TEST(Simulacao, TierTableAgreesWithThePrizeTiers) {
+TEST(SimulacaoProbabilidades, TierTableAgreesWithThePrizeTiers) {
   for (int n = 0; n <= 5; ++n)
     for (int e = 0; e <= 2; ++e) {
       EXPECT_EQ(escalao(n, e), escalao_premio({n, e})) << n << "+" << e;
@@ -35,7 +35,7 @@ TEST(Simulacao, TierTableAgreesWithThePrizeTiers) {
 // Values 0 and 50 both give 50, 1 and 99 give 49; a repeated number is drawn again; stars
 // outside 1..11 (0, 12, 99) and a second star equal to the first are drawn again; the key
 // keeps the order of drawing.
-TEST(Simulacao, KeyFromScriptedValues) {
+TEST(SimulacaoProbabilidades, KeyFromScriptedValues) {
   std::deque<int> v = {13, 54, 28, 1, 99, 40, 0, 50, 0, 12, 99, 11, 11, 3};
   ChaveSorteada k;
   sortear_chave(
@@ -58,7 +58,7 @@ TEST(Simulacao, KeyFromScriptedValues) {
   EXPECT_EQ(numero_de_valor(99), 49);
 }
 
-TEST(Simulacao, FixedKeyChecksAndTheirOrder) {
+TEST(SimulacaoProbabilidades, FixedKeyChecksAndTheirOrder) {
   const QString numero = QStringLiteral("Há um número menor que 1 ou maior que 50!");
   const QString estrela = QStringLiteral("Há uma estrela menor que 1 ou maior que 11!");
   const QString repetidos = QStringLiteral("Há números repetidos!");
@@ -93,7 +93,7 @@ TEST(Simulacao, FixedKeyChecksAndTheirOrder) {
   }
 }
 
-TEST(Simulacao, LogLinesYearsAndLightLines) {
+TEST(SimulacaoProbabilidades, LogLinesYearsAndLightLines) {
   EXPECT_EQ(abertura_registo(), (std::vector<QString>{"Registo Automático dos 5+0 ; 5+1 e 5+2", ""}));
   EXPECT_EQ(linhas_acerto(2, 2345678, "01-02-03-04-05 + 01+02", "05-04-03-02-01 + 02+07",
                           QDateTime(QDate(2015, 4, 18), QTime(10, 0, 0))),
@@ -128,7 +128,7 @@ TEST(Simulacao, LogLinesYearsAndLightLines) {
 // A long seeded run: the tier frequencies agree with the exact odds. Pearson's chi-square over
 // the 13 tiers and the five losing patterns (the five top tiers pooled, their expected count
 // being small) stays under the 0,1% critical value for its 13 degrees of freedom.
-TEST(Simulacao, TierFrequenciesOfALongSeededRunMatchTheOdds) {
+TEST(SimulacaoProbabilidades, TierFrequenciesOfALongSeededRunMatchTheOdds) {
   constexpr int kSorteios = 150000;
   SorteioDoisDigitos sorteio;
   const ChaveSorteada fixa = chave_de({7, 14, 21, 35, 49}, {2, 9});

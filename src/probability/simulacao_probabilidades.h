@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "common/aleatorio_texto.h"
+#include "common/premios.h"
 
-namespace simulacao {
+namespace simulacao_probabilidades {
 
 // ---------------------------------------------------------------- the random key
 
@@ -61,15 +62,14 @@ inline int estrelas_comuns(const ChaveSorteada &a, const ChaveSorteada &b) {
   return std::popcount(a.bits_estrelas & b.bits_estrelas);
 }
 
-// Tier 1..13 of numbers hit n (0..5) and stars hit e (0..2), 0 for a pattern that wins nothing.
-inline constexpr std::array<std::array<std::uint8_t, 3>, 6> kEscalao = {{
-    {0, 0, 0},    // 0+0 0+1 0+2
-    {0, 0, 11},   // 1+2
-    {13, 12, 8},  // 2+0 2+1 2+2
-    {10, 9, 7},   // 3+0 3+1 3+2
-    {6, 5, 4},    // 4+0 4+1 4+2
-    {3, 2, 1},    // 5+0 5+1 5+2
-}};
+// Tier 1..13 of numbers hit n (0..5) and stars hit e (0..2), 0 for a pattern that wins nothing:
+// the one table of tiers laid out for a lookup by the two counts.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 6> kEscalao = [] {
+  std::array<std::array<std::uint8_t, 3>, 6> t{};
+  for (size_t k = 0; k < escaloes_premio.size(); ++k)
+    t[size_t(escaloes_premio[k].n)][size_t(escaloes_premio[k].e)] = static_cast<std::uint8_t>(k + 1);
+  return t;
+}();
 inline int escalao(int n, int e) { return kEscalao[size_t(n)][size_t(e)]; }
 
 // The key from its numbers and stars in the order given (for the fixed key).
@@ -190,4 +190,4 @@ inline const QString kTituloRegistoOcupado = QStringLiteral("-> O relatório nã
 
 inline const QString kNomeRegisto = QStringLiteral("probabilidades.log");
 
-}  // namespace simulacao
+}  // namespace simulacao_probabilidades
