@@ -38,8 +38,8 @@ class sistemas : public plat::Form {
   gerador::Condicoes condicoes() const;  // ticks and ranges, prepared
   int valor_combo(int k) const;          // the value chosen in Combo<k>, k = 1..14
   bool em_execucao() const { return a_correr_; }
-  // During a run the keyboard reaches no control (the stop is a click).
-  bool ocupada() const override { return a_correr_ || plat::Form::ocupada(); }
+  // During a run the inputs are locked and the keyboard reaches what the mouse reaches: Space or
+  // Enter on "Interromper!" asks the run to stop, as a click does.
 
   // Handlers.
   void List1_Click();

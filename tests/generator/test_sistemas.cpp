@@ -621,3 +621,37 @@ TEST(Sistemas, ASecondStartDuringARunChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a mouse: Space on "Começar!" starts a run, and Space again, with the focus still on
+// the control that now reads "Interromper!", stops it; the inputs stay locked meanwhile.
+TEST(Sistemas, TheKeyboardStartsAndStopsARun) {
+  com_editor();
+  auto &s = janela();
+  aceitar_tudo(s);
+  s.Text8.set_text("30000");
+  s.show_form();
+  QWidget *comecar = s.Label7.widget();
+  ASSERT_NE(comecar, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+  s.Label7.set_focus();
+  ASSERT_EQ(QApplication::focusWidget(), comecar);
+  int passes = 0;
+  bool bloqueado = false;
+  harness::ao_ceder([&] {
+    if (++passes != 10) return;
+    bloqueado = !s.Text8.enabled() && s.Label7.caption() == "Interromper!";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  });
+  harness::responder({mb::RespNo, mb::RespOK});
+  QTest::keyClick(comecar, Qt::Key_Space);
+  EXPECT_TRUE(bloqueado);
+  EXPECT_EQ(passes, 10) << "the run stopped at the key";
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(harness::caixas()[1].titulo, "-> o sistema foi interrompido!");
+  EXPECT_EQ(s.Label7.caption(), QString::fromUtf8("Começar!"));
+  EXPECT_TRUE(s.Text8.enabled());
+}
+
+}  // namespace
