@@ -1,6 +1,5 @@
 #include "key_filter/Filtros.h"
 
-#include <QIcon>
 #include <climits>
 
 #include "common/chaves.h"
@@ -93,7 +92,7 @@ Filtros::Filtros() : plat::Form("Filtros") {
   definir_tamanho(13245, 9660);
   set_border_style(1);
   set_caption(QStringLiteral("Lumevanta 5+2 -> Módulo Filtragem de Chaves"));
-  setWindowIcon(QIcon(QStringLiteral(":/img/icone.png")));
+  set_icone(QStringLiteral(":/img/icone.png"));
 
   // The file choice and the key list with its count line.
   Combo1.mover(120, 120, 3480, 315);
