@@ -10,9 +10,16 @@ raiz="$(cd "$(dirname "$0")" && pwd)"
 cd "$raiz"
 cmake --preset test >/dev/null
 cmake --build build-test
-cmake --preset release >/dev/null
+# The release program and the benchmarks compile src/ alike: with ccache the second build takes
+# the first one's objects.
+lancador=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$raiz" CCACHE_NOHASHDIR=1
+  lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset release "${lancador[@]}" >/dev/null
 cmake --build build
-cmake --preset bench >/dev/null
+cmake --preset bench "${lancador[@]}" >/dev/null
 cmake --build build-bench
 "$raiz/tools/fuzz.sh" 20
 export QT_QPA_PLATFORM=offscreen
