@@ -1,11 +1,11 @@
-// Opens the start window.
+// Creates the application and opens the start window.
 #include "platform/ficheiros.h"
-#include "platform/forms.h"
+#include "platform/programa.h"
 #include "start/lumevanta_inicio.h"
 
 int main(int argc, char **argv) {
   // The folder is taken as an absolute path now, so that it is still known if it is removed later.
   plat::pasta_atual();
-  return plat::correr_programa(argc, argv, QStringLiteral("Lumevanta 5+2"), QStringLiteral(":/img/icone.png"),
-                               [] { lumevanta_inicio::get().show_form(); });
+  return plat::executar_programa(argc, argv, QStringLiteral("Lumevanta 5+2"), QStringLiteral(":/img/icone.png"),
+                                 [] { lumevanta_inicio::get().show_form(); });
 }

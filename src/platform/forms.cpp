@@ -57,15 +57,6 @@ void reativar_topo() {
 }
 }  // namespace
 
-int correr_programa(int &argc, char **argv, const QString &nome, const QString &icone,
-                    const std::function<void()> &abrir) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(nome);
-  QApplication::setWindowIcon(QIcon(icone));
-  abrir();
-  return app.exec();
-}
-
 // The windows were drawn in Tahoma, Georgia and Courier New. Debian's fonts-wine ships a
 // Tahoma outside the fontconfig folders, and Georgia falls back to a serif of the same
 // width class; Courier New is matched by fontconfig to its metric twin. Only the regular

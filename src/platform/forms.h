@@ -133,11 +133,6 @@ class Form : public QWidget {
   std::function<void()> limpar_slot_;
 };
 
-// Runs the program: creates the application under `nome` with the icon `icone` (a resource
-// path), calls `abrir` to show the first window and returns when the program ends.
-int correr_programa(int &argc, char **argv, const QString &nome, const QString &icone,
-                    const std::function<void()> &abrir);
-
 // Makes the fonts the windows were drawn in available (done once, by the first window).
 void preparar_fontes();
 

@@ -9,6 +9,7 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "history_filters/filtro_avancado.h"
+#include "history_filters/ligacao.h"
 #include "history_filters/repeticoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"

@@ -7,12 +7,15 @@
 #include <array>
 
 #include "common/grelha.h"
-#include "history_filters/ligacao.h"
 #include "platform/controlos.h"
 #include "platform/forms.h"
 
 // Scratch slots of the marks search: five numbers then two stars, "cinza" when unlit.
 inline std::array<QString, 7> aposta_atual;
+
+// What ligacao_filtros() hands the history filters (history_filters/ligacao.h, included by
+// its callers: the start window opens this window without seeing the filters).
+struct LigacaoEstatisticas;
 
 class EMform1 : public plat::Form {
  public:

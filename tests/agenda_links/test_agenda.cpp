@@ -74,7 +74,7 @@ TEST(LinhaAlerta, SelectionAfterDeleting) {
 }
 
 TEST(LinhaAlerta, DateLists) {
-  EXPECT_EQ(agenda::anos().size(), 17);
+  ASSERT_EQ(agenda::anos().size(), 17);
   EXPECT_EQ(agenda::anos().front(), "2014");
   EXPECT_EQ(agenda::anos().back(), "2030");
   EXPECT_EQ(agenda::meses().back(), "12");

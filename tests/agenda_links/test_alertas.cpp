@@ -29,9 +29,9 @@ Alertas &abrir() {
 }
 
 void escolher_data(Alertas &a, const QString &ano, const QString &mes, const QString &dia) {
-  a.Combo1.set_list_index(agenda::anos().indexOf(ano));
-  a.Combo2.set_list_index(agenda::meses().indexOf(mes));
-  a.Combo3.set_list_index(agenda::dias().indexOf(dia));
+  a.Combo1.set_list_index(int(agenda::anos().indexOf(ano)));
+  a.Combo2.set_list_index(int(agenda::meses().indexOf(mes)));
+  a.Combo3.set_list_index(int(agenda::dias().indexOf(dia)));
 }
 
 void adicionar(Alertas &a, const QString &ano, const QString &mes, const QString &dia, const QString &texto) {
@@ -131,7 +131,7 @@ TEST(Alertas, LimitOf32000Reminders) {
   Alertas &a = abrir();
   ASSERT_EQ(a.List1.list_count(), agenda::limite_alertas - 1);
   adicionar(a, "2015", "05", "01", "mais um");
-  EXPECT_EQ(a.List1.list_count(), agenda::limite_alertas);
+  ASSERT_EQ(a.List1.list_count(), agenda::limite_alertas);
   EXPECT_EQ(a.List1.item(0), "2015-05-01 - Mais um");
   harness::responder(RespOK);
   adicionar(a, "2015", "05", "02", "um a mais");

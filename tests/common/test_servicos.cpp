@@ -44,7 +44,7 @@ TEST(Editor, TriesTheThreeEditorsInOrder) {
       EXPECT_EQ(ch.caminho, "/pasta com espaços/premios.log");
     }
     EXPECT_EQ(tentados, c.tentados);
-    EXPECT_EQ(harness::caixas().size() - caixas, c.caixa ? 1u : 0u);
+    ASSERT_EQ(harness::caixas().size() - caixas, c.caixa ? 1u : 0u);
   }
   EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??");
   EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
@@ -64,7 +64,7 @@ TEST(ReadIntoList, HeadersCountAndTheLimitStopsTheReading) {
   harness::escrever_ficheiro("grande.txt", b);
   harness::responder(plat::mb::RespOK);
   EXPECT_TRUE(ler_linhas_ficheiro(j.List1, "grande.txt", {"", "cabeçalho"}, false, "segunda"));
-  EXPECT_EQ(j.List1.list_count(), 32767);
+  ASSERT_EQ(j.List1.list_count(), 32767);
   EXPECT_EQ(j.List1.item(1), "cabeçalho");
   ASSERT_EQ(harness::caixas().size(), 1u);
   EXPECT_EQ(harness::caixas()[0].texto, "Atingido o limite das 32767 linhas na ListBox !\rsegunda");

@@ -572,7 +572,7 @@ TEST(KeyFile, OpeningAndClosingLines) {
   const QDateTime t(QDate(2015, 4, 18), QTime(10, 0, 5));
   EXPECT_EQ(linha_inicio_ficheiro("sistema-00001", t), " -> sistema-00001.txt iniciado em 18-04-2015 10:00:05");
   const auto a = linhas_abertura("sistema-00001", t, {"r1", "r2"});
-  EXPECT_EQ(a.size(), 5u);
+  ASSERT_EQ(a.size(), 5u);
   EXPECT_EQ(a[1], "");
   EXPECT_EQ(a.back(), "");
   const auto f = linhas_fecho(10, 3, 7, "/p/sistema-00001.txt", false);

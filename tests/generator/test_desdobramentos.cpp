@@ -102,13 +102,13 @@ TEST(Desdobramentos, DoorsAndLinks) {
   // "Probabilidades" and its box open the probability window.
   d.Label8.click();
   d.Picture2.click();
-  EXPECT_EQ(harness::janelas_abertas().size(), 10u);
+  ASSERT_EQ(harness::janelas_abertas().size(), 10u);
   EXPECT_EQ(harness::janelas_abertas()[9], "probabilidades");
 
   // "Simular Sorteios" and its box open the draw simulator.
   d.Label10.click();
   d.Picture1.click();
-  EXPECT_EQ(harness::janelas_abertas().size(), 12u);
+  ASSERT_EQ(harness::janelas_abertas().size(), 12u);
   EXPECT_EQ(harness::janelas_abertas()[11], "simular_sorteios");
 
   // The placeholders open nothing.

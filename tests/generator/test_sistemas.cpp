@@ -345,7 +345,7 @@ TEST(Sistemas, ImpossibleConditionsRunUntilStoppedAndTheFileHasNoKeys) {
   EXPECT_EQ(s.Label10.caption(), "500");
   EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> a soma da chave é  "));
   const auto linhas = linhas_do_ficheiro("sistema-00001.txt");
-  EXPECT_EQ(linhas.size(), 31u);
+  ASSERT_EQ(linhas.size(), 31u);
   EXPECT_EQ(linhas[11], "Soma dos números entre 200 e 100");
   EXPECT_EQ(linhas[21], "chaves geradas: 500  chaves apuradas: 0  chaves rejeitadas: 500");
 }

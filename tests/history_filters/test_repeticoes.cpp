@@ -46,10 +46,10 @@ TEST_F(Repeticoes, OpeningCountsTheEighteenClassesOfTheHistory) {
               "517 em 790 chaves (65,44%) repetem pelo menos um número ou estrela do sorteio anterior!");
     // The lower list: every classed draw, the newest selected; the upper list: the draw it
     // was compared with.
-    EXPECT_EQ(r.List1.list_count(), 789);
+    ASSERT_EQ(r.List1.list_count(), 789);
     EXPECT_EQ(r.List1.list_index(), 788);
     EXPECT_EQ(r.List1.item(788), ultima + " 2-0");
-    EXPECT_EQ(r.List2.list_count(), 790);
+    ASSERT_EQ(r.List2.list_count(), 790);
     EXPECT_EQ(r.List2.item(0), historico()[0]);  // the first draw, never classed
     EXPECT_EQ(r.List2.list_index(), 788);
     EXPECT_EQ(r.List2.item(788), penultima + " 0-0");
@@ -79,7 +79,7 @@ TEST_F(Repeticoes, ClassListsAndThePreviousDraw) {
     }
     // A larger class: its draws in history order, the first selected.
     r.Label31.click();  // 2-0
-    EXPECT_EQ(r.List1.list_count(), 31);
+    ASSERT_EQ(r.List1.list_count(), 31);
     for (const QString &l : r.List1.itens()) EXPECT_TRUE(l.endsWith(" 2-0"));
     EXPECT_EQ(r.List2.list_index(), numero_do_sorteio(r.List1.item(0)) - 2);
     // Picking a draw shows the one before it.

@@ -137,7 +137,7 @@ TEST(Filtros, OpeningChoosesTheDrawsFileInAnyCase) {
   harness::escrever_ficheiro("chaves.txt", kCinco);
   auto &j = abrir();
   EXPECT_EQ(j.caption(), "Lumevanta 5+2 -> Módulo Filtragem de Chaves");
-  EXPECT_EQ(j.List2.list_count(), 47);
+  ASSERT_EQ(j.List2.list_count(), 47);
   EXPECT_EQ(j.List2.item(37), "Pares e ímpares 3-2");
   EXPECT_EQ(j.Combo2.list_count(), 11);
   EXPECT_EQ(j.Combo2.text(), "Soma");
@@ -325,7 +325,7 @@ TEST(Filtros, ConditionRunsKeepAndExclude) {
       espera_livre(j);
     }
   // Every run asked first; the last was an exclusion.
-  EXPECT_EQ(harness::caixas().size(), 14u);
+  ASSERT_EQ(harness::caixas().size(), 14u);
   EXPECT_EQ(harness::caixas().back().texto,
             QStringLiteral("-> A Bola 5 - Bola 4 NÃO deve ser um valor entre 10 e 10...\r"
                            "Quer começar a filtragem com estes valores?"));
@@ -380,7 +380,7 @@ TEST(Filtros, ConditionRefusalsAndCancel) {
     EXPECT_EQ(chaves(j), kChavesCinco);
     espera_livre(j);
   }
-  EXPECT_EQ(harness::caixas().size(), 10u);
+  ASSERT_EQ(harness::caixas().size(), 10u);
   EXPECT_TRUE(harness::caixas()[4].texto.endsWith("-> Soma entre 15 e 9000000000"));
   // The pair of the sum keeps what was read, refused or not.
   EXPECT_EQ(limites_condicoes.soma.minimo, 15.0);

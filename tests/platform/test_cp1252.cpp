@@ -16,7 +16,8 @@ TEST(Cp1252, KnownCharacters) {
   EXPECT_EQ(bytes, QByteArray("\x80\xE7~\xE3\xF5\xC1\xC9"));
   EXPECT_EQ(plat::de_cp1252(bytes), texto);
   EXPECT_EQ(plat::de_cp1252(QByteArray("\x93x\x94\x96\x85")), QStringLiteral("“x”–…"));
-  for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) EXPECT_EQ(plat::cp1252_para_unicode(b), char16_t(b));
+  for (unsigned char b : std::initializer_list<unsigned char>{0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    EXPECT_EQ(plat::cp1252_para_unicode(b), char16_t(b));
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {

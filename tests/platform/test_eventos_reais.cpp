@@ -11,21 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+// Qt's window-system queue, where the platform leaves the user's input until the event loop
+// takes it (a private header of Qt Gui: Qt6::GuiPrivate).
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
 #include "support/harness.h"
-
-// Qt's window-system queue, where the platform leaves the user's input until the event loop
-// takes it. Its header is not among Qt's installed public ones; this is its exported entry.
-class QWindowSystemInterface {
- public:
-  class AsynchronousDelivery;
-  template <typename Delivery>
-  static bool handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global, Qt::MouseButtons state,
-                               Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
-                               Qt::MouseEventSource source);
-};
 
 namespace {
 

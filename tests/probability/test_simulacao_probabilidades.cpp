@@ -121,7 +121,7 @@ TEST(SimulacaoProbabilidades, LogLinesYearsAndLightLines) {
   EXPECT_EQ(fim[12], QString(64, QLatin1Char('_')));
   EXPECT_TRUE(texto_uau(4, 1, "a", "b", "r", "1,00€", 1, 2).endsWith("custaria 2,00€\r\r"));
   const QStringList ajuda = texto_ajuda().split(QChar('\r'));
-  EXPECT_EQ(ajuda.size(), 17);  // eight texts, two breaks between them, four after the fourth
+  ASSERT_EQ(ajuda.size(), 17);  // eight texts, two breaks between them, four after the fourth
   EXPECT_TRUE(ajuda[8].isEmpty() && ajuda[9].isEmpty() && ajuda[10].startsWith("2º A 'Chave fixa'"));
 }
 

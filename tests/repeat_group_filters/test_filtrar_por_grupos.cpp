@@ -48,7 +48,7 @@ TEST_F(FiltrarPorGrupos, OpensOnChavesTxtReadFromTheTimerWithTheControlsLocked) 
   EXPECT_EQ(j.List1.list_count(), 3);
   EXPECT_EQ(j.List1.list_index(), 0);
   EXPECT_EQ(lista(j.List8), (QStringList{"16-29-32-36-41 + 07+09", "01 02 03 04 05 + 00 00"}));
-  EXPECT_EQ(j.List2.list_count(), 50);
+  ASSERT_EQ(j.List2.list_count(), 50);
   EXPECT_EQ(j.List2.item(0), "01");
   EXPECT_EQ(j.List2.item(49), "50");
   for (plat::ComboBox *c : j.combos) {

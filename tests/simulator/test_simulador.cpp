@@ -76,10 +76,10 @@ TEST(SimuladorPuro, RandomBetsAndKeysAreValid) {
     EXPECT_EQ(acertos(a, a), (Acertos{5, 2}));
     EXPECT_EQ(acertos(a, ler_chave_jogo(texto_chave_jogo(a))), (Acertos{5, 2}));
   }
-  EXPECT_EQ(numeros.size(), 50u);
+  ASSERT_EQ(numeros.size(), 50u);
   EXPECT_EQ(*numeros.begin(), 1);
   EXPECT_EQ(*numeros.rbegin(), 50);
-  EXPECT_EQ(estrelas.size(), 11u);
+  ASSERT_EQ(estrelas.size(), 11u);
   EXPECT_EQ(*estrelas.rbegin(), 11);
   for (int i = 0; i < 1000; ++i) {
     const QString k = criar_chave_aleatoria(g);

@@ -53,7 +53,7 @@ class Simulador : public ::testing::Test {
 TEST_F(Simulador, LoadRewritesTheHistoryFillsBothListsAndShowsTheStartingGrid) {
   harness::escrever_ficheiro("a.txt", "x\r\n");
   auto &j = janela();
-  EXPECT_EQ(linhas_ficheiro("chaves.txt").size(), 795);
+  ASSERT_EQ(linhas_ficheiro("chaves.txt").size(), 795);
   EXPECT_EQ(linhas_ficheiro("chaves.txt").first(), historico().front());
   EXPECT_EQ(j.File1.file_name(), "a.txt");
   ASSERT_EQ(j.Combo1.list_count(), 11);
@@ -125,7 +125,7 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   long long soma = 0;
   for (int i : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27}) {
     const QString l = r[i];
-    const int de = l.indexOf(": ") + 2;
+    const qsizetype de = l.indexOf(": ") + 2;
     soma += l.mid(de, l.indexOf(' ', de) - de).remove('.').toLongLong();
   }
   EXPECT_EQ(soma, 10000);
@@ -320,7 +320,7 @@ TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
       aposta_atual.numero1 + aposta_atual.numero2 + aposta_atual.numero3 + aposta_atual.numero4 + aposta_atual.numero5;
   std::set<int> n;
   for (int i = 0; i < 5; ++i) n.insert(aposta.mid(2 * i, 2).toInt());
-  EXPECT_EQ(n.size(), 5u);
+  ASSERT_EQ(n.size(), 5u);
   EXPECT_GE(*n.begin(), 1);
   EXPECT_LE(*n.rbegin(), 50);
   EXPECT_NE(aposta_atual.estrela1, aposta_atual.estrela2);

@@ -224,7 +224,7 @@ TEST(Agenda, ADueReminderIsWarnedOnceAndBlocksTheClose) {
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Alertas"});
   // Later activations do not warn again.
   j.Label8.click();
-  EXPECT_EQ(harness::caixas().size(), 1u);
+  ASSERT_EQ(harness::caixas().size(), 1u);
   // Every close is refused while the reminder stays due.
   for (int i = 0; i < 2; ++i) {
     harness::responder(RespOK);

@@ -93,7 +93,7 @@ TEST(Analise, CollectionLinesInOrder) {
                                      "04-05"}));
   v.clear();
   linhas_colecao(TipoColecao::Ternos, n, v);
-  EXPECT_EQ(v.size(), 10u);
+  ASSERT_EQ(v.size(), 10u);
   EXPECT_EQ(v[2], "01-02-05");
   EXPECT_EQ(v[3], "01-03-04");
   EXPECT_EQ(v[9], "03-04-05");

@@ -203,7 +203,7 @@ TEST_F(Estatisticas, MarksSearchCounts) {
     for (int m : c.marcas) f.marca_Click(m);
     harness::responder(plat::mb::RespOK);
     f.Label89.click();
-    EXPECT_EQ(f.List1.list_count(), c.linhas);
+    ASSERT_EQ(f.List1.list_count(), c.linhas);
     EXPECT_EQ(f.List1.list_index(), c.linhas - 1);
     EXPECT_EQ(f.List1.item(c.linhas - 1), ultima);
     EXPECT_EQ(harness::caixas().back().texto,
@@ -291,7 +291,7 @@ TEST_F(Estatisticas, NumbersInCommon) {
     f.escolha_comuns_Click(c.k);
     harness::responder(plat::mb::RespOK);
     f.Label97.click();
-    EXPECT_EQ(f.List1.list_count(), c.linhas) << c.k;
+    ASSERT_EQ(f.List1.list_count(), c.linhas) << c.k;
     EXPECT_EQ(harness::caixas().back().titulo,
               "Há " + QString::number(c.linhas) + " chaves que cumprem a condição pretendida!");
   }
@@ -475,7 +475,7 @@ TEST_F(Estatisticas, JointFrequencies) {
       auto &s = SaidasConjuntas::get();
       visto = true;
       EXPECT_EQ(s.List1.list_count(), c.linhas);
-      EXPECT_EQ(s.List2.list_count(), c.linhas);
+      ASSERT_EQ(s.List2.list_count(), c.linhas);
       EXPECT_EQ(s.List2.list_index(), c.linhas - 1);
       EXPECT_EQ(s.List1.list_index(), 0);
       const QString topo = s.List2.item(c.linhas - 1);
@@ -507,7 +507,7 @@ TEST_F(Estatisticas, JointFrequenciesOverNarrowedAndEmptyLists) {
   harness::ao_abrir("SaidasConjuntas", [&](plat::Form &) {
     auto &s = SaidasConjuntas::get();
     EXPECT_EQ(s.Label1.caption(), "Estatística - Frequência de Saídas - Pares de Números");
-    EXPECT_EQ(s.List1.list_count(), 20);
+    ASSERT_EQ(s.List1.list_count(), 20);
     EXPECT_EQ(s.List1.item(0), "02-24 - Estes 2 números sairam 001 vezes");
     EXPECT_EQ(s.Label2.caption(),
               "Análise a 2 sorteios (de um total de 790). Foram verificadas 20 combinações de resultados.");

@@ -1,23 +1,12 @@
 #include "support/harness.h"
 
-#include "common/partilhados.h"
-#include "platform/cp1252.h"
-
 #include "platform/ambiente.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <csignal>
-#include <cstdio>
 #include <deque>
 #include <map>
-#include <memory>
 
 namespace harness {
 
@@ -30,11 +19,6 @@ struct Estado {
   std::function<void()> ao_ceder;
   std::function<void(const plat::Caixa &)> ao_mostrar_caixa;
   bool terminou = false;
-  std::unique_ptr<QTemporaryDir> pasta;
-  QString pasta_original;
-  plat::RelogioFixo relogio;
-  plat::LancadorGravador lancador;
-  plat::Aleatorio aleatorio{20150417};
 };
 Estado *g = nullptr;
 
@@ -52,13 +36,6 @@ int resposta_segura(int estilo) {
     case plat::mb::YesNo: return plat::mb::RespNo;
     default: return plat::mb::RespOK;
   }
-}
-
-// No test may hang CI: a test that runs past a minute is stopped with a message.
-void vigia(int) {
-  const char m[] = "\n*** test watchdog: the test ran for more than 60 s ***\n";
-  (void)!write(2, m, sizeof m - 1);
-  std::_Exit(3);
 }
 
 // The desktop as the tests see it: answers from the queue, scripts in place of the wait of
@@ -113,29 +90,17 @@ AmbienteTeste g_ambiente;
 
 class Ouvinte : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo &) override {
-    std::signal(SIGALRM, vigia);
-    alarm(60);
+    iniciar_nucleo();
     g = new Estado;
-    g->pasta_original = QDir::currentPath();
-    g->pasta = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(g->pasta->path());
-    plat::definir_relogio(&g->relogio);
-    plat::definir_aleatorio(&g->aleatorio);
-    plat::definir_lancador(&g->lancador);
-    repor_valores_partilhados();
     g_modos = Modos{};
     plat::definir_ambiente(&g_ambiente);
   }
   void OnTestEnd(const ::testing::TestInfo &) override {
-    alarm(0);
     plat::descarregar_todos();
-    QDir::setCurrent(g->pasta_original);
-    plat::definir_relogio(nullptr);
-    plat::definir_aleatorio(nullptr);
-    plat::definir_lancador(nullptr);
     g_modos = Modos{};
     delete g;
     g = nullptr;
+    terminar_nucleo();
   }
 };
 }  // namespace
@@ -177,53 +142,12 @@ QString retrato(const plat::Form &f) {
   for (const plat::Timer *t : f.timers()) o << t->nome() << ' ' << t->enabled() << ',' << t->interval() << '\n';
   return r;
 }
-plat::RelogioFixo &relogio() { return g->relogio; }
-plat::LancadorGravador &lancador() { return g->lancador; }
 bool terminou() { return g->terminou; }
-QString pasta() { return g->pasta->path(); }
-
-void escrever_ficheiro(const QString &nome, const QByteArray &bytes) {
-  QFile f(QDir(pasta()).filePath(nome));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-QByteArray ler_ficheiro(const QString &nome) {
-  QFile f(QDir(pasta()).filePath(nome));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void criar_ficheiros_vazios(int n) {
-  const QByteArray raiz = QFile::encodeName(pasta());
-  for (int i = 0; i < n; ++i) {
-    const QByteArray nome = raiz + "/a" + QByteArray::number(i) + ".txt";
-    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-  }
-}
-
-void escrever_linhas(const QString &nome, const QStringList &linhas) {
-  escrever_ficheiro(nome, plat::para_cp1252(linhas.join("\r\n") + "\r\n"));
-}
-
-QStringList ler_linhas(const QString &nome) {
-  QStringList l = plat::de_cp1252(ler_ficheiro(nome)).split("\r\n");
-  if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
-  return l;
-}
 
 }  // namespace harness
 
-// The offscreen platform says, for every window shown, that it cannot raise it.
-void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &m) {
-  if (tipo == QtWarningMsg && m.startsWith(QStringLiteral("This plugin does not support"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, m)));
-}
-
 int main(int argc, char **argv) {
-  qInstallMessageHandler(mensagens_qt);
+  harness::instalar_mensagens_qt();
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);

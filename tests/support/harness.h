@@ -1,24 +1,17 @@
 #pragma once
-// What every test gets: a QApplication on the offscreen platform, its own temporary
-// current folder, scripted message boxes and modal windows, recorded launches, a
-// fixed clock and a seeded random generator.
+// What every window test gets: a QApplication on the offscreen platform, scripted message
+// boxes and modal windows, and all that support/nucleo.h gives every test (its own
+// temporary current folder, recorded launches, a fixed clock, a seeded random generator).
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QStringList>
 #include <functional>
-#include <ostream>
 #include <vector>
 
-#include "platform/aleatorio.h"
 #include "platform/eventos.h"
 #include "platform/forms.h"
-#include "platform/lancador.h"
 #include "platform/mensagens.h"
-#include "platform/relogio.h"
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/nucleo.h"
 
 namespace harness {
 
@@ -56,24 +49,8 @@ void ceder_sempre(bool sim = true);
 // action changed nothing.
 QString retrato(const plat::Form &f);
 
-plat::RelogioFixo &relogio();
-plat::LancadorGravador &lancador();
-
 // True once the program asked to end (terminar_programa).
 bool terminou();
-
-// The folder the test runs in (its current folder).
-QString pasta();
-
-// Writes bytes to a file of the test's folder.
-void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
-QByteArray ler_ficheiro(const QString &nome);
-// Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
-void escrever_linhas(const QString &nome, const QStringList &linhas);
-// Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
-void criar_ficheiros_vazios(int n);
-// The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
-QStringList ler_linhas(const QString &nome);
 
 }  // namespace harness
 

@@ -45,7 +45,7 @@ class JanelaBrincar : public ::testing::Test {
 TEST_F(JanelaBrincar, LoadShowsZorvelOverEveryDrawWithTheLastDrawMarked) {
   auto &b = Brincar::get();
   EXPECT_EQ(b.Combo1.text(), "20 números + 2 estrelas - Zorvel");
-  EXPECT_EQ(b.List3.list_count(), 20);
+  ASSERT_EQ(b.List3.list_count(), 20);
   EXPECT_EQ(b.List3.item(0), "12");
   EXPECT_EQ(b.List3.item(19), "37");
   EXPECT_EQ(b.List4.itens(), (std::vector<QString>{"04", "07"}));

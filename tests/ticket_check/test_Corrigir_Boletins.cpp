@@ -192,7 +192,7 @@ TEST_F(CorrigirBoletins, AFullFileGetsItsFullReport) {
   j.Label3.click();
   EXPECT_EQ(harness::caixas().back().texto, "Atingido o limite das 32767 linhas na ListBox !");
   const QStringList r = linhas("premios.log");
-  EXPECT_EQ(r.size(), 4 + 32763 + 1 + 1 + 1 + 13 + 1 + 1 + 5);
+  ASSERT_EQ(r.size(), 4 + 32763 + 1 + 1 + 1 + 13 + 1 + 1 + 5);
   const int i = indice_de(r, "Apostas reconhecidas");
   EXPECT_EQ(r[i],
             "Apostas reconhecidas no ficheiro: 32763 -> Prémios encontrados: 32763 -> Percentagem de Prémios: 100,0 %");
@@ -269,7 +269,7 @@ TEST_F(CorrigirBoletins, RandomBetsFiles) {
     EXPECT_EQ(j.Text8.text(), c.caixa_depois);
     ASSERT_TRUE(existe(c.nome)) << c.nome;
     const QStringList r = linhas(c.nome);
-    EXPECT_EQ(r.size(), c.chaves + 8) << c.nome;
+    ASSERT_EQ(r.size(), c.chaves + 8) << c.nome;
     // The header shows the count as it stands in the box; the name carries the count in use.
     EXPECT_EQ(r[0], QString("Boletim original criado com %1 Apostas aleatórias.     Nome do ficheiro: %2")
                         .arg(c.caixa_depois)

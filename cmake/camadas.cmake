@@ -1,0 +1,125 @@
+# The layering of src/, as the build enforces it.
+#
+# Each target sees only the folders it declares: its include path is one folder of the build
+# tree, vistas/<target>/, holding links to its own source folder and to the folders of the
+# targets it links (platform, common and the modules whose windows it opens), so that
+# "common/x.h" resolves there and an undeclared "statistics/x.h" is a compile error. A step
+# of the build (verificar_includes.cmake) reads the includes of the target's files in both
+# forms against the same folders, which also stops what an include path cannot: a path that
+# climbs out ("../statistics/x.h"), and outside platform/, Qt Gui and Widgets headers.
+
+# Every folder of src/: the names an include may not reach undeclared.
+file(GLOB _pastas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
+set(LUMEVANTA_PASTAS "")
+foreach(_p IN LISTS _pastas)
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${_p})
+    list(APPEND LUMEVANTA_PASTAS ${_p})
+  endif()
+endforeach()
+
+# Qt's Gui and Widgets header folders, where a bare <QIcon> or <QWidget> is found.
+set(LUMEVANTA_QT_GUI "")
+foreach(_alvo Qt6::Gui Qt6::Widgets)
+  get_target_property(_dirs ${_alvo} INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(_d IN LISTS _dirs)
+    if(_d MATCHES "/Qt(Gui|Widgets)$")
+      list(APPEND LUMEVANTA_QT_GUI ${_d})
+    endif()
+  endforeach()
+endforeach()
+
+# The files of src/<pasta>: with SO, only those whose names (without extension) are listed;
+# with SEM, all but those.
+function(lumevanta_ficheiros saida pasta modo)
+  file(GLOB _todos CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.cpp
+       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.h
+       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.qrc)
+  set(_r "")
+  foreach(_f IN LISTS _todos)
+    get_filename_component(_n ${_f} NAME_WE)
+    if(_n IN_LIST ARGN)
+      set(_listado TRUE)
+    else()
+      set(_listado FALSE)
+    endif()
+    if((modo STREQUAL "SO" AND _listado) OR (modo STREQUAL "SEM" AND NOT _listado))
+      list(APPEND _r ${_f})
+    endif()
+  endforeach()
+  set(${saida} ${_r} PARENT_SCOPE)
+endfunction()
+
+# The include path of `alvo`: links to the folders it may include ("support" is
+# tests/support, the others folders of src/).
+function(lumevanta_vista alvo)
+  set(_vista ${CMAKE_BINARY_DIR}/vistas/${alvo})
+  file(REMOVE_RECURSE ${_vista})
+  file(MAKE_DIRECTORY ${_vista})
+  foreach(_p IN LISTS ARGN)
+    if(_p STREQUAL "support")
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/support ${_vista}/support SYMBOLIC)
+    else()
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${_p} ${_vista}/${_p} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${alvo} PRIVATE ${_vista})
+endfunction()
+
+# The step of the build that checks the includes of `alvo`'s FICHEIROS against PASTAS;
+# SEM_GUI forbids Qt Gui and Widgets headers. `alvo` is built only once its includes pass.
+function(lumevanta_verificar alvo)
+  cmake_parse_arguments(A "SEM_GUI" "" "FICHEIROS;PASTAS" ${ARGN})
+  set(_dir ${CMAKE_BINARY_DIR}/camadas)
+  string(JOIN "\n  " _ficheiros ${A_FICHEIROS})
+  # Written only when it changes, so that a new configure does not rerun every check.
+  file(CONFIGURE OUTPUT ${_dir}/${alvo}.cmake @ONLY CONTENT
+"set(ALVO ${alvo})
+set(RAIZ \"${CMAKE_SOURCE_DIR}\")
+set(PASTAS ${A_PASTAS})
+set(MODULOS ${LUMEVANTA_PASTAS})
+set(SEM_GUI ${A_SEM_GUI})
+set(QT_GUI \"${LUMEVANTA_QT_GUI}\")
+set(CARIMBO \"${_dir}/${alvo}.ok\")
+set(FICHEIROS
+  ${_ficheiros})
+")
+  add_custom_command(
+    OUTPUT ${_dir}/${alvo}.ok
+    COMMAND ${CMAKE_COMMAND} -DLISTA=${_dir}/${alvo}.cmake -P ${CMAKE_SOURCE_DIR}/cmake/verificar_includes.cmake
+    DEPENDS ${A_FICHEIROS} ${_dir}/${alvo}.cmake ${CMAKE_SOURCE_DIR}/cmake/verificar_includes.cmake
+    COMMENT "Checking the includes of ${alvo}"
+    VERBATIM)
+  add_custom_target(camadas_${alvo} DEPENDS ${_dir}/${alvo}.ok)
+  add_dependencies(${alvo} camadas_${alvo})
+endfunction()
+
+# A static library of src/<PASTA> (all its files, or FICHEIROS) that sees PASTA and VE,
+# links LIGA privately and PUBLICO publicly (the layer's own parts and Qt, whose headers
+# the layer's headers include). The folders it sees are kept on the target for its tests.
+function(lumevanta_biblioteca alvo)
+  cmake_parse_arguments(A "" "PASTA" "FICHEIROS;VE;LIGA;PUBLICO" ${ARGN})
+  if(NOT A_FICHEIROS)
+    lumevanta_ficheiros(A_FICHEIROS ${A_PASTA} SEM)
+  endif()
+  set(_ve ${A_PASTA} ${A_VE})
+  list(REMOVE_DUPLICATES _ve)
+  add_library(${alvo} STATIC ${A_FICHEIROS})
+  target_link_libraries(${alvo} PUBLIC ${A_PUBLICO} PRIVATE ${A_LIGA})
+  if(LUMEVANTA_STRICT)
+    target_compile_options(${alvo} PRIVATE ${LUMEVANTA_AVISOS_ESTRITOS})
+  endif()
+  lumevanta_vista(${alvo} ${_ve})
+  if(A_PASTA STREQUAL "platform")
+    lumevanta_verificar(${alvo} FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
+  else()
+    lumevanta_verificar(${alvo} SEM_GUI FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
+  endif()
+  set_target_properties(${alvo} PROPERTIES LUMEVANTA_VE "${_ve}")
+endfunction()
+
+# A module of windows: src/<nome>, seeing and linking platform, common and the modules
+# whose windows it opens (its doors), and nothing else.
+function(lumevanta_modulo nome)
+  lumevanta_biblioteca(${nome} PASTA ${nome} VE platform common ${ARGN} LIGA platform common ${ARGN})
+endfunction()

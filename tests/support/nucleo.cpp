@@ -1,0 +1,101 @@
+#include "support/nucleo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "common/partilhados.h"
+#include "platform/cp1252.h"
+
+namespace harness {
+
+namespace {
+struct Nucleo {
+  std::unique_ptr<QTemporaryDir> pasta;
+  QString pasta_original;
+  plat::RelogioFixo relogio;
+  plat::LancadorGravador lancador;
+  plat::Aleatorio aleatorio{20150417};
+};
+Nucleo *n = nullptr;
+
+// No test may hang CI: a test that runs past a minute is stopped with a message.
+void vigia(int) {
+  const char m[] = "\n*** test watchdog: the test ran for more than 60 s ***\n";
+  (void)!write(2, m, sizeof m - 1);
+  std::_Exit(3);
+}
+
+void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &m) {
+  if (tipo == QtWarningMsg && m.startsWith(QStringLiteral("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, ctx, m)));
+}
+}  // namespace
+
+void iniciar_nucleo() {
+  std::signal(SIGALRM, vigia);
+  alarm(60);
+  n = new Nucleo;
+  n->pasta_original = QDir::currentPath();
+  n->pasta = std::make_unique<QTemporaryDir>();
+  QDir::setCurrent(n->pasta->path());
+  plat::definir_relogio(&n->relogio);
+  plat::definir_aleatorio(&n->aleatorio);
+  plat::definir_lancador(&n->lancador);
+  repor_valores_partilhados();
+}
+
+void terminar_nucleo() {
+  alarm(0);
+  QDir::setCurrent(n->pasta_original);
+  plat::definir_relogio(nullptr);
+  plat::definir_aleatorio(nullptr);
+  plat::definir_lancador(nullptr);
+  delete n;
+  n = nullptr;
+}
+
+void instalar_mensagens_qt() { qInstallMessageHandler(mensagens_qt); }
+
+plat::RelogioFixo &relogio() { return n->relogio; }
+plat::LancadorGravador &lancador() { return n->lancador; }
+QString pasta() { return n->pasta->path(); }
+
+void escrever_ficheiro(const QString &nome, const QByteArray &bytes) {
+  QFile f(QDir(pasta()).filePath(nome));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray ler_ficheiro(const QString &nome) {
+  QFile f(QDir(pasta()).filePath(nome));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void criar_ficheiros_vazios(int n) {
+  const QByteArray raiz = QFile::encodeName(pasta());
+  for (int i = 0; i < n; ++i) {
+    const QByteArray nome = raiz + "/a" + QByteArray::number(i) + ".txt";
+    const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+}
+
+void escrever_linhas(const QString &nome, const QStringList &linhas) {
+  escrever_ficheiro(nome, plat::para_cp1252(linhas.join("\r\n") + "\r\n"));
+}
+
+QStringList ler_linhas(const QString &nome) {
+  QStringList l = plat::de_cp1252(ler_ficheiro(nome)).split("\r\n");
+  if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+  return l;
+}
+
+}  // namespace harness

@@ -1,0 +1,46 @@
+#pragma once
+// What every test gets, with windows or without: its own temporary current folder, a fixed
+// clock, a seeded random generator, recorded launches, the shared values as the program
+// starts them, and a watchdog. Tests of code that needs only Qt Core include this header and
+// run under a QCoreApplication (main_nucleo.cpp); window tests include support/harness.h.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+#include "platform/aleatorio.h"
+#include "platform/lancador.h"
+#include "platform/relogio.h"
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace harness {
+
+plat::RelogioFixo &relogio();
+plat::LancadorGravador &lancador();
+
+// The folder the test runs in (its current folder).
+QString pasta();
+
+// Writes bytes to a file of the test's folder.
+void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
+QByteArray ler_ficheiro(const QString &nome);
+// Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
+void escrever_linhas(const QString &nome, const QStringList &linhas);
+// Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
+void criar_ficheiros_vazios(int n);
+// The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
+QStringList ler_linhas(const QString &nome);
+
+// The start and end of every test, called by the test programs' listeners.
+void iniciar_nucleo();
+void terminar_nucleo();
+
+// Qt's messages on stderr, less the offscreen platform's notice, for every window shown,
+// that it cannot raise it.
+void instalar_mensagens_qt();
+
+}  // namespace harness
