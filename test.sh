@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the program as it ships (release) and the benchmarks, runs a
-# short fuzz pass over the readers of outside input, then every test on Qt's offscreen
-# platform and every benchmark once, with the fewest iterations (a smoke test: no timing is
-# judged). Every build checks the includes of each folder against the layering.
+# short fuzz pass over the readers of outside input, every benchmark once with the fewest
+# iterations (a smoke test: no timing is judged), then every test on Qt's offscreen platform.
+# Every build checks the includes of each folder against the layering.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")" && pwd)"
 "$raiz/tools/instalar.sh"
@@ -22,7 +22,8 @@ cmake --build build
 cmake --preset bench "${lancador[@]}" >/dev/null
 cmake --build build-bench
 "$raiz/tools/fuzz.sh" 20
+"$raiz/tools/bench_fumo.sh"
+# The tests last, so that their summary closes the output.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
-"$raiz/tools/bench_fumo.sh"
