@@ -18,11 +18,11 @@
 #include "fuzz_comum.h"
 #include "platform/cp1252.h"
 #include "platform/formatos.h"
-#include "probability/simulacao.h"
+#include "probability/simulacao_probabilidades.h"
 
 namespace {
 
-using namespace simulacao;
+using namespace simulacao_probabilidades;
 
 double modelo_caixa(const QString &texto) {
   QString s = texto;

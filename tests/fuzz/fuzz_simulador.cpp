@@ -21,11 +21,11 @@
 #include "fuzz_comum.h"
 #include "platform/cp1252.h"
 #include "platform/formatos.h"
-#include "simulator/simulacao.h"
+#include "simulator/simulador.h"
 
 namespace {
 
-using namespace simulacao;
+using namespace simulador;
 
 constexpr int kPosNumeros[5] = {1, 4, 7, 10, 13};
 constexpr int kPosEstrelas[2] = {18, 21};
