@@ -24,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/ambiente.h"
@@ -631,14 +632,14 @@ class DelegadoLista : public QStyledItemDelegate {
   // The widest line, kept up as lines are added and measured again after other changes.
   void invalidar() { largura_ = -1; }
   void mais_uma(const QString &t, const QFont &f) {
-    if (largura_ >= 0) largura_ = std::max(largura_, QFontMetrics(f).horizontalAdvance(t));
+    if (largura_ >= 0) largura_ = std::max(largura_, medir(t, f));
   }
   QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, i);
     const QFontMetrics fm(o.font);
     if (largura_ < 0) {
       largura_ = 0;
-      for (const QString &t : lista->itens()) largura_ = std::max(largura_, fm.horizontalAdvance(t));
+      for (const QString &t : lista->itens()) largura_ = std::max(largura_, medir(t, o.font));
     }
     s.setWidth(s.width() - fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + largura_);
     const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇgjpqy"));
@@ -655,8 +656,33 @@ class DelegadoLista : public QStyledItemDelegate {
   }
 
  private:
+  // A line's width from the advances of its characters, kept in a table per font: lists of
+  // 32767 keys are filled and thinned in long runs, and shaping every line costs more than the
+  // run itself. Kerning can make a line a pixel or two wider than the sum; the margin covers it.
+  int medir(const QString &t, const QFont &f) const {
+    if (!tabela_pronta_ || f != fonte_tabela_) {
+      const QFontMetrics fm(f);
+      for (int c = 0; c < 256; ++c) avancos_[size_t(c)] = fm.horizontalAdvance(QChar(c));
+      fonte_tabela_ = f;
+      tabela_pronta_ = true;
+    }
+    int w = 0;
+    bool fora = false;
+    for (const QChar c : t) {
+      if (c.unicode() < 256)
+        w += avancos_[c.unicode()];
+      else
+        fora = true;
+    }
+    if (fora) return QFontMetrics(f).horizontalAdvance(t) + 2;
+    return w + 2;
+  }
+
   ListBox *lista;
   mutable int largura_ = -1;
+  mutable std::array<int, 256> avancos_{};
+  mutable QFont fonte_tabela_;
+  mutable bool tabela_pronta_ = false;
 };
 
 ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_caixas)
