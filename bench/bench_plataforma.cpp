@@ -11,9 +11,7 @@
 
 #include "comum_bench.h"
 
-#ifdef LUMEVANTA_XCB
 #include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -23,8 +21,6 @@ void BM_DoEventsSemFatia(benchmark::State &state) {
   for (auto _ : state) plat::do_events();
 }
 BENCHMARK(BM_DoEventsSemFatia);
-
-#ifdef LUMEVANTA_XCB
 
 // The program itself, untouched: the release build of the `lumevanta` target (this build's own
 // copy, or the one LUMEVANTA_PROGRAMA names in the environment, such as build/lumevanta).
@@ -168,13 +164,6 @@ void BM_ArranqueAteJanela(benchmark::State &state) {
   }
 }
 
-#else
-
-void BM_ArranqueAteJanela(benchmark::State &state) {
-  for (auto _ : state) state.SkipWithError("built without xcb: the program's start is not timed");
-}
-
-#endif
 BENCHMARK(BM_ArranqueAteJanela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

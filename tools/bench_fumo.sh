@@ -24,7 +24,8 @@ if [ ${#pid_de[@]} -eq 0 ]; then
 fi
 falhas=0
 for n in $(printf '%s\n' "${!pid_de[@]}" | sort); do
-  if wait "${pid_de[$n]}"; then
+  # A benchmark that stops with an error still ends its program with 0: its log tells.
+  if wait "${pid_de[$n]}" && ! grep -q "ERROR OCCURRED" "$pasta/$n.log"; then
     echo "$n: ok"
   else
     cat "$pasta/$n.log"

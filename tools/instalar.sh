@@ -3,7 +3,7 @@
 # Usage: tools/instalar.sh [extra packages...]
 set -euo pipefail
 
-pacotes=(build-essential cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+pacotes=(build-essential cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev pkg-config libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
          clang libclang-rt-14-dev xvfb xauth fonts-wine fonts-liberation2 "$@")
 
 em_falta=()
