@@ -61,40 +61,17 @@ class Aleatorio {
     s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
   }
-  // `vezes` times over (at most kMaxVezes): semear_deste(valor), then two rnd_deste(), the
-  // values in saida[0 .. 2·vezes - 1]. The mixes of the reseeds, which do not depend on the
-  // state, are worked out first, so that the processor overlaps them.
   static constexpr int kMaxVezes = 64;
   // The two words that reseeds number primeira .. primeira + vezes - 1 with the value's bits
   // mix into the state (eight at a time where the processor has 64-bit vector products).
   static void misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t *m0, std::uint64_t *m1);
-  void semear_e_dois_deste(double valor, int vezes, double *saida) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &valor, sizeof bits);
-    std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
-    misturas(bits, semeaduras_ + 1, vezes, m0, m1);
-    semeaduras_ += static_cast<std::uint64_t>(vezes);
-    std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
-    for (int i = 0; i < vezes; ++i) {
-      s0 ^= m0[i];
-      s1 ^= m1[i];
-      if ((s0 | s1 | s2 | s3) == 0) s0 = 0x9E3779B97F4A7C15ULL;
-      for (int k = 0; k < 2; ++k) {
-        const std::uint64_t resultado = aleatorio_detalhe::passo(s0, s1, s2, s3);
-        saida[2 * i + k] = static_cast<double>(resultado >> 11) * 0x1.0p-53;
-      }
-    }
-    s_[0] = s0;
-    s_[1] = s1;
-    s_[2] = s2;
-    s_[3] = s3;
-  }
 
   // `vezes` times over (at most kMaxVezes): semear_deste(valor), then f(i, passo), where
   // passo() gives the generator's next 64 bits (one proximo_deste() step of the state as it
   // stands) and f calls it as often as it needs. When f returns true the run stops after that
   // reseed, as if the later ones had never been asked for. Returns the reseeds made. The state
-  // stays in locals and the mixes are worked out first, as in semear_e_dois_deste.
+  // stays in locals and the mixes of the reseeds, which do not depend on the state, are worked
+  // out first, so that the processor overlaps them.
   template <class F>
   int semear_e_passos_deste(double valor, int vezes, F &&f) {
     std::uint64_t bits;

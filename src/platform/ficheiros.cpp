@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,12 +32,6 @@ const bool memoria_ajustada = [] {
   return true;
 }();
 
-bool utf8_valido(const QByteArray &bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString texto = utf8.decode(bytes);
-  return !utf8.hasError();
-}
-
 bool so_ascii(const QString &s) {
   for (const QChar c : s)
     if (c.unicode() >= 0x80) return false;
@@ -50,7 +43,7 @@ bool so_ascii(const QString &s) {
 // meant it; nome_sistema finds it again by those bytes.
 QString nome_lido(const char *bytes) {
   const QByteArray b = QByteArray::fromRawData(bytes, qsizetype(std::strlen(bytes)));
-  return utf8_valido(b) ? QString::fromUtf8(b) : de_cp1252(b);
+  return QByteArrayView(b).isValidUtf8() ? QString::fromUtf8(b) : de_cp1252(b);
 }
 
 // The bytes of a path on the disk: UTF-8, unless nothing stands under those and a part of
@@ -63,7 +56,7 @@ QByteArray nome_sistema(const QString &caminho) {
   const QByteArray pasta = barra < 0 ? QByteArray() : nome_sistema(caminho.left(barra)) + '/';
   const QString nome = caminho.mid(barra + 1);
   const QByteArray antigo = para_cp1252(nome);
-  if (de_cp1252(antigo) == nome && !utf8_valido(antigo)) {
+  if (de_cp1252(antigo) == nome && !QByteArrayView(antigo).isValidUtf8()) {
     const QByteArray outro = pasta + antigo;
     if (::lstat(outro.constData(), &st) == 0) return outro;
   }
