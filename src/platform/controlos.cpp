@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/ambiente.h"
@@ -96,27 +97,32 @@ void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco) {
   w->setPalette(pal);
   w->setAutoFillBackground(opaco);
 }
+// While the window is busy the keyboard reaches no control, as the mouse does not (a
+// covering label takes it): true when the event is a key that the control swallows.
+bool tecla_engolida(Control *dono, QEvent *e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+      if (dono && dono->form() && dono->form()->ocupada()) {
+        e->accept();
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
-// handler and stop there, as they did over any control of the original windows. While the
-// window is busy the keyboard reaches no control, as the mouse does not (a covering label
-// takes it).
+// handler and stop there, as they did over any control of the original windows; keys follow
+// the busy rule above.
 class FiltroRato : public QObject {
  public:
   explicit FiltroRato(Control *c) : QObject(nullptr), dono(c) {}
   Control *dono;
   bool eventFilter(QObject *, QEvent *e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::InputMethod:
-        if (dono->form() && dono->form()->ocupada()) {
-          e->accept();
-          return true;
-        }
-        return false;
-      default: break;
-    }
+    if (tecla_engolida(dono, e)) return true;
     if (e->type() == QEvent::MouseMove) {
       auto *m = static_cast<QMouseEvent *>(e);
       dono->mouse_move(m->position().x() * TWIPS_POR_PIXEL, m->position().y() * TWIPS_POR_PIXEL,
@@ -145,17 +151,7 @@ void WidgetControlo::paintEvent(QPaintEvent *) {
 }
 
 bool WidgetControlo::event(QEvent *e) {
-  switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-      if (dono && dono->form() && dono->form()->ocupada()) {
-        e->accept();
-        return true;
-      }
-      break;
-    default: break;
-  }
+  if (tecla_engolida(dono, e)) return true;
   return QWidget::event(e);
 }
 
@@ -634,6 +630,10 @@ class DelegadoLista : public QStyledItemDelegate {
   void mais_uma(const QString &t, const QFont &f) {
     if (largura_ >= 0) largura_ = std::max(largura_, medir(t, f));
   }
+  // Only the loss of the widest line makes the lines be measured again.
+  void menos_uma(const QString &t, const QFont &f) {
+    if (largura_ >= 0 && medir(t, f) >= largura_) largura_ = -1;
+  }
   QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
     QSize s = QStyledItemDelegate::sizeHint(o, i);
     const QFontMetrics fm(o.font);
@@ -658,29 +658,26 @@ class DelegadoLista : public QStyledItemDelegate {
  private:
   // A line's width from the advances of its characters, kept in a table per font: lists of
   // 32767 keys are filled and thinned in long runs, and shaping every line costs more than the
-  // run itself. Kerning can make a line a pixel or two wider than the sum; the margin covers it.
+  // run itself. The advances keep their fractions; kerning can make a line a pixel or two wider
+  // than their sum, which the margin covers.
   int medir(const QString &t, const QFont &f) const {
     if (!tabela_pronta_ || f != fonte_tabela_) {
-      const QFontMetrics fm(f);
+      const QFontMetricsF fm(f);
       for (int c = 0; c < 256; ++c) avancos_[size_t(c)] = fm.horizontalAdvance(QChar(c));
       fonte_tabela_ = f;
       tabela_pronta_ = true;
     }
-    int w = 0;
-    bool fora = false;
+    qreal w = 0;
     for (const QChar c : t) {
-      if (c.unicode() < 256)
-        w += avancos_[c.unicode()];
-      else
-        fora = true;
+      if (c.unicode() >= 256) return int(std::ceil(QFontMetricsF(f).horizontalAdvance(t))) + 2;
+      w += avancos_[c.unicode()];
     }
-    if (fora) return QFontMetrics(f).horizontalAdvance(t) + 2;
-    return w + 2;
+    return int(std::ceil(w)) + 2;
   }
 
   ListBox *lista;
   mutable int largura_ = -1;
-  mutable std::array<int, 256> avancos_{};
+  mutable std::array<qreal, 256> avancos_{};
   mutable QFont fonte_tabela_;
   mutable bool tabela_pronta_ = false;
 };
@@ -745,9 +742,9 @@ void ListBox::remove_item(int i) {
   if (i < 0 || i >= list_count()) return;
   a_sincronizar_ = true;
   if (modelo_) modelo_->antes_remover(i);
+  if (delegado_) delegado_->menos_uma(itens_[size_t(i)], vista_->font());
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
-  if (delegado_) delegado_->invalidar();
   if (indice_ == i)
     indice_ = -1;
   else if (indice_ > i)
@@ -759,8 +756,11 @@ void ListBox::remove_item(int i) {
 
 void ListBox::set_item(int i, const QString &t) {
   if (i < 0 || i >= list_count()) return;
+  if (delegado_) {
+    delegado_->menos_uma(itens_[size_t(i)], vista_->font());
+    delegado_->mais_uma(t, vista_->font());
+  }
   itens_[size_t(i)] = t;
-  if (delegado_) delegado_->invalidar();
   if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
