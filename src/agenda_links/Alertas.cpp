@@ -306,7 +306,7 @@ bool Alertas::salvar() {
     agenda::gravacao_falhada() = true;
     plat::msgbox(QStringLiteral("A Agenda não mostra todos os Alertas do ficheiro alertas.dat: o ficheiro tem mais "
                                 "Alertas do que a lista consegue mostrar, ou não pôde ser lido.") +
-                     QChar('\r') + QChar('\r') +
+                     plat::CR + plat::CR +
                      QStringLiteral("Para não perder Alertas, o ficheiro não foi gravado e ficou como estava."),
                  plat::mb::Critical, QStringLiteral("-> O ficheiro de Alertas não foi gravado!"));
     return false;
@@ -315,8 +315,8 @@ bool Alertas::salvar() {
   if (plat::estado_ficheiro(caminho) != estado_lido_ &&
       plat::msgbox(QStringLiteral("O ficheiro alertas.dat foi alterado por outro programa depois de a Agenda o ter "
                                   "lido. Se o substituir, os Alertas que lá foram gravados perdem-se.") +
-                       QChar('\r') + QChar('\r') +
-                       QStringLiteral("Quer substituir o ficheiro pelos Alertas desta janela?") + QChar('\r') +
+                       plat::CR + plat::CR + QStringLiteral("Quer substituir o ficheiro pelos Alertas desta janela?") +
+                       plat::CR +
                        QStringLiteral("(Não: o ficheiro fica como está; feche e volte a abrir a Agenda para o ler.)"),
                    plat::mb::YesNo | plat::mb::Exclamation,
                    QStringLiteral("-> O ficheiro de Alertas foi alterado!")) != plat::mb::RespYes)
@@ -346,7 +346,7 @@ void Alertas::Form_Unload(bool &cancel) {
   if (plat::msgbox(QStringLiteral("Quer gravar as alterações efetuadas?"), plat::mb::YesNo | plat::mb::Question,
                    titulo) == plat::mb::RespYes) {
     // A save that did not happen says so; the user may stay with the changes or leave.
-    if (!salvar() && plat::msgbox(QStringLiteral("Os Alertas NÃO foram gravados.") + QChar('\r') + QChar('\r') +
+    if (!salvar() && plat::msgbox(QStringLiteral("Os Alertas NÃO foram gravados.") + plat::CR + plat::CR +
                                       QStringLiteral("Quer sair mesmo assim, perdendo as alterações?"),
                                   plat::mb::YesNo | plat::mb::Exclamation, titulo) != plat::mb::RespYes)
       cancel = true;

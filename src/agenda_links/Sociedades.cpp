@@ -5,6 +5,7 @@
 #include "agenda_links/estilo.h"
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
+#include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/paleta.h"
 #include "probability/probabilidades.h"
@@ -148,7 +149,7 @@ void Sociedades::Image2_Click() {
           "de forma proporcional e justa por todos os Membros, consoante o valor que cada um apostar. "
           "A Administração da Sociedade disponibiliza-se a comprovar, semanalmente e sempre que for necessário, "
           "todas as apostas registadas!") +
-          QChar('\r') + QChar('\r') + QStringLiteral("(Excerto dos Termos Gerais e de Funcionamento da Sociedade)"),
+          plat::CR + plat::CR + QStringLiteral("(Excerto dos Termos Gerais e de Funcionamento da Sociedade)"),
       plat::mb::Information, titulo_info);
 }
 

@@ -23,7 +23,7 @@ QString sem_quebras(const QString &texto) {
   r.reserve(texto.size());
   for (qsizetype i = 0; i < texto.size(); ++i) {
     const QChar c = texto[i];
-    if (c == QChar('\r')) {
+    if (c == plat::CR) {
       if (i + 1 < texto.size() && texto[i + 1] == QChar('\n')) ++i;
       r += QChar(' ');
     } else if (c == QChar('\n') || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) || c == QChar(0x2028) ||

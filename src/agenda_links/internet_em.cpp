@@ -8,6 +8,7 @@
 #include "common/enderecos.h"
 #include "common/servicos.h"
 #include "platform/eventos.h"
+#include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/paleta.h"
 
@@ -45,7 +46,7 @@ const QString &texto_atualizacao() {
           QStringLiteral("6. Pode escolher NÃO e verificar se existe uma versão mais recente. Se existir, feche o "
                          "Lumevanta, baixe a nova Versão e instale 'por cima'..."),
       }
-          .join(QChar('\r'));
+          .join(plat::CR);
   return t;
 }
 

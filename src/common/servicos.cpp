@@ -37,7 +37,7 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
   if (ceder) plat::do_events();
   if (r.limite_atingido) {
     QString texto = QStringLiteral("Atingido o limite das 32767 linhas na ListBox !");
-    if (!segunda_linha_limite.isEmpty()) texto += QChar('\r') + segunda_linha_limite;
+    if (!segunda_linha_limite.isEmpty()) texto += plat::CR + segunda_linha_limite;
     plat::msgbox(texto, plat::mb::Critical, QStringLiteral(" Atingiu o limite máximo !"));
   }
   return r;
@@ -45,9 +45,9 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 
 void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
   const QString nome = plat::nome_no_caminho(caminho);
-  plat::msgbox(QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
-                   QChar('\r') + erro,
-               plat::mb::Critical, QStringLiteral("Erro ao ler ") + nome);
+  plat::msgbox(
+      QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + plat::CR + plat::CR + erro,
+      plat::mb::Critical, QStringLiteral("Erro ao ler ") + nome);
 }
 
 void abrir_no_editor() {
@@ -71,8 +71,8 @@ bool gravar_ou_avisar(plat::FicheiroTexto &f) {
 
 void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const QString &consequencia) {
   const QString nome = plat::nome_no_caminho(caminho);
-  plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + QChar('\r') +
-                   QChar('\r') + erro + QChar('\r') + QChar('\r') +
+  plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + plat::CR +
+                   plat::CR + erro + plat::CR + plat::CR +
                    (consequencia.isEmpty() ? QStringLiteral("O ficheiro anterior, se existia, ficou como estava.")
                                            : consequencia),
                plat::mb::Critical, QStringLiteral("Erro ao gravar ") + nome);

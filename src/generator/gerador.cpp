@@ -55,7 +55,7 @@ void renomear_linhas(std::vector<QString> &linhas, const QString &nome, const QS
 }
 
 QString aviso_nome_ocupado(const QString &nome, const QString &novo) {
-  return QString(QChar('\r')) + QChar('\r') + QStringLiteral("-> o nome ") + nome +
+  return QString(plat::CR) + plat::CR + QStringLiteral("-> o nome ") + nome +
          QStringLiteral(".txt já estava ocupado por outro ficheiro: o sistema foi gravado como ") + novo +
          QStringLiteral(".txt.");
 }
@@ -95,7 +95,7 @@ std::vector<QString> linhas_fecho(long long geradas, long long apuradas, long lo
 }
 
 QString mensagem_fim(const QString &nome, const QString &caminho) {
-  return QStringLiteral("-> o sistema vai ser gravado com o nome: ") + nome + QStringLiteral(".txt") + QChar('\r') +
+  return QStringLiteral("-> o sistema vai ser gravado com o nome: ") + nome + QStringLiteral(".txt") + plat::CR +
          QStringLiteral("-> ") + caminho;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/botoes.h"
+#include "platform/formatos.h"
 
 #include <QFontMetrics>
 
@@ -8,7 +9,7 @@ void ajustar_label_ao_texto(Label &l) {
   const QFontMetrics fm(l.fonte().qfont());
   QString t = l.caption();
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QChar('\r'), QChar('\n'));
+  t.replace(plat::CR, QChar('\n'));
   const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, t);
   l.mover(l.left(), l.top(), (r.width() + 2) * TWIPS_POR_PIXEL, (r.height() + 1) * TWIPS_POR_PIXEL);
 }

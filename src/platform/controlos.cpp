@@ -31,6 +31,7 @@
 #include "platform/ambiente.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
+#include "platform/formatos.h"
 #include "platform/forms.h"
 
 namespace plat {
@@ -83,7 +84,7 @@ int shift_de(Qt::KeyboardModifiers m) {
 QString texto_ecra(const QString &s) {
   QString t = s;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QChar('\r'), QChar('\n'));
+  t.replace(plat::CR, QChar('\n'));
   return t;
 }
 void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco) {

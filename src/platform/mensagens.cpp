@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/ambiente.h"
+#include "platform/formatos.h"
 
 namespace plat {
 
@@ -20,7 +21,7 @@ int Ambiente::caixa(const Caixa &c) {
   box.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Lumevanta 5+2") : titulo);
   QString t = texto;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QChar('\r'), QChar('\n'));
+  t.replace(plat::CR, QChar('\n'));
   box.setText(t);
   switch (estilo & 0x70) {
     case mb::Critical: box.setIcon(QMessageBox::Critical); break;

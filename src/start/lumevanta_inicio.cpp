@@ -214,7 +214,7 @@ void lumevanta_inicio::mostrar_diapositivo() {
   Label11.set_caption(d.titulo);
   Shape8.set_visible(true);
   Timer3.set_enabled(true);
-  Label12.set_caption(d.linhas.join(QChar('\r')));
+  Label12.set_caption(d.linhas.join(plat::CR));
   ++diapositivo_atual;
 }
 
@@ -274,7 +274,7 @@ void lumevanta_inicio::Form_QueryUnload(bool &cancel, int) {
     if (!agenda::gravacao_falhada() ||
         plat::msgbox(QStringLiteral("Existem Alertas para resolver, mas não foi possível gravar a Agenda "
                                     "(alertas.dat): os Alertas não foram gravados.") +
-                         QChar('\r') + QChar('\r') + QStringLiteral("Quer sair mesmo assim?"),
+                         plat::CR + plat::CR + QStringLiteral("Quer sair mesmo assim?"),
                      plat::mb::YesNo | plat::mb::Exclamation,
                      QStringLiteral("Atenção -> existem Alertas para resolver!")) != plat::mb::RespYes) {
       cancel = true;

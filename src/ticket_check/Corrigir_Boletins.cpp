@@ -291,8 +291,8 @@ void Corrigir_Boletins::corrigir_apostas() {
   QString erro;
   if (!validar_chave_sorteada(chave, sorteada, erro)) {
     Label17.set_caption(QStringLiteral("A chave sorteada não é válida: corrija-a, por favor..."));
-    plat::msgbox(QStringLiteral("A chave sorteada \"") + chave + QStringLiteral("\" não é válida:") + QChar('\r') +
-                     QChar('\r') + erro + QChar('\r') + QChar('\r') +
+    plat::msgbox(QStringLiteral("A chave sorteada \"") + chave + QStringLiteral("\" não é válida:") + plat::CR +
+                     plat::CR + erro + plat::CR + plat::CR +
                      QStringLiteral("Escolha uma chave do histórico ou corrija a chave que escreveu."),
                  plat::mb::Critical, QStringLiteral("-> Chave sorteada inválida!"));
     return;
@@ -417,20 +417,20 @@ void Corrigir_Boletins::Label15_Click() {
 void Corrigir_Boletins::Label19_Click() {
   const QString nome = ficheiro_selecionado();
   if (nome.isEmpty()) {
-    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado.") + QChar('\r') +
+    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado.") + plat::CR +
                      QStringLiteral("Selecione na lista o ficheiro que quer apagar."),
                  plat::mb::Critical, QStringLiteral("-> Apagar Ficheiro!"));
     return;
   }
   const QString caminho = plat::caminho_na_pasta(nome);
   ficheiro_a_abrir = caminho;
-  if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + QChar('\r') +
+  if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + plat::CR +
                        QStringLiteral("Olhe que esta operação é irreversível!"),
                    plat::mb::YesNo | plat::mb::Critical,
                    QStringLiteral("-> Quer Apagar ") + nome + QStringLiteral(" ?")) != plat::mb::RespYes)
     return;
-  if (plat::msgbox(QStringLiteral("Vou perguntar ao contrário, para sua segurança...") + QChar('\r') + QChar('\r') +
-                       QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") + QChar('\r') +
+  if (plat::msgbox(QStringLiteral("Vou perguntar ao contrário, para sua segurança...") + plat::CR + plat::CR +
+                       QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") + plat::CR +
                        QStringLiteral("ver melhor o que está no ficheiro... e decidir mais tarde?"),
                    plat::mb::YesNo | plat::mb::Exclamation,
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
@@ -440,7 +440,7 @@ void Corrigir_Boletins::Label19_Click() {
   const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)
-    plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + QChar('\r') +
+    plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + plat::CR +
                      QStringLiteral("Verifique se o ficheiro ainda existe e se não está protegido ou em uso."),
                  plat::mb::Critical, QStringLiteral("-> O ficheiro ") + nome + QStringLiteral(" não foi apagado!"));
 }
