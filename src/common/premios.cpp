@@ -41,8 +41,8 @@ int classe_jogo(Acertos a) {
 }
 
 int escalao_premio(Acertos a) {
-  const int c = classe_jogo(a);
-  return c >= 0 && c < 13 ? c + 1 : 0;
+  if (a.n < 0 || a.n > 5 || a.e < 0 || a.e > 2) return 0;
+  return escalao_por_acertos[size_t(a.n)][size_t(a.e)];
 }
 
 int lugar_sem_premio(Acertos a) {

@@ -54,6 +54,15 @@ inline constexpr std::array<Acertos, 13> escaloes_premio = {{
     {2, 0},
 }};
 
+// The same table laid out for a lookup by the counts: the tier 1..13 of n numbers (0..5) and
+// e stars (0..2) hit, 0 for a pattern that wins nothing.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 6> escalao_por_acertos = [] {
+  std::array<std::array<std::uint8_t, 3>, 6> t{};
+  for (size_t k = 0; k < escaloes_premio.size(); ++k)
+    t[size_t(escaloes_premio[k].n)][size_t(escaloes_premio[k].e)] = static_cast<std::uint8_t>(k + 1);
+  return t;
+}();
+
 MascaraValores mascara_de(std::span<const int> valores);
 
 // Hits of a key (any number of numbers and stars) against a drawn key; each value counts once.

@@ -62,15 +62,8 @@ inline int estrelas_comuns(const ChaveSorteada &a, const ChaveSorteada &b) {
   return std::popcount(a.bits_estrelas & b.bits_estrelas);
 }
 
-// Tier 1..13 of numbers hit n (0..5) and stars hit e (0..2), 0 for a pattern that wins nothing:
-// the one table of tiers laid out for a lookup by the two counts.
-inline constexpr std::array<std::array<std::uint8_t, 3>, 6> kEscalao = [] {
-  std::array<std::array<std::uint8_t, 3>, 6> t{};
-  for (size_t k = 0; k < escaloes_premio.size(); ++k)
-    t[size_t(escaloes_premio[k].n)][size_t(escaloes_premio[k].e)] = static_cast<std::uint8_t>(k + 1);
-  return t;
-}();
-inline int escalao(int n, int e) { return kEscalao[size_t(n)][size_t(e)]; }
+// Tier 1..13 of numbers hit n (0..5) and stars hit e (0..2), 0 for a pattern that wins nothing.
+inline int escalao(int n, int e) { return escalao_por_acertos[size_t(n)][size_t(e)]; }
 
 // The key from its numbers and stars in the order given (for the fixed key).
 ChaveSorteada chave_de(const std::array<int, 5> &numeros, const std::array<int, 2> &estrelas);
