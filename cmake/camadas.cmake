@@ -116,6 +116,8 @@ function(lumevanta_biblioteca alvo)
     lumevanta_verificar(${alvo} SEM_GUI FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
   endif()
   set_target_properties(${alvo} PROPERTIES LUMEVANTA_VE "${_ve}")
+  set_property(GLOBAL APPEND PROPERTY LUMEVANTA_MODULOS ${alvo})
+  set_property(GLOBAL APPEND PROPERTY LUMEVANTA_PASTAS_COM_REGRA ${A_PASTA})
 endfunction()
 
 # A module of windows: src/<nome>, seeing and linking platform, common and the modules
