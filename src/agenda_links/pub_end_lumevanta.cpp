@@ -9,7 +9,15 @@
 #include "platform/paleta.h"
 
 namespace {
+
 namespace cor = plat::cores;
+
+// Opens the page of a hot rectangle ("teamviewer" or "meu-facebook"); nothing for "".
+void abrir_zona(const QString &zona) {
+  if (zona == saida::teamviewer) abrir_endereco(enderecos_links::teamviewer);
+  if (zona == saida::meu_facebook) abrir_endereco(enderecos_links::facebook_autor);
+}
+
 }  // namespace
 
 pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
@@ -44,14 +52,17 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
 
   // No title bar: a screen reader names the window by the program.
   set_nome_acessivel(QStringLiteral("Lumevanta 5+2"));
-  // Over the two hot rectangles, inside their exclusive bounds.
-  for (plat::Shape *s : {&ligacao_teamviewer, &ligacao_facebook}) s->set_border_style(plat::borda::nenhuma);
-  ligacao_teamviewer.mover(3360, 3059, 1770, 271);
-  ligacao_teamviewer.set_nome_acessivel(QStringLiteral("Apoio remoto com o TeamViewer"));
-  ligacao_teamviewer.on_click = [] { abrir_endereco(enderecos_links::teamviewer); };
-  ligacao_facebook.mover(1170, 3840, 4770, 225);
-  ligacao_facebook.set_nome_acessivel(QStringLiteral("Siga-nos no Facebook: facebook.com/lumevanta"));
-  ligacao_facebook.on_click = [] { abrir_endereco(enderecos_links::facebook_autor); };
+  // Over the two hot rectangles, inside their exclusive bounds; a click opens what the mouse
+  // opens there.
+  const auto sobre = [](plat::Shape &s, const saida::Retangulo &r, const QString &zona, const char *nome) {
+    s.set_border_style(plat::borda::nenhuma);
+    s.mover(int(r.esquerda) + 1, int(r.topo) + 1, int(r.direita - r.esquerda) - 2, int(r.fundo - r.topo) - 2);
+    s.set_nome_acessivel(QString::fromUtf8(nome));
+    s.on_click = [zona] { abrir_zona(zona); };
+  };
+  sobre(ligacao_teamviewer, saida::retangulo_teamviewer, saida::teamviewer, "Apoio remoto com o TeamViewer");
+  sobre(ligacao_facebook, saida::retangulo_facebook, saida::meu_facebook,
+        "Siga-nos no Facebook: facebook.com/lumevanta");
 }
 
 void pub_end_lumevanta::Form_MouseMove(int, int, double x, double y) {
@@ -60,9 +71,6 @@ void pub_end_lumevanta::Form_MouseMove(int, int, double x, double y) {
   set_mouse_pointer(z.isEmpty() ? 0 : plat::ponteiro::seta_pergunta);
 }
 
-void pub_end_lumevanta::Form_Click() {
-  if (Label2.caption() == saida::teamviewer) abrir_endereco(enderecos_links::teamviewer);
-  if (Label2.caption() == saida::meu_facebook) abrir_endereco(enderecos_links::facebook_autor);
-}
+void pub_end_lumevanta::Form_Click() { abrir_zona(Label2.caption()); }
 
 void pub_end_lumevanta::Label1_Click() { plat::terminar_programa(); }
