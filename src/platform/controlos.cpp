@@ -370,15 +370,14 @@ void Control::set_mouse_pointer(int p) {
 void Control::set_tool_tip(const QString &t) {
   tool_tip_ = t;
   if (widget_) widget_->setToolTip(t);
+  if (dynamic_cast<const Picture *>(this) && nome_acessivel_.isEmpty()) nome_mudou();
 }
 void Control::set_caption(const QString &c) {
   const bool mudou = caption_ != c;
   caption_ = c;
-  if (mudou && widget_ && QAccessible::isActive()) {
-    QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-  }
-  if (widget_ && !dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
+  // The caption names the control unless a name or a label was given, and names the control
+  // it labels.
+  if (mudou && nome_acessivel_.isEmpty() && !rotulo_) nome_mudou();
   if (mudou && rotulo_de_) rotulo_de_->nome_mudou();
   caption_mudou();
   if (widget_) widget_->update();
@@ -406,7 +405,11 @@ void Control::set_rotulo(Control &label) {
 }
 void Control::nome_mudou() {
   if (!widget_) return;
-  if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
+  // Qt's own widgets tell assistive tools of a new name themselves; drawn controls say it here.
+  if (!dynamic_cast<WidgetControlo *>(widget_.data())) {
+    widget_->setAccessibleName(nome_acessivel());
+    return;
+  }
   if (QAccessible::isActive()) {
     QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
