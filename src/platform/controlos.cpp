@@ -293,7 +293,6 @@ void Control::aplicar_visibilidade() {
 void Control::aplicar_cores() {
   if (!widget_) return;
   cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
-  aplicar_opacidade();
   widget_->update();
 }
 void Control::set_left(int v) {
@@ -357,6 +356,7 @@ void Control::set_back_style(int s) {
   if (back_style_ != s) {
     back_style_ = s;
     aplicar_cores();
+    if (widget_) aplicar_opacidade();
   }
 }
 void Control::set_fonte(const Fonte &f) {
