@@ -1,0 +1,39 @@
+#pragma once
+// A combo box: a drop-down list, or a line one can type into with a list under it.
+#include <QString>
+#include <vector>
+
+#include "platform/controlo.h"
+
+namespace plat {
+
+// A drop-down list (style 2) or a combo one can type into (style 0).
+// Setting the index from code runs on_click.
+class ComboBox : public Control {
+ public:
+  ComboBox(Form *f, const char *n, Control *c = nullptr, int estilo = 2);
+  int list_count() const { return int(itens_.size()); }
+  QString item(int i) const;
+  void add_item(const QString &t);
+  void remove_item(int i);
+  void clear();
+  int list_index() const { return indice_; }
+  void set_list_index(int i);
+  QString text() const;
+  void set_text(const QString &t);
+  // The user picks item i.
+  void escolher(int i);
+  std::function<void()> on_change;
+
+ protected:
+  QWidget *criar_widget(QWidget *pai) override;
+  void aplicar_estado() override;
+  void refazer_vista();
+  std::vector<QString> itens_;
+  int indice_ = -1;
+  int estilo_;
+  QString texto_;
+  bool a_sincronizar_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,198 @@
+#pragma once
+// The base of every control. Each keeps its logical state exactly as the program set it
+// (caption, colours as 0x00BBGGRR, geometry in twips, ...) and gives it back unchanged; the Qt
+// widget behind it only shows that state. Handlers are plain functions the window assigns
+// (on_click, on_mouse_move, ...).
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+#include "platform/cores.h"
+#include "platform/fonte.h"
+
+class QPainter;
+
+namespace plat {
+
+class Form;
+class Control;
+
+// Alignment of a label's or a text box's text.
+namespace alinhamento {
+constexpr int esquerda = 0;
+constexpr int direita = 1;
+constexpr int centro = 2;
+}  // namespace alinhamento
+
+// Back style of a control: whether it paints its back colour.
+namespace fundo {
+constexpr int transparente = 0;
+constexpr int opaco = 1;
+}  // namespace fundo
+
+using MouseHandler = std::function<void(int botao, int shift, double x, double y)>;
+// Mouse pointer values the windows use.
+namespace ponteiro {
+constexpr int padrao = 0;
+constexpr int seta = 1;
+constexpr int cruz = 2;
+constexpr int texto = 3;
+constexpr int ampulheta = 11;
+constexpr int seta_pergunta = 14;
+constexpr int mao = 99;  // custom pointer: a pointing hand
+}  // namespace ponteiro
+// A widget that forwards its mouse and paint events to the control that owns it.
+class WidgetControlo : public QWidget {
+ public:
+  explicit WidgetControlo(Control *dono, QWidget *pai);
+  Control *dono;
+
+ protected:
+  void paintEvent(QPaintEvent *) override;
+  void mousePressEvent(QMouseEvent *) override;
+  void mouseReleaseEvent(QMouseEvent *) override;
+  void mouseDoubleClickEvent(QMouseEvent *) override;
+  void mouseMoveEvent(QMouseEvent *) override;
+  // The keyboard: Space or Enter clicks a control that takes the focus; a busy window takes no key.
+  bool event(QEvent *) override;
+  void keyPressEvent(QKeyEvent *) override;
+  void focusInEvent(QFocusEvent *) override;
+  void focusOutEvent(QFocusEvent *) override;
+
+ private:
+  // The second click of a double click is the double-click event, not another click.
+  bool duplo_ = false;
+};
+
+class Control {
+ public:
+  Control(Form *form, const char *nome, Control *contentor = nullptr);
+  virtual ~Control();
+  Control(const Control &) = delete;
+  Control &operator=(const Control &) = delete;
+
+  const QString &nome() const { return nome_; }
+  Form *form() const { return form_; }
+
+  // Geometry in twips, relative to the window's client area or the container.
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void set_left(int v);
+  void set_top(int v);
+  void set_width(int v);
+  void set_height(int v);
+  Control &mover(int l, int t, int w, int h);
+
+  bool visible() const { return visible_; }
+  void set_visible(bool v);
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool v);
+  Cor fore_color() const { return fore_; }
+  void set_fore_color(Cor c);
+  Cor back_color() const { return back_; }
+  void set_back_color(Cor c);
+  // 0 transparent, 1 opaque.
+  int back_style() const { return back_style_; }
+  void set_back_style(int s);
+  const Fonte &fonte() const { return fonte_; }
+  void set_fonte(const Fonte &f);
+  int mouse_pointer() const { return ponteiro_; }
+  void set_mouse_pointer(int p);
+  const QString &tool_tip() const { return tool_tip_; }
+  void set_tool_tip(const QString &t);
+  // Text shown: the caption of a label, check box, option or frame.
+  const QString &caption() const { return caption_; }
+  void set_caption(const QString &c);
+
+  // Gives the control the keyboard focus (when it can take it).
+  void set_focus();
+  // What a screen reader says the control is: the name given here (what the window shows
+  // beside a text box, a list, a picture), else the caption of the label that names it,
+  // else its own caption (a picture: its tool tip).
+  QString nome_acessivel() const;
+  Control &set_nome_acessivel(const QString &n);
+  // The label beside the control, whose caption is the control's name (a check box drawn
+  // without a caption of its own). A label that names a control and clicks as it does
+  // leaves the Tab order and the tree: the control itself is what the user reaches.
+  void set_rotulo(Control &label);
+  const Control *rotulo_de() const { return rotulo_de_; }
+  // Whether the user reaches it with Tab: a clickable label or picture that names nothing.
+  bool na_ordem_tab() const;
+  // Wholly outside its window's client area (parked until the window brings it in): then it
+  // is not showing, to the keyboard and the screen reader alike.
+  bool fora_da_janela() const;
+  // Whether the user can click it: it has a click or mouse-down handler.
+  bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
+
+  // The user's click (only when enabled and visible): runs on_click.
+  virtual void click();
+  void dbl_click();
+  void mouse_move(double x = 0, double y = 0, int botao = 0);
+
+  std::function<void()> on_click;
+  std::function<void()> on_dbl_click;
+  MouseHandler on_mouse_move;
+  MouseHandler on_mouse_down;
+  MouseHandler on_mouse_up;
+
+  QWidget *widget() const { return widget_; }
+  // Creates the widget if the control has none yet (hidden lists live without one).
+  QWidget *garantir_widget();
+  // Shows or hides the widget as the control's visible state and its place say.
+  void aplicar_visibilidade();
+
+ protected:
+  virtual QWidget *criar_widget(QWidget *pai);
+  virtual void aplicar_estado();
+  void aplicar_geometria();
+  void aplicar_cores();
+  virtual void caption_mudou() {}
+  virtual void pintar(QPainter &) {}
+  // Whether pintar covers every pixel of the widget: then Qt paints nothing beneath it when it
+  // alone changes (a caption rewritten during a run repaints that label, not the window).
+  virtual bool pinta_tudo() const { return false; }
+  void aplicar_opacidade();
+  virtual bool engole_rato() const { return true; }
+  QWidget *pai_widget();
+  friend class WidgetControlo;
+  friend class Form;
+
+  Form *form_;
+  Control *contentor_;
+  QString nome_;
+  QString caption_;
+  QString tool_tip_;
+  int left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
+  bool visible_ = true, enabled_ = true;
+  Cor fore_ = cores::sistema_texto_botao;
+  Cor back_ = cores::sistema_face_botao;
+  int back_style_ = 1;
+  Fonte fonte_;
+  int ponteiro_ = 0;
+  bool sem_widget_ = false;  // a hidden list needs none until shown
+  QPointer<QWidget> widget_;
+  QString nome_acessivel_;
+  Control *rotulo_ = nullptr;    // the label that names this control
+  Control *rotulo_de_ = nullptr;  // the control this label names
+  void nome_mudou();
+};
+
+// Names for a screen reader, window by window: {control, name} pairs.
+struct NomeAcessivel {
+  Control *controlo;
+  const char *nome;
+};
+void nomear(std::initializer_list<NomeAcessivel> nomes);
+// Border styles of labels.
+namespace borda {
+constexpr int nenhuma = 0;
+constexpr int simples = 1;
+constexpr int pontilhada = 3;  // shapes only: a dotted outline
+}  // namespace borda
+
+}  // namespace plat

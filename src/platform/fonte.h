@@ -1,0 +1,27 @@
+#pragma once
+// Fonts of the controls, as the windows name them (face, size in points, bold, italic,
+// underline), and the twips the windows measure in.
+#include <QFont>
+#include <QString>
+
+namespace plat {
+
+constexpr int TWIPS_POR_PIXEL = 15;
+inline int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / TWIPS_POR_PIXEL; }
+struct Fonte {
+  QString nome = QStringLiteral("Tahoma");
+  double tamanho = 8.25;
+  bool negrito = false;
+  bool italico = false;
+  bool sublinhado = false;
+  QFont qfont() const;
+};
+
+// The one font builder of the windows: fonte("Georgia", 14.25, negrito, italico, sublinhado).
+Fonte fonte(const QString &nome, double tamanho, bool negrito = false, bool italico = false, bool sublinhado = false);
+inline Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false,
+                   bool sublinhado = false) {
+  return fonte(QString::fromUtf8(nome), tamanho, negrito, italico, sublinhado);
+}
+
+}  // namespace plat

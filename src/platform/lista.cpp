@@ -1,0 +1,219 @@
+#include "platform/lista.h"
+
+#include <QListView>
+#include <algorithm>
+
+#include "platform/lista_vista.h"
+
+namespace plat {
+
+ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_caixas)
+    : Control(f, n, c), ordenada_(ordenada), com_caixas_(com_caixas) {
+  back_ = cores::sistema_fundo_janela;
+  fore_ = cores::sistema_texto_janela;
+  sem_widget_ = true;
+}
+
+ListBox::~ListBox() { delete modelo_; }
+
+int ListBox::comparar(const QString &a, const QString &b) {
+  const int r = QString::compare(a, b, Qt::CaseInsensitive);
+  return r;
+}
+
+QString ListBox::item(int i) const {
+  if (i < 0 || i >= list_count()) return QString();
+  return itens_[size_t(i)];
+}
+
+bool ListBox::add_item(const QString &t) {
+  if (list_count() >= LIMITE) return false;
+  size_t pos = itens_.size();
+  if (ordenada_) {
+    auto it = std::upper_bound(itens_.begin(), itens_.end(), t,
+                               [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
+    pos = size_t(it - itens_.begin());
+  }
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_inserir(int(pos));
+  itens_.insert(itens_.begin() + long(pos), t);
+  marcados_.insert(marcados_.begin() + long(pos), 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
+  const bool moveu = indice_ >= int(pos);
+  if (moveu) ++indice_;
+  if (modelo_) modelo_->depois_inserir();
+  a_sincronizar_ = false;
+  if (moveu) selecao_vista();
+  return true;
+}
+
+bool ListBox::add_item_em(const QString &t, int indice) {
+  if (ordenada_ || indice < 0 || indice >= list_count()) return add_item(t);
+  if (list_count() >= LIMITE) return false;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_inserir(indice);
+  itens_.insert(itens_.begin() + indice, t);
+  marcados_.insert(marcados_.begin() + indice, 0);
+  if (delegado_) delegado_->mais_uma(t, vista_->font());
+  const bool moveu = indice_ >= indice;
+  if (moveu) ++indice_;
+  if (modelo_) modelo_->depois_inserir();
+  a_sincronizar_ = false;
+  if (moveu) selecao_vista();
+  return true;
+}
+
+void ListBox::remove_item(int i) {
+  if (i < 0 || i >= list_count()) return;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->antes_remover(i);
+  if (delegado_) delegado_->menos_uma(itens_[size_t(i)], vista_->font());
+  itens_.erase(itens_.begin() + i);
+  marcados_.erase(marcados_.begin() + i);
+  if (indice_ == i)
+    indice_ = -1;
+  else if (indice_ > i)
+    --indice_;
+  if (modelo_) modelo_->depois_remover();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::set_item(int i, const QString &t) {
+  if (i < 0 || i >= list_count()) return;
+  if (delegado_) {
+    delegado_->menos_uma(itens_[size_t(i)], vista_->font());
+    delegado_->mais_uma(t, vista_->font());
+  }
+  itens_[size_t(i)] = t;
+  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+}
+
+void ListBox::clear() {
+  itens_.clear();
+  marcados_.clear();
+  if (delegado_) delegado_->invalidar();
+  indice_ = -1;
+  topo_ = 0;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->reiniciar();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::definir_itens(std::vector<QString> novos) {
+  if (novos.size() > size_t(LIMITE)) novos.resize(size_t(LIMITE));
+  if (ordenada_)
+    std::stable_sort(novos.begin(), novos.end(), [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
+  itens_ = std::move(novos);
+  marcados_.assign(itens_.size(), 0);
+  if (delegado_) delegado_->invalidar();
+  indice_ = -1;
+  topo_ = 0;
+  a_sincronizar_ = true;
+  if (modelo_) modelo_->reiniciar();
+  a_sincronizar_ = false;
+  selecao_vista();
+}
+
+void ListBox::set_list_index(int i) {
+  if (i < -1 || i >= list_count()) return;
+  indice_ = i;
+  selecao_vista();
+  if (on_click) on_click();
+}
+
+bool ListBox::selected(int i) const {
+  if (i < 0 || i >= list_count()) return false;
+  return marcados_[size_t(i)] != 0;
+}
+
+void ListBox::set_selected(int i, bool v) {
+  if (i < 0 || i >= list_count()) return;
+  marcados_[size_t(i)] = v ? 1 : 0;
+  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+}
+
+void ListBox::set_top_index(int i) {
+  if (i < 0 || i >= list_count()) return;
+  topo_ = i;
+  if (vista_) vista_->scrollTo(modelo_->index(i), QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::clicar_item(int i) {
+  if (!enabled_ || i < 0 || i >= list_count()) return;
+  if (com_caixas_) {
+    set_selected(i, !selected(i));
+    if (on_item_check) on_item_check();
+  }
+  set_list_index(i);
+}
+
+void ListBox::clicar_duas_vezes_item(int i) {
+  if (!enabled_ || i < 0 || i >= list_count()) return;
+  set_list_index(i);
+  dbl_click();
+}
+
+QWidget *ListBox::criar_widget(QWidget *pai) {
+  modelo_ = new ModeloLista(this);
+  vista_ = new QListView(pai);
+  vista_->setModel(modelo_);
+  vista_->setUniformItemSizes(true);
+  delegado_ = new DelegadoLista(this, vista_);
+  vista_->setItemDelegate(delegado_);
+  vista_->setTextElideMode(Qt::ElideNone);
+  vista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vista_->setMouseTracking(true);
+  // A press makes the item current; the click (on release) toggles a check list's tick
+  // wherever on the item it lands, unless the view already toggled it on its box.
+  QObject::connect(vista_, &QAbstractItemView::pressed, vista_,
+                   [this](const QModelIndex &) { marcado_pela_vista_ = false; });
+  QObject::connect(vista_, &QListView::clicked, vista_, [this](const QModelIndex &i) {
+    if (a_sincronizar_ || !i.isValid()) return;
+    if (com_caixas_ && marcado_pela_vista_) {
+      marcado_pela_vista_ = false;
+      if (enabled_) set_list_index(i.row());
+      return;
+    }
+    clicar_item(i.row());
+  });
+  QObject::connect(vista_, &QListView::doubleClicked, vista_, [this](const QModelIndex &i) {
+    if (i.isValid()) dbl_click();
+  });
+  QObject::connect(vista_->selectionModel(), &QItemSelectionModel::currentChanged, vista_,
+                   [this](const QModelIndex &i, const QModelIndex &) {
+                     if (a_sincronizar_ || !i.isValid() || i.row() == indice_) return;
+                     // The view moves its current item without selecting it when it takes the
+                     // focus: that is no choice of the user's.
+                     if (!vista_->selectionModel()->isSelected(i)) return;
+                     if (enabled_) set_list_index(i.row());  // keyboard moves and presses
+                   });
+  selecao_vista();
+  return vista_;
+}
+
+void ListBox::aplicar_estado() {
+  Control::aplicar_estado();
+  if (delegado_) delegado_->invalidar();  // the font may have changed
+  if (vista_) {
+    vista_->setAutoFillBackground(true);
+    vista_->viewport()->setAutoFillBackground(true);
+  }
+}
+
+void ListBox::selecao_vista() {
+  if (!vista_) return;
+  a_sincronizar_ = true;
+  if (indice_ >= 0) {
+    const QModelIndex mi = modelo_->index(indice_);
+    vista_->selectionModel()->setCurrentIndex(mi, QItemSelectionModel::ClearAndSelect);
+    vista_->scrollTo(mi);
+  } else {
+    vista_->selectionModel()->clearSelection();
+  }
+  a_sincronizar_ = false;
+}
+
+}  // namespace plat

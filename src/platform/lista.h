@@ -1,0 +1,69 @@
+#pragma once
+// A list of lines, hidden or visible, sorted or not.
+#include <QString>
+#include <vector>
+
+#include "platform/controlo.h"
+
+class QListView;
+
+namespace plat {
+
+// A list of lines, hidden or visible, sorted or not, of at most 32767 items.
+// Selecting an item from code runs on_click at once, even when the index does
+// not change; adding and clearing never do.
+class ListBox : public Control {
+ public:
+  static constexpr int LIMITE = 32767;
+  ListBox(Form *f, const char *n, Control *c = nullptr, bool ordenada = false, bool com_caixas = false);
+  ~ListBox() override;
+
+  bool sorted() const { return ordenada_; }
+  int list_count() const { return int(itens_.size()); }
+  // "" outside the list.
+  QString item(int i) const;
+  const std::vector<QString> &itens() const { return itens_; }
+  // Returns false (and adds nothing) when the list is full.
+  bool add_item(const QString &t);
+  bool add_item_em(const QString &t, int indice);
+  void remove_item(int i);
+  void set_item(int i, const QString &t);
+  void clear();
+  // Replaces all items at once (no click), respecting the limit and the order.
+  void definir_itens(std::vector<QString> itens);
+  int list_index() const { return indice_; }
+  // -1 clears the selection; an index outside the list does nothing.
+  void set_list_index(int i);
+  // Tick boxes per item (check lists).
+  bool selected(int i) const;
+  void set_selected(int i, bool v);
+  int top_index() const { return topo_; }
+  void set_top_index(int i);
+  // The user clicks item i (on a check list, anywhere on the item: it toggles the tick).
+  void clicar_item(int i);
+  void clicar_duas_vezes_item(int i);
+
+  std::function<void()> on_item_check;
+
+  // Sorted lists compare text without regard to case.
+  static int comparar(const QString &a, const QString &b);
+
+ protected:
+  QWidget *criar_widget(QWidget *pai) override;
+  void aplicar_estado() override;
+  void sincronizar_vista();
+  void selecao_vista();
+  friend class ModeloLista;
+  std::vector<QString> itens_;
+  std::vector<char> marcados_;
+  bool ordenada_, com_caixas_;
+  int indice_ = -1;
+  int topo_ = 0;
+  class ModeloLista *modelo_ = nullptr;
+  QListView *vista_ = nullptr;
+  class DelegadoLista *delegado_ = nullptr;
+  bool a_sincronizar_ = false;
+  bool marcado_pela_vista_ = false;  // the view ticked the box of the click under way
+};
+
+}  // namespace plat

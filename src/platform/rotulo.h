@@ -1,0 +1,29 @@
+#pragma once
+// The label: text on a window, and the program's usual button.
+
+#include "platform/controlo.h"
+
+namespace plat {
+
+// A label, the program's usual button. Alignment 0 left, 1 right, 2 centre.
+class Label : public Control {
+ public:
+  Label(Form *f, const char *n, Control *c = nullptr);
+  int alignment() const { return alinhamento_; }
+  void set_alignment(int a);
+  bool word_wrap() const { return quebra_; }
+  void set_word_wrap(bool w);
+  // 0 none, 1 fixed single (a thin sunken frame, the text inside it).
+  int border_style() const { return borda_; }
+  void set_border_style(int b);
+
+ protected:
+  void pintar(QPainter &) override;
+  bool pinta_tudo() const override { return back_style_ == 1; }
+  void caption_mudou() override;
+  int alinhamento_ = 0;
+  bool quebra_ = true;
+  int borda_ = 0;
+};
+
+}  // namespace plat
