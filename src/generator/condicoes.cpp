@@ -89,7 +89,6 @@ Marcas marcas_padrao() {
 }
 
 int primeiro_item(FamiliaFiguras f) { return kInfo[i_(f)].primeiro; }
-int numero_figuras(FamiliaFiguras f) { return kInfo[i_(f)].figuras; }
 
 // ---------------------------------------------------------------- range choices
 

@@ -34,10 +34,8 @@ inline constexpr std::array<FamiliaFiguras, 7> kOrdemFamilias = {
     FamiliaFiguras::Consecutivos, FamiliaFiguras::ParesImpares, FamiliaFiguras::AltosBaixos,
 };
 inline constexpr int kFamilias = 7;
-// The checklist item of the family's first figure, and how many figures it has (7, or 6 for
-// ParesImpares and AltosBaixos).
+// The checklist item of the family's first figure.
 int primeiro_item(FamiliaFiguras f);
-int numero_figuras(FamiliaFiguras f);
 
 // ---------------------------------------------------------------- range choices
 

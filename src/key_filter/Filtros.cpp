@@ -33,9 +33,6 @@ const QString kMarcadorLivre = QStringLiteral("Label72 - Manter ou Excluír?");
 const QString kTituloCondicoes = QStringLiteral("Excluír/Manter chaves com estas condições!");
 const QString kTituloFiguras = QStringLiteral("Excluír/Manter chaves com estas figuras!");
 
-// The display is brought up to date at most this often while a run goes on; the event loop
-// paints no more often than that anyway.
-
 plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
   return plat::fonte(nome, tamanho, negrito);
 }

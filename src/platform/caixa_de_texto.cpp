@@ -51,7 +51,7 @@ class CaixaTexto : public QPlainTextEdit {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) t = QString(QChar(13));
     const bool tecla = t.size() == 1 && (t[0].isPrint() || t[0] == QChar(8) || t[0] == QChar(13)) &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (tecla && dono->on_key_press && dono->enabled() && !dono->locked()) {
+    if (tecla && dono->on_key_press && dono->enabled()) {
       QPointer<CaixaTexto> eu(this);
       int k = t[0].unicode();
       dono->on_key_press(k);
@@ -104,10 +104,6 @@ void TextBox::set_max_length(int m) {
   max_ = m;
   aplicar_estado();
 }
-void TextBox::set_locked(bool b) {
-  bloqueado_ = b;
-  aplicar_estado();
-}
 void TextBox::set_alignment(int a) {
   alinhamento_ = a;
   aplicar_estado();
@@ -121,7 +117,7 @@ void TextBox::teclar(QChar ch) {
   int k = ch.unicode();
   QPointer<QWidget> w(widget_);
   if (on_key_press) on_key_press(k);
-  if (k == 0 || bloqueado_) return;
+  if (k == 0) return;
   // Where the typing lands: the selection, or the caret (the end when there is no widget).
   int ini = int(texto_.size()), fim = ini;
   auto *le = qobject_cast<QLineEdit *>(w.data());
@@ -194,12 +190,10 @@ void TextBox::aplicar_estado() {
   a_sincronizar_ = true;
   if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
     le->setMaxLength(max_ > 0 ? max_ : 32767);
-    le->setReadOnly(bloqueado_);
     le->setFrame(borda_ != borda::nenhuma);
     le->setAlignment(alinhamento_ == 1 ? Qt::AlignRight : alinhamento_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     if (le->text() != texto_) le->setText(texto_);
   } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
-    pe->setReadOnly(bloqueado_);
     pe->setFrameShape(borda_ == borda::nenhuma ? QFrame::NoFrame : QFrame::StyledPanel);
     if (pe->toPlainText() != texto_) pe->setPlainText(texto_);
   }

@@ -14,8 +14,6 @@ class TextBox : public Control {
   void set_text(const QString &t);  // runs on_change when the text differs
   int max_length() const { return max_; }
   void set_max_length(int m);
-  bool locked() const { return bloqueado_; }
-  void set_locked(bool b);
   int alignment() const { return alinhamento_; }
   void set_alignment(int a);
   // borda::simples (the default: a sunken frame) or borda::nenhuma (the text on the back colour alone).
@@ -38,7 +36,7 @@ class TextBox : public Control {
   void mudar_texto(const QString &t);
   QString texto_;
   int max_ = 0;
-  bool bloqueado_ = false, multilinha_;
+  bool multilinha_;
   int alinhamento_ = 0;
   int borda_ = 1;
   bool a_sincronizar_ = false;

@@ -18,8 +18,6 @@ class FicheiroTexto {
   explicit FicheiroTexto(const QString &caminho);
 
   const QString &caminho() const { return caminho_; }
-  // Another name for the same content (a retry after a clash).
-  void definir_caminho(const QString &caminho) { caminho_ = caminho; }
 
   // Appends the line (converted to Windows-1252) and CR LF.
   void escrever_linha(const QString &linha);

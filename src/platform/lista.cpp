@@ -47,22 +47,6 @@ bool ListBox::add_item(const QString &t) {
   return true;
 }
 
-bool ListBox::add_item_em(const QString &t, int indice) {
-  if (ordenada_ || indice < 0 || indice >= list_count()) return add_item(t);
-  if (list_count() >= LIMITE) return false;
-  a_sincronizar_ = true;
-  if (modelo_) modelo_->antes_inserir(indice);
-  itens_.insert(itens_.begin() + indice, t);
-  marcados_.insert(marcados_.begin() + indice, 0);
-  if (delegado_) delegado_->mais_uma(t, vista_->font());
-  const bool moveu = indice_ >= indice;
-  if (moveu) ++indice_;
-  if (modelo_) modelo_->depois_inserir();
-  a_sincronizar_ = false;
-  if (moveu) selecao_vista();
-  return true;
-}
-
 void ListBox::remove_item(int i) {
   if (i < 0 || i >= list_count()) return;
   a_sincronizar_ = true;
@@ -94,7 +78,6 @@ void ListBox::clear() {
   marcados_.clear();
   if (delegado_) delegado_->invalidar();
   indice_ = -1;
-  topo_ = 0;
   a_sincronizar_ = true;
   if (modelo_) modelo_->reiniciar();
   a_sincronizar_ = false;
@@ -109,7 +92,6 @@ void ListBox::definir_itens(std::vector<QString> novos) {
   marcados_.assign(itens_.size(), 0);
   if (delegado_) delegado_->invalidar();
   indice_ = -1;
-  topo_ = 0;
   a_sincronizar_ = true;
   if (modelo_) modelo_->reiniciar();
   a_sincronizar_ = false;
@@ -134,12 +116,6 @@ void ListBox::set_selected(int i, bool v) {
   if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
-void ListBox::set_top_index(int i) {
-  if (i < 0 || i >= list_count()) return;
-  topo_ = i;
-  if (vista_) vista_->scrollTo(modelo_->index(i), QAbstractItemView::PositionAtTop);
-}
-
 void ListBox::clicar_item(int i) {
   if (!enabled_ || i < 0 || i >= list_count()) return;
   if (com_caixas_) {
@@ -147,12 +123,6 @@ void ListBox::clicar_item(int i) {
     if (on_item_check) on_item_check();
   }
   set_list_index(i);
-}
-
-void ListBox::clicar_duas_vezes_item(int i) {
-  if (!enabled_ || i < 0 || i >= list_count()) return;
-  set_list_index(i);
-  dbl_click();
 }
 
 QWidget *ListBox::criar_widget(QWidget *pai) {

@@ -25,7 +25,6 @@ class ListBox : public Control {
   const std::vector<QString> &itens() const { return itens_; }
   // Returns false (and adds nothing) when the list is full.
   bool add_item(const QString &t);
-  bool add_item_em(const QString &t, int indice);
   void remove_item(int i);
   void set_item(int i, const QString &t);
   void clear();
@@ -37,11 +36,8 @@ class ListBox : public Control {
   // Tick boxes per item (check lists).
   bool selected(int i) const;
   void set_selected(int i, bool v);
-  int top_index() const { return topo_; }
-  void set_top_index(int i);
   // The user clicks item i (on a check list, anywhere on the item: it toggles the tick).
   void clicar_item(int i);
-  void clicar_duas_vezes_item(int i);
 
   std::function<void()> on_item_check;
 
@@ -51,14 +47,12 @@ class ListBox : public Control {
  protected:
   QWidget *criar_widget(QWidget *pai) override;
   void aplicar_estado() override;
-  void sincronizar_vista();
   void selecao_vista();
   friend class ModeloLista;
   std::vector<QString> itens_;
   std::vector<char> marcados_;
   bool ordenada_, com_caixas_;
   int indice_ = -1;
-  int topo_ = 0;
   class ModeloLista *modelo_ = nullptr;
   QListView *vista_ = nullptr;
   class DelegadoLista *delegado_ = nullptr;
