@@ -56,6 +56,8 @@ TEST(LeitorDeEcra, OpeningTheGenerator) {
     s.show_form();
   });
   relatar("sistemas (abrir)", m);
+  // Its 14 combo boxes tell of their lists once each, not item by item (70.000 events once).
+  EXPECT_LT(m.total, 1000) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, AShortGeneratorRun) {
@@ -71,6 +73,8 @@ TEST(LeitorDeEcra, AShortGeneratorRun) {
   });
   EXPECT_EQ(harness::caixas().size(), 2u);
   relatar("sistemas (corrida)", m);
+  // The hidden text boxes the run rewrites tell nothing; the counts a few times a second.
+  EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, JointFrequenciesOfEveryDraw) {
@@ -135,6 +139,8 @@ TEST(LeitorDeEcra, TheProbabilityRun) {
   });
   EXPECT_EQ(harness::caixas().size(), 1u);
   relatar("probabilidades (corrida)", m);
+  // 2000 draws counted on view: told as the window repaints, not once per draw.
+  EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
 }
 
 }  // namespace
