@@ -123,15 +123,29 @@ class AcessivelControlo : public AcessivelBase {
 
 // A combo box named by what the window shows beside it, its value the chosen item. (Qt's own
 // description on this desktop says the chosen item as the name and leaves the name to a
-// relation with a Qt label, which these windows do not have.) Its children, as Qt's: the
+// relation with a Qt label, which these windows do not have.) The chosen item is also its
+// description, so that a reader that takes the combo with the focus says the label and the
+// entry, and the drop-down list keeps it selected (ComboBox marks it there before Qt tells of
+// a new entry), where readers look for it when the entry changes. Its children, as Qt's: the
 // drop-down list, and the text line of a combo one can type into.
 class AcessivelCombo : public QAccessibleWidget {
  public:
   explicit AcessivelCombo(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
-  QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+  QComboBox *combo() const {
+    // A combo filled since it last showed itself catches up before it answers.
+    if (ComboBox *c = ComboBox::de(widget())) c->atualizar_vista();
+    return static_cast<QComboBox *>(widget());
+  }
+  QString entrada() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->accessibleName();
-    if (t == QAccessible::Value) return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+    if (t == QAccessible::Value) return entrada();
+    if (t == QAccessible::Description) {
+      const QString propria = QAccessibleWidget::text(t);
+      const QString e = entrada();
+      if (e.isEmpty()) return propria;
+      return propria.isEmpty() ? e : e + QStringLiteral(". ") + propria;
+    }
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return combo()->isEditable() ? 2 : 1; }

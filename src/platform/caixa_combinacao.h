@@ -5,6 +5,8 @@
 
 #include "platform/controlo.h"
 
+class QObject;
+
 namespace plat {
 
 // A drop-down list (style 2) or a combo one can type into (style 0).
@@ -12,6 +14,7 @@ namespace plat {
 class ComboBox : public Control {
  public:
   ComboBox(Form *f, const char *n, Control *c = nullptr, int estilo = 2);
+  ~ComboBox() override;
   int list_count() const { return int(itens_.size()); }
   QString item(int i) const;
   void add_item(const QString &t);
@@ -25,15 +28,26 @@ class ComboBox : public Control {
   void escolher(int i);
   std::function<void()> on_change;
 
+  // The Qt combo shows the items and the choice as they are now. A window fills its combo
+  // item by item; the Qt combo follows once, when it is next shown, used or asked about (a
+  // key, the focus, a screen reader) or when the event loop next runs, so that assistive
+  // tools hear of the list it ends up with, not of every step.
+  void atualizar_vista();
+  // The control behind a Qt combo of ours (null for any other object).
+  static ComboBox *de(const QObject *o);
+
  protected:
   QWidget *criar_widget(QWidget *pai) override;
   void aplicar_estado() override;
+  void vista_mudou();
   void refazer_vista();
   std::vector<QString> itens_;
   int indice_ = -1;
   int estilo_;
   QString texto_;
   bool a_sincronizar_ = false;
+  bool vista_suja_ = false;
+  bool vista_pedida_ = false;
 };
 
 }  // namespace plat

@@ -27,6 +27,10 @@ class LinhaTexto : public QLineEdit {
     }
     QLineEdit::keyPressEvent(e);
   }
+  void showEvent(QShowEvent *e) override {
+    dono->levar_texto_a_vista();
+    QLineEdit::showEvent(e);
+  }
   void focusInEvent(QFocusEvent *e) override {
     QLineEdit::focusInEvent(e);
     if (dono->on_got_focus) dono->on_got_focus();
@@ -68,6 +72,10 @@ class CaixaTexto : public QPlainTextEdit {
     }
     QPlainTextEdit::keyPressEvent(e);
   }
+  void showEvent(QShowEvent *e) override {
+    dono->levar_texto_a_vista();
+    QPlainTextEdit::showEvent(e);
+  }
   void focusInEvent(QFocusEvent *e) override {
     QPlainTextEdit::focusInEvent(e);
     if (dono->on_got_focus) dono->on_got_focus();
@@ -86,18 +94,20 @@ TextBox::TextBox(Form *f, const char *n, Control *c, bool multilinha) : Control(
 void TextBox::mudar_texto(const QString &t) {
   const bool mudou = t != texto_;
   texto_ = t;
-  if (widget_) {
-    a_sincronizar_ = true;
-    if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
-      if (le->text() != t) le->setText(t);
-    } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
-      QString s = t;
-      s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      if (pe->toPlainText() != s) pe->setPlainText(s);
-    }
-    a_sincronizar_ = false;
-  }
+  if (widget_ && widget_->isVisible()) levar_texto_a_vista();
   if (mudou && on_change) on_change();
+}
+void TextBox::levar_texto_a_vista() {
+  if (!widget_ || a_sincronizar_) return;
+  a_sincronizar_ = true;
+  if (auto *le = qobject_cast<QLineEdit *>(widget_.data())) {
+    if (le->text() != texto_) le->setText(texto_);
+  } else if (auto *pe = qobject_cast<QPlainTextEdit *>(widget_.data())) {
+    QString s = texto_;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (pe->toPlainText() != s) pe->setPlainText(s);
+  }
+  a_sincronizar_ = false;
 }
 void TextBox::set_text(const QString &t) { mudar_texto(max_ > 0 ? t : t); }
 void TextBox::set_max_length(int m) {

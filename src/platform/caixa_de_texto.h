@@ -29,6 +29,10 @@ class TextBox : public Control {
   std::function<void(int &key_ascii)> on_key_press;
   std::function<void()> on_got_focus;
   std::function<void()> on_lost_focus;
+  // The Qt box shows the text as it is now. A box out of view (hidden, parked, or in a window
+  // not shown yet) is brought up to date when it is shown, so that a hidden box a run rewrites
+  // thousands of times tells assistive tools nothing.
+  void levar_texto_a_vista();
 
  protected:
   QWidget *criar_widget(QWidget *pai) override;

@@ -2,7 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "platform/controlo_interno.h"
 #include "platform/forms.h"
@@ -13,12 +16,49 @@ namespace plat {
 
 using namespace interno;
 
+namespace {
+// The drawn controls whose new name is still to be told, and the timer that tells them: it
+// runs whenever the event loop does (a yield in a run, the idle loop), at most every
+// kIntervaloNomes ms.
+constexpr int kIntervaloNomes = 250;
+std::vector<Control *> &nomes_pendentes() {
+  static std::vector<Control *> v;
+  return v;
+}
+QTimer *temporizador_nomes() {
+  static QPointer<QTimer> t;
+  if (!t && QCoreApplication::instance()) {
+    t = new QTimer(QCoreApplication::instance());
+    t->setSingleShot(true);
+    t->setInterval(kIntervaloNomes);
+    QObject::connect(t, &QTimer::timeout, t, [] { enviar_nomes_pendentes(); });
+  }
+  return t;
+}
+}  // namespace
+
+void enviar_nomes_pendentes() {
+  std::vector<Control *> v;
+  v.swap(nomes_pendentes());
+  for (Control *c : v) {
+    c->nome_pendente_ = false;
+    QWidget *w = c->widget_;
+    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) continue;
+    QAccessibleEvent ev(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+
 Control::Control(Form *form, const char *nome, Control *contentor)
     : form_(form), contentor_(contentor), nome_(QString::fromUtf8(nome)) {
   if (form_) form_->registar(this);
 }
 
 Control::~Control() {
+  if (nome_pendente_) {
+    auto &v = nomes_pendentes();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
   if (widget_) delete widget_.data();
 }
 
@@ -204,10 +244,10 @@ void Control::nome_mudou() {
     widget_->setAccessibleName(nome_acessivel());
     return;
   }
-  if (QAccessible::isActive()) {
-    QAccessibleEvent ev(widget_.data(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-  }
+  if (nome_pendente_ || !QAccessible::isActive()) return;
+  nome_pendente_ = true;
+  nomes_pendentes().push_back(this);
+  if (QTimer *t = temporizador_nomes(); t && !t->isActive()) t->start();
 }
 bool Control::na_ordem_tab() const {
   return dynamic_cast<WidgetControlo *>(widget_.data()) && clicavel() && !rotulo_de_ && !dynamic_cast<const Frame *>(this);

@@ -179,8 +179,17 @@ class Control {
   QString nome_acessivel_;
   Control *rotulo_ = nullptr;    // the label that names this control
   Control *rotulo_de_ = nullptr;  // the control this label names
+  // A new name is told to assistive tools as the control repaints: the drawn controls whose
+  // name changed wait in one list, sent together a few times a second (see
+  // enviar_nomes_pendentes), so that a count rewritten thousands of times in a run is told only
+  // as often as a reader can follow; a control that is not on view tells none.
   void nome_mudou();
+  bool nome_pendente_ = false;
+  friend void enviar_nomes_pendentes();
 };
+
+// Tells assistive tools now the new names of the controls on view that wait in the list.
+void enviar_nomes_pendentes();
 
 // Names for a screen reader, window by window: {control, name} pairs.
 struct NomeAcessivel {

@@ -1,0 +1,215 @@
+// What a screen reader hears of combo boxes, text boxes, lists and labels, through the
+// accessibility interface with a reader connected (support/contador_acessivel.h) and Qt Test's
+// real key events: a combo says its label and its entry on focus and its new entry on a change
+// by keyboard; filling a control tells the reader of what it ends up with, not of every step;
+// controls out of view tell nothing; a rewritten caption is told as the control repaints.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "platform/controlos.h"
+#include "platform/forms.h"
+#include "support/contador_acessivel.h"
+#include "support/harness.h"
+
+namespace {
+
+class Leitor : public plat::Form {
+ public:
+  Leitor() : plat::Form("Leitor") {
+    definir_tamanho(7000, 5000);
+    Label1.mover(120, 120, 1800, 300);
+    Label1.set_caption(QString::fromUtf8("Soma mínima"));
+    Combo1.mover(2000, 120, 1500, 330);
+    Combo1.set_rotulo(Label1);
+    for (int i = 15; i <= 240; ++i) Combo1.add_item(QString::number(i));
+    Combo1.set_list_index(85);
+    Combo1.on_click = [this] { cliques.push_back(Combo1.list_index()); };
+    Combo2.mover(2000, 600, 1500, 330);
+    Combo2.set_nome_acessivel("Ficheiros");
+    Combo3.mover(2000, 1000, 1500, 330);
+    Combo3.set_nome_acessivel("Escondida");
+    Combo3.set_visible(false);
+    Text1.mover(120, 1400, 1500, 330);
+    Text1.set_visible(false);
+    Text2.mover(20000, 1400, 1500, 330);  // parked beyond the right edge
+    Text3.mover(120, 1800, 1500, 330);
+    Text3.set_nome_acessivel("Chaves");
+    List1.mover(120, 2200, 2000, 1500);
+    List1.set_visible(false);
+    Label2.mover(3000, 2200, 1500, 300);
+    Label3.mover(3000, 2600, 1500, 300);
+    Label3.set_visible(false);
+    Label4.mover(3000, 20000, 1500, 300);  // parked below the bottom edge
+  }
+  static Leitor &get() { return plat::instancia<Leitor>(); }
+
+  plat::Label Label1{this, "Label1"};
+  plat::ComboBox Combo1{this, "Combo1"};
+  plat::ComboBox Combo2{this, "Combo2"};
+  plat::ComboBox Combo3{this, "Combo3"};
+  plat::TextBox Text1{this, "Text1"};
+  plat::TextBox Text2{this, "Text2"};
+  plat::TextBox Text3{this, "Text3"};
+  plat::ListBox List1{this, "List1"};
+  plat::Label Label2{this, "Label2"};
+  plat::Label Label3{this, "Label3"};
+  plat::Label Label4{this, "Label4"};
+  std::vector<int> cliques;
+};
+
+Leitor &mostrada() {
+  auto &j = Leitor::get();
+  j.show_form();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&j));
+  QApplication::processEvents();
+  return j;
+}
+
+QAccessibleInterface *acessivel(plat::Control &c) { return QAccessible::queryAccessibleInterface(c.widget()); }
+
+// The text of the item its drop-down list has selected, as a reader finds it.
+QString selecionado_na_lista(QAccessibleInterface *combo) {
+  QAccessibleInterface *lista = combo->child(0);
+  if (!lista || !lista->tableInterface()) return "(no list)";
+  const QList<QAccessibleInterface *> s = lista->tableInterface()->selectedCells();
+  return s.size() == 1 ? s[0]->text(QAccessible::Name) : QString("(%1 selected)").arg(s.size());
+}
+
+TEST(LeitorDeEcra, AComboSaysItsLabelAndEntryOnFocusAndItsNewEntryOnADownKey) {
+  auto &j = mostrada();
+  harness::ContadorAcessivel leitor;
+  j.Combo1.set_focus();
+  ASSERT_EQ(QApplication::focusWidget(), j.Combo1.widget());
+  QAccessibleInterface *a = acessivel(j.Combo1);
+  EXPECT_EQ(a->role(), QAccessible::ComboBox);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Soma mínima"));
+  EXPECT_EQ(a->text(QAccessible::Value), "100");
+  EXPECT_EQ(a->text(QAccessible::Description), "100");
+  EXPECT_EQ(selecionado_na_lista(a), "100");
+  // Down and Up on the closed combo: each new entry with its change, chosen as a click chooses.
+  leitor.zerar();
+  QTest::keyClick(j.Combo1.widget(), Qt::Key_Down);
+  EXPECT_EQ(j.Combo1.list_index(), 86);
+  EXPECT_EQ(j.Combo1.text(), "101");
+  EXPECT_EQ(j.cliques, std::vector<int>{86});
+  EXPECT_EQ(a->text(QAccessible::Value), "101");
+  EXPECT_EQ(a->text(QAccessible::Description), "101");
+  EXPECT_EQ(selecionado_na_lista(a), "101");
+  ASSERT_EQ(leitor.de("Combo1", QAccessible::ValueChanged), 1) << leitor.resumo().toStdString();
+  for (const auto &e : leitor.eventos())
+    if (e.tipo == QAccessible::ValueChanged) {
+      EXPECT_EQ(e.valor, "101");
+    }
+  QTest::keyClick(j.Combo1.widget(), Qt::Key_Up);
+  QTest::keyClick(j.Combo1.widget(), Qt::Key_Up);
+  EXPECT_EQ(j.Combo1.text(), "99");
+  EXPECT_EQ(selecionado_na_lista(a), "99");
+  EXPECT_EQ(leitor.de("Combo1", QAccessible::ValueChanged), 3);
+  // A choice made by the program is said too, once the window's loop runs.
+  j.Combo1.set_list_index(0);
+  QApplication::processEvents();
+  EXPECT_EQ(a->text(QAccessible::Value), "15");
+  EXPECT_EQ(selecionado_na_lista(a), "15");
+  // A combo with nothing chosen says its label alone.
+  QAccessibleInterface *b = acessivel(j.Combo2);
+  EXPECT_EQ(b->text(QAccessible::Name), "Ficheiros");
+  EXPECT_EQ(b->text(QAccessible::Description), "");
+}
+
+TEST(LeitorDeEcra, FillingAControlTellsTheReaderOfWhatItEndsUpWith) {
+  auto &j = mostrada();
+  harness::ContadorAcessivel leitor;
+  struct Caso {
+    const char *o_que;
+    std::function<void()> acao;
+    const char *controlo;
+    int maximo;  // events for the control, all steps told together
+  };
+  const Caso casos[] = {
+      {"a combo on view filled with 200 files and one chosen",
+       [&] {
+         for (int i = 0; i < 200; ++i) j.Combo2.add_item(QString("chaves-%1.txt").arg(i));
+         j.Combo2.set_list_index(199);
+       },
+       "Combo2", 6},
+      {"the same combo emptied and filled again",
+       [&] {
+         j.Combo2.clear();
+         for (int i = 0; i < 200; ++i) j.Combo2.add_item(QString("sistema-%1.txt").arg(i));
+         j.Combo2.set_list_index(3);
+       },
+       "Combo2", 8},
+      {"a hidden combo filled and chosen 300 times",
+       [&] {
+         for (int i = 0; i < 300; ++i) {
+           j.Combo3.add_item(QString::number(i));
+           j.Combo3.set_list_index(i);
+         }
+       },
+       "Combo3", 0},
+      {"a hidden text box rewritten 1000 times",
+       [&] {
+         for (int i = 0; i < 1000; ++i) j.Text1.set_text(QString::number(i));
+       },
+       "Text1", 0},
+      {"a parked text box rewritten 1000 times",
+       [&] {
+         for (int i = 0; i < 1000; ++i) j.Text2.set_text(QString::number(i));
+       },
+       "Text2", 0},
+      {"a hidden list filled with 2000 lines and walked", [&] {
+         for (int i = 0; i < 2000; ++i) j.List1.add_item(QString::number(i));
+         for (int i = 0; i < 2000; i += 10) j.List1.set_list_index(i);
+       },
+       "List1", 0},
+      {"a count on view rewritten 5000 times", [&] {
+         for (int i = 0; i < 5000; ++i) j.Label2.set_caption(QString::number(i));
+       },
+       "Label2", 0},
+      {"a hidden count rewritten 5000 times", [&] {
+         for (int i = 0; i < 5000; ++i) j.Label3.set_caption(QString::number(i));
+       },
+       "Label3", 0},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.o_que);
+    leitor.zerar();
+    c.acao();
+    QApplication::processEvents();
+    EXPECT_LE(leitor.de(QString(c.controlo)), c.maximo) << leitor.resumo().toStdString();
+  }
+  // The count on view is told as it repaints, with its last caption; the hidden and the parked
+  // counts tell nothing.
+  leitor.zerar();
+  for (int i = 0; i < 5000; ++i) {
+    j.Label2.set_caption(QString::number(i));
+    j.Label3.set_caption(QString::number(i));
+    j.Label4.set_caption(QString::number(i));
+  }
+  plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.de("Label2", QAccessible::NameChanged), 1);
+  EXPECT_EQ(acessivel(j.Label2)->text(QAccessible::Name), "4999");
+  EXPECT_EQ(leitor.de("Label3"), 0);
+  EXPECT_EQ(leitor.de("Label4"), 0);
+  // What was filled out of view shows whole when it comes into view.
+  j.Combo3.set_visible(true);
+  j.Text1.set_visible(true);
+  j.Text2.set_left(120);
+  QApplication::processEvents();
+  QAccessibleInterface *c3 = acessivel(j.Combo3);
+  EXPECT_EQ(c3->text(QAccessible::Value), "299");
+  EXPECT_EQ(c3->child(0)->childCount(), 300);
+  EXPECT_EQ(acessivel(j.Text1)->text(QAccessible::Value), "999");
+  EXPECT_EQ(acessivel(j.Text2)->text(QAccessible::Value), "999");
+  // A text box on view says its text as it changes.
+  leitor.zerar();
+  j.Text3.set_text("12");
+  EXPECT_GE(leitor.de("Text3"), 1);
+  EXPECT_EQ(acessivel(j.Text3)->text(QAccessible::Value), "12");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// What a screen reader receives from whole windows: opening a window and the long runs send the
+// events of what the user ends up with, not one per step, so the reader keeps up; hidden or
+// parked controls send none, and a running count is told a few times a second at most.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <functional>
+
+#include "generator/sistemas.h"
+#include "history_filters/filtro_avancado.h"
+#include "platform/eventos.h"
+#include "probability/probabilidades.h"
+#include "simulator/simular_sorteios.h"
+#include "statistics/EMform1.h"
+#include "support/contador_acessivel.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace mb = plat::mb;
+
+struct Medida {
+  int ate_a_caixa = -1;  // events sent before the run's end box (or window) came up
+  int total = 0;         // events of the whole action
+  QString resumo;
+};
+
+// Runs `acao` with a reader connected; `marca` (called by the action's own box or window)
+// notes how many events came before it.
+Medida medir(const std::function<void(harness::ContadorAcessivel &, Medida &)> &acao) {
+  Medida m;
+  harness::ContadorAcessivel c;
+  EXPECT_TRUE(c.ativo());
+  acao(c, m);
+  QApplication::processEvents();
+  m.total = c.total();
+  m.resumo = c.resumo();
+  return m;
+}
+
+void marcar_na_caixa(harness::ContadorAcessivel &c, Medida &m) {
+  harness::ao_mostrar_caixa([&c, &m](const plat::Caixa &) {
+    if (m.ate_a_caixa < 0) m.ate_a_caixa = c.total();
+  });
+}
+
+void relatar(const char *janela, const Medida &m) {
+  std::printf("[eventos acessiveis] %s: ate a caixa %d, total %s\n", janela, m.ate_a_caixa,
+              m.resumo.toUtf8().constData());
+}
+
+TEST(LeitorDeEcra, OpeningTheGenerator) {
+  const Medida m = medir([](harness::ContadorAcessivel &, Medida &) {
+    auto &s = sistemas::get();
+    s.show_form();
+  });
+  relatar("sistemas (abrir)", m);
+  // Its 14 combo boxes tell of their lists once each, not item by item (70.000 events once).
+  EXPECT_LT(m.total, 1000) << m.resumo.toStdString();
+}
+
+TEST(LeitorDeEcra, AShortGeneratorRun) {
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &s = sistemas::get();
+  s.show_form();
+  s.Form_Activate();
+  QApplication::processEvents();
+  const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+    marcar_na_caixa(c, md);
+    harness::responder({mb::RespNo, mb::RespOK});  // the first key's debug box, the end message
+    s.Label7.click();
+  });
+  EXPECT_EQ(harness::caixas().size(), 2u);
+  relatar("sistemas (corrida)", m);
+  // The hidden text boxes the run rewrites tell nothing; the counts a few times a second.
+  EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
+}
+
+TEST(LeitorDeEcra, JointFrequenciesOfEveryDraw) {
+  auto &e = EMform1::get();
+  e.show_form();
+  QApplication::processEvents();
+  const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+    harness::ao_abrir("SaidasConjuntas", [&c, &md](plat::Form &) { md.ate_a_caixa = c.total(); });
+    e.Label106.click();
+  });
+  EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"SaidasConjuntas"});
+  relatar("EMform1 Individuais -> SaidasConjuntas", m);
+}
+
+TEST(LeitorDeEcra, TheAdvancedFilterRun) {
+  auto &e = EMform1::get();
+  e.show_form();
+  QApplication::processEvents();
+  Medida m;
+  harness::ao_abrir("filtro_avançado", [&](plat::Form &w) {
+    auto &f = static_cast<filtro_avancado &>(w);
+    QApplication::processEvents();
+    m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+      marcar_na_caixa(c, md);
+      harness::responder(mb::RespOK);
+      f.Label1.click();
+    });
+  });
+  e.Label105.click();
+  EXPECT_EQ(harness::caixas().size(), 1u);
+  relatar("filtro_avancado (corrida)", m);
+}
+
+TEST(LeitorDeEcra, TheDrawSimulatorRun) {
+  harness::ceder_sempre();
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &j = simular_sorteios::get();
+  j.show_form();
+  QApplication::processEvents();
+  const Medida m = medir([&](harness::ContadorAcessivel &, Medida &) {
+    j.Label3.click();
+    j.Label23.click();
+    j.Timer1.disparar();
+  });
+  relatar("simular_sorteios (corrida)", m);
+}
+
+TEST(LeitorDeEcra, TheProbabilityRun) {
+  harness::ceder_sempre();
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &p = probabilidades::get();
+  p.show_form();
+  QApplication::processEvents();
+  int cedencias = 0;
+  harness::ao_ceder([&] {
+    if (++cedencias == 2000 && p.Label1.caption() == "Parar") p.Label1.click();
+  });
+  const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+    marcar_na_caixa(c, md);
+    harness::responder(mb::RespOK);
+    p.Label1.click();
+  });
+  EXPECT_EQ(harness::caixas().size(), 1u);
+  relatar("probabilidades (corrida)", m);
+  // 2000 draws counted on view: told as the window repaints, not once per draw.
+  EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// What the program tells assistive tools, counted as a screen reader connected to it would
+// receive it: while a ContadorAcessivel lives, the accessibility interface is active (as it is
+// when a reader runs) and every event it sends is counted by kind and by the widget it names.
+// The program that includes it links Qt's private Gui interface (the offscreen platform's
+// accessibility is switched on there).
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <vector>
+
+namespace harness {
+
+class ContadorAcessivel {
+ public:
+  struct Evento {
+    QAccessible::Event tipo;
+    QString objeto;  // object name of the widget (a control's given name), or its class
+    QString valor;   // for value changes, the new value
+  };
+
+  ContadorAcessivel() {
+    atual() = this;
+    anterior_ = QAccessible::installUpdateHandler(&ContadorAcessivel::receber);
+    if (QPlatformAccessibility *p = plataforma()) p->setActive(true);
+  }
+  ~ContadorAcessivel() {
+    if (QPlatformAccessibility *p = plataforma()) p->setActive(false);
+    QAccessible::installUpdateHandler(anterior_);
+    atual() = nullptr;
+  }
+  ContadorAcessivel(const ContadorAcessivel &) = delete;
+  ContadorAcessivel &operator=(const ContadorAcessivel &) = delete;
+
+  static bool ativo() { return QAccessible::isActive(); }
+  int total() const { return int(eventos_.size()); }
+  int de(QAccessible::Event t) const {
+    int n = 0;
+    for (const Evento &e : eventos_) n += e.tipo == t;
+    return n;
+  }
+  int de(const QString &objeto) const {
+    int n = 0;
+    for (const Evento &e : eventos_) n += e.objeto == objeto;
+    return n;
+  }
+  int de(const QString &objeto, QAccessible::Event t) const {
+    int n = 0;
+    for (const Evento &e : eventos_) n += e.objeto == objeto && e.tipo == t;
+    return n;
+  }
+  const std::vector<Evento> &eventos() const { return eventos_; }
+  void zerar() { eventos_.clear(); }
+  // "total (kind: n, ...)" with the kinds in hexadecimal, for a failure message or a log.
+  QString resumo() const {
+    std::map<int, int> n;
+    for (const Evento &e : eventos_) ++n[int(e.tipo)];
+    QString r = QString::number(total()) + " (";
+    for (auto [t, c] : n) r += "0x" + QString::number(t, 16) + ": " + QString::number(c) + ", ";
+    return r + ")";
+  }
+
+ private:
+  static ContadorAcessivel *&atual() {
+    static ContadorAcessivel *c = nullptr;
+    return c;
+  }
+  static QPlatformAccessibility *plataforma() {
+    QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
+    return i ? i->accessibility() : nullptr;
+  }
+  static void receber(QAccessibleEvent *e) {
+    ContadorAcessivel *c = atual();
+    if (!c) return;
+    Evento ev{e->type(), QString(), QString()};
+    if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
+    if (e->type() == QAccessible::ValueChanged)
+      ev.valor = static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    c->eventos_.push_back(ev);
+  }
+  QAccessible::UpdateHandler anterior_ = nullptr;
+  std::vector<Evento> eventos_;
+};
+
+}  // namespace harness
