@@ -61,17 +61,23 @@ void BM_RespostaComGrelha(benchmark::State &state) {
     bench::ContadorEventos cliques(QEvent::MouseButtonRelease);
     cliques.relogio = &relogio;
     s.Label7.widget()->installEventFilter(&cliques);
-    qint64 enviado = 0;
-    // The user clicks "Interromper!" after a second.
-    QTimer::singleShot(1000, [&] {
+    qint64 enviado = -1;
+    // The user clicks "Interromper!" after a second, by a timer of this repetition alone (a
+    // run that ended before it is measured to its own end, with no click to wait on).
+    QTimer interromper;
+    interromper.setSingleShot(true);
+    QObject::connect(&interromper, &QTimer::timeout, [&] {
+      if (!s.em_execucao()) return;
       enviado = relogio.nsecsElapsed();
       bench::clicar_pelo_rato(s.Label7);
     });
+    interromper.start(1000);
     s.Text8.set_text(QStringLiteral("30000"));
     s.Label7.click();
-    const double segundos = enviado / 1e9;
+    const bool clicado = enviado >= 0;
+    const double segundos = (clicado ? enviado : relogio.nsecsElapsed()) / 1e9;
     maior_intervalo_ms = std::max(maior_intervalo_ms, maior / 1e6);
-    espera_clique_ms = std::max(espera_clique_ms, (cliques.ultimo_ns - enviado) / 1e6);
+    if (clicado) espera_clique_ms = std::max(espera_clique_ms, (cliques.ultimo_ns - enviado) / 1e6);
     pinturas_por_s = pinturas.vezes / segundos;
     passes_por_s = s.Label8.caption().toDouble() / segundos;
     s.Label7.widget()->removeEventFilter(&cliques);

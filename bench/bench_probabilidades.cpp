@@ -9,10 +9,13 @@
 //     scored against the fixed key and counted, the shared draw counter written at every draw,
 //     as the run does; draws per second of processor time.
 //   BM_CorridaProbabilidades: the probability run; draws per second until "Parar" is clicked
-//     after two seconds, how often the draw counter repainted and the largest gap between two
+//     after two seconds (or until the run ends by itself, all 13 tiers reached, from its own
+//     count), how often the draw counter repainted and the largest gap between two
 //     runs of the event loop. Its draws per second of processor time are set beside those of
 //     BM_SorteiosDaCorrida: what the window costs. Run with QT_QPA_PLATFORM=xcb under
 //     xvfb-run, it is the same window painted on a real X display, as a user sees it.
+//   BM_PassesLight: the light simulator's passes without the window (both keys new every pass,
+//     scored and the listed tiers counted); passes per second of processor time.
 //   BM_SimulacaoLight: the light simulator's passes per second, both keys new every pass.
 //
 // Before the benchmarks, the batch is checked call for call against a plain transcription of
@@ -27,6 +30,7 @@
 #include "common/partilhados.h"
 #include "comum_bench.h"
 #include "platform/aleatorio.h"
+#include "platform/paleta.h"
 #include "platform/relogio.h"
 #include "probability/SearchingFirstPrize.h"
 #include "probability/probabilidades.h"
@@ -159,6 +163,27 @@ void BM_SorteiosDaCorrida(benchmark::State &state) {
 }
 BENCHMARK(BM_SorteiosDaCorrida);
 
+void BM_PassesLight(benchmark::State &state) {
+  plat::definir_aleatorio(&g_semeado);
+  simulacao_probabilidades::ChaveSorteada sorteada, aposta;
+  SorteioDoisDigitos sorteio;
+  std::uint64_t passes = 0, listados = 0;
+  const double cpu0 = cpu_s();
+  for (auto _ : state) {
+    simulacao_probabilidades::sortear_chave(sorteio, sorteada);
+    simulacao_probabilidades::sortear_chave(sorteio, aposta);
+    ++passes;
+    const int t = simulacao_probabilidades::escalao_topo(simulacao_probabilidades::numeros_comuns(aposta, sorteada),
+                                                         simulacao_probabilidades::estrelas_comuns(aposta, sorteada));
+    if (t != 0 && t <= 5) ++listados;
+  }
+  const double cpu = cpu_s() - cpu0;
+  sorteio.devolver();
+  benchmark::DoNotOptimize(listados);
+  state.counters["passes_por_s_cpu"] = static_cast<double>(passes) / cpu;
+}
+BENCHMARK(BM_PassesLight);
+
 void BM_CorridaProbabilidades(benchmark::State &state) {
   preparar();
   auto &p = probabilidades::get();
@@ -169,26 +194,42 @@ void BM_CorridaProbabilidades(benchmark::State &state) {
     QElapsedTimer relogio_corrida;
     bench::ContadorEventos pinturas(QEvent::Paint);
     p.Label44.widget()->installEventFilter(&pinturas);
+    double sorteios = 0, segundos = 0, cpu = 0;
+    bool medido = false;
+    const double cpu0 = cpu_s();
+    // The run's draws and time where its count stops: at "Parar" after two seconds, or where
+    // the run ends by itself with all 13 tiers reached.
+    auto medir = [&] {
+      medido = true;
+      segundos = relogio_corrida.nsecsElapsed() / 1e9;
+      cpu = cpu_s() - cpu0;
+      sorteios = contador_partilhado;
+    };
     qint64 anterior = -1, maior = 0;
+    // Both timers belong to this repetition: none of them fires in the next one.
     QTimer pulso;
     QObject::connect(&pulso, &QTimer::timeout, [&] {
       const qint64 t = relogio_corrida.nsecsElapsed();
       if (anterior >= 0 && p.em_execucao()) maior = std::max(maior, t - anterior);
       anterior = t;
+      // A run that reached every tier has turned its button green before its end steps: the
+      // first tick after that is within a millisecond of its last draw.
+      if (!medido && p.em_execucao() && p.Label1.back_color() != plat::cores::vermelho_vivo) medir();
     });
     pulso.start(1);
-    double sorteios = 0, segundos = 0, cpu = 0;
-    const double cpu0 = cpu_s();
-    QTimer::singleShot(2000, [&] {
-      segundos = relogio_corrida.nsecsElapsed() / 1e9;
-      cpu = cpu_s() - cpu0;
-      sorteios = contador_partilhado;
+    QTimer parar;
+    parar.setSingleShot(true);
+    QObject::connect(&parar, &QTimer::timeout, [&] {
+      if (medido) return;  // the run ended by itself
+      medir();
       bench::clicar_pelo_rato(p.Label1);
     });
+    parar.start(2000);
     relogio_corrida.start();
     p.Label1.click();
-    por_s_cpu = sorteios / cpu;
+    if (!medido) medir();
     p.Label44.widget()->removeEventFilter(&pinturas);
+    por_s_cpu = sorteios / cpu;
     por_s = sorteios / segundos;
     pinturas_por_s = pinturas.vezes / segundos;
     maior_ms = maior / 1e6;
@@ -210,15 +251,26 @@ void BM_SimulacaoLight(benchmark::State &state) {
   for (auto _ : state) {
     QElapsedTimer relogio_corrida;
     double passes = 0, segundos = 0, cpu = 0;
+    bool medido = false;
     const double cpu0 = cpu_s();
-    QTimer::singleShot(2000, [&] {
+    auto medir = [&] {
+      medido = true;
       segundos = relogio_corrida.nsecsElapsed() / 1e9;
       cpu = cpu_s() - cpu0;
       passes = static_cast<double>(s.passes());
+    };
+    // "Parar" after two seconds, by a timer of this repetition alone.
+    QTimer parar;
+    parar.setSingleShot(true);
+    QObject::connect(&parar, &QTimer::timeout, [&] {
+      if (medido || !s.em_execucao()) return;
+      medir();
       bench::clicar_pelo_rato(s.Label17);
     });
+    parar.start(2000);
     relogio_corrida.start();
     s.Label1.click();
+    if (!medido) medir();  // a run that ended before the timer: its own count
     por_s = passes / segundos;
     por_s_cpu = passes / cpu;
   }

@@ -1,6 +1,9 @@
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleHints>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <utility>
@@ -11,6 +14,15 @@
 namespace plat {
 
 using namespace interno;
+
+namespace {
+
+// The control the last press went to, and when: the first click of a double click, which the
+// window system may report on a neighbouring control a few pixels away.
+QPointer<WidgetControlo> g_premido;
+quint64 g_premido_em = 0;
+
+}  // namespace
 
 WidgetControlo::WidgetControlo(Control *d, QWidget *pai) : QWidget(pai), dono(d) { setMouseTracking(true); }
 
@@ -55,6 +67,8 @@ void WidgetControlo::focusOutEvent(QFocusEvent *e) {
 
 void WidgetControlo::mousePressEvent(QMouseEvent *e) {
   duplo_ = false;
+  g_premido = this;
+  g_premido_em = e->timestamp();
   if (!dono) return;
   if (dono->on_mouse_down && dono->enabled())
     dono->on_mouse_down(botao_de(e->buttons()), shift_de(e->modifiers()), e->position().x() * TWIPS_POR_PIXEL,
@@ -76,8 +90,16 @@ void WidgetControlo::mouseReleaseEvent(QMouseEvent *e) {
 }
 
 // The window system sends a double click as a click, then (at the second press) this event
-// and a release: the release ends the double click and is no click of its own.
+// and a release: the release ends the double click and is no click of its own. That holds only
+// when the first click of the pair was on this control too; two quick clicks on two neighbouring
+// controls are a click on each, and the second press is a plain press here.
 void WidgetControlo::mouseDoubleClickEvent(QMouseEvent *e) {
+  const quint64 intervalo = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (g_premido != this || e->timestamp() - g_premido_em >= intervalo) {
+    mousePressEvent(e);
+    return;
+  }
+  g_premido = nullptr;  // a third quick press starts a new pair
   duplo_ = true;
   if (dono) dono->dbl_click();
   e->accept();

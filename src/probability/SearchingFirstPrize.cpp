@@ -4,6 +4,7 @@
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
+#include "platform/ambiente.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -197,6 +198,9 @@ void SearchingFirstPrize::correr() {
 
   SorteioDoisDigitos sorteio;
   sorteio_ = &sorteio;
+  // The time slice is looked at every 16th pass (some 7 microseconds), unless every yield is to
+  // run events; which of the two is read once.
+  const bool ceder_sempre = plat::ambiente().ceder_sempre();
   for (;;) {
     // A new drawn key (every pass while "A Chave Sorteada é sempre diferente" is ticked).
     sortear_chave(sorteio, sorteada_);
@@ -219,7 +223,7 @@ void SearchingFirstPrize::correr() {
       const int n = numeros_comuns(aposta_, sorteada_);
       const int e = estrelas_comuns(aposta_, sorteada_);
       ++passes_;
-      if (plat::ceder_devido()) {
+      if ((ceder_sempre || (passes_ & 15) == 0) && plat::ceder_devido()) {
         sorteio.devolver();
         sincronizar();
         mostrar();

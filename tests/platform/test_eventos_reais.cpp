@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -84,6 +85,49 @@ class Dialogo : public plat::Form {
   void Form_Activate() override { ++ativacoes; }
   int ativacoes = 0;
 };
+
+// Two clickable labels side by side, a pixel apart, as the generator's "Marcar todas as
+// figuras" and "Desmarcar tudo!" are.
+class Vizinhos : public plat::Form {
+ public:
+  Vizinhos() : plat::Form("Vizinhos") {
+    definir_tamanho(4000, 2000);
+    Marcar.mover(120, 120, 1500, 375);
+    Marcar.set_caption("Marcar");
+    Desmarcar.mover(1635, 120, 1500, 375);
+    Desmarcar.set_caption("Desmarcar");
+    Marcar.on_click = [this] { eventos.push_back("Marcar_Click"); };
+    Marcar.on_dbl_click = [this] { eventos.push_back("Marcar_DblClick"); };
+    Desmarcar.on_click = [this] { eventos.push_back("Desmarcar_Click"); };
+    Desmarcar.on_dbl_click = [this] { eventos.push_back("Desmarcar_DblClick"); };
+  }
+  static Vizinhos &get() { return plat::instancia<Vizinhos>(); }
+  plat::Label Marcar{this, "Marcar"};
+  plat::Label Desmarcar{this, "Desmarcar"};
+  std::vector<std::string> eventos;
+};
+
+// Counts the double-click events the window system delivers to a widget.
+class ContaDuplos : public QObject {
+ public:
+  int vezes = 0;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::MouseButtonDblClick) ++vezes;
+    return false;
+  }
+};
+
+// A click of the user at `p` of the window, its press at the window system's time `ms` (Qt
+// Test's own clicks are kept a double-click interval apart; the window system's are not).
+void clique_na_hora(QWidget &janela, QPoint p, ulong ms) {
+  const QPointF local(p), global(janela.mapToGlobal(p));
+  using S = QWindowSystemInterface;
+  S::handleMouseEvent<S::SynchronousDelivery>(janela.windowHandle(), ms, local, global, Qt::LeftButton, Qt::LeftButton,
+                                              QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+  S::handleMouseEvent<S::SynchronousDelivery>(janela.windowHandle(), ms + 1, local, global, Qt::NoButton,
+                                              Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                                              Qt::MouseEventNotSynthesized);
+}
 
 // A click of the user over the window's label, waiting in the window system's queue.
 void clique_em_espera(Janela &j) {
@@ -188,6 +232,43 @@ TEST(EventosReais, DoubleClickOnALabelClicksOnce) {
     EXPECT_EQ(cliques(j), 2) << "a later single click";
   }
   j.Label1.on_dbl_click = nullptr;
+}
+
+// Two quick clicks on two neighbouring labels are a click on each, though the window system
+// reports the second as a double click; a double click on one of them is still a click and the
+// double-click event.
+TEST(EventosReais, QuickClicksOnTwoNeighbouringLabelsClickEach) {
+  auto &v = Vizinhos::get();
+  v.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  QWidget *a = v.Marcar.widget();
+  QWidget *b = v.Desmarcar.widget();
+  // The right edge of the one and the left edge of the other, close enough for a double click.
+  const QPoint em_a = a->mapTo(&v, QPoint(a->width() - 1, a->height() / 2));
+  const QPoint em_b = b->mapTo(&v, QPoint(0, b->height() / 2));
+  ASSERT_LE((em_b - em_a).manhattanLength(), QGuiApplication::styleHints()->mouseDoubleClickDistance());
+  const ulong intervalo = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  ulong agora = 100000000;  // beyond every time Qt Test has given its own events
+  ContaDuplos duplos;
+  b->installEventFilter(&duplos);
+  clique_na_hora(v, em_a, agora);
+  clique_na_hora(v, em_b, agora += intervalo / 4);
+  b->removeEventFilter(&duplos);
+  ASSERT_EQ(duplos.vezes, 1) << "the window system took the two clicks for a double click";
+  EXPECT_EQ(v.eventos, (std::vector<std::string>{"Marcar_Click", "Desmarcar_Click"}));
+  // And back, to the first label, long after; then three quick clicks going to and fro.
+  v.eventos.clear();
+  clique_na_hora(v, em_a, agora += 10 * intervalo);
+  EXPECT_EQ(v.eventos, (std::vector<std::string>{"Marcar_Click"})) << "a press long after is a click";
+  clique_na_hora(v, em_b, agora += intervalo / 4);
+  clique_na_hora(v, em_a, agora += intervalo / 4);
+  EXPECT_EQ(v.eventos, (std::vector<std::string>{"Marcar_Click", "Desmarcar_Click", "Marcar_Click"}));
+  // A double click on one label alone is a click and the double-click event.
+  v.eventos.clear();
+  clique_na_hora(v, em_b, agora += 10 * intervalo);
+  clique_na_hora(v, em_b, agora += intervalo / 4);
+  EXPECT_EQ(v.eventos, (std::vector<std::string>{"Desmarcar_Click", "Desmarcar_DblClick"}));
+  v.unload();
 }
 
 TEST(EventosReais, TypingGoesThroughKeyPressMaximumLengthAndReplacesTheSelection) {
