@@ -43,9 +43,16 @@ bool so_ascii(const QString &s) {
 constexpr char16_t kEscape = 0xDC00;
 bool e_escape(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
+// Whether a lone U+DC80..U+DCFF stands in the text (the low half of a surrogate pair is a
+// character's, not a byte's).
 bool tem_escapes(const QString &s) {
-  for (const QChar c : s)
-    if (e_escape(c.unicode())) return true;
+  const QChar *p = s.constData();
+  for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+    if (p[i].isHighSurrogate() && i + 1 < n && p[i + 1].isLowSurrogate())
+      ++i;
+    else if (e_escape(p[i].unicode()))
+      return true;
+  }
   return false;
 }
 
@@ -81,7 +88,7 @@ int sequencia_utf8(const unsigned char *p, qsizetype resto, char32_t &cp) {
 // names files in Windows-1252) is read as Windows-1252, so that it is listed as its maker
 // meant it; the entry keeps its bytes besides.
 QString nome_lido(const QByteArray &b) {
-  return QByteArrayView(b).isValidUtf8() ? QString::fromUtf8(b) : de_cp1252(b);
+  return QByteArrayView(b).isValidUtf8() ? caminho_de_bytes(b) : de_cp1252(b);
 }
 
 // The bytes of a path on the disk: its own bytes, unless nothing stands under those and a
@@ -471,7 +478,8 @@ QString nome_no_caminho(const QString &caminho) {
 }
 
 QString caminho_de_bytes(const QByteArray &bytes) {
-  if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+  // Decoded here, never by QString::fromUtf8: that drops a leading U+FEFF, and the name would
+  // lose a byte.
   QString out;
   out.reserve(bytes.size());
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -484,8 +492,13 @@ QString caminho_de_bytes(const QByteArray &bytes) {
       ++i;
       continue;
     }
-    const char32_t um[1] = {cp};
-    out.append(QString::fromUcs4(um, 1));
+    // By hand: Qt's conversions from UCS-4 would take a leading U+FEFF for a byte order mark.
+    if (QChar::requiresSurrogates(cp)) {
+      out.append(QChar(QChar::highSurrogate(cp)));
+      out.append(QChar(QChar::lowSurrogate(cp)));
+    } else {
+      out.append(QChar(static_cast<char16_t>(cp)));
+    }
     i += k;
   }
   return out;

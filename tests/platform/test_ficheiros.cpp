@@ -411,12 +411,14 @@ TEST(Ficheiros, PathsAsTextKeepTheirBytes) {
       {"\xF0\x9F\x8E\xB2.txt", QString::fromUtf8("\xF0\x9F\x8E\xB2.txt"), true,
        QString::fromUtf8("\xF0\x9F\x8E\xB2.txt")},
       {"\xC3", QStringLiteral("Ã"), false, QStringLiteral("Ã")},
+      {"\xEF\xBB\xBFx.txt", QStringLiteral("\uFEFFx.txt"), true, QStringLiteral("\uFEFFx.txt")},  // not a mark
+      {"\xF0\x95\xB2\xAE", QString::fromUcs4(U"\U00015CAE", 1), true, QString::fromUcs4(U"\U00015CAE", 1)},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());
     const QString caminho = plat::caminho_de_bytes(c.bytes);
     EXPECT_EQ(plat::caminho_em_bytes(caminho), c.bytes);
-    EXPECT_EQ(caminho == QString::fromUtf8(c.bytes), c.texto_simples);
+    EXPECT_EQ(caminho.toUtf8() == c.bytes, c.texto_simples);
     EXPECT_EQ(plat::nome_visivel(caminho), c.mostrado);
     EXPECT_EQ(plat::nome_no_caminho(caminho), c.nome);
   }
