@@ -4,6 +4,8 @@
 #include "start/lumevanta_inicio.h"
 
 int main(int argc, char **argv) {
+  // A file-size limit makes a write fail (and the user told), never ends the program.
+  plat::escritas_sem_sinal_de_tamanho();
   // The folder is taken as an absolute path now, so that it is still known if it is removed later.
   plat::pasta_atual();
   return plat::executar_programa(argc, argv, QStringLiteral("Lumevanta 5+2"), QStringLiteral(":/img/icone.png"),

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -38,29 +39,83 @@ bool so_ascii(const QString &s) {
   return true;
 }
 
-// Names on the disk are UTF-8 bytes. A name that is not valid UTF-8 (made by a program that
-// names files in Windows-1252) is read as Windows-1252, so that it is listed as its maker
-// meant it; nome_sistema finds it again by those bytes.
-QString nome_lido(const char *bytes) {
-  const QByteArray b = QByteArray::fromRawData(bytes, qsizetype(std::strlen(bytes)));
-  return QByteArrayView(b).isValidUtf8() ? QString::fromUtf8(b) : de_cp1252(b);
+// The character that stands for a byte that is no part of valid UTF-8.
+constexpr char16_t kEscape = 0xDC00;
+bool e_escape(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+// Whether a lone U+DC80..U+DCFF stands in the text (the low half of a surrogate pair is a
+// character's, not a byte's).
+bool tem_escapes(const QString &s) {
+  const QChar *p = s.constData();
+  for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+    if (p[i].isHighSurrogate() && i + 1 < n && p[i + 1].isLowSurrogate())
+      ++i;
+    else if (e_escape(p[i].unicode()))
+      return true;
+  }
+  return false;
 }
 
-// The bytes of a path on the disk: UTF-8, unless nothing stands under those and a part of
-// the path stands there under its Windows-1252 bytes (which nome_lido read as that part).
+// The length of the valid UTF-8 sequence at p (at most `resto` bytes), 0 when there is none:
+// no overlong forms, no surrogates, nothing past U+10FFFF.
+int sequencia_utf8(const unsigned char *p, qsizetype resto, char32_t &cp) {
+  const unsigned char b = p[0];
+  int n;
+  char32_t minimo;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 2, cp = b & 0x1F, minimo = 0x80;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 3, cp = b & 0x0F, minimo = 0x800;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 4, cp = b & 0x07, minimo = 0x10000;
+  } else {
+    return 0;
+  }
+  if (resto < n) return 0;
+  for (int i = 1; i < n; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (p[i] & 0x3F);
+  }
+  if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+// Names on the disk are UTF-8 bytes. A name that is not valid UTF-8 (made by a program that
+// names files in Windows-1252) is read as Windows-1252, so that it is listed as its maker
+// meant it; the entry keeps its bytes besides.
+QString nome_lido(const QByteArray &b) {
+  return QByteArrayView(b).isValidUtf8() ? caminho_de_bytes(b) : de_cp1252(b);
+}
+
+// The bytes of a path on the disk: its own bytes, unless nothing stands under those and a
+// part of the path (written as plain text) stands there under its Windows-1252 bytes (which
+// nome_lido read as that part).
 QByteArray nome_sistema(const QString &caminho) {
-  const QByteArray utf8 = caminho.toUtf8();
+  const QByteArray exato = caminho_em_bytes(caminho);
   struct stat st {};
-  if (so_ascii(caminho) || ::lstat(utf8.constData(), &st) == 0) return utf8;
+  if (so_ascii(caminho) || ::lstat(exato.constData(), &st) == 0) return exato;
   const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
   const QByteArray pasta = barra < 0 ? QByteArray() : nome_sistema(caminho.left(barra)) + '/';
   const QString nome = caminho.mid(barra + 1);
-  const QByteArray antigo = para_cp1252(nome);
-  if (de_cp1252(antigo) == nome && !QByteArrayView(antigo).isValidUtf8()) {
-    const QByteArray outro = pasta + antigo;
-    if (::lstat(outro.constData(), &st) == 0) return outro;
+  if (!tem_escapes(nome)) {
+    const QByteArray antigo = para_cp1252(nome);
+    if (de_cp1252(antigo) == nome && !QByteArrayView(antigo).isValidUtf8()) {
+      const QByteArray outro = pasta + antigo;
+      if (::lstat(outro.constData(), &st) == 0) return outro;
+    }
   }
-  return pasta + nome.toUtf8();
+  return pasta + caminho_em_bytes(nome);
+}
+
+// The folder part and the name part of a path ("." for a bare name).
+QString pasta_do_caminho(const QString &caminho) {
+  const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
+  if (barra < 0) return QStringLiteral(".");
+  return barra == 0 ? QStringLiteral("/") : caminho.left(barra);
 }
 
 // The permissions a new file gets: what the process's file mask leaves of rw-rw-rw-.
@@ -104,10 +159,9 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
     return false;
   };
   if (caminho.isEmpty()) return falhou(QStringLiteral("Sem nome de ficheiro."));
-  const QFileInfo info(caminho);
-  if (info.fileName().isEmpty()) return falhou(razao_erro(EISDIR));
+  if (nome_no_caminho(caminho).isEmpty()) return falhou(razao_erro(EISDIR));
   const QByteArray alvo = nome_sistema(caminho);
-  const QByteArray pasta = nome_sistema(info.path());
+  const QByteArray pasta = nome_sistema(pasta_do_caminho(caminho));
   QByteArray modelo = pasta + "/.lumevanta-XXXXXX";
 
   const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
@@ -182,8 +236,12 @@ bool FicheiroContinuo::abrir(const FicheiroTexto &inicio, QString *erro) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   caminho_ = inicio.caminho();
-  const QFileInfo info(caminho_);
-  if (caminho_.isEmpty() || info.fileName().isEmpty() || info.absolutePath() != pasta_atual()) {
+  // The folder as the path spells it, compared as text that keeps its bytes: "." or the
+  // current folder itself.
+  const QString pasta = pasta_do_caminho(caminho_);
+  const QString nome = caminho_.mid(caminho_.lastIndexOf(QLatin1Char('/')) + 1);
+  if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
+      (pasta != QLatin1String(".") && pasta != pasta_atual())) {
     if (erro) *erro = QStringLiteral("Só se gravam registos na pasta do programa.");
     return false;
   }
@@ -342,12 +400,12 @@ EstadoFicheiro estado_ficheiro(const QString &caminho) {
   return e;
 }
 
-std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {
+std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {
   std::vector<QRegularExpression> filtros;
   for (const QString &p : padroes)
     filtros.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
                          QRegularExpression::CaseInsensitiveOption);
-  std::vector<QString> nomes;
+  std::vector<EntradaPasta> nomes;
   const QByteArray caminho = nome_sistema(pasta.isEmpty() ? QStringLiteral(".") : pasta);
   DIR *d = ::opendir(caminho.constData());
   if (!d) return nomes;
@@ -360,16 +418,23 @@ std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &pad
       pasta_ou_ligacao_a_pasta = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
     if (pasta_ou_ligacao_a_pasta && !com_pastas) continue;
-    const QString nome = nome_lido(e->d_name);
+    const QByteArray bytes(e->d_name);
+    EntradaPasta entrada{nome_lido(bytes), caminho_de_bytes(bytes)};
     bool aceite = filtros.empty();
     for (const auto &f : filtros)
-      if (f.match(nome).hasMatch()) {
+      if (f.match(entrada.nome).hasMatch()) {
         aceite = true;
         break;
       }
-    if (aceite) nomes.push_back(nome);
+    if (aceite) nomes.push_back(std::move(entrada));
   }
   ::closedir(d);
+  return nomes;
+}
+
+std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {
+  std::vector<QString> nomes;
+  for (EntradaPasta &e : entradas_na_pasta(pasta, padroes, com_pastas)) nomes.push_back(std::move(e.nome));
   return nomes;
 }
 
@@ -388,14 +453,14 @@ QString pasta_atual() {
   static QString ultima;
   char buf[PATH_MAX];
   if (::getcwd(buf, sizeof buf)) {
-    ultima = nome_lido(buf);
+    ultima = caminho_de_bytes(QByteArray(buf));
     return ultima;
   }
   if (ultima.isEmpty()) {
     const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
     if (n > 0) {
       buf[n] = 0;
-      QString c = nome_lido(buf);
+      QString c = caminho_de_bytes(QByteArray(buf));
       const QString apagada = QStringLiteral(" (deleted)");
       if (c.endsWith(apagada)) c.chop(apagada.size());
       if (c.startsWith(QLatin1Char('/'))) ultima = c;
@@ -408,6 +473,61 @@ QString pasta_atual() {
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
 
-QString nome_no_caminho(const QString &caminho) { return caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1); }
+QString nome_no_caminho(const QString &caminho) {
+  return nome_visivel(caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+QString caminho_de_bytes(const QByteArray &bytes) {
+  // Decoded here, never by QString::fromUtf8: that drops a leading U+FEFF, and the name would
+  // lose a byte.
+  QString out;
+  out.reserve(bytes.size());
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n;) {
+    char32_t cp = 0;
+    const int k = sequencia_utf8(p + i, n - i, cp);
+    if (k == 0) {
+      out.append(QChar(static_cast<char16_t>(kEscape | p[i])));
+      ++i;
+      continue;
+    }
+    // By hand: Qt's conversions from UCS-4 would take a leading U+FEFF for a byte order mark.
+    if (QChar::requiresSurrogates(cp)) {
+      out.append(QChar(QChar::highSurrogate(cp)));
+      out.append(QChar(QChar::lowSurrogate(cp)));
+    } else {
+      out.append(QChar(static_cast<char16_t>(cp)));
+    }
+    i += k;
+  }
+  return out;
+}
+
+QByteArray caminho_em_bytes(const QString &caminho) {
+  if (!tem_escapes(caminho)) return caminho.toUtf8();
+  QByteArray out;
+  out.reserve(caminho.size() * 3);
+  const QChar *p = caminho.constData();
+  const qsizetype n = caminho.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = p[i].unicode();
+    if (e_escape(c)) {
+      out.append(static_cast<char>(c & 0xFF));
+      continue;
+    }
+    qsizetype k = 1;
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) k = 2;
+    out.append(QStringView(p + i, k).toUtf8());
+    i += k - 1;
+  }
+  return out;
+}
+
+QString nome_visivel(const QString &caminho) {
+  return tem_escapes(caminho) ? nome_lido(caminho_em_bytes(caminho)) : caminho;
+}
+
+void escritas_sem_sinal_de_tamanho() { ::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace plat

@@ -115,21 +115,52 @@ EstadoFicheiro estado_ficheiro(const QString &caminho);
 
 // Every name in the folder that matches one of the patterns ("*.txt", regardless of letter
 // case), files, links and special files alike, folders only when `com_pastas`; not capped like
-// a list control, in no particular order.
+// a list control, in no particular order. Names as they are shown (nome_visivel).
 std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas = false);
 
 // Whether something other than a folder stands under the exact name in the current folder
 // (a dangling link counts).
 bool existe_na_pasta(const QString &nome);
 
-// The current folder, with "/" between folder names: always an absolute path. When the folder
-// has been removed, the path it had (so writes there fail instead of going elsewhere).
+// The current folder, with "/" between folder names: always an absolute path, as text that
+// keeps the folder's bytes (caminho_de_bytes), so a folder named in Windows-1252 is never taken
+// for the one of the same reading in UTF-8. When the folder has been removed, the path it had
+// (so writes there fail instead of going elsewhere).
 QString pasta_atual();
 
 // The current folder, "/" and the name.
 QString caminho_na_pasta(const QString &nome);
 
-// The last part of a path: the file's own name.
+// The last part of a path, as it is shown: the file's own name (nome_visivel).
 QString nome_no_caminho(const QString &caminho);
+
+// Names on the disk are bytes. A path is carried as text that keeps them: the bytes that are
+// valid UTF-8 read as their text, and each byte that is not part of valid UTF-8 becomes the
+// lone surrogate U+DC00 + byte (a character nobody types and nothing shows), so that
+// caminho_em_bytes(caminho_de_bytes(b)) == b for any bytes. Everything in this file takes
+// paths so; a path without such a character is its UTF-8 bytes (or, when nothing stands under
+// those, the Windows-1252 bytes of a name that reads so, see nomes_na_pasta).
+QString caminho_de_bytes(const QByteArray &bytes);
+QByteArray caminho_em_bytes(const QString &caminho);
+
+// How a name (or path) is shown: its bytes as UTF-8 when they are valid UTF-8, otherwise read
+// as Windows-1252 whole, as a program that names files in Windows-1252 meant them.
+QString nome_visivel(const QString &caminho);
+
+// A name in a folder: as it is shown and as it stands on the disk (text that keeps its bytes).
+// Two names that read the same ("d\xC3\xA9.txt" and "d\xE9.txt" are both "dé.txt") are two
+// entries, each with its own bytes.
+struct EntradaPasta {
+  QString nome;
+  QString exato;
+};
+// As nomes_na_pasta, each name with its bytes.
+std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes,
+                                            bool com_pastas = false);
+
+// Called once at the start of the program: a write past a file-size limit (ulimit -f) then
+// fails with EFBIG, told to the user like a full disk, instead of killing the program with
+// SIGXFSZ in the middle of a write.
+void escritas_sem_sinal_de_tamanho();
 
 }  // namespace plat

@@ -14,7 +14,8 @@ class Lancador {
   virtual ~Lancador();
 
   // Starts the program, looked up on the system search path only (never the current folder),
-  // with the path as its one argument, without a shell and without waiting. "notepad.exe",
+  // with the path as its one argument (its exact bytes: paths are text that keeps them, see
+  // plat::caminho_de_bytes), without a shell and without waiting. "notepad.exe",
   // when it is not on the path, stands for the desktop's default application for text files.
   // True when a process was started (or the desktop accepted the file).
   virtual bool iniciar_programa(const QString &programa, const QString &caminho);

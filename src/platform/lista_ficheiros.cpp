@@ -18,19 +18,39 @@ void FileListBox::set_pattern(const QString &p) {
 }
 void FileListBox::refresh() {
   const QStringList filtros = padrao_.split(';', Qt::SkipEmptyParts);
-  std::vector<QString> nomes = nomes_na_pasta(pasta_, filtros);
-  std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
-    const int r = QString::compare(a, b, Qt::CaseInsensitive);
-    return r != 0 ? r < 0 : a < b;
+  std::vector<EntradaPasta> entradas = entradas_na_pasta(pasta_, filtros);
+  // Two names that read the same keep the order of their bytes.
+  std::sort(entradas.begin(), entradas.end(), [](const EntradaPasta &a, const EntradaPasta &b) {
+    const int r = QString::compare(a.nome, b.nome, Qt::CaseInsensitive);
+    if (r != 0) return r < 0;
+    if (a.nome != b.nome) return a.nome < b.nome;
+    return caminho_em_bytes(a.exato) < caminho_em_bytes(b.exato);
   });
-  const QString antes = item(indice_);
+  if (entradas.size() > size_t(LIMITE)) entradas.resize(size_t(LIMITE));
+  const QString antes = exact_name(indice_);
+  std::vector<QString> nomes;
+  nomes.reserve(entradas.size());
+  exatos_.clear();
+  exatos_.reserve(entradas.size());
+  for (EntradaPasta &e : entradas) {
+    nomes.push_back(std::move(e.nome));
+    exatos_.push_back(std::move(e.exato));
+  }
   definir_itens(std::move(nomes));
-  // Keep the selection on the same name, as the original list did; no click.
+  // Keep the selection on the same file, as the original list did; no click.
   for (int i = 0; i < list_count(); ++i)
-    if (item(i) == antes && !antes.isEmpty()) {
+    if (!antes.isEmpty() && exact_name(i) == antes) {
       indice_ = i;
       selecao_vista();
     }
+}
+
+QString FileListBox::exact_name(int i) const {
+  if (i == -1) i = list_index();
+  const QString nome = item(i);
+  // An entry changed through the plain list's calls has no bytes of its own: its text stands.
+  if (nome.isEmpty() || exatos_.size() != itens_.size() || nome_visivel(exatos_[size_t(i)]) != nome) return nome;
+  return exatos_[size_t(i)];
 }
 
 }  // namespace plat

@@ -8,7 +8,8 @@
 namespace plat {
 
 // The files of a folder that match one or more patterns ("*.txt;*.chv", any case),
-// names as stored, in name order.
+// names as stored, in name order. Each entry shows its name as it reads and keeps the bytes it
+// was listed under: two names that read the same are two entries, each reaching its own file.
 class FileListBox : public ListBox {
  public:
   FileListBox(Form *f, const char *n, Control *c = nullptr);
@@ -18,10 +19,15 @@ class FileListBox : public ListBox {
   void set_pattern(const QString &p);
   void refresh();
   QString file_name() const { return item(list_index()); }
+  // The name of entry i (the selected one by default) as it stands on the disk, as text that
+  // keeps its bytes (plat::caminho_de_bytes): what opens, reads and deletes that very file.
+  // "" outside the list.
+  QString exact_name(int i = -1) const;
 
  private:
   QString pasta_ = QStringLiteral(".");
   QString padrao_ = QStringLiteral("*.*");
+  std::vector<QString> exatos_;  // beside the items, in their order
 };
 
 }  // namespace plat

@@ -232,7 +232,9 @@ void Maximo_Repetidos::carregar_ficheiro() {
     c->set_enabled(false);
   Label11.set_caption(QStringLiteral("Aguarde, por favor! A carregar o ficheiro..."));
   Label11.set_fore_color(cor::sistema_face_botao);
-  const bool lido = ler_linhas_ficheiro(List2, plat::caminho_na_pasta(nome), {}, true);
+  // The entry's own file, by the bytes it was listed under.
+  const QString exato = File1.exact_name();
+  const bool lido = ler_linhas_ficheiro(List2, plat::caminho_na_pasta(exato), {}, true);
   Label9.set_visible(false);
   List2.set_visible(true);
 
@@ -265,7 +267,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
                               QStringLiteral("Quer abrir o ficheiro para verificar?"),
                           plat::mb::YesNo | plat::mb::Critical,
                           QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-    ficheiro_a_abrir = nome;
+    ficheiro_a_abrir = exato;
     abrir_no_editor();
   }
   Label6.set_caption(QString::number(List1.list_count()));
@@ -276,7 +278,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
 
 void Maximo_Repetidos::Label7_Click() {
   if (File1.file_name().isEmpty()) return;
-  ficheiro_a_abrir = File1.file_name();
+  ficheiro_a_abrir = File1.exact_name();
   abrir_no_editor();
 }
 

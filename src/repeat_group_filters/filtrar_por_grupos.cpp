@@ -238,6 +238,14 @@ void filtrar_por_grupos::desmarcar_tarefa_em_curso() {
 
 // ---- Choosing and reading the key file --------------------------------------------------
 
+QString filtrar_por_grupos::ficheiro_escolhido() const {
+  // The box lists the file list's entries in its order: the chosen one is read, opened and
+  // named by the bytes it was listed under (another name may read the same).
+  const int i = Combo6.list_index();
+  if (i >= 0 && File1.item(i) == Combo6.text()) return File1.exact_name(i);
+  return Combo6.text();
+}
+
 void filtrar_por_grupos::Combo6_Click() {
   if (texto_auxiliar == kProcurando || a_correr_ || a_carregar_) return;
   a_carregar_ = true;
@@ -253,7 +261,7 @@ void filtrar_por_grupos::Combo6_Click() {
 void filtrar_por_grupos::Timer1_Timer() {
   Timer1.set_enabled(false);
   Timer1.set_interval(500);
-  ficheiro_a_abrir = Combo6.text();
+  ficheiro_a_abrir = ficheiro_escolhido();
   const bool lido = ler_ficheiro();
   Label27.set_caption(QStringLiteral("A excluír chaves inválidas..."));
   verificar_chaves(lido);
@@ -289,7 +297,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = plat::caminho_na_pasta(nome);
+      ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
       abrir_no_editor();
       prontos = true;
     }
@@ -311,7 +319,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
 void filtrar_por_grupos::Label12_Click() {
   // With no file in the folder there is nothing to show.
   if (Combo6.text().isEmpty()) return;
-  ficheiro_a_abrir = plat::caminho_na_pasta(Combo6.text());
+  ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
   abrir_no_editor();
 }
 

@@ -30,6 +30,8 @@ class filtrar_por_grupos : public plat::Form {
 
   // Handlers.
   void Combo6_Click();
+  // The name of the file chosen in Combo6 as it stands on the disk.
+  QString ficheiro_escolhido() const;
   void Timer1_Timer();
   void Grupo_Click(int k);   // Label2..Label6
   void Editar_Click(int k);  // Label7..Label11

@@ -872,7 +872,7 @@ void simular_sorteios::importar_para(plat::Cor cor) {
 }
 
 void simular_sorteios::carregar_ficheiro_selecionado() {
-  if (!ler_linhas_ficheiro(List6, plat::caminho_na_pasta(ficheiro_selecionado()), {}, false,
+  if (!ler_linhas_ficheiro(List6, plat::caminho_na_pasta(File1.exact_name()), {}, false,
                            QStringLiteral("Lembre-se que só serão consideradas 9999 chaves!")))
     return;
   if (List6.list_count() > 0) List6.set_list_index(0);
@@ -887,7 +887,7 @@ void simular_sorteios::importar_chaves_ficheiro() {
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = nome;
+      ficheiro_a_abrir = File1.exact_name();
       abrir_no_editor();
     }
     return;
@@ -903,7 +903,7 @@ void simular_sorteios::importar_chaves_ficheiro() {
 void simular_sorteios::Label31_Click() {
   // With no file selected there is nothing to open.
   if (ficheiro_selecionado().isEmpty()) return;
-  ficheiro_a_abrir = ficheiro_selecionado();
+  ficheiro_a_abrir = File1.exact_name();  // its own bytes, relative to the working folder
   abrir_no_editor();
 }
 

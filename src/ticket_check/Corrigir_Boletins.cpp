@@ -259,7 +259,8 @@ bool Corrigir_Boletins::ler_ficheiro_apostas() {
     List3.definir_itens(cabecalho);
     return true;
   }
-  const QString caminho = plat::caminho_na_pasta(nome);
+  // The selected entry's own file: another name may read the same.
+  const QString caminho = plat::caminho_na_pasta(File1.exact_name());
   const LeituraFicheiro r =
       ler_linhas_ficheiro_com_resultado(List3, caminho, QStringList(cabecalho.begin(), cabecalho.end()));
   if (r.lido) return true;
@@ -325,7 +326,7 @@ void Corrigir_Boletins::corrigir_apostas() {
 void Corrigir_Boletins::Label8_Click() {
   // With no file selected there is nothing to open.
   if (ficheiro_selecionado().isEmpty()) return;
-  ficheiro_a_abrir = ficheiro_selecionado();
+  ficheiro_a_abrir = File1.exact_name();  // its own bytes, relative to the working folder
   abrir_no_editor();
 }
 
@@ -422,7 +423,8 @@ void Corrigir_Boletins::Label19_Click() {
                  plat::mb::Critical, QStringLiteral("-> Apagar Ficheiro!"));
     return;
   }
-  const QString caminho = plat::caminho_na_pasta(nome);
+  const QString exato = File1.exact_name();  // the entry's own file: another name may read the same
+  const QString caminho = plat::caminho_na_pasta(exato);
   ficheiro_a_abrir = caminho;
   if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + plat::CR +
                        QStringLiteral("Olhe que esta operação é irreversível!"),
@@ -436,7 +438,7 @@ void Corrigir_Boletins::Label19_Click() {
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
-  const bool nesta_pasta = !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'));
+  const bool nesta_pasta = !exato.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'));
   const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)

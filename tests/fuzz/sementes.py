@@ -151,6 +151,15 @@ def main():
     escrever("cp1252", "utf16", "€ç Ω 𝄞 \ud800".encode("utf-16-le", "surrogatepass"))
     escrever("cp1252", "vazio", b"")
 
+    # File names: UTF-8, Windows-1252, both in one name, broken and overlong sequences, an
+    # encoded surrogate, a four-byte character, and a path.
+    for nome, dados in [("utf8", "dé ação.txt".encode("utf-8")), ("cp1252", "dé ação €.txt".encode("cp1252")),
+                        ("misturado", "é".encode("utf-8") + "é".encode("cp1252") + b".txt"),
+                        ("partido", b"d\xc3.txt\xe2\x82"), ("longo", b"\xc0\xaf\xe0\x80\xaf.txt"),
+                        ("surrogate", b"\xed\xa0\x80\xed\xbf\xbf"), ("quatro", "🎲.txt".encode("utf-8")),
+                        ("caminho", b"pasta\xe7/chaves.txt"), ("pontos", b".."), ("vazio", b"")]:
+        escrever("nomes", nome, dados)
+
 
 if __name__ == "__main__":
     main()

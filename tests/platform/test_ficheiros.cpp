@@ -391,3 +391,142 @@ TEST(Ficheiros, CurrentFolder) {
   EXPECT_EQ(plat::pasta_atual(), QDir::currentPath());
   EXPECT_EQ(plat::caminho_na_pasta(QStringLiteral("chaves.txt")), QDir::currentPath() + QStringLiteral("/chaves.txt"));
 }
+
+// A name's bytes travel as text that keeps them: valid UTF-8 is its own text, any other byte
+// one character of its own; the bytes come back exact, and a name is shown as it is listed.
+TEST(Ficheiros, PathsAsTextKeepTheirBytes) {
+  const struct Caso {
+    QByteArray bytes;
+    QString mostrado;
+    bool texto_simples;  // the path is the plain text of the name
+    QString nome;        // its last part, as shown in a box
+  } casos[] = {
+      {"chaves.txt", QStringLiteral("chaves.txt"), true, QStringLiteral("chaves.txt")},
+      {"d\xC3\xA9.txt", QStringLiteral("dé.txt"), true, QStringLiteral("dé.txt")},
+      {"d\xE9.txt", QStringLiteral("dé.txt"), false, QStringLiteral("dé.txt")},
+      {"/tmp/pasta\xE7/d\xC3\xA9.txt", QStringLiteral("/tmp/pastaç/dÃ©.txt"), false, QStringLiteral("dé.txt")},
+      {"\x80\x81\xFF", QString(QChar(0x20AC)) + QChar(0x81) + QChar(0xFF), false,
+       QString(QChar(0x20AC)) + QChar(0x81) + QChar(0xFF)},
+      {"\xED\xA0\x80", QStringLiteral("í\u00A0€"), false, QStringLiteral("í\u00A0€")},  // an encoded surrogate
+      {"\xF0\x9F\x8E\xB2.txt", QString::fromUtf8("\xF0\x9F\x8E\xB2.txt"), true,
+       QString::fromUtf8("\xF0\x9F\x8E\xB2.txt")},
+      {"\xC3", QStringLiteral("Ã"), false, QStringLiteral("Ã")},
+      {"\xEF\xBB\xBFx.txt", QStringLiteral("\uFEFFx.txt"), true, QStringLiteral("\uFEFFx.txt")},  // not a mark
+      {"\xF0\x95\xB2\xAE", QString::fromUcs4(U"\U00015CAE", 1), true, QString::fromUcs4(U"\U00015CAE", 1)},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    const QString caminho = plat::caminho_de_bytes(c.bytes);
+    EXPECT_EQ(plat::caminho_em_bytes(caminho), c.bytes);
+    EXPECT_EQ(caminho.toUtf8() == c.bytes, c.texto_simples);
+    EXPECT_EQ(plat::nome_visivel(caminho), c.mostrado);
+    EXPECT_EQ(plat::nome_no_caminho(caminho), c.nome);
+  }
+  EXPECT_NE(plat::caminho_de_bytes("d\xE9.txt"), plat::caminho_de_bytes("d\xC3\xA9.txt"));
+}
+
+// Two names that read the same are two entries, each reading, replacing and deleting its own
+// file and never the other.
+TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {
+  const QByteArray utf8 = "d\xC3\xA9.txt", antigo = "d\xE9.txt";
+  criar_por_bytes(utf8, "utf8\r\n");
+  criar_por_bytes(antigo, "antigo\r\n");
+  std::vector<plat::EntradaPasta> e = plat::entradas_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")});
+  ASSERT_EQ(e.size(), 2u);
+  std::sort(e.begin(), e.end(), [](const auto &a, const auto &b) {
+    return plat::caminho_em_bytes(a.exato) < plat::caminho_em_bytes(b.exato);
+  });
+  for (const auto &x : e) EXPECT_EQ(x.nome, QStringLiteral("dé.txt"));
+  const plat::EntradaPasta &u = e[0], &a = e[1];  // 0xC3 < 0xE9
+  EXPECT_EQ(plat::caminho_em_bytes(u.exato), utf8);
+  EXPECT_EQ(plat::caminho_em_bytes(a.exato), antigo);
+  QByteArray lido;
+  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
+  EXPECT_EQ(lido, "antigo\r\n");
+  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
+  EXPECT_EQ(lido, "utf8\r\n");
+  EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(a.exato)).inode !=
+              plat::estado_ficheiro(plat::caminho_na_pasta(u.exato)).inode);
+  plat::FicheiroTexto f(plat::caminho_na_pasta(a.exato));
+  f.escrever_linha(QStringLiteral("novo"));
+  ASSERT_TRUE(f.gravar());
+  EXPECT_EQ(conteudo_por_bytes(antigo), "novo\r\n");
+  EXPECT_EQ(conteudo_por_bytes(utf8), "utf8\r\n");
+  EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(a.exato)));
+  EXPECT_EQ(conteudo_por_bytes(antigo), "<missing>");
+  EXPECT_EQ(conteudo_por_bytes(utf8), "utf8\r\n");
+}
+
+// Started in a folder named in Windows-1252 bytes beside one of the same reading in UTF-8,
+// everything the program writes, lists, logs and deletes stays in its own folder.
+TEST(Ficheiros, AFolderNamedInWindows1252IsNeverTakenForItsTwin) {
+  const QString casa = QDir::currentPath();
+  ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
+  ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
+  criar_por_bytes("pasta\xC3\xA7/chaves.txt", "do outro\r\n");
+  criar_por_bytes("pasta\xC3\xA7/outro.txt", "do outro\r\n");
+  criar_por_bytes("pasta\xE7/meu.txt", "meu\r\n");
+  ASSERT_EQ(::chdir("pasta\xE7"), 0);
+  struct Volta {
+    QString casa;
+    ~Volta() { QDir::setCurrent(casa); }
+  } volta{casa};
+
+  EXPECT_EQ(plat::caminho_em_bytes(plat::pasta_atual()), (casa + QStringLiteral("/pasta")).toUtf8() + "\xE7");
+  plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.txt")));
+  f.escrever_linha(QStringLiteral("meu"));
+  ASSERT_TRUE(f.gravar());
+  EXPECT_EQ(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}).size(), 2u);
+  for (const auto &nome : plat::nomes_na_pasta(plat::pasta_atual(), {})) EXPECT_NE(nome, QStringLiteral("outro.txt"));
+  plat::FicheiroTexto inicio(plat::caminho_na_pasta(QStringLiteral("probabilidades.log")));
+  inicio.escrever_linha(QStringLiteral("inicio"));
+  plat::FicheiroContinuo registo;
+  ASSERT_TRUE(registo.abrir(inicio));
+  ASSERT_TRUE(registo.fechar());
+  EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("meu.txt"))));
+  EXPECT_FALSE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("outro.txt"))));
+
+  QDir::setCurrent(casa);
+  EXPECT_EQ(conteudo_por_bytes("pasta\xE7/chaves.txt"), "meu\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xE7/probabilidades.log"), "inicio\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xE7/meu.txt"), "<missing>");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xC3\xA7/chaves.txt"), "do outro\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xC3\xA7/outro.txt"), "do outro\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xC3\xA7/probabilidades.log"), "<missing>");
+}
+
+// Under a file-size limit, with the signal as the program sets it at its start, a write past
+// the limit fails and says so: the replaced file stays as it was, the log keeps its whole lines
+// and takes the next one that fits. With the signal left at its default the process would die.
+TEST(Ficheiros, AFileSizeLimitFailsTheWriteAndNeverKills) {
+  criar(QStringLiteral("chaves.txt"), "antigo\r\n");
+  const int r = harness::em_processo_filho([] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    plat::escritas_sem_sinal_de_tamanho();
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = 20;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 10;
+    plat::FicheiroTexto f(QStringLiteral("chaves.txt"));
+    f.escrever_linha(QStringLiteral("uma linha que não cabe no limite"));
+    QString erro;
+    if (f.gravar(&erro)) return 1;
+    if (!erro.contains(QStringLiteral("excede o tamanho máximo"))) return 2;
+    plat::FicheiroTexto inicio(QStringLiteral("probabilidades.log"));
+    inicio.escrever_linha(QStringLiteral("cabecalho"));  // 11 bytes
+    plat::FicheiroContinuo registo;
+    if (!registo.abrir(inicio)) return 3;
+    plat::FicheiroTexto linha(QStringLiteral("x"));
+    linha.escrever_linha(QStringLiteral("acerto 1"));  // 10 bytes: 21 > 20, the line is cut
+    if (registo.acrescentar(linha, &erro)) return 4;
+    if (!erro.contains(QStringLiteral("excede o tamanho máximo"))) return 5;
+    plat::FicheiroTexto curta(QStringLiteral("x"));
+    curta.escrever_linha(QStringLiteral("fim"));
+    if (!registo.acrescentar(curta)) return 6;
+    return registo.fechar() ? 0 : 7;
+  });
+  EXPECT_EQ(r, 0) << (r > 128 ? "killed by signal " + std::to_string(r - 128) : std::string());
+  EXPECT_EQ(conteudo(QStringLiteral("chaves.txt")), "antigo\r\n");
+  EXPECT_EQ(conteudo(QStringLiteral("probabilidades.log")), "cabecalho\r\nfim\r\n");
+  EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+}

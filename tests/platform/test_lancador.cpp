@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
 
+#include "platform/ficheiros.h"
 #include "platform/lancador.h"
 
 namespace {
@@ -128,4 +132,53 @@ TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", "premios.log"));
   EXPECT_EQ(esperar(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
   EXPECT_FALSE(QFile::exists(pasta + "/errado.out"));
+}
+
+// A file named in Windows-1252 bytes, in a folder so named, reaches the editor and the desktop's
+// opener by its own bytes: the editor gets the name as given (relative to the working folder),
+// the opener the folder's own bytes before it.
+TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
+  const QString casa = QDir::currentPath();
+  QDir().mkdir("bin");
+  auto script = [](const QString &caminho, const QByteArray &saida) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  script(casa + "/bin/eco.exe", (casa + "/editor.out").toUtf8());
+  script(casa + "/bin/xdg-open", (casa + "/abridor.out").toUtf8());
+  auto esperar = [](const QString &nome) {
+    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
+    QThread::msleep(50);
+    QFile r(nome);
+    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
+  };
+  ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
+  ASSERT_EQ(::chdir("pasta\xE7"), 0);
+  struct Volta {
+    QString casa;
+    ~Volta() { QDir::setCurrent(casa); }
+  } volta{casa};
+
+  PathTemporario p((casa + "/bin").toLocal8Bit());
+  plat::Lancador real;
+  const QString nome = plat::caminho_de_bytes("chaves\xE7.txt");
+  ASSERT_TRUE(real.iniciar_programa("eco.exe", nome));
+  EXPECT_EQ(esperar(casa + "/editor.out"), QByteArray("1|chaves\xE7.txt|"));
+  QFile::remove(casa + "/editor.out");
+  ASSERT_TRUE(real.iniciar_programa("eco.exe", plat::caminho_de_bytes("-x\xE7.txt")));
+  EXPECT_EQ(esperar(casa + "/editor.out"), QByteArray("1|./-x\xE7.txt|"));
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", nome));
+  EXPECT_EQ(esperar(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/chaves\xE7.txt|");
+  QFile::remove(casa + "/abridor.out");
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", plat::caminho_na_pasta(QStringLiteral("premios.log"))));
+  EXPECT_EQ(esperar(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/premios.log|");
+  // A program that cannot be run (its interpreter is missing) is told as not started.
+  QFile f(casa + "/bin/eco.exe");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write("#!/nao/existe/sh\n");
+  f.close();
+  EXPECT_FALSE(real.iniciar_programa("eco.exe", nome));
 }

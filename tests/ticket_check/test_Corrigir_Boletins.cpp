@@ -14,6 +14,7 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "platform/cp1252.h"
+#include "platform/ficheiros.h"
 #include "support/harness.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
@@ -418,3 +419,79 @@ TEST_F(CorrigirBoletins, DoubleClickChecksOnce) {
 }
 
 }  // namespace
+
+// Started in a folder named in Windows-1252 bytes beside its UTF-8 twin, with two files that
+// both read "dé.txt": the history goes to its own folder, the list shows both names, and each
+// entry is checked, opened (button and double click) and deleted as its own file.
+TEST_F(CorrigirBoletins, EachEntryIsItsOwnFileInAFolderNamedInWindows1252) {
+  auto criar = [](const char *nome, const QByteArray &bytes) {
+    const int fd = ::open(nome, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << nome;
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+  };
+  auto conteudo = [](const char *nome) {
+    const int fd = ::open(nome, O_RDONLY);
+    if (fd < 0) return QByteArray("<missing>");
+    QByteArray r;
+    char b[4096];
+    for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
+    ::close(fd);
+    return r;
+  };
+  ASSERT_EQ(::chdir(QFile::encodeName(harness::pasta()).constData()), 0);
+  ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
+  ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
+  criar("pasta\xC3\xA7/chaves.txt", "do outro\r\n");
+  criar("pasta\xC3\xA7/d\xE9.txt", "do outro\r\n");
+  criar("pasta\xE7/d\xC3\xA9.txt", "01-02-03-04-05 + 01+02\r\n06-07-08-09-10 + 03+04\r\n");
+  criar("pasta\xE7/d\xE9.txt", "11-12-13-14-15 + 05+06\r\n");
+  ASSERT_EQ(::chdir("pasta\xE7"), 0);
+  struct Volta {
+    ~Volta() {
+      Corrigir_Boletins::get().unload();
+      QDir::setCurrent(harness::pasta());
+    }
+  } volta;
+
+  auto &j = janela();
+  EXPECT_EQ(conteudo("chaves.txt").count('\n'), 795);
+  EXPECT_EQ(conteudo("../pasta\xC3\xA7/chaves.txt"), "do outro\r\n");
+  ASSERT_EQ(j.File1.list_count(), 3);
+  int antigo = -1;
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(j.File1.item(i), "dé.txt");
+    if (plat::caminho_em_bytes(j.File1.exact_name(i)) == "d\xE9.txt") antigo = i;
+  }
+  ASSERT_GE(antigo, 1);
+  const int utf8 = 3 - antigo;
+
+  const struct Caso {
+    int entrada;
+    QByteArray bytes;
+    int apostas;
+  } casos[] = {{antigo, "d\xE9.txt", 1}, {utf8, "d\xC3\xA9.txt", 2}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    j.File1.clicar_item(c.entrada);
+    j.Label3.click();
+    const QStringList p = plat::de_cp1252(conteudo("premios.log")).split("\r\n");
+    EXPECT_TRUE(p.value(2).startsWith("Ficheiro de Apostas: dé.txt - ")) << p.value(2).toStdString();
+    EXPECT_TRUE(p.value(indice_de(p, "Apostas reconhecidas"))
+                    .startsWith(QString("Apostas reconhecidas no ficheiro: %1 -> ").arg(c.apostas)));
+    j.Label8.click();
+    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), c.bytes);
+    harness::lancador().limpar();
+    j.File1.on_dbl_click();
+    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), c.bytes);
+  }
+
+  j.File1.clicar_item(antigo);
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo});
+  j.Label19.click();
+  EXPECT_EQ(conteudo("d\xE9.txt"), "<missing>");
+  EXPECT_EQ(conteudo("d\xC3\xA9.txt").count('\n'), 2);
+  EXPECT_EQ(conteudo("../pasta\xC3\xA7/d\xE9.txt"), "do outro\r\n");
+  EXPECT_EQ(j.File1.list_count(), 2);
+  EXPECT_EQ(conteudo("../pasta\xC3\xA7/premios.log"), "<missing>");
+}
