@@ -1,12 +1,26 @@
 #include "platform/estilo_caixas.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace plat {
 
 namespace {
+
+// How far the ink of the first line rises above the font's ascent (accents of capitals in
+// some fonts).
+int acima_da_ascendente(const QFontMetrics &fm, const QString &texto) {
+  qsizetype fim = texto.indexOf(QChar('\n'));
+  const QString primeira = fim < 0 ? texto : texto.left(fim);
+  if (primeira.trimmed().isEmpty()) return 0;
+  return std::max(0, -fm.tightBoundingRect(primeira).top() - fm.ascent());
+}
+
 class EstiloCaixas : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override {
@@ -15,12 +29,26 @@ class EstiloCaixas : public QProxyStyle {
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
       case PM_ExclusiveIndicatorHeight: return 13;
-      case PM_CheckBoxLabelSpacing:
-      case PM_RadioButtonLabelSpacing: return 1;
       default: return QProxyStyle::pixelMetric(m, o, w);
     }
   }
+  // The caption beside the indicator, a size smaller when it would not fit there whole.
+  void drawControl(ControlElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override {
+    const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o);
+    if ((e == CE_CheckBoxLabel || e == CE_RadioButtonLabel) && b && !b->text.isEmpty()) {
+      const TextoQueCabe t = texto_que_cabe(p->font(), b->rect.size(), Qt::AlignLeft | Qt::AlignVCenter, b->text);
+      if (t.fonte != p->font()) {
+        p->save();
+        p->setFont(t.fonte);
+        QProxyStyle::drawControl(e, o, p, w);
+        p->restore();
+        return;
+      }
+    }
+    QProxyStyle::drawControl(e, o, p, w);
+  }
 };
+
 }  // namespace
 
 QStyle *estilo_caixas() {
@@ -30,6 +58,21 @@ QStyle *estilo_caixas() {
     estilo->setParent(QCoreApplication::instance());
   }
   return estilo;
+}
+
+TextoQueCabe texto_que_cabe(const QFont &fonte, const QSize &area, int bandeiras, const QString &texto) {
+  TextoQueCabe r{fonte, 0};
+  if (texto.isEmpty() || area.isEmpty() || fonte.pointSizeF() <= 0) return r;
+  const QRect caixa(QPoint(0, 0), area);
+  // Quarter points down to 1 point; a caption that fits nowhere is drawn at the smallest.
+  for (double tamanho = fonte.pointSizeF(); tamanho >= 1.0; tamanho -= 0.25) {
+    r.fonte.setPointSizeF(tamanho);
+    const QFontMetrics fm(r.fonte);
+    const QRect br = fm.boundingRect(caixa, bandeiras, texto);
+    r.desce = acima_da_ascendente(fm, texto);
+    if (br.width() <= area.width() && r.desce + br.height() <= area.height()) return r;
+  }
+  return r;
 }
 
 }  // namespace plat

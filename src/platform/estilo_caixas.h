@@ -1,12 +1,24 @@
 #pragma once
-// The style of check boxes and option buttons.
+// The style of check boxes and option buttons, and the size a caption is drawn at.
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QStyle>
 
 namespace plat {
 
-// Check boxes and option buttons keep the measures the windows were drawn with: a 13-pixel
-// indicator and the caption right after it, so that a caption sized for its control shows
-// whole (a two-digit box of a number grid, a one-line option).
+// Check boxes and option buttons keep a 13-pixel indicator, the style's own gap after it and
+// their caption whole: one that does not fit beside the indicator is drawn a size smaller.
 QStyle *estilo_caixas();
+
+// How a caption is drawn in a rectangle: with `fonte` when it fits there whole, else with the
+// largest size of it (in quarter points) at which it does; `desce` is how far the text starts
+// below the top of the rectangle, so that the accents of capitals on its first line are not cut.
+struct TextoQueCabe {
+  QFont fonte;
+  int desce = 0;
+};
+// `bandeiras` are those of QPainter::drawText (alignment, word wrap).
+TextoQueCabe texto_que_cabe(const QFont &fonte, const QSize &area, int bandeiras, const QString &texto);
 
 }  // namespace plat

@@ -132,6 +132,7 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   vista_->setUniformItemSizes(true);
   delegado_ = new DelegadoLista(this, vista_);
   vista_->setItemDelegate(delegado_);
+  new SelecaoAVista(vista_);
   vista_->setTextElideMode(Qt::ElideNone);
   vista_->setSelectionMode(QAbstractItemView::SingleSelection);
   vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);

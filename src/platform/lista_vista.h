@@ -2,10 +2,15 @@
 // The Qt side of a list: the model that shows a ListBox's lines and ticks, and the delegate
 // that sizes and draws its rows.
 #include <QAbstractListModel>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QListView>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,9 +55,10 @@ class ModeloLista : public QAbstractListModel {
   void depois_remover() { endRemoveRows(); }
 };
 
-// The rows of every list: tall enough for the accents of capitals (a font may draw them above
-// the ascent it reports), the text on the bottom of its row; every line whole, never ended with
-// "…": a line wider than the list scrolls it sideways.
+// The rows of every list: the font's full height (ascent plus descent), grown only by what the
+// font's accented capitals really draw above the ascent it reports (nothing for a font whose
+// ascent holds them), so that they show whole; the text centred in it. Every line whole, never
+// ended with "…": a line wider than the list scrolls it sideways.
 class DelegadoLista : public QStyledItemDelegate {
  public:
   DelegadoLista(ListBox *l, QObject *pai) : QStyledItemDelegate(pai), lista(l) {}
@@ -72,25 +78,39 @@ class DelegadoLista : public QStyledItemDelegate {
       largura_ = 0;
       for (const QString &t : lista->itens()) largura_ = std::max(largura_, medir(t, o.font));
     }
-    s.setWidth(s.width() - fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + largura_);
-    const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇgjpqy"));
-    const int acima = std::max(0, -tinta.top() - fm.ascent());
-    const int abaixo = std::max(0, tinta.bottom() + 1 - fm.descent());
-    s.setHeight(std::max(s.height(), fm.height() + acima + abaixo + 1));
+    // The style gives each line its own width and a text margin on both sides; the row is as
+    // wide as the widest line drawn after the left margin, so that a list scrolls sideways only
+    // when a line really passes its right edge.
+    const QWidget *w = o.widget;
+    const QStyle *estilo = w ? w->style() : nullptr;
+    const int margem = estilo ? estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1 : 0;
+    const int propria = int(std::ceil(QFontMetricsF(o.font).horizontalAdvance(i.data(Qt::DisplayRole).toString())));
+    s.setWidth(s.width() - propria - margem + largura_);
+    // The font's height; a check list's rows also hold the tick box.
+    int altura = fm.ascent() + fm.descent() + acentos(fm);
+    if ((i.flags() & Qt::ItemIsUserCheckable) && estilo)
+      altura = std::max(altura, estilo->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w));
+    s.setHeight(altura);
     return s;
   }
 
  protected:
   void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
     QStyledItemDelegate::initStyleOption(o, i);
-    o->displayAlignment = Qt::AlignLeft | Qt::AlignBottom;
+    // The room above the ascent, if any, is for the accents: the line sits on the bottom.
+    o->displayAlignment = Qt::AlignLeft | (acentos(QFontMetrics(o->font)) > 0 ? Qt::AlignBottom : Qt::AlignVCenter);
+  }
+
+  // How far the font's accented capitals rise above the ascent it reports.
+  static int acentos(const QFontMetrics &fm) {
+    const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇ"));
+    return std::max(0, -tinta.top() - fm.ascent());
   }
 
  private:
   // A line's width from the advances of its characters, kept in a table per font: lists of
   // 32767 keys are filled and thinned in long runs, and shaping every line costs more than the
-  // run itself. The advances keep their fractions; kerning can make a line a pixel or two wider
-  // than their sum, which the margin covers.
+  // run itself. The advances keep their fractions and are laid end to end as the line is drawn.
   int medir(const QString &t, const QFont &f) const {
     if (!tabela_pronta_ || f != fonte_tabela_) {
       const QFontMetricsF fm(f);
@@ -100,10 +120,10 @@ class DelegadoLista : public QStyledItemDelegate {
     }
     qreal w = 0;
     for (const QChar c : t) {
-      if (c.unicode() >= 256) return int(std::ceil(QFontMetricsF(f).horizontalAdvance(t))) + 2;
+      if (c.unicode() >= 256) return int(std::ceil(QFontMetricsF(f).horizontalAdvance(t)));
       w += avancos_[c.unicode()];
     }
-    return int(std::ceil(w)) + 2;
+    return int(std::ceil(w));
   }
 
   ListBox *lista;
@@ -111,6 +131,28 @@ class DelegadoLista : public QStyledItemDelegate {
   mutable std::array<qreal, 256> avancos_{};
   mutable QFont fonte_tabela_;
   mutable bool tabela_pronta_ = false;
+};
+
+// Keeps a list's selected line wholly in view when the view grows shorter (a sideways scroll
+// bar appearing under it): a line that was in view stays in view, above the bar.
+class SelecaoAVista : public QObject {
+ public:
+  explicit SelecaoAVista(QListView *v) : QObject(v->viewport()), vista(v) { v->viewport()->installEventFilter(this); }
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Resize && o == parent()) {
+      const auto *r = static_cast<QResizeEvent *>(e);
+      const QModelIndex atual = vista->currentIndex();
+      if (r->size().height() < r->oldSize().height() && atual.isValid() &&
+          vista->selectionModel()->isSelected(atual)) {
+        const QRect linha = vista->visualRect(atual);
+        if (linha.bottom() >= r->size().height() && linha.top() < r->oldSize().height()) vista->scrollTo(atual);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QListView *vista;
 };
 
 }  // namespace plat

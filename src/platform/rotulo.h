@@ -1,6 +1,9 @@
 #pragma once
 // The label: text on a window, and the program's usual button.
 
+#include <QFont>
+#include <QRect>
+
 #include "platform/controlo.h"
 
 namespace plat {
@@ -16,6 +19,9 @@ class Label : public Control {
   // 0 none, 1 fixed single (a thin sunken frame, the text inside it).
   int border_style() const { return borda_; }
   void set_border_style(int b);
+  // The point size the caption is drawn at: the font's own when the caption fits the label
+  // whole (on one line, or wrapped within its height), else the largest at which it does.
+  double tamanho_desenhado() const;
 
  protected:
   void pintar(QPainter &) override;
@@ -24,6 +30,18 @@ class Label : public Control {
   int alinhamento_ = 0;
   bool quebra_ = true;
   int borda_ = 0;
+
+ private:
+  // Where the caption goes (inside the frame, if any) and its drawing flags.
+  QRect area_texto() const;
+  int bandeiras() const;
+  // The font the caption is drawn with and how far below the top it starts, kept until the
+  // caption, font, size or layout changes.
+  void medir() const;
+  mutable QString medido_texto_;
+  mutable QFont medido_fonte_, desenho_fonte_;
+  mutable QSize medido_area_;
+  mutable int medido_bandeiras_ = -1, desenho_desce_ = 0;
 };
 
 }  // namespace plat

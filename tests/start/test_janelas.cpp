@@ -9,6 +9,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cmath>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -184,20 +190,16 @@ bool tapa(plat::Control *c) {
   return !dynamic_cast<plat::Frame *>(c);
 }
 
-// Where a label's caption is drawn, in its container's coordinates (as the label paints it,
-// a size smaller while it would not fit).
+// Where a label's caption is drawn, in its container's coordinates (at the size the label
+// draws it).
 QRect area_do_texto(plat::Label *l, QWidget *w) {
   QRect area = w->rect();
   if (l->border_style() == plat::borda::simples) area.adjust(1, 1, -1, -1);
   int fl = Qt::AlignTop | (l->word_wrap() ? int(Qt::TextWordWrap) : 0);
   fl |= l->alignment() == 1 ? Qt::AlignRight : l->alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   QFont f = l->fonte().qfont();
-  QRect r;
-  for (double tamanho = l->fonte().tamanho; tamanho > 6.0; tamanho -= 0.5) {
-    f.setPointSizeF(tamanho);
-    r = QFontMetrics(f).boundingRect(area, fl, l->caption());
-    if (r.height() <= area.height() + 1 && r.width() <= area.width() + 1) break;
-  }
+  f.setPointSizeF(l->tamanho_desenhado());
+  const QRect r = QFontMetrics(f).boundingRect(area, fl, l->caption());
   return r.intersected(area).translated(w->pos());
 }
 
@@ -227,6 +229,102 @@ TEST(EveryWindow, NothingCoversTheTextOfALabel) {
     }
     plat::descarregar_todos();
   }
+}
+
+// Whether `texto` drawn with `f` lies whole inside `area`: its lines, wrapped or not, and the
+// accents of the first line's capitals above the font's ascent.
+bool cabe_inteiro(const QFont &f, const QRect &area, int fl, const QString &texto) {
+  const QFontMetrics fm(f);
+  const QRect r = fm.boundingRect(QRect(QPoint(0, 0), area.size()), fl, texto);
+  const int acima = std::max(0, -fm.tightBoundingRect(texto.section(QChar('\n'), 0, 0)).top() - fm.ascent());
+  return r.width() <= area.width() && r.height() + acima <= area.height();
+}
+
+// No caption is drawn beyond its control: every label's caption (also of labels a window shows
+// only later, in the place it has) lies whole inside its label at the size it is drawn, every
+// check box's and option's beside its box; a list scrolls sideways only for a line wider than
+// its view, and keeps its selected line in view. Windows at rest, then shown.
+TEST(EveryWindow, NoCaptionIsDrawnBeyondItsControl) {
+  int vistos = 0;
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    for (const bool mostrada : {false, true}) {
+      if (mostrada) {
+        f.show();
+        QApplication::processEvents();
+      }
+      for (plat::Control *c : f.controlos()) {
+        if (c->caption().trimmed().isEmpty() || estacionado(j, f, c)) continue;
+        const QString nome = c->nome() + " \"" + c->caption().left(40) + "\"";
+        if (auto *l = dynamic_cast<plat::Label *>(c)) {
+          QRect area(0, 0, plat::px(l->width()), plat::px(l->height()));
+          if (l->border_style() == plat::borda::simples) area.adjust(1, 1, -1, -1);
+          int fl = Qt::AlignTop | (l->word_wrap() ? int(Qt::TextWordWrap) : 0);
+          fl |= l->alignment() == 1 ? Qt::AlignRight : l->alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+          QFont fonte = l->fonte().qfont();
+          fonte.setPointSizeF(l->tamanho_desenhado());
+          ++vistos;
+          EXPECT_TRUE(cabe_inteiro(fonte, area, fl, QString(l->caption()).replace(QChar('\r'), QChar('\n')))) << nome.toStdString();
+        } else if (QWidget *w = widget_a_vista(f, c);
+                   w && (dynamic_cast<plat::CheckBox *>(c) || dynamic_cast<plat::OptionButton *>(c))) {
+          QStyleOptionButton o;
+          o.initFrom(w);
+          o.text = c->caption();
+          const bool opcao = dynamic_cast<plat::OptionButton *>(c) != nullptr;
+          const QRect texto =
+              w->style()->subElementRect(opcao ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, w);
+          // The size the box draws its caption at: the largest at which it fits, if any.
+          QFont fonte = w->font();
+          while (fonte.pointSizeF() > 1 && !cabe_inteiro(fonte, texto.intersected(w->rect()),
+                                                          Qt::AlignLeft | Qt::AlignVCenter, o.text))
+            fonte.setPointSizeF(fonte.pointSizeF() - 0.25);
+          ++vistos;
+          EXPECT_GE(fonte.pointSizeF(), c->fonte().tamanho * 0.75) << nome.toStdString() << " drawn far too small";
+        }
+      }
+      for (plat::Control *c : f.controlos()) {
+        auto *lista = dynamic_cast<plat::ListBox *>(c);
+        QWidget *w = widget_a_vista(f, c);
+        auto *v = w ? qobject_cast<QListView *>(w) : nullptr;
+        if (!lista || !v) continue;
+        QApplication::processEvents();
+        const int margem = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        int larga = 0;
+        for (const QString &t : lista->itens())
+          larga = std::max(larga, margem + int(std::ceil(QFontMetricsF(v->font()).horizontalAdvance(t))));
+        if (!lista->sorted() && lista->list_count() && v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsUserCheckable)
+          continue;  // a check list's box takes room of its own
+        EXPECT_EQ(v->horizontalScrollBar()->isVisibleTo(v), larga > v->viewport()->width())
+            << c->nome().toStdString() << ": widest line " << larga << " in " << v->viewport()->width();
+        if (lista->list_index() >= 0 && mostrada) {
+          const QRect sel = v->visualRect(v->model()->index(lista->list_index(), 0));
+          EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < v->viewport()->height()) << c->nome().toStdString() << ": the selected line " << lista->list_index() << " at " << sel.y() << "+"
+              << sel.height() << " is not whole in " << v->viewport()->height();
+        }
+      }
+    }
+    plat::descarregar_todos();
+  }
+  EXPECT_GT(vistos, 500);
+}
+
+// The history the checker checks against: every draw's line fits the list, no sideways bar
+// covers the newest draw, which it selects.
+TEST(EveryWindow, TheCheckersHistoryShowsItsSelectedDrawWithoutASidewaysBar) {
+  plat::Form &f = janela("Corrigir_Boletins").abrir();
+  f.show();
+  QApplication::processEvents();
+  auto *lista = dynamic_cast<plat::ListBox *>(f.controlo("List1"));
+  ASSERT_NE(lista, nullptr);
+  auto *v = qobject_cast<QListView *>(lista->widget());
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(lista->list_index(), lista->list_count() - 1);
+  EXPECT_TRUE(lista->item(lista->list_index()).startsWith("0790"));
+  EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
+  const QRect sel = v->visualRect(v->model()->index(lista->list_index(), 0));
+  EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < v->viewport()->height());
+  plat::descarregar_todos();
 }
 
 const Janela &janela(const char *nome) {
