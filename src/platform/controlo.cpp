@@ -181,6 +181,8 @@ void Control::set_caption(const QString &c) {
 }
 
 void Control::set_focus() {
+  // Given while the window is still unseen (during its load) it does not choose where it opens.
+  if (form_ && form_->isVisible()) form_->foco_escolhido();
   if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
 }
 

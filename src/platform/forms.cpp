@@ -180,7 +180,7 @@ void Form::ordenar_tab() {
   for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
   // A window opens on its first stop: Qt would start wherever it placed the window itself in
   // the ring, which follows the order the widgets were made in.
-  if (!ordem.empty() && !focusWidget()) {
+  if (!ordem.empty() && !foco_escolhido_) {
     for (QWidget *w : ordem)
       if (w->isEnabled() && !w->isHidden()) {
         w->setFocus(Qt::OtherFocusReason);
