@@ -33,7 +33,7 @@ void entrada(plat::Label &caixa, plat::Label &label, int topo, plat::Cor fundo, 
   label.set_fonte(fonte("Tahoma", 12));
   label.set_alignment(2);
   label.set_caption(QString::fromUtf8(legenda));
-  caixa.set_nome_acessivel(label.caption());  // the box does what its label does
+  caixa.set_rotulo(label);  // box and label are one entry: one Tab stop, named by the label
   if (acao) {
     caixa.set_mouse_pointer(plat::ponteiro::seta_pergunta);
     label.set_mouse_pointer(plat::ponteiro::seta_pergunta);

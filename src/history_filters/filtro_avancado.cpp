@@ -141,6 +141,10 @@ filtro_avancado::filtro_avancado() : plat::Form("filtro_avançado") {
                 {&Text3, "Distância mínima"}, {&Text4, "Distância máxima"}, {&Text5, "Soma mínima"},
                 {&Text6, "Soma máxima"}, {&Combo3, "Contagem"}, {&Text7, "Contagem mínima"},
                 {&Text8, "Contagem máxima"}, {&Combo5, "Família de figuras"}, {&Combo6, "Figura"}});
+  // Each row's "Mostrar Chaves" says whose keys it shows.
+  plat::nomear({{&Label1, "Mostrar Chaves da bola"}, {&Label4, "Mostrar Chaves da distância"},
+                {&Label6, "Mostrar Chaves da soma"}, {&Label7, "Mostrar Chaves da contagem"},
+                {&Label13, "Mostrar Chaves da figura"}});
 }
 
 plat::Label &filtro_avancado::botao(LinhaFiltro linha) {

@@ -193,6 +193,9 @@ Filtros::Filtros() : plat::Form("Filtros") {
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&Combo1, "Ficheiros"}, {&List3, "Chaves"}, {&List2, "Figuras"}, {&Combo2, "Condição"},
                 {&Text1, "Mínimo-máximo"}});
+  // The two pairs of buttons: by figures (the list above them) and by the condition.
+  plat::nomear({{&Label70, "Manter! as chaves com estas figuras"}, {&Label68, "Excluír as chaves com estas figuras"},
+                {&Label66, "Manter! as chaves com esta condição"}, {&Label71, "Excluír as chaves com esta condição"}});
 }
 
 // ---------------------------------------------------------------- opening and closing

@@ -5,7 +5,8 @@
 // link drawn on the window's picture), and so does a clickable label that only names the control
 // beside it. Every control is named as Control::nome_acessivel() says. Lists, boxes and text
 // boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
-// outside its window's client area is not showing.
+// outside its window's client area is not showing. A control whose colour shows a mark is
+// checkable, checked while marked; the help it writes into the status line is its description.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
@@ -97,7 +98,10 @@ class AcessivelControlo : public AcessivelBase {
     if (!c) return QString();
     switch (t) {
       case QAccessible::Name: return c->nome_acessivel();
-      case QAccessible::Description: return c->tool_tip();
+      case QAccessible::Description: {
+        const QString ajuda = c->ajuda();
+        return ajuda.isEmpty() ? c->tool_tip() : ajuda;
+      }
       default: return AcessivelBase::text(t);
     }
   }
@@ -105,6 +109,10 @@ class AcessivelControlo : public AcessivelBase {
     QAccessible::State s = AcessivelBase::state();
     if (!widget()->isVisible()) s.invisible = true;
     if (Control *c = dono(); c && c->fora_da_janela()) s.invisible = s.offscreen = true;
+    if (Control *c = dono(); c && c->marcavel()) {
+      s.checkable = true;
+      s.checked = c->marcado();
+    }
     return s;
   }
   QStringList actionNames() const override {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QFocusEvent>
 #include <algorithm>
 #include <vector>
 
@@ -84,6 +85,7 @@ QWidget *Control::garantir_widget() {
       }
     }
     aplicar_estado();
+    ajuda_no_widget();
   }
   return widget_;
 }
@@ -125,6 +127,7 @@ void Control::aplicar_visibilidade() {
   if (widget_) widget_->setVisible(visible_ && !fora_da_janela());
 }
 void Control::aplicar_cores() {
+  marca_mudou();
   if (!widget_) return;
   cor_widget(widget_, fore_, back_, back_style_ == 1 && dynamic_cast<WidgetControlo *>(widget_.data()) == nullptr);
   widget_->update();
@@ -218,6 +221,8 @@ void Control::set_caption(const QString &c) {
 }
 
 void Control::set_focus() {
+  // Given while the window is still unseen (during its load) it does not choose where it opens.
+  if (form_ && form_->isVisible()) form_->foco_escolhido();
   if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -253,6 +258,70 @@ bool Control::na_ordem_tab() const {
   return dynamic_cast<WidgetControlo *>(widget_.data()) && clicavel() && !rotulo_de_ && !dynamic_cast<const Frame *>(this);
 }
 
+void Control::set_marcavel(std::function<bool()> marcado) {
+  marcado_ = std::move(marcado);
+  marcado_dito_ = marcado_ && marcado_();
+}
+// Called at every change of colour or back style: assistive tools hear of a turn, once.
+void Control::marca_mudou() {
+  if (!marcado_) return;
+  const bool m = marcado_();
+  if (m == marcado_dito_) return;
+  marcado_dito_ = m;
+  if (widget_ && QAccessible::isActive()) {
+    QAccessible::State s;
+    s.checked = true;
+    QAccessibleStateChangeEvent ev(widget_.data(), s);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+
+namespace {
+// Qt's own widgets (a list, a text box) take the focus themselves: this shows the help then.
+class FiltroFoco : public QObject {
+ public:
+  explicit FiltroFoco(Control *c) : dono(c) {}
+  Control *dono;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::FocusIn && ajuda_pelo_teclado(static_cast<QFocusEvent *>(e)->reason()))
+      dono->mostrar_ajuda();
+    return false;
+  }
+};
+}  // namespace
+
+bool ajuda_pelo_teclado(Qt::FocusReason r) {
+  return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+}
+
+void Control::set_ajuda(std::function<QString()> texto, std::function<void(const QString &)> escrever) {
+  ajuda_ = std::move(texto);
+  escrever_ajuda_ = std::move(escrever);
+  ajuda_no_widget();
+}
+void Control::set_ajuda(const QString &texto, std::function<void(const QString &)> escrever) {
+  set_ajuda([texto] { return texto; }, std::move(escrever));
+}
+void Control::mostrar_ajuda() {
+  if (!ajuda_ || !escrever_ajuda_) return;
+  const QString t = ajuda_();
+  if (widget_ && !dynamic_cast<WidgetControlo *>(widget_.data()) && widget_->accessibleDescription() != t)
+    widget_->setAccessibleDescription(t);
+  if (!t.isEmpty()) escrever_ajuda_(t);
+}
+// A Qt widget keeps the description itself and needs to be told of the focus.
+void Control::ajuda_no_widget() {
+  if (!widget_ || !ajuda_ || dynamic_cast<WidgetControlo *>(widget_.data())) return;
+  widget_->setAccessibleDescription(ajuda_());
+  const QString nome = QStringLiteral("ajuda_no_foco");
+  if (!widget_->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly)) {
+    auto *f = new FiltroFoco(this);
+    f->setObjectName(nome);
+    f->setParent(widget_);
+    widget_->installEventFilter(f);
+  }
+}
+
 void nomear(std::initializer_list<NomeAcessivel> nomes) {
   for (const NomeAcessivel &n : nomes) n.controlo->set_nome_acessivel(QString::fromUtf8(n.nome));
 }
@@ -266,6 +335,7 @@ void Control::dbl_click() {
   if (on_dbl_click) on_dbl_click();
 }
 void Control::mouse_move(double x, double y, int botao) {
+  mostrar_ajuda();
   if (on_mouse_move) on_mouse_move(botao, 0, x, y);
 }
 

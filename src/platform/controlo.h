@@ -67,6 +67,9 @@ class WidgetControlo : public QWidget {
   bool duplo_ = false;
 };
 
+// Whether a control that takes the focus for this reason was reached from the keyboard.
+bool ajuda_pelo_teclado(Qt::FocusReason r);
+
 class Control {
  public:
   Control(Form *form, const char *nome, Control *contentor = nullptr);
@@ -126,6 +129,24 @@ class Control {
   // Wholly outside its window's client area (parked until the window brings it in): then it
   // is not showing, to the keyboard and the screen reader alike.
   bool fora_da_janela() const;
+  // A control whose colour alone shows that it is marked or chosen (a figure marked for the
+  // search, a number chosen on a grid): assistive tools hear it as checkable, and checked while
+  // `marcado` says so. The control reads it again whenever its colours or back style change
+  // and tells them when it turns.
+  void set_marcavel(std::function<bool()> marcado);
+  bool marcavel() const { return bool(marcado_); }
+  bool marcado() const { return marcado_ && marcado_(); }
+
+  // The one-line help the window writes into its status line when the mouse passes over the
+  // control: `texto` gives it (it may follow the control's state; empty means none now) and
+  // `escrever` writes it. It is written too when the keyboard brings the focus to the control,
+  // and it is what assistive tools read as the control's description.
+  void set_ajuda(std::function<QString()> texto, std::function<void(const QString &)> escrever);
+  void set_ajuda(const QString &texto, std::function<void(const QString &)> escrever);
+  QString ajuda() const { return ajuda_ ? ajuda_() : QString(); }
+  // Writes the help into the window's status line, as a mouse move does.
+  void mostrar_ajuda();
+
   // Whether the user can click it: it has a click or mouse-down handler.
   bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
 
@@ -186,6 +207,12 @@ class Control {
   void nome_mudou();
   bool nome_pendente_ = false;
   friend void enviar_nomes_pendentes();
+  std::function<bool()> marcado_;
+  bool marcado_dito_ = false;  // the state assistive tools were last told
+  void marca_mudou();
+  std::function<QString()> ajuda_;
+  std::function<void(const QString &)> escrever_ajuda_;
+  void ajuda_no_widget();
 };
 
 // Tells assistive tools now the new names of the controls on view that wait in the list.

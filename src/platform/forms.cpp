@@ -178,6 +178,15 @@ void Form::ordenar_tab() {
     if (tab) ordem.push_back(c->widget());
   }
   for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+  // A window opens on its first stop: Qt would start wherever it placed the window itself in
+  // the ring, which follows the order the widgets were made in.
+  if (!ordem.empty() && !foco_escolhido_) {
+    for (QWidget *w : ordem)
+      if (w->isEnabled() && !w->isHidden()) {
+        w->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+  }
 }
 
 void Form::set_caption(const QString &c) {

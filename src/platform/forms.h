@@ -95,6 +95,10 @@ class Form : public QWidget {
   Timer *timer(const QString &nome) const;
   Menu *menu(const QString &nome) const;
 
+  // The program gave a control of the shown window the focus: when the window is shown again
+  // it stays there, instead of opening on its first stop.
+  void foco_escolhido() { foco_escolhido_ = true; }
+
   // Called by instancia<T>().
   void carregar();
   void ligar_slot(std::function<void()> limpar) { limpar_slot_ = std::move(limpar); }
@@ -124,6 +128,7 @@ class Form : public QWidget {
   bool visivel_ = false;
   bool descarregado_ = false;
   bool em_modal_ = false;
+  bool foco_escolhido_ = false;
   QEventLoop *loop_ = nullptr;
   QWidget *cliente_ = nullptr;
   QMenuBar *barra_ = nullptr;

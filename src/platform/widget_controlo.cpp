@@ -55,9 +55,11 @@ void WidgetControlo::keyPressEvent(QKeyEvent *e) {
   QWidget::keyPressEvent(e);
 }
 
+// The keyboard's focus shows the help a mouse move shows.
 void WidgetControlo::focusInEvent(QFocusEvent *e) {
   QWidget::focusInEvent(e);
   update();
+  if (dono && ajuda_pelo_teclado(e->reason())) dono->mostrar_ajuda();
 }
 
 void WidgetControlo::focusOutEvent(QFocusEvent *e) {

@@ -159,6 +159,9 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&File1, "Ficheiros"}, {&List1, "Chaves"}, {&Combo1, "Números iguais a haver"},
                 {&Combo2, "Números iguais a excluir"}, {&List2, "Chaves carregadas"}});
+  // Each "Processar" goes with the question on its row; each "Visualizar" with its list.
+  plat::nomear({{&Label5, "Processar: números iguais a haver"}, {&Label18, "Processar: excluír chaves com (x) números iguais"},
+                {&Label7, "Visualizar o ficheiro"}, {&Label8, "Visualizar o resultado"}});
 }
 
 void Maximo_Repetidos::Form_Load() {

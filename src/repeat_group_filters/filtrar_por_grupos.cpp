@@ -165,7 +165,7 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
 }
 
 void filtrar_por_grupos::dica(plat::Control &c, const QString &texto) {
-  c.on_mouse_move = [this, texto](int, int, double, double) { Label23.set_caption(texto); };
+  c.set_ajuda(texto, [this](const QString &t) { Label23.set_caption(t); });
 }
 
 void filtrar_por_grupos::Form_MouseMove(int, int, double, double) {

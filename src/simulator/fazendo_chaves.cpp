@@ -66,9 +66,12 @@ void fazendo_chaves::Form_Activate() {
   criar_chaves_aleatorias();
 }
 
-// The window has no close box: only "Fechar" closes it, once the keys are in place.
+// The window has no close box: "Fechar" closes it, once the keys are in place, and so does the
+// desktop's close key (Alt+F4), doing what "Fechar" does; during the run nothing closes it.
 void fazendo_chaves::Form_QueryUnload(bool &cancel, int modo) {
-  if (modo == plat::fecho::utilizador) cancel = true;
+  if (modo != plat::fecho::utilizador) return;
+  cancel = true;
+  if (!a_fazer_ && Label10.visible()) Label10_Click();
 }
 
 void fazendo_chaves::criar_chaves_aleatorias() {

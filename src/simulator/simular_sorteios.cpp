@@ -363,10 +363,20 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&Text1, "Número de sorteios"}, {&List4, "Chaves Sorteadas"}, {&Text2, "Número de apostas"},
                 {&List5, "Apostas Simples"}, {&File1, "Ficheiros"}, {&Combo1, "Ficheiros recentes"}});
+  // Buttons that come in pairs say which list they work on; the grid's boxes what they are.
+  plat::nomear({{&Label13, "Chaves do ficheiro... para as Chaves Sorteadas"},
+                {&Label12, "Chaves do ficheiro... para as Apostas Simples"},
+                {&Label37, "Ordenar as Chaves Sorteadas"}, {&Label35, "Ordenar as Apostas Simples"},
+                {&Label38, "Abrir as Chaves Sorteadas"}, {&Label34, "Abrir as Apostas Simples"},
+                {&Label39, "Jogos Santa Casa: Chaves Sorteadas"}, {&Label36, "Jogos Santa Casa: Apostas Simples"},
+                {&Label3, "Verificar Acertos das Apostas Simples"}, {&Label16, "Verificar Acertos da aposta múltipla"}});
+  for (size_t i = 0; i < grelha.size(); ++i)
+    grelha[i]->set_nome_acessivel(i < 50 ? QStringLiteral("Número ") + QString::number(i + 1)
+                                         : QStringLiteral("Estrela ") + QString::number(i - 49));
 }
 
 void simular_sorteios::dica(plat::Control &c, const QString &texto) {
-  c.on_mouse_move = [this, texto](int, int, double, double) { Label25.set_caption(texto); };
+  c.set_ajuda(texto, [this](const QString &t) { Label25.set_caption(t); });
 }
 
 // ---- Load, close and the window's own events -------------------------------------------

@@ -99,6 +99,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label63.set_back_color(cor::cinzento_escuro);
   Label64.mover(600, 3720, 1335, 1575);
   Label64.set_back_color(cor::cinzento_chumbo);
+  const auto status = [this](const QString &t) { mostrar_ajuda(t); };
   grelha = grelha_de_labels(*this, 1, 51);
   dispor_grelha(grelha, 240, 240, 720, 3840);
   for (int n = 1; n <= 50; ++n) {
@@ -106,19 +107,17 @@ EMform1::EMform1() : plat::Form("EMform1") {
     c->set_back_color(n == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
+    c->set_nome_acessivel(QStringLiteral("Número ") + QString::number(n));
   }
   for (int s = 1; s <= 11; ++s) {
     plat::Label *c = grelha.estrela(s);
     c->set_back_color(s == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
+    c->set_nome_acessivel(QStringLiteral("Estrela ") + QString::number(s));
   }
-  Label63.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com esse número..."));
-  };
-  Label64.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com essa estrela..."));
-  };
+  Label63.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com esse número..."), status);
+  Label64.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com essa estrela..."), status);
 
   // Lists: the working list, and the unseen ones beyond the right edge.
   List1.mover(2520, 240, 5955, 5415);
@@ -126,10 +125,12 @@ EMform1::EMform1() : plat::Form("EMform1") {
   List1.set_fonte(plat::Fonte{QStringLiteral("Courier New"), 8.25});
   List1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   List1.on_click = [this] { List1_Click(); };
-  List1.on_mouse_move = [this](int, int, double, double) {
-    if (modo_operacao.isEmpty())
-      mostrar_ajuda(QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "));
-  };
+  List1.set_ajuda(
+      [this] {
+        return modo_operacao.isEmpty() ? QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... ")
+                                       : QString();
+      },
+      status);
   for (plat::ListBox *l : {&List2, &List3, &List4}) {
     l->mover(13440, 240, 1200, 1200);
     l->set_visible(false);
@@ -143,30 +144,33 @@ EMform1::EMform1() : plat::Form("EMform1") {
     botao(m, QString::fromLatin1(nomes_marcas[i]), i < 5 ? cor::cinzento_claro : cor::cinzento, cor::preto,
           esq_marcas[i], 5760, 615, 375);
     m.on_click = [this, i] { marca_Click(i); };
-    m.on_mouse_move = [this, i](int, int, double, double) {
-      const bool estrela = i >= 5;
-      const bool apagada = marca(i).back_color() == (estrela ? cor::cinzento : cor::cinzento_claro);
-      if (estrela)
-        mostrar_ajuda(apagada ? QStringLiteral("Click para marcar esta estrela...")
-                              : QStringLiteral("Click para desmarcar esta estrela..."));
-      else
-        mostrar_ajuda(apagada ? QStringLiteral("Click para marcar este número...")
-                              : QStringLiteral("Click para desmarcar este número..."));
-    };
+    m.set_marcavel([&m, i] { return m.back_color() != (i < 5 ? cor::cinzento_claro : cor::cinzento); });
+    m.set_ajuda(
+        [&m, i] {
+          const bool estrela = i >= 5;
+          const bool apagada = !m.marcado();
+          if (estrela)
+            return apagada ? QStringLiteral("Click para marcar esta estrela...")
+                           : QStringLiteral("Click para desmarcar esta estrela...");
+          return apagada ? QStringLiteral("Click para marcar este número...")
+                         : QStringLiteral("Click para desmarcar este número...");
+        },
+        status);
   }
   botao(Label89, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 5760, 975, 375);
   Label89.on_click = [this] { pesquisar_por_marcas(); };
-  Label89.on_mouse_move = [this](int, int, double, double) {
-    if (Label89.back_color() == cor::cinzento) {
-      QStringList v;
-      for (int i = 0; i < 6; ++i) v << marca(i).caption();
-      mostrar_ajuda(QStringLiteral("Click primeiro num ou mais botões no lado esquerdo: ") +
-                    v.join(QStringLiteral(", ")) + QStringLiteral(" e/ou ") + Label88.caption() +
-                    QStringLiteral("..."));
-    } else {
-      mostrar_ajuda(QStringLiteral("Click para mostrar apenas as chaves com os números e as estrelas assinaladas..."));
-    }
-  };
+  Label89.set_nome_acessivel(QStringLiteral("Ok - chaves com os números e as estrelas marcados"));
+  Label89.set_ajuda(
+      [this] {
+        if (Label89.back_color() == cor::cinzento) {
+          QStringList v;
+          for (int i = 0; i < 6; ++i) v << marca(i).caption();
+          return QStringLiteral("Click primeiro num ou mais botões no lado esquerdo: ") + v.join(QStringLiteral(", ")) +
+                 QStringLiteral(" e/ou ") + Label88.caption() + QStringLiteral("...");
+        }
+        return QStringLiteral("Click para mostrar apenas as chaves com os números e as estrelas assinaladas...");
+      },
+      status);
 
   // Numbers in common.
   for (int k = 1; k <= 4; ++k) {
@@ -174,29 +178,30 @@ EMform1::EMform1() : plat::Form("EMform1") {
     botao(e, QString::number(k) + QStringLiteral("n"), cor::cinzento_claro, cor::preto, 4680 + 720 * (k - 1), 6240, 615,
           375);
     e.on_click = [this, k] { escolha_comuns_Click(k); };
-    e.on_mouse_move = [this, k](int, int, double, double) {
-      const QString inicio = escolha_comuns(k).back_color() == cor::cinzento_claro
-                                 ? QStringLiteral("Click para marcar a opção: ver APENAS as chaves com ")
-                                 : QStringLiteral("Click para desmarcar a opção: ver APENAS as chaves com ");
-      mostrar_ajuda(
-          inicio +
-          (k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais")) +
-          QStringLiteral(" ao da chave selecionada..."));
-    };
+    const QString iguais = k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais");
+    e.set_nome_acessivel(e.caption() + QStringLiteral(" - ") + iguais);
+    e.set_marcavel([&e] { return e.back_color() != cor::cinzento_claro; });
+    e.set_ajuda(
+        [&e, iguais] {
+          const QString inicio = !e.marcado() ? QStringLiteral("Click para marcar a opção: ver APENAS as chaves com ")
+                                              : QStringLiteral("Click para desmarcar a opção: ver APENAS as chaves com ");
+          return inicio + iguais + QStringLiteral(" ao da chave selecionada...");
+        },
+        status);
   }
   botao(Label97, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 6240, 975, 375);
   Label97.on_click = [this] { pesquisar_numeros_comuns(); };
-  Label97.on_mouse_move = [this](int, int, double, double) {
-    for (int k = 1; k <= 4; ++k)
-      if (escolha_comuns(k).back_color() != cor::cinzento_claro) {
-        mostrar_ajuda(
-            QStringLiteral("Click para ver APENAS as chaves com ") +
-            (k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais")) +
-            QStringLiteral(" ao da chave selecionada..."));
-        return;
-      }
-    mostrar_ajuda(QStringLiteral("Click primeiro num dos botões no lado esquerdo: 1n, 2n, 3n ou 4n..."));
-  };
+  Label97.set_nome_acessivel(QStringLiteral("Ok - chaves com números iguais aos da chave selecionada"));
+  Label97.set_ajuda(
+      [this] {
+        for (int k = 1; k <= 4; ++k)
+          if (escolha_comuns(k).back_color() != cor::cinzento_claro)
+            return QStringLiteral("Click para ver APENAS as chaves com ") +
+                   (k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais")) +
+                   QStringLiteral(" ao da chave selecionada...");
+        return QStringLiteral("Click primeiro num dos botões no lado esquerdo: 1n, 2n, 3n ou 4n...");
+      },
+      status);
 
   // Analysis panel on the right.
   Shape2.mover(8520, 120, 4695, 5895);
@@ -215,22 +220,24 @@ EMform1::EMform1() : plat::Form("EMform1") {
     l.set_word_wrap(false);
     l.set_caption(legenda_figura[e]);
     l.on_click = [this, e] { figura_Click(e); };
-    l.on_mouse_move = [this, e](int, int, double, double) {
-      plat::Label &r = rotulo_figura(e);
-      mostrar_ajuda(r.caption() +
-                    (r.back_style() == 1
-                         ? ajuda_figura_marcada[e]
-                         : QStringLiteral(" - Marque esta figura e encontre as chaves sorteadas idênticas...")));
-    };
+    l.set_marcavel([&l] { return l.back_style() == 1; });
+    l.set_ajuda(
+        [&l, e] {
+          return l.caption() + (l.marcado() ? ajuda_figura_marcada[e]
+                                            : QStringLiteral(" - Marque esta figura e encontre as chaves sorteadas idênticas..."));
+        },
+        status);
   }
   for (plat::Label *l : {&Label75, &Label76}) {
     l->set_back_style(0);
     l->set_fore_color(cor::cinzento_palido);
     l->set_word_wrap(false);
-    l->on_mouse_move = [this](int, int, double, double) {
-      mostrar_ajuda(QStringLiteral("Existem 116.531.800 chaves possíveis. Esta ocupa a posição ") +
-                    Label75.caption().mid(32) + QStringLiteral(" na sequência combinatória."));
-    };
+    l->set_ajuda(
+        [this] {
+          return QStringLiteral("Existem 116.531.800 chaves possíveis. Esta ocupa a posição ") + Label75.caption().mid(32) +
+                 QStringLiteral(" na sequência combinatória.");
+        },
+        status);
   }
   Label75.mover(8640, 600 + 330 * 14, 4455, 300);
   Label75.set_caption(QStringLiteral("Número Sequencial Combinatório:"));
@@ -242,17 +249,15 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label99.set_alignment(2);
   Label99.set_caption(QStringLiteral("Mostrar apenas as chaves com as figuras selecionadas"));
   Label99.on_click = [this] { pesquisar_por_figuras(); };
-  Label99.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(
-        QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
-                       "chaves sorteadas idênticas..."));
-  };
+  Label99.set_ajuda(QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
+                                   "chaves sorteadas idênticas..."),
+                    status);
   botao(Label98, QStringLiteral("Ok"), cor::cinzento, cor::preto, 12240, 6240, 975, 375);
   Label98.on_click = [this] { pesquisar_por_figuras(); };
-  Label98.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(QStringLiteral(
-        "Selecione as figuras que quiser no painel vertical acima e encontre chaves sorteadas idênticas..."));
-  };
+  Label98.set_nome_acessivel(QStringLiteral("Ok - chaves com as figuras selecionadas"));
+  Label98.set_ajuda(
+      QStringLiteral("Selecione as figuras que quiser no painel vertical acima e encontre chaves sorteadas idênticas..."),
+      status);
 
   // Buttons.
   botao(Label101, QStringLiteral("Carregar novamente todas as chaves sorteadas!"), cor::amarelo_vivo, cor::preto, 2520,
@@ -275,9 +280,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label102.on_click = [this] { recolher_saidas(int(TipoColecao::Pares)); };
   Label103.on_click = [this] { recolher_saidas(int(TipoColecao::Ternos)); };
   Label104.on_click = [this] { recolher_saidas(int(TipoColecao::Quadras)); };
-  auto ajuda = [this](plat::Label &l, const QString &t) {
-    l.on_mouse_move = [this, t](int, int, double, double) { mostrar_ajuda(t); };
-  };
+  auto ajuda = [status](plat::Label &l, const QString &t) { l.set_ajuda(t, status); };
   ajuda(Label101,
         QStringLiteral("Faz um Refresh à ListBox. Importante quando se deseja começar uma nova filtragem..."));
   ajuda(Label105, QStringLiteral("Outras opções avançadas de filtragem."));
@@ -296,9 +299,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label107.set_fore_color(cor::cinzento);
   Label107.set_alignment(2);
   Label107.set_fonte(fonte(8.25, true));
-  Label107.on_mouse_move = [this](int, int, double, double) {
-    mostrar_ajuda(QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "));
-  };
+  Label107.set_ajuda([this] { return QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "); },
+                     status);
   Label100.mover(240, 7800, 12855, 255);
   Label100.set_back_style(0);
   Label100.set_alignment(2);

@@ -180,32 +180,33 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
       "Pode criar um ficheiro (x-chaves-n.txt) e guardar aqui as suas chaves habituais. De 1 a 1000 apostas!");
   dica(Label9, dica_boletim);
   dica(Label15, dica_boletim);
-  Text8.on_mouse_move = [this](int, int, double, double) {
-    Label17.set_caption(QStringLiteral(
-        "Quantas chaves aleatórias quer no seu boletim? Pode escolher de 1 a 1000 apostas aleatórias..."));
-  };
+  dica(Text8, QStringLiteral("Quantas chaves aleatórias quer no seu boletim? Pode escolher de 1 a 1000 apostas aleatórias..."));
   dica(Label10, QStringLiteral("Atualizar os ficheiros na Filebox. Pode ser especialmente útil depois de Criar, "
                                "Renomear ou Apagar ficheiros..."));
   dica(Label21, QStringLiteral("Vamos brincar ao Euromilhões? Trouxemos a brincadeira do fórum para aqui!"));
   dica(Label22, QStringLiteral("Converter as apostas no ficheiro no formato 'default' do Lumevanta 5+2..."));
   dica(Label23, QStringLiteral("Converter as apostas no ficheiro em formato compatível para jogar rápido no site de "
                                "Jogos da Santa Casa..."));
-  Label8.on_mouse_move = [this](int, int, double, double) {
-    Label17.set_caption(QStringLiteral("Permite Visualizar, Editar, Alterar, Renomer, Apagar o ficheiro ") +
-                        ficheiro_selecionado());
-  };
-  Label19.on_mouse_move = [this](int, int, double, double) {
-    Label17.set_caption(QStringLiteral("Permite APAGAR o ficheiro ") + ficheiro_selecionado() +
-                        QStringLiteral(". Por favor, tenha cuidado a usar este comando..."));
-  };
+  const auto status = [this](const QString &t) { Label17.set_caption(t); };
+  Label8.set_ajuda(
+      [this] { return QStringLiteral("Permite Visualizar, Editar, Alterar, Renomer, Apagar o ficheiro ") + ficheiro_selecionado(); },
+      status);
+  Label19.set_ajuda(
+      [this] {
+        return QStringLiteral("Permite APAGAR o ficheiro ") + ficheiro_selecionado() +
+               QStringLiteral(". Por favor, tenha cuidado a usar este comando...");
+      },
+      status);
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&List1, "Sorteios"}, {&Text1, "Número 1"}, {&Text2, "Número 2"}, {&Text3, "Número 3"},
                 {&Text4, "Número 4"}, {&Text5, "Número 5"}, {&Text6, "Estrela 1"}, {&Text7, "Estrela 2"},
                 {&File1, "Ficheiros"}, {&Text8, "Número de apostas"}, {&Combo1, "Chave sorteada"}});
+  // The two "OK": the key typed in step 1, and the number of bets of a new ticket.
+  plat::nomear({{&Label4, "OK - corrigir com esta chave sorteada"}, {&Label15, "OK - criar boletim com estas apostas"}});
 }
 
-void Corrigir_Boletins::dica(plat::Label &l, const QString &texto) {
-  l.on_mouse_move = [this, texto](int, int, double, double) { Label17.set_caption(texto); };
+void Corrigir_Boletins::dica(plat::Control &l, const QString &texto) {
+  l.set_ajuda(texto, [this](const QString &t) { Label17.set_caption(t); });
 }
 
 QString Corrigir_Boletins::ficheiro_selecionado() const { return File1.file_name(); }

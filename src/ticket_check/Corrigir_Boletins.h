@@ -90,7 +90,7 @@ class Corrigir_Boletins : public plat::Form {
   std::vector<QString> relatorio;
 
  private:
-  void dica(plat::Label &l, const QString &texto);
+  void dica(plat::Control &l, const QString &texto);
   QString ficheiro_selecionado() const;
   void selecionar_ficheiro(const QString &nome);
   // The lines read by ler_ficheiro_apostas, header included, without the list's limit on

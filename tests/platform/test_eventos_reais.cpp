@@ -478,3 +478,74 @@ TEST(EventosReais, AControlParkedOutsideItsWindowIsNotShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the window tells assistive tools, as a screen reader would hear it.
+std::vector<QAccessible::Event> eventos_acessiveis;
+void ouvir(QAccessibleEvent *e) { eventos_acessiveis.push_back(e->type()); }
+
+TEST(EventosReais, AMarkShownByColourIsACheckedStateAndTheHelpIsSaidOnFocus) {
+  auto &j = mostrada();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+  // Label1 turns yellow when marked; Label2 is the window's status line.
+  auto marcar = [&] {
+    j.Label1.set_back_color(j.Label1.back_color() == plat::cores::amarelo_vivo ? plat::cores::cinzento
+                                                                                 : plat::cores::amarelo_vivo);
+  };
+  j.Label1.on_click = marcar;
+  j.Label1.set_marcavel([&] { return j.Label1.back_color() == plat::cores::amarelo_vivo; });
+  const auto escrever = [&](const QString &t) { j.Label2.set_caption(t); };
+  j.Label1.set_ajuda([&] { return j.Label1.marcado() ? QStringLiteral("Desmarcar") : QStringLiteral("Marcar"); },
+                     escrever);
+  j.Text1.set_ajuda(QStringLiteral("Escreva aqui"), escrever);
+  auto a = [](plat::Control &c) { return QAccessible::queryAccessibleInterface(c.widget()); };
+  EXPECT_TRUE(a(j.Label1)->state().checkable);
+  EXPECT_FALSE(a(j.Label1)->state().checked);
+  EXPECT_FALSE(a(j.Label3)->state().checkable) << "a plain button is no toggle";
+  EXPECT_EQ(a(j.Label1)->text(QAccessible::Description), "Marcar");
+  EXPECT_EQ(a(j.Text1)->text(QAccessible::Description), "Escreva aqui");
+
+  // The keyboard reaches the label: its help is in the status line, as under the mouse.
+  j.Text2.set_focus();
+  j.Label2.set_caption(QString());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), j.Label1.widget());
+  EXPECT_EQ(j.Label2.caption(), "Marcar");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), j.Text1.widget());
+  EXPECT_EQ(j.Label2.caption(), "Escreva aqui") << "a Qt box shows its help on focus too";
+  // The mouse's way is unchanged; a focus the program gives writes nothing.
+  j.Label2.set_caption(QString());
+  j.Label1.set_focus();
+  EXPECT_EQ(j.Label2.caption(), "");
+  j.Label1.mouse_move();
+  EXPECT_EQ(j.Label2.caption(), "Marcar");
+
+  // Space marks it: checked, said once, and the help follows the state.
+  const auto anterior = QAccessible::installUpdateHandler(ouvir);
+  QAccessible::setActive(true);
+  eventos_acessiveis.clear();
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  EXPECT_TRUE(a(j.Label1)->state().checked);
+  EXPECT_EQ(a(j.Label1)->text(QAccessible::Description), "Desmarcar");
+  const bool ativo = QAccessible::isActive();
+  j.Label1.set_back_color(plat::cores::amarelo_vivo);  // no turn, nothing said
+  j.Label1.set_fore_color(plat::cores::preto);
+  QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  EXPECT_FALSE(a(j.Label1)->state().checked);
+  QAccessible::installUpdateHandler(anterior);
+  if (ativo) {
+    EXPECT_EQ(std::count(eventos_acessiveis.begin(), eventos_acessiveis.end(), QAccessible::StateChanged), 2);
+  }
+}
+
+// The first stop of a window shown is its first box, whatever order Qt made the widgets in.
+TEST(EventosReais, AWindowOpensWithTheFocusOnItsFirstStop) {
+  auto &j = mostrada();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+  EXPECT_EQ(QApplication::focusWidget(), j.List1.widget());
+}
+
+}  // namespace

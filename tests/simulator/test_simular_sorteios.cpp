@@ -474,18 +474,22 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
     w.Label4.click();  // Repetir
     EXPECT_NE(j.List5.itens(), antes);
     EXPECT_EQ(j.List5.list_count(), 120);
-    // Its own close box does nothing; "Fechar" closes it.
-    w.fechar_pelo_utilizador();
-    EXPECT_TRUE(plat::carregado<fazendo_chaves>());
-    w.Label10.click();
+    // Once the run is over the desktop's close (Alt+F4) does what "Fechar" does.
+    w.close();
+    EXPECT_FALSE(plat::carregado<fazendo_chaves>());
   });
+  int recusas = 0;
   harness::ao_ceder([&] {
     if (plat::carregado<fazendo_chaves>()) {
+      // During the run nothing closes it.
+      fazendo_chaves::get().close();
+      recusas += plat::carregado<fazendo_chaves>();
       const QString t = fazendo_chaves::get().Label1.caption();
       if (progresso.empty() || progresso.back() != t) progresso.push_back(t);
     }
   });
   j.Label9.click();
+  EXPECT_GT(recusas, 0);
   EXPECT_EQ(j.List5.back_color(), plat::cores::sistema_fundo_janela);
   EXPECT_EQ(progresso, (std::vector<QString>{"Progresso:", "Tarefa executada em 41,67%", "Tarefa executada em 83,33%",
                                              "Tarefa executada em 100,00%", "Tarefa executada em 41,67%",

@@ -432,7 +432,7 @@ TEST(EveryWindow, ClickableLabelsAreButtonsNamedByTheirCaption) {
       {"Filtros", {"Fechar"}},
       {"Maximo_Repetidos", {"Fechar"}},
       {"filtrar_por_grupos", {"Fechar"}},
-      {"filtro_avancado", {"Fechar", "Mostrar Chaves"}},
+      {"filtro_avancado", {"Fechar", "Mostrar Chaves da soma"}},
       {"repeticoes", {"Fechar", "Ver todas!"}},
       {"simular_sorteios", {"Fechar o Simulador", "Criar X Chaves"}},
       {"probabilidades", {"Simular", "Simulação Light"}},
@@ -641,6 +641,67 @@ TEST(Keyboard, TheExitWindowsLinksAreButtonsFoundByNameAndOpenTheirPages) {
   for (const auto &[c, zona] : {std::pair{&f.ligacao_teamviewer, saida::teamviewer}, std::pair{&f.ligacao_facebook, saida::meu_facebook}}) {
     EXPECT_EQ(saida::zona(c->left(), c->top()), zona);
     EXPECT_EQ(saida::zona(c->left() + c->width(), c->top() + c->height()), zona);
+  }
+}
+
+}  // namespace
+namespace {
+
+// A window's Tab ring from where it opens: the accessible names of its stops, once round.
+std::vector<std::pair<QString, bool>> volta_tab() {
+  std::vector<std::pair<QString, bool>> r;  // name, whether a clickable label or picture
+  QWidget *inicio = QApplication::focusWidget();
+  for (int i = 0; i < 300 && QApplication::focusWidget(); ++i) {
+    QWidget *w = QApplication::focusWidget();
+    if (i && w == inicio) break;
+    r.emplace_back(nome_do_foco(), dynamic_cast<plat::WidgetControlo *>(w) != nullptr);
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  return r;
+}
+
+TEST(Keyboard, EachSystemsMenuEntryIsOneStopAndTheSimulatorOpensOnItsBoxes) {
+  auto &d = desdobramentos::get();
+  d.show_form();
+  esperar_ativa(d);
+  std::vector<QString> nomes;
+  for (auto &[n, label] : volta_tab()) nomes.push_back(n);
+  EXPECT_EQ(nomes, (std::vector<QString>{"Download aqui", "Simular Sorteios", "Probabilidades", "Chaves Condicionadas",
+                                         "Filtrar por Condições", "Remover chaves com (x) a (y) números repetidos",
+                                         "Filtrar por Grupos", "Garantia de x em 5",
+                                         "Sugestões de Sistemas e Desdobramentos", "Fechar"}));
+  plat::descarregar_todos();
+  // Text boxes, lists and boxes first, then the clickable labels.
+  auto &s = simular_sorteios::get();
+  s.show_form();
+  esperar_ativa(s);
+  const auto volta = volta_tab();
+  ASSERT_GT(volta.size(), 80u);
+  EXPECT_EQ(volta.front().first, "Número de sorteios");
+  const auto primeiro_label = std::find_if(volta.begin(), volta.end(), [](auto &p) { return p.second; });
+  EXPECT_TRUE(std::all_of(primeiro_label, volta.end(), [](auto &p) { return p.second; }));
+  EXPECT_EQ(volta.back().first, "Fechar o Simulador");
+  plat::descarregar_todos();
+}
+
+// Buttons with the same caption, or a bare number, say what the eye reads around them: within
+// a window no two controls the user works share a name.
+TEST(EveryWindow, NoTwoControlsOfAWindowShareAName) {
+  const std::set<std::string> por_fazer = {"Brincar", "repeticoes"};
+  for (const Janela &j : janelas()) {
+    if (por_fazer.count(j.nome)) continue;
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    f.show();
+    std::map<QString, int> vezes;
+    for (plat::Control *c : f.controlos()) {
+      QWidget *w = widget_a_vista(f, c);
+      if (!w || (c->rotulo_de() && c->clicavel())) continue;
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+      if (a && interativo(a->role())) ++vezes[a->text(QAccessible::Name)];
+    }
+    for (auto &[nome, n] : vezes) EXPECT_EQ(n, 1) << nome.toStdString();
+    plat::descarregar_todos();
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include "common/partilhados.h"
@@ -437,6 +439,11 @@ TEST_F(Estatisticas, HelpTextsInTheStatusLabel) {
   for (auto [c, t] : casos) {
     c->mouse_move();
     EXPECT_EQ(f.Label94.caption().toStdString(), t.toStdString()) << c->nome().toStdString();
+    // The same help is what a screen reader gives as the control's description.
+    c->garantir_widget();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c->widget())->text(QAccessible::Description).toStdString(),
+              t.toStdString())
+        << c->nome().toStdString();
   }
   f.marca_Click(6);
   f.Label88.mouse_move();
@@ -453,6 +460,52 @@ TEST_F(Estatisticas, HelpTextsInTheStatusLabel) {
   EXPECT_EQ(f.Label94.caption(),
             "Linhas: 5   (1-1-1-1-1) - Desmarque esta opção e ignore a figura de linhas na filtragem...");
   modo_operacao.clear();
+}
+
+// What the keyboard and a screen reader meet: a figure marked by Space is checked (its yellow
+// alone showed it), its help is in the status line as the focus reaches it, and the grid's and
+// the search buttons' names say what the eye reads around them.
+TEST_F(Estatisticas, MarksAreCheckedStatesAndNamesSayWhatTheEyeReads) {
+  auto a = [](plat::Control &c) { return QAccessible::queryAccessibleInterface(c.garantir_widget()); };
+  f.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  // Tab to "Linhas": the help is written and the state follows Space.
+  f.Label66.set_focus();
+  QWidget *inicio = QApplication::focusWidget();
+  for (int i = 0; i < 200 && QApplication::focusWidget() != f.Label67.widget(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.Label67.widget()) << (inicio ? "" : "no focus");
+  EXPECT_EQ(f.Label94.caption(), "Linhas: 5   (1-1-1-1-1) - Marque esta figura e encontre as chaves sorteadas idênticas...");
+  EXPECT_TRUE(a(f.Label67)->state().checkable);
+  EXPECT_FALSE(a(f.Label67)->state().checked);
+  QTest::keyClick(f.Label67.widget(), Qt::Key_Space);
+  EXPECT_TRUE(a(f.Label67)->state().checked);
+  EXPECT_EQ(a(f.Label67)->text(QAccessible::Description),
+            "Linhas: 5   (1-1-1-1-1) - Desmarque esta opção e ignore a figura de linhas na filtragem...");
+  // Marking a number clears the figures: the state goes with the colour.
+  f.marca_Click(0);
+  EXPECT_FALSE(a(f.Label67)->state().checked);
+  EXPECT_TRUE(a(f.marca(0))->state().checked);
+  f.escolha_comuns_Click(2);
+  EXPECT_FALSE(a(f.marca(0))->state().checked);
+  EXPECT_TRUE(a(f.escolha_comuns(2))->state().checked);
+  EXPECT_FALSE(a(f.escolha_comuns(1))->state().checked);
+  EXPECT_FALSE(a(f.Label97)->state().checkable) << "a search button is no toggle";
+
+  const std::pair<plat::Control *, QString> nomes[] = {
+      {f.grelha.numero(1), "Número 1"},
+      {f.grelha.numero(50), "Número 50"},
+      {f.grelha.estrela(1), "Estrela 1"},
+      {f.grelha.estrela(11), "Estrela 11"},
+      {&f.escolha_comuns(1), "1n - 1 número igual"},
+      {&f.escolha_comuns(4), "4n - 4 números iguais"},
+      {&f.Label89, "Ok - chaves com os números e as estrelas marcados"},
+      {&f.Label97, "Ok - chaves com números iguais aos da chave selecionada"},
+      {&f.Label98, "Ok - chaves com as figuras selecionadas"},
+  };
+  for (auto [c, nome] : nomes) EXPECT_EQ(a(*c)->text(QAccessible::Name), nome) << c->nome().toStdString();
+  EXPECT_EQ(f.grelha.estrela(1)->caption(), "1") << "the caption on screen stays";
+  EXPECT_EQ(f.Label89.caption(), "Ok");
 }
 
 TEST_F(Estatisticas, JointFrequencies) {
