@@ -6,6 +6,7 @@
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "platform/paleta.h"
 #include "probability/SearchingFirstPrize.h"
 #include "platform/formatos.h"
 #include "probability/probabilidades.h"
@@ -17,8 +18,8 @@ namespace mb = plat::mb;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00FF00;
-constexpr plat::Cor kVermelho = 0x0000FF;
+namespace cor = plat::cores;
+
 
 class Probabilidades : public ::testing::Test {
  protected:
@@ -188,9 +189,9 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   EXPECT_TRUE(p.primeiro(13).caption().startsWith("1 em "));
   EXPECT_EQ(total_ganho_probabilidades, ganho);
   EXPECT_EQ(p.Label1.caption(), "Simular");
-  EXPECT_EQ(p.Label1.back_color(), kVerde);
+  EXPECT_EQ(p.Label1.back_color(), cor::verde_vivo);
   EXPECT_TRUE(p.Label47.enabled());
-  EXPECT_EQ(p.Label47.back_color(), kVermelho);
+  EXPECT_EQ(p.Label47.back_color(), cor::vermelho_vivo);
   EXPECT_TRUE(p.Label2.enabled() && p.Text1.enabled());
   EXPECT_EQ(p.Check14.value(), 0);
   EXPECT_FALSE(p.Check14.enabled());
