@@ -483,16 +483,21 @@ TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
       {"Sociedades", "Label4"},        {"pub_end_lumevanta", "Label1"}, {"Maximo_Repetidos", "List1"},
       {"filtrar_por_grupos", "List2"}, {"filtro_avancado", "Combo1"}, {"repeticoes", "List2"},
       {"simular_sorteios", "File1"},   {"fazendo_chaves", "Label4"}, {"probabilidades", "Text1"},
-      {"SearchingFirstPrize", "Check2"},
+      {"SearchingFirstPrize", "Check2"}, {"Filtros", "Combo1"},
   };
   for (const Janela &j : janelas()) {
-    // The key filter opens on a read of its keys file under way, the window fenced off.
-    if (QString::fromUtf8(j.nome) == "Filtros") continue;
     SCOPED_TRACE(j.nome);
     plat::Form &f = j.abrir();
     QString com_o_foco;
     auto ver = [&com_o_foco](plat::Form &g) {
       esperar_ativa(g);
+      // The key filter opens on a read of its keys file, fenced off until its timer's tick
+      // has taken the keys out of it: the focus is looked at once the window is free.
+      if (auto *filtros = dynamic_cast<Filtros *>(&g)) {
+        ASSERT_TRUE(filtros->Timer1.enabled());
+        filtros->Timer1.disparar();
+        ASSERT_FALSE(filtros->Timer1.enabled());
+      }
       QWidget *w = QApplication::focusWidget();
       for (plat::Control *c : g.controlos())
         if (w && c->widget() == w) com_o_foco = c->nome();
