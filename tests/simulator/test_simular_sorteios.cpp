@@ -11,6 +11,7 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "simulator/fazendo_chaves.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+namespace cor = plat::cores;
+
 const QString kEspera = "A preparar a simulação. Aguarde um momento, por favor...";
-constexpr plat::Cor kVerde = 0x00FF00, kVermelho = 0x0000FF, kAmarelo = 0x00FFFF, kEscuro = 0xC0;
 
 class Simulador : public ::testing::Test {
  protected:
@@ -65,7 +67,7 @@ TEST_F(Simulador, LoadRewritesTheHistoryFillsBothListsAndShowsTheStartingGrid) {
   EXPECT_EQ(j.List5.list_index(), 0);
   EXPECT_NE(j.List4.itens(), j.List5.itens());
   EXPECT_EQ(j.Label26.caption(), "10+3");
-  EXPECT_EQ(j.Label26.back_color(), kVerde);
+  EXPECT_EQ(j.Label26.back_color(), cor::verde_vivo);
   EXPECT_EQ(j.Label29.caption(), "Botão desativado!");
   EXPECT_FALSE(j.Picture1.visible());
   EXPECT_TRUE(j.Label18.caption().startsWith(
@@ -74,9 +76,9 @@ TEST_F(Simulador, LoadRewritesTheHistoryFillsBothListsAndShowsTheStartingGrid) {
   EXPECT_TRUE(j.Label18.caption().endsWith("52 semanas por ano. )"));
   // Hover help and the alert strip.
   j.Label3.mouse_move();
-  EXPECT_EQ(j.Check63.back_color(), kAmarelo);
+  EXPECT_EQ(j.Check63.back_color(), cor::amarelo_vivo);
   j.mover_rato(10, 10);
-  EXPECT_EQ(j.Check63.back_color(), 0xE0E0E0u);
+  EXPECT_EQ(j.Check63.back_color(), cor::cinzento_palido);
   EXPECT_EQ(j.Label25.caption(),
             "Considere as vantagens de jogar em Sociedade. Divide a despesa e multiplica as chances de ganhar...");
 }
@@ -97,7 +99,7 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   EXPECT_EQ(c[5], "3. Jogar com as mesmas apostas em todos os sorteios...");
   EXPECT_EQ(c[7], "Portanto, vamos simular 10.000 apostas simples:");
   EXPECT_EQ(c[8], "100 sorteios x 100 apostas simples = 10.000 apostas");
-  EXPECT_EQ(j.Label23.back_color(), kVerde);
+  EXPECT_EQ(j.Label23.back_color(), cor::verde_vivo);
 
   std::vector<QString> vistos;
   harness::ao_ceder([&] {
@@ -133,7 +135,7 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   EXPECT_DOUBLE_EQ(total_gasto, 20000);
   EXPECT_DOUBLE_EQ(resultado_final, total_ganho - 20000);
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
-  EXPECT_EQ(j.Label23.back_color(), kVerde);
+  EXPECT_EQ(j.Label23.back_color(), cor::verde_vivo);
   // The panel closes and frees the window.
   j.Label20.click();
   EXPECT_FALSE(j.Picture1.visible());
@@ -174,7 +176,7 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
       EXPECT_FALSE(j.Label23.enabled());
       // A close of the window during the run is a stop request.
       j.fechar_pelo_utilizador();
-      EXPECT_EQ(j.Label20.back_color(), kVermelho);
+      EXPECT_EQ(j.Label20.back_color(), cor::vermelho_vivo);
     }
   });
   simular();
@@ -184,14 +186,14 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
   EXPECT_EQ(r[4], "Apostas processadas: 512 (5,12%) (*)");
   EXPECT_TRUE(r[5].endsWith(" das apostas efetuadas) (*)"));
   EXPECT_EQ(r.back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
-  EXPECT_EQ(j.Label17.back_color(), kEscuro);
-  EXPECT_EQ(j.Label22.back_color(), kEscuro);
+  EXPECT_EQ(j.Label17.back_color(), cor::vermelho_medio);
+  EXPECT_EQ(j.Label22.back_color(), cor::vermelho_medio);
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
-  EXPECT_EQ(j.Label20.back_color(), kAmarelo);
+  EXPECT_EQ(j.Label20.back_color(), cor::amarelo_vivo);
   // "Simular" again paints the panel back before its waiting text; the new run is whole.
   harness::ao_ceder(nullptr);
   simular();
-  EXPECT_EQ(j.Label17.back_color(), 0xE0E0E0u);
+  EXPECT_EQ(j.Label17.back_color(), cor::cinzento_palido);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 10.000 (100,00%)");
   // A close with a report on the panel closes the panel only; then the window closes.
   j.fechar_pelo_utilizador();
@@ -332,11 +334,11 @@ TEST_F(Simulador, GridTypesAndTheirRefusal) {
   auto &j = janela();
   j.Label27.click();
   EXPECT_EQ(j.Label26.caption(), "0+0");
-  EXPECT_EQ(j.Label26.back_color(), kVermelho);
+  EXPECT_EQ(j.Label26.back_color(), cor::vermelho_vivo);
   for (int v = 1; v <= 5; ++v) j.caixa_numero(v).click();
   for (int v = 1; v <= 2; ++v) j.caixa_estrela(v).click();
   EXPECT_EQ(j.Label26.caption(), "5+2");
-  EXPECT_EQ(j.Label26.back_color(), kVermelho);
+  EXPECT_EQ(j.Label26.back_color(), cor::vermelho_vivo);
   harness::responder(plat::mb::RespOK);
   j.Label16.click();
   ASSERT_EQ(harness::caixas().size(), 1u);
@@ -348,7 +350,7 @@ TEST_F(Simulador, GridTypesAndTheirRefusal) {
   EXPECT_TRUE(j.caixa_numero(1).enabled());
   j.caixa_numero(6).click();
   EXPECT_EQ(j.Label26.caption(), "6+2");
-  EXPECT_EQ(j.Label26.back_color(), kVerde);
+  EXPECT_EQ(j.Label26.back_color(), cor::verde_vivo);
   j.Label16.click();
   EXPECT_EQ(numero_apostas_simples, 6);
   EXPECT_EQ(j.Label33.caption(), "01-02-03-04-05-06       01+02");
@@ -467,7 +469,7 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
     EXPECT_EQ(w.Label3.caption(), "120 apostas simples criadas de forma aleatória...");
     EXPECT_EQ(w.Label6.caption(), "Transferência para a ListBox das 'Apostas Simples' efetuada com sucesso!");
     EXPECT_TRUE(w.Label4.visible());
-    EXPECT_EQ(j.List5.back_color(), kAmarelo);
+    EXPECT_EQ(j.List5.back_color(), cor::amarelo_vivo);
     EXPECT_EQ(j.List5.list_count(), 120);
     EXPECT_EQ(j.List5.list_index(), -1);
     const auto antes = j.List5.itens();
