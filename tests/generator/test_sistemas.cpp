@@ -292,8 +292,10 @@ TEST(Sistemas, CountTextsReadTheLeadingNumber) {
     s.Text8.set_text(c.texto);
     harness::responder({mb::RespNo, mb::RespOK});
     s.Label7.click();
-    const auto linhas =
-        linhas_do_ficheiro(QDir(harness::pasta()).entryList({"sistema-*.txt"}, QDir::Files, QDir::Name).last());
+    const QStringList ficheiros = QDir(harness::pasta()).entryList({"sistema-*.txt"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(ficheiros.isEmpty()) << c.texto;
+    const auto linhas = linhas_do_ficheiro(ficheiros.last());
+    ASSERT_GE(linhas.size(), 3u) << c.texto;
     EXPECT_EQ(linhas[2], QString::fromUtf8(c.primeira)) << c.texto;
     EXPECT_EQ(int(chaves_do_ficheiro(linhas).size()), c.chaves) << c.texto;
     s.unload();
@@ -343,6 +345,7 @@ TEST(Sistemas, ImpossibleConditionsRunUntilStoppedAndTheFileHasNoKeys) {
   s.Label7.click();
   EXPECT_EQ(s.Label9.caption(), "0");
   EXPECT_EQ(s.Label10.caption(), "500");
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> a soma da chave é  "));
   const auto linhas = linhas_do_ficheiro("sistema-00001.txt");
   ASSERT_EQ(linhas.size(), 31u);

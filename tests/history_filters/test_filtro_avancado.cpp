@@ -235,6 +235,7 @@ TEST_F(FiltroAvancado, RunsChainAndRefusalsChangeNothing) {
       c.b->set_text(c.vb);
       harness::responder({plat::mb::RespOK, plat::mb::RespOK});
       c.botao->click();
+      ASSERT_FALSE(harness::caixas().empty());
       EXPECT_EQ(harness::caixas().back().titulo, c.titulo) << c.va << " " << c.vb;
       EXPECT_EQ(c.a->text(), c.depois_a);
       EXPECT_EQ(c.b->text(), c.depois_b);

@@ -111,6 +111,7 @@ TEST_F(Repeticoes, ShortOrOddListsOpenWithoutFailing) {
     int classificadas;
   };
   const std::vector<QString> h = historico();
+  ASSERT_GE(h.size(), 790u);
   const Caso casos[] = {
       {{}, 0},
       {{h[0]}, 0},

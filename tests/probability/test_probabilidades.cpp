@@ -402,6 +402,7 @@ TEST_F(Probabilidades, LightSimulatorLeavesTheRunsLogAlone) {
     ASSERT_TRUE(s.Label20.visible());
     harness::responder(mb::RespOK);
     s.Label20.click();
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, "-> O relatório não foi gravado!");
     f.unload();
   });

@@ -182,6 +182,7 @@ TEST_F(MaximoRepetidos, ExclusionAgainstLaterKeys) {
   EXPECT_TRUE(j.Label15.visible());
   EXPECT_TRUE(j.Combo2.enabled());
   const QStringList r = linhas("repetidos.log");
+  ASSERT_GE(r.size(), 3);
   EXPECT_EQ(r[2], QString::fromUtf8("Excluír todas chaves com (x) números iguais! Entre 3 e 5"));
   ASSERT_EQ(harness::caixas().size(), 1u);
   EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> Abrimos o ficheiro b.txt\r"));

@@ -94,6 +94,7 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   EXPECT_TRUE(j.Option1.enabled());
   EXPECT_FALSE(j.caixa_numero(1).enabled());
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 9);
   EXPECT_EQ(c[3], "1. Simular 100 sorteios do Euromilhões...");
   EXPECT_EQ(c[4], "2. Fazer 100 apostas simples em cada sorteio...");
   EXPECT_EQ(c[5], "3. Jogar com as mesmas apostas em todos os sorteios...");
@@ -149,6 +150,7 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   listas({"04-20-25-37-39 + 07+09", "04-20-25-41-44 + 09+11", "01-02-03-04-05 + 01+02"}, {"04-20-25-37-39 + 07+09"});
   j.Label3.click();
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 9);
   EXPECT_EQ(c[4],
             "2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que prémios "
             "teríamos tido com ela...");
@@ -156,6 +158,7 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   EXPECT_EQ(c[8], "Portanto, vamos simular 3 apostas simples:");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 32);
   EXPECT_EQ(r[9], "01º Prémio (5+2): 1 x 15.000.000,00€ = 15.000.000,00€");
   EXPECT_EQ(r[17], "09º Prémio (3+1): 1 x 18,04€ = 18,04€");
   EXPECT_EQ(r[26], "1 números + 0 estrelas: 1 apostas");
@@ -183,6 +186,7 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
   EXPECT_TRUE(plat::carregado<simular_sorteios>());
   EXPECT_EQ(contador_partilhado, 512);
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 6);
   EXPECT_EQ(r[4], "Apostas processadas: 512 (5,12%) (*)");
   EXPECT_TRUE(r[5].endsWith(" das apostas efetuadas) (*)"));
   EXPECT_EQ(r.back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
@@ -194,6 +198,7 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
   harness::ao_ceder(nullptr);
   simular();
   EXPECT_EQ(j.Label17.back_color(), cor::cinzento_palido);
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 10.000 (100,00%)");
   // A close with a report on the panel closes the panel only; then the window closes.
   j.fechar_pelo_utilizador();
@@ -230,6 +235,7 @@ TEST_F(Simulador, AlertsAskInTheirOrderAndNoSwitchesThemOff) {
             "aposta\r\rQuer continuar a ver os Alertas de 1º Prémio 5+2 ?");
   EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::YesNo | plat::mb::Question);
   EXPECT_EQ(j.Check64.value(), 0);
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 4 (100,00%)");
 
   // "qualquer" and "2+2": No to the first question asks the next one; Yes keeps it.
@@ -256,12 +262,14 @@ TEST_F(Simulador, SelectedKeyOnlyPlaysTheFirstLineWhenNoneIsSelected) {
   j.Check1.set_value(1);
   j.Label3.click();
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 8);
   EXPECT_EQ(c[3], "1. Simular um sorteio do Euromilhões...");
   EXPECT_EQ(c[4], "2. Fazer uma aposta simples...");
   EXPECT_EQ(c[6], "Portanto, vamos simular 1 aposta simples:");
   EXPECT_EQ(c[7], "1 sorteio x 1 aposta simples = 1 aposta");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 29);
   EXPECT_EQ(r[0], "Simulação de 1 sorteio do Euromilhões");
   EXPECT_EQ(r[2], "1 sorteio x 1 aposta simples = 1 aposta");
   EXPECT_EQ(r[3], "Apostas processadas: 1 (100,00%)");
@@ -300,6 +308,7 @@ TEST_F(Simulador, ACountThatDiffersFromItsListRemakesTheListFirst) {
   EXPECT_EQ(j.List4.list_count(), 50);
   EXPECT_EQ(j.List4.back_color(), plat::cores::sistema_fundo_janela);
   simular();
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 5.000 (100,00%)");
 }
 
@@ -311,9 +320,12 @@ TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
   harness::ao_abrir("fazendo_chaves", [](plat::Form &f) { static_cast<fazendo_chaves &>(f).Label10.click(); });
   j.Label3.click();
   EXPECT_FALSE(j.Option1.enabled());
-  EXPECT_EQ(j.Label17.caption().split('\r')[5], "3. Jogar com todas as apostas ALEATÓRIAS...");
+  const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 6);
+  EXPECT_EQ(c[5], "3. Jogar com todas as apostas ALEATÓRIAS...");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 5);
   EXPECT_EQ(r[3], "Joga com apostas ALEATÓRIAS...");
   EXPECT_EQ(r[4], "Apostas processadas: 100 (100,00%)");
   EXPECT_EQ(j.List5.itens(), antes);
@@ -375,6 +387,7 @@ TEST_F(Simulador, StartingGridConfirmsTenPlusThree) {
   EXPECT_EQ(j.Label33.caption(), "18-23-32-37-40-41-42-46-47-48       01+10+11");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 31);
   EXPECT_EQ(r[2], "1 aposta múltipla 10+3 = 756 apostas simples");
   EXPECT_EQ(r[3], "100 sorteios x 1 aposta múltipla 10+3 = 75.600 apostas simples");
   EXPECT_EQ(r[5], "Joga com as mesmas apostas em todos os sorteios...");
@@ -417,6 +430,7 @@ TEST_F(Simulador, SixPlusTwoAgainstKnownKeys) {
   j.Label16.click();
   simular();
   r = relatorio();
+  ASSERT_GE(r.size(), 27);
   EXPECT_TRUE(j.List1.itens().empty());
   EXPECT_EQ(r[6], "Prémios previstos: 0 (0,00% das apostas efetuadas)");
   EXPECT_EQ(r[25], "Total ganho: 0,00€");
@@ -434,6 +448,7 @@ TEST_F(Simulador, MultipleRunRemakesTheDrawnKeysAndRaisesItsAlerts) {
   simular();
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"fazendo_chaves"});
   EXPECT_EQ(j.List4.list_count(), 50);
+  ASSERT_GE(relatorio().size(), 4);
   EXPECT_EQ(relatorio()[3], "50 sorteios x 1 aposta múltipla 10+3 = 37.800 apostas simples");
   if (!j.List1.itens().empty()) {
     ASSERT_EQ(harness::caixas().size(), 1u);
@@ -505,6 +520,7 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
     j.Text1.set_text(c.texto);
     harness::responder(plat::mb::RespOK);
     j.Label5.click();
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().texto, c.prompt) << c.texto;
     EXPECT_EQ(harness::caixas().back().titulo, "Erro no número de chaves sorteadas!");
   }
@@ -593,6 +609,7 @@ TEST_F(Simulador, FixedBetPlaysTheHistory) {
   j.Label3.click();
   EXPECT_TRUE(harness::janelas_abertas().empty());
   simular();
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 790 (100,00%)");
   j.Label20.click();
   // "Abrir" writes the drawn keys and the trailer.
@@ -648,6 +665,7 @@ TEST_F(Simulador, LongRunsShowTheirNoticeWhileTheyWork) {
   EXPECT_TRUE(visto);
   EXPECT_FALSE(j.Shape5.visible());
   EXPECT_FALSE(j.Label24.visible());
+  ASSERT_GE(relatorio().size(), 24);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 1.999.800 (100,00%)");
   EXPECT_EQ(relatorio()[23], "0 números + 0 estrelas: 1.999.800 apostas");
 }

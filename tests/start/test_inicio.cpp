@@ -308,6 +308,7 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
     a.Label11.click();
   });
   k.show_form();
+  ASSERT_GE(harness::caixas().size(), 2u);
   EXPECT_EQ(harness::caixas()[1].texto, "Atenção, existem Alertas para resolver!");
   EXPECT_EQ(k.alertas_pendentes, 0);
 
@@ -472,6 +473,7 @@ TEST(Agenda, AnUnsavableAgendaDoesNotHoldTheProgram) {
   harness::ao_abrir("pub_end_lumevanta",
                     [](plat::Form &f) { static_cast<plat::Label *>(f.controlo("Label1"))->click(); });
   ESPERA_FIM(j.fechar_pelo_utilizador());
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas().back().texto.contains(QString::fromUtf8("não foi possível gravar a Agenda")));
   EXPECT_EQ(harness::janelas_abertas().back(), "pub_end_lumevanta");
   agenda::gravacao_falhada() = false;

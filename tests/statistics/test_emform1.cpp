@@ -209,6 +209,7 @@ TEST_F(Estatisticas, MarksSearchCounts) {
     ASSERT_EQ(f.List1.list_count(), c.linhas);
     EXPECT_EQ(f.List1.list_index(), c.linhas - 1);
     EXPECT_EQ(f.List1.item(c.linhas - 1), ultima);
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().texto,
               QString::number(c.linhas) +
                   " chaves contêm os números e estrelas que selecionou!\rClick OK para continuar, por favor...");
@@ -223,6 +224,7 @@ TEST_F(Estatisticas, MarksSearchCounts) {
 TEST_F(Estatisticas, MarksSearchRefusalsAndWarning) {
   harness::responder(plat::mb::RespOK);
   f.Label89.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "Selecione pelo menos um número ou uma estrela, por favor!");
   // A narrowed list: warning first; Cancel changes nothing.
   f.List1.definir_itens({primeira, ultima});
@@ -337,6 +339,7 @@ TEST_F(Estatisticas, NumbersInCommon) {
     harness::responder(plat::mb::RespOK);
     f.Label97.click();
     ASSERT_EQ(f.List1.list_count(), c.linhas) << c.k;
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo,
               "Há " + QString::number(c.linhas) + " chaves que cumprem a condição pretendida!");
   }
@@ -368,6 +371,7 @@ TEST_F(Estatisticas, FigureSearch) {
   harness::responder(plat::mb::RespOK);
   f.Label98.click();
   EXPECT_EQ(f.List1.itens(), std::vector<QString>{ultima});
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "1 chave sorteada cumpre as condições assinaladas...");
   EXPECT_EQ(f.Label67.caption(), "Linhas: 5   (1-1-1-1-1)");
   EXPECT_EQ(f.Label75.caption(), "Número Sequencial Combinatório: 21.462.922");
@@ -607,6 +611,7 @@ TEST_F(Estatisticas, BusyWindowTakesNoKeysAndNoSecondStart) {
   harness::ao_ceder(nullptr);
   EXPECT_GT(vistos, 3);
   EXPECT_EQ(f.List1.list_count(), 75);
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto,
             "75 chaves contêm os números e estrelas que selecionou!\rClick OK para continuar, por favor...");
   EXPECT_FALSE(f.ocupada());

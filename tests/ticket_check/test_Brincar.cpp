@@ -94,6 +94,7 @@ TEST_F(JanelaBrincar, AClassWithOneDrawWritesTheSingularReport) {
   }
   b.Label40.click();  // 0+0
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 7);
   EXPECT_EQ(r[6], "Resultado: 34 de 790 chaves cumprem estas condições...   4,30 %");
   EXPECT_EQ(r.size(), 10 + 34 + 5);
 }
