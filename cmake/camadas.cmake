@@ -6,7 +6,9 @@
 # "common/x.h" resolves there and an undeclared "statistics/x.h" is a compile error. A step
 # of the build (verificar_includes.cmake) reads the includes of the target's files in both
 # forms against the same folders, which also stops what an include path cannot: a path that
-# climbs out ("../statistics/x.h"), and outside platform/, Qt Gui and Widgets headers.
+# climbs out ("../statistics/x.h"), outside platform/, Qt Gui and Widgets headers, and in a
+# library linked with Qt Core only (platform_core, common_core and their tests), Qt Gui and
+# Widgets headers and the headers of platform/ and common/ that are not themselves Qt Core only.
 
 # Every folder of src/: the names an include may not reach undeclared.
 file(GLOB _pastas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
@@ -67,9 +69,18 @@ function(lumevanta_vista alvo)
 endfunction()
 
 # The step of the build that checks the includes of `alvo`'s FICHEIROS against PASTAS;
-# SEM_GUI forbids Qt Gui and Widgets headers. `alvo` is built only once its includes pass.
+# SEM_GUI forbids Qt Gui and Widgets headers; NUCLEO (Qt Core only) forbids them too and,
+# of the folders that have a Qt Core only library, every header but those of that library
+# (the global LUMEVANTA_NUCLEO, "folder/name" of each of their files). `alvo` is built only
+# once its includes pass.
 function(lumevanta_verificar alvo)
-  cmake_parse_arguments(A "SEM_GUI" "" "FICHEIROS;PASTAS" ${ARGN})
+  cmake_parse_arguments(A "SEM_GUI;NUCLEO" "" "FICHEIROS;PASTAS" ${ARGN})
+  set(_nucleo "")
+  if(A_NUCLEO)
+    set(A_SEM_GUI TRUE)
+    get_property(_nucleo GLOBAL PROPERTY LUMEVANTA_NUCLEO)
+    list(REMOVE_DUPLICATES _nucleo)
+  endif()
   set(_dir ${CMAKE_BINARY_DIR}/camadas)
   string(JOIN "\n  " _ficheiros ${A_FICHEIROS})
   # Written only when it changes, so that a new configure does not rerun every check.
@@ -79,6 +90,7 @@ set(RAIZ \"${CMAKE_SOURCE_DIR}\")
 set(PASTAS ${A_PASTAS})
 set(MODULOS ${LUMEVANTA_PASTAS})
 set(SEM_GUI ${A_SEM_GUI})
+set(NUCLEO ${_nucleo})
 set(QT_GUI \"${LUMEVANTA_QT_GUI}\")
 set(CARIMBO \"${_dir}/${alvo}.ok\")
 set(FICHEIROS
@@ -97,10 +109,22 @@ endfunction()
 # A static library of src/<PASTA> (all its files, or FICHEIROS) that sees PASTA and VE,
 # links LIGA privately and PUBLICO publicly (the layer's own parts and Qt, whose headers
 # the layer's headers include). The folders it sees are kept on the target for its tests.
+# NUCLEO: a library linked with Qt Core only, whose files may include only Qt Core and the
+# headers of the other NUCLEO libraries (declared before it, as they are linked).
 function(lumevanta_biblioteca alvo)
-  cmake_parse_arguments(A "" "PASTA" "FICHEIROS;VE;LIGA;PUBLICO" ${ARGN})
+  cmake_parse_arguments(A "NUCLEO" "PASTA" "FICHEIROS;VE;LIGA;PUBLICO" ${ARGN})
   if(NOT A_FICHEIROS)
     lumevanta_ficheiros(A_FICHEIROS ${A_PASTA} SEM)
+  endif()
+  set(_regra "")
+  if(A_NUCLEO)
+    foreach(_f IN LISTS A_FICHEIROS)
+      get_filename_component(_n ${_f} NAME_WE)
+      set_property(GLOBAL APPEND PROPERTY LUMEVANTA_NUCLEO ${A_PASTA}/${_n})
+    endforeach()
+    set(_regra NUCLEO)
+  elseif(NOT A_PASTA STREQUAL "platform")
+    set(_regra SEM_GUI)
   endif()
   set(_ve ${A_PASTA} ${A_VE})
   list(REMOVE_DUPLICATES _ve)
@@ -110,11 +134,7 @@ function(lumevanta_biblioteca alvo)
     target_compile_options(${alvo} PRIVATE ${LUMEVANTA_AVISOS_ESTRITOS})
   endif()
   lumevanta_vista(${alvo} ${_ve})
-  if(A_PASTA STREQUAL "platform")
-    lumevanta_verificar(${alvo} FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
-  else()
-    lumevanta_verificar(${alvo} SEM_GUI FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
-  endif()
+  lumevanta_verificar(${alvo} ${_regra} FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
   set_target_properties(${alvo} PROPERTIES LUMEVANTA_VE "${_ve}")
   set_property(GLOBAL APPEND PROPERTY LUMEVANTA_MODULOS ${alvo})
   set_property(GLOBAL APPEND PROPERTY LUMEVANTA_PASTAS_COM_REGRA ${A_PASTA})

@@ -224,6 +224,7 @@ void Filtros::Form_Load() {
 void Filtros::Form_Activate() {
   if (ativado_) return;
   ativado_ = true;
+  leitura_de_abertura_ = true;
   carregar_ficheiro();
 }
 
@@ -317,6 +318,12 @@ void Filtros::Timer1_Timer() {
   Shape1.set_back_color(cor::preto);
   mostrar_contagem_filtros();
   voltar_a_livre();
+  // The window was shown with its boxes fenced off by this read, so the focus went to a
+  // clickable label: it goes to the file box, the first of them, as in every other window.
+  if (leitura_de_abertura_) {
+    leitura_de_abertura_ = false;
+    Combo1.set_focus();
+  }
 }
 
 void Filtros::mostrar_contagem_filtros() {

@@ -109,4 +109,5 @@ class Filtros : public plat::Form {
   bool a_ler_ = false;
   bool abrindo_ = false;
   bool ativado_ = false;
+  bool leitura_de_abertura_ = false;  // the read that the window's first show starts
 };

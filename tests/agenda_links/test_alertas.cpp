@@ -7,9 +7,12 @@
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 using plat::mb::RespNo;
 using plat::mb::RespOK;
@@ -63,7 +66,7 @@ TEST(Alertas, LoadSortsTheFileAndTheActivationShowsTheEarliest) {
   EXPECT_EQ(a.Text1.text(), "");
   EXPECT_EQ(a.Text1.border_style(), plat::borda::nenhuma);
   EXPECT_TRUE(a.Label2.enabled());
-  EXPECT_EQ(a.Label3.back_color(), 0x0000FFu);
+  EXPECT_EQ(a.Label3.back_color(), cor::vermelho_vivo);
   a.Form_Activate();
   EXPECT_EQ(a.List1.list_index(), 0);
   EXPECT_EQ(a.Combo2.text(), "03");
@@ -107,7 +110,7 @@ TEST(Alertas, AddPlacesTheLineByDateThenText) {
   EXPECT_EQ(a.Text1.text(), "Fevereiro");
   EXPECT_TRUE(a.alterado());
   EXPECT_TRUE(a.Label6.enabled());
-  EXPECT_EQ(a.Label6.back_color(), 0x0080FFu);
+  EXPECT_EQ(a.Label6.back_color(), cor::laranja);
 }
 
 TEST(Alertas, AddWithoutTextRefusesAndChangesNothing) {
@@ -181,8 +184,8 @@ TEST(Alertas, DeleteSelectsTheNextThenTheLastThenDisablesTheButtons) {
   EXPECT_EQ(a.List1.list_count(), 0);
   EXPECT_FALSE(a.Label2.enabled());
   EXPECT_FALSE(a.Label3.enabled());
-  EXPECT_EQ(a.Label2.back_color(), 0x404040u);
-  EXPECT_EQ(a.Label3.back_color(), 0x404040u);
+  EXPECT_EQ(a.Label2.back_color(), cor::cinzento_escuro);
+  EXPECT_EQ(a.Label3.back_color(), cor::cinzento_escuro);
   EXPECT_EQ(a.Text1.text(), "A");  // the text box keeps what it showed
   a.Label3.click();                // nothing left to delete
   a.Label2.click();

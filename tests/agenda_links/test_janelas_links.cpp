@@ -9,9 +9,12 @@
 #include "agenda_links/internet_em.h"
 #include "agenda_links/ligacoes.h"
 #include "agenda_links/pub_end_lumevanta.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 // The window as it is drawn on screen (its client area, top-left at 0, 0 of the image for
 // windows without a menu bar).
@@ -108,13 +111,13 @@ TEST(InternetEm, FooterSetAtLoadAndThePanelBlinks) {
   EXPECT_TRUE(w.Label14.caption().startsWith("O 'Lumevanta 5+2' é Freeware!"));
   EXPECT_TRUE(w.Timer1.enabled());
   EXPECT_EQ(w.Timer1.interval(), 3000);
-  EXPECT_EQ(w.Shape3.back_color(), 0x404040u);
+  EXPECT_EQ(w.Shape3.back_color(), cor::cinzento_escuro);
   std::vector<plat::Cor> cores;
   for (int i = 0; i < 3; ++i) {
     w.Timer1.disparar();
     cores.push_back(w.Shape3.back_color());
   }
-  EXPECT_EQ(cores, (std::vector<plat::Cor>{0xFFFFFF, 0x404040, 0xFFFFFF}));
+  EXPECT_EQ(cores, (std::vector<plat::Cor>{cor::branco, cor::cinzento_escuro, cor::branco}));
 }
 
 TEST(InternetEm, FecharClosesTheWindow) {
@@ -154,9 +157,9 @@ TEST(Sociedades, HeadingsAndPanelsStandWhereDrawn) {
     int left, top;
     double tamanho;
     plat::Cor cor;
-  } titulos[] = {{&w.Label22, "Jogue na nossa", 720, 360, 18, 0x404040},
-                 {&w.Label6, "Sociedade", 3360, 120, 36, 0xFFFFFF},
-                 {&w.Label15, "euromilhões", 2400, 360, 72, 0x0000FF}};
+  } titulos[] = {{&w.Label22, "Jogue na nossa", 720, 360, 18, cor::cinzento_escuro},
+                 {&w.Label6, "Sociedade", 3360, 120, 36, cor::branco},
+                 {&w.Label15, "euromilhões", 2400, 360, 72, cor::vermelho_vivo}};
   for (const auto &t : titulos) {
     SCOPED_TRACE(t.caption);
     EXPECT_EQ(t.l->caption(), QString::fromUtf8(t.caption));
@@ -177,9 +180,9 @@ TEST(Sociedades, HeadingsAndPanelsStandWhereDrawn) {
     plat::Cor cor;
     int modo;
   } formas[] = {
-      {&w.Shape1, 240, 2280, 4695, 1215, 4, 0x00FFFF, 15}, {&w.Shape5, 240, 5505, 5295, 495, 4, 0xC0C0FF, 13},
-      {&w.Shape2, 240, 6600, 4575, 1695, 4, 0x000040, 15}, {&w.Shape9, 6960, 2040, 5175, 5295, 0, 0x0000FF, 5},
-      {&w.Shape4, 9840, 6960, 1815, 735, 4, 0xC0C0FF, 13}, {&w.Shape3, 360, 8640, 11895, 615, 4, 0x000080, 13}};
+      {&w.Shape1, 240, 2280, 4695, 1215, 4, cor::amarelo_vivo, 15}, {&w.Shape5, 240, 5505, 5295, 495, 4, cor::vermelho_palido, 13},
+      {&w.Shape2, 240, 6600, 4575, 1695, 4, cor::vermelho_profundo, 15}, {&w.Shape9, 6960, 2040, 5175, 5295, 0, cor::vermelho_vivo, 5},
+      {&w.Shape4, 9840, 6960, 1815, 735, 4, cor::vermelho_palido, 13}, {&w.Shape3, 360, 8640, 11895, 615, 4, cor::vermelho_escuro, 13}};
   for (const auto &f : formas) {
     SCOPED_TRACE(f.s->nome().toStdString());
     EXPECT_EQ(f.s->left(), f.left);
@@ -200,7 +203,7 @@ TEST(Sociedades, HeadingsAndPanelsStandWhereDrawn) {
     const QPoint antes_do_texto(plat::px(w.Label3.left()) + dx, plat::px(w.Label3.top() + w.Label3.height() / 2));
     EXPECT_GT(luz(im.pixel(antes_do_texto)), 0.7);
   }
-  EXPECT_EQ(w.Label3.fore_color(), 0x000000u);
+  EXPECT_EQ(w.Label3.fore_color(), cor::preto);
   int vermelhos = 0;
   const QRect r15(plat::px(w.Label15.left()), plat::px(w.Label15.top()), plat::px(w.Label15.width()),
                   plat::px(w.Label15.height()));

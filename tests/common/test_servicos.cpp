@@ -46,6 +46,7 @@ TEST(Editor, TriesTheThreeEditorsInOrder) {
     EXPECT_EQ(tentados, c.tentados);
     ASSERT_EQ(harness::caixas().size() - caixas, c.caixa ? 1u : 0u);
   }
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??");
   EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
   EXPECT_EQ(ficheiro_a_abrir, "/pasta com espaços/premios.log");
@@ -131,6 +132,7 @@ TEST(Combinations, TheCalculatorShowsItsResult) {
     combinacoes_k = c.k;
     harness::responder(plat::mb::RespOK);
     calcular_combinacoes();
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().texto, QString("Combinações diferentes possíveis: ") + c.resultado)
         << c.n << " " << c.k;
     EXPECT_EQ(harness::caixas().back().titulo, "Calculadora de Cálculo Combinatório");

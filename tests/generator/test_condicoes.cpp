@@ -211,6 +211,7 @@ TEST(Summary, CountLineAndListItemsAfterTheRanges) {
   c.soma_max = 100;  // written as chosen
   c.preparar();
   auto r = resumo_condicoes(1, c);
+  ASSERT_GE(r.size(), 11u);
   EXPECT_EQ(r.front(), "1 aposta aleatória gerada sob as condições abaixo:");
   EXPECT_EQ(r[5], "Rejeitar chaves com números terminados em 1");
   EXPECT_EQ(r[10], "Soma dos números entre 200 e 100");

@@ -13,7 +13,10 @@
 #include "generator/sistemas.h"
 #include "key_filter/Filtros.h"
 #include "platform/ficheiros.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
+
+namespace cor = plat::cores;
 
 TEST(Desdobramentos, LoadSetsTheFourTexts) {
   auto &d = desdobramentos::get();
@@ -30,15 +33,16 @@ TEST(Desdobramentos, LoadSetsTheFourTexts) {
             "-> Diga-nos as condições que pretende...\r-> Se for viável, nós faremos esse sistema para si...\r"
             "-> Por apenas 2,00€ cada sistema.");
   EXPECT_EQ(d.Label19.caption(), "Remover chaves com (x) a (y) números repetidos");
-  EXPECT_EQ(d.Label12.back_color(), 0x0000FFu);  // red
+  EXPECT_EQ(d.Label12.back_color(), cor::vermelho_vivo);
 }
 
 namespace {
+
 // The darkness a label's caption puts on white: the label drawn alone, black on white.
 long tinta(plat::Label &l) {
   l.set_back_style(1);
-  l.set_back_color(0xFFFFFF);
-  l.set_fore_color(0x000000);
+  l.set_back_color(cor::branco);
+  l.set_fore_color(cor::preto);
   const QImage im = l.widget()->grab().toImage();
   long s = 0;
   for (int y = 0; y < im.height(); ++y)

@@ -10,6 +10,7 @@
 #include "generator/condicoes.h"
 #include "generator/gerador.h"
 #include "generator/sistemas.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 #include "support/processos.h"
 
@@ -21,8 +22,7 @@ namespace mb = plat::mb;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00FF00;
-constexpr plat::Cor kVermelho = 0x0000FF;
+namespace cor = plat::cores;
 
 sistemas &janela() {
   auto &s = sistemas::get();
@@ -87,7 +87,7 @@ TEST(Sistemas, FreshWindowDefaults) {
   EXPECT_EQ(s.Label17.fonte().nome, "Tahoma");
   EXPECT_EQ(s.Label17.fonte().tamanho, 9);
   EXPECT_EQ(s.Label7.caption(), "Começar!");
-  EXPECT_EQ(s.Label7.back_color(), kVerde);
+  EXPECT_EQ(s.Label7.back_color(), cor::verde_vivo);
   EXPECT_EQ(s.Label86.caption(), "Salvar como: sistema-00001");
   EXPECT_EQ(s.nome_proposto(), "sistema-00001");
 }
@@ -135,11 +135,11 @@ TEST(Sistemas, DebugMenuAndFastMode) {
   EXPECT_TRUE(
       s.Label17.caption().startsWith("O Módulo 'Sistemas' permite-lhe criar sistemas com chaves aleatórias, tendo"));
   EXPECT_TRUE(s.Label17.caption().endsWith("\rVisite o fórum para entender este Módulo..."));
-  EXPECT_EQ(s.Label17.back_color(), 0xC0C0C0u);
+  EXPECT_EQ(s.Label17.back_color(), cor::cinzento_claro);
   s.Check1.click();
   EXPECT_FALSE(s.mais_rapido.checked());
-  EXPECT_EQ(s.Label17.back_color(), 0x808000u);
-  EXPECT_EQ(s.Label17.fore_color(), 0xFFFF00u);
+  EXPECT_EQ(s.Label17.back_color(), cor::ciano_escuro);
+  EXPECT_EQ(s.Label17.fore_color(), cor::ciano_vivo);
 }
 
 TEST(Sistemas, CountRefusals) {
@@ -154,7 +154,7 @@ TEST(Sistemas, CountRefusals) {
     EXPECT_EQ(harness::caixas()[0].estilo, mb::Critical);
     EXPECT_TRUE(s.debug_off.checked()) << "an invalid count leaves the debug mode alone";
     EXPECT_TRUE(s.List1.visible());
-    EXPECT_EQ(s.Label7.back_color(), kVerde);
+    EXPECT_EQ(s.Label7.back_color(), cor::verde_vivo);
     s.unload();
     const_cast<std::vector<plat::Caixa> &>(harness::caixas()).clear();
   }
@@ -209,13 +209,13 @@ TEST(Sistemas, DefaultRunWritesTheFileAndOpensIt) {
     EXPECT_FALSE(s.Label2.enabled());
     EXPECT_FALSE(s.Label12.enabled());
     EXPECT_FALSE(s.Label87.enabled());
-    EXPECT_EQ(s.Label2.back_color(), 0x404040u);
+    EXPECT_EQ(s.Label2.back_color(), cor::cinzento_escuro);
     EXPECT_FALSE(s.Combo7.enabled());
     EXPECT_FALSE(s.Text8.enabled());
     EXPECT_FALSE(s.Label13.visible());
     EXPECT_FALSE(s.Label3.visible());
     EXPECT_EQ(s.Label7.caption(), "Interromper!");
-    EXPECT_EQ(s.Label7.back_color(), kVermelho);
+    EXPECT_EQ(s.Label7.back_color(), cor::vermelho_vivo);
     EXPECT_EQ(s.Label8.caption(), "1");
     EXPECT_EQ(ficheiro_a_abrir, QDir(harness::pasta()).filePath("sistema-00001.txt"));
   });
@@ -253,11 +253,11 @@ TEST(Sistemas, DefaultRunWritesTheFileAndOpensIt) {
   EXPECT_TRUE(s.Combo7.enabled());
   EXPECT_TRUE(s.Text8.enabled());
   EXPECT_TRUE(s.Label2.enabled());
-  EXPECT_EQ(s.Label2.back_color(), 0x0000C0u);
-  EXPECT_EQ(s.Label12.back_color(), 0x0080FFu);
-  EXPECT_EQ(s.Label87.back_color(), 0x00C000u);
+  EXPECT_EQ(s.Label2.back_color(), cor::vermelho_medio);
+  EXPECT_EQ(s.Label12.back_color(), cor::laranja);
+  EXPECT_EQ(s.Label87.back_color(), cor::verde_medio);
   EXPECT_EQ(s.Picture1.left(), 13920);
-  EXPECT_EQ(s.Label7.back_color(), kVerde);
+  EXPECT_EQ(s.Label7.back_color(), cor::verde_vivo);
   EXPECT_EQ(s.Label7.caption(), "Começar!");
   EXPECT_TRUE(s.debug_geradas.checked()) << "the end of a run switches the debug boxes back on";
   EXPECT_FALSE(s.em_execucao());
@@ -292,8 +292,10 @@ TEST(Sistemas, CountTextsReadTheLeadingNumber) {
     s.Text8.set_text(c.texto);
     harness::responder({mb::RespNo, mb::RespOK});
     s.Label7.click();
-    const auto linhas =
-        linhas_do_ficheiro(QDir(harness::pasta()).entryList({"sistema-*.txt"}, QDir::Files, QDir::Name).last());
+    const QStringList ficheiros = QDir(harness::pasta()).entryList({"sistema-*.txt"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(ficheiros.isEmpty()) << c.texto;
+    const auto linhas = linhas_do_ficheiro(ficheiros.last());
+    ASSERT_GE(linhas.size(), 3u) << c.texto;
     EXPECT_EQ(linhas[2], QString::fromUtf8(c.primeira)) << c.texto;
     EXPECT_EQ(int(chaves_do_ficheiro(linhas).size()), c.chaves) << c.texto;
     s.unload();
@@ -308,7 +310,7 @@ TEST(Sistemas, InterruptedRunWritesWhatItHas) {
   harness::ao_ceder([&] {
     if (++passes == 2000) {
       s.Label7.click();
-      EXPECT_EQ(s.Label7.back_color(), kVerde);
+      EXPECT_EQ(s.Label7.back_color(), cor::verde_vivo);
       EXPECT_EQ(s.Label7.caption(), "Começar!");
       EXPECT_TRUE(s.List4.visible()) << "the summary stays until the loop has ended its pass";
     }
@@ -343,6 +345,7 @@ TEST(Sistemas, ImpossibleConditionsRunUntilStoppedAndTheFileHasNoKeys) {
   s.Label7.click();
   EXPECT_EQ(s.Label9.caption(), "0");
   EXPECT_EQ(s.Label10.caption(), "500");
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> a soma da chave é  "));
   const auto linhas = linhas_do_ficheiro("sistema-00001.txt");
   ASSERT_EQ(linhas.size(), 31u);
@@ -367,7 +370,7 @@ TEST(Sistemas, StopAskedInThePassOfTheLastKeyEndsTheRunOnce) {
   EXPECT_FALSE(QFile::exists(QDir(harness::pasta()).filePath("sistema-00002.txt")));
   EXPECT_EQ(chaves_do_ficheiro(linhas_do_ficheiro("sistema-00001.txt")).size(), 1u);
   EXPECT_TRUE(s.Combo1.enabled()) << "the input lock toggles back exactly once";
-  EXPECT_EQ(s.Label7.back_color(), kVerde);
+  EXPECT_EQ(s.Label7.back_color(), cor::verde_vivo);
   EXPECT_FALSE(s.em_execucao());
 }
 

@@ -3,9 +3,12 @@
 
 #include "common/servicos.h"
 #include "history_filters/classes_repeticao.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 QString linha(int r, const char *chave) {
   return QStringLiteral("%1 - 2015/001 - 01-01-2015 - ").arg(r, 4, 10, QLatin1Char('0')) + QLatin1String(chave);
@@ -18,7 +21,7 @@ TEST(ClassesRepeticao, EighteenClassesInPrizeOrder) {
   for (int i = 0; i < 18; ++i) {
     EXPECT_EQ(t[size_t(i)].classe, esperadas[i]);
     EXPECT_EQ(linha_da_classe(t[size_t(i)].classe[0].digitValue(), t[size_t(i)].classe[2].digitValue()), i);
-    EXPECT_EQ(t[size_t(i)].cor_base, i < 13 ? 0xE0E0E0u : 0xC0C0C0u);
+    EXPECT_EQ(t[size_t(i)].cor_base, i < 13 ? cor::cinzento_palido : cor::cinzento_claro);
   }
   EXPECT_EQ(t[7].legenda, "2n + 2e");
   EXPECT_EQ(linha_da_classe(6, 0), -1);

@@ -10,13 +10,13 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "history_filters/filtro_avancado.h"
+#include "platform/paleta.h"
 #include "statistics/EMform1.h"
 #include "support/harness.h"
 
 namespace {
 
-constexpr plat::Cor verde = 0x00FF00, cinzento = 0x808080, amarelo = 0x00FFFF, vermelho = 0x0000FF, escuro = 0x404040,
-                    branco = 0xFFFFFF, cinzento_claro = 0xC0C0C0, vermelho_escuro = 0x0000C0;
+namespace cor = plat::cores;
 
 using Numeros = std::array<int, 5>;
 
@@ -73,8 +73,8 @@ TEST_F(FiltroAvancado, OpensWithItsDefaultsAndTheCountOfTheList) {
     EXPECT_EQ(f.Combo6.text(), "1-1-1-1-1");
     EXPECT_EQ(f.Combo6.item(6), "5");
     EXPECT_EQ(f.Label14.caption(), "Neste momento há 790/790 chaves sorteadas (100,00%) na Listbox...");
-    EXPECT_EQ(f.Shape2.fill_color(), escuro);
-    EXPECT_EQ(f.Label14.fore_color(), cinzento_claro);
+    EXPECT_EQ(f.Shape2.fill_color(), cor::cinzento_escuro);
+    EXPECT_EQ(f.Label14.fore_color(), cor::cinzento_claro);
     // Choosing a ball proposes its whole range.
     f.Combo1.escolher(2);
     EXPECT_EQ(f.Text1.text(), "3");
@@ -94,7 +94,7 @@ TEST_F(FiltroAvancado, DefaultBallRowKeepsEveryDrawAndShowsTheNewest) {
     linhas_iguais(historico());
     EXPECT_EQ(e.List3.list_count(), 790);
     EXPECT_EQ(e.Label66.caption(), "Chave: 02-24-30-34-39 + 08+11");  // the full analysis of the newest
-    EXPECT_EQ(e.grelha.numero(24)->back_color(), amarelo);
+    EXPECT_EQ(e.grelha.numero(24)->back_color(), cor::amarelo_vivo);
     EXPECT_EQ(e.Label107.caption(), "790 (100,00%)");
     EXPECT_EQ(f.Label14.caption(), "Neste momento há 790/790 chaves sorteadas (100,00%) na Listbox...");
   });
@@ -160,7 +160,7 @@ TEST_F(FiltroAvancado, CancelAtTheDoorsWarningOpensNothingAndKeepsTheMarks) {
   harness::responder(plat::mb::RespCancel);
   e.Label105.click();
   EXPECT_TRUE(harness::janelas_abertas().empty());
-  EXPECT_EQ(e.marca(0).back_color(), amarelo);
+  EXPECT_EQ(e.marca(0).back_color(), cor::amarelo_vivo);
   EXPECT_EQ(e.List1.list_count(), 2);
 }
 
@@ -170,8 +170,8 @@ TEST_F(FiltroAvancado, PartialListWarningThenRedCountLineThenReload) {
   harness::responder(plat::mb::RespOK);  // the statistics window's own warning
   abrir([&](filtro_avancado &f) {
     EXPECT_EQ(f.Label14.caption(), "Neste momento há 120/790 chaves sorteadas (15,19%) na Listbox...");
-    EXPECT_EQ(f.Shape2.fill_color(), vermelho);
-    EXPECT_EQ(f.Label14.fore_color(), branco);
+    EXPECT_EQ(f.Shape2.fill_color(), cor::vermelho_vivo);
+    EXPECT_EQ(f.Label14.fore_color(), cor::branco);
     // Cancel: nothing happens.
     e.List3.definir_itens({"x"});
     harness::responder(plat::mb::RespCancel);
@@ -193,7 +193,7 @@ TEST_F(FiltroAvancado, PartialListWarningThenRedCountLineThenReload) {
     EXPECT_EQ(total_sorteios, 790.0);
     EXPECT_EQ(e.Label107.caption(), "790 (100,00%)");
     EXPECT_EQ(f.Label14.caption(), "Neste momento há 790/790 chaves sorteadas (100,00%) na Listbox...");
-    EXPECT_EQ(f.Shape2.fill_color(), escuro);
+    EXPECT_EQ(f.Shape2.fill_color(), cor::cinzento_escuro);
     EXPECT_EQ(harness::caixas().size(), 4u);
   });
 }
@@ -235,6 +235,7 @@ TEST_F(FiltroAvancado, RunsChainAndRefusalsChangeNothing) {
       c.b->set_text(c.vb);
       harness::responder({plat::mb::RespOK, plat::mb::RespOK});
       c.botao->click();
+      ASSERT_FALSE(harness::caixas().empty());
       EXPECT_EQ(harness::caixas().back().titulo, c.titulo) << c.va << " " << c.vb;
       EXPECT_EQ(c.a->text(), c.depois_a);
       EXPECT_EQ(c.b->text(), c.depois_b);
@@ -263,7 +264,7 @@ TEST_F(FiltroAvancado, KeepingNoneThenAnEmptyListThenOneDraw) {
     EXPECT_EQ(e.List1.list_index(), -1);
     EXPECT_EQ(e.Label107.caption(), "0 (0,00%)");
     EXPECT_EQ(f.Label14.caption(), "Neste momento há 0/790 chaves sorteadas (0,00%) na Listbox...");
-    EXPECT_EQ(f.Shape2.fill_color(), vermelho);
+    EXPECT_EQ(f.Shape2.fill_color(), cor::vermelho_vivo);
     // A run over the empty list analyses nothing.
     harness::responder(plat::mb::RespOK);
     EXPECT_EQ(correr(f.Label1).left(2), "0 ");
@@ -305,10 +306,10 @@ TEST_F(FiltroAvancado, DuringARunNothingElseStartsNothingClosesAndTheListTakesNo
       // The other rows, the reload and "Fechar" are locked and grey; the running row stays green.
       for (plat::Label *b : {&f.Label1, &f.Label4, &f.Label6, &f.Label13, &f.Label3, &f.Label11}) {
         EXPECT_FALSE(b->enabled()) << b->nome().toStdString();
-        EXPECT_EQ(b->back_color(), cinzento) << b->nome().toStdString();
+        EXPECT_EQ(b->back_color(), cor::cinzento) << b->nome().toStdString();
       }
       EXPECT_TRUE(f.Label7.enabled());
-      EXPECT_EQ(f.Label7.back_color(), verde);
+      EXPECT_EQ(f.Label7.back_color(), cor::verde_vivo);
       f.Label7.mouse_move();
       EXPECT_EQ(f.Label7.mouse_pointer(), plat::ponteiro::padrao);
       // A second start and a close are refused; the run goes on.
@@ -335,10 +336,10 @@ TEST_F(FiltroAvancado, DuringARunNothingElseStartsNothingClosesAndTheListTakesNo
     EXPECT_TRUE(e.List1.enabled());
     for (plat::Label *b : {&f.Label1, &f.Label4, &f.Label6, &f.Label13}) {
       EXPECT_TRUE(b->enabled());
-      EXPECT_EQ(b->back_color(), verde);
+      EXPECT_EQ(b->back_color(), cor::verde_vivo);
     }
-    EXPECT_EQ(f.Label3.back_color(), amarelo);
-    EXPECT_EQ(f.Label11.back_color(), vermelho_escuro);
+    EXPECT_EQ(f.Label3.back_color(), cor::amarelo_vivo);
+    EXPECT_EQ(f.Label11.back_color(), cor::vermelho_medio);
     f.Label7.mouse_move();
     EXPECT_EQ(f.Label7.mouse_pointer(), plat::ponteiro::seta_pergunta);
     // Idle again: "Fechar" closes.

@@ -7,14 +7,16 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "history_filters/repeticoes.h"
+#include "platform/paleta.h"
 #include "statistics/EMform1.h"
 #include "support/harness.h"
 
 namespace {
 
+namespace cor = plat::cores;
+
 const QString ultima = "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11";
 const QString penultima = "0789 - 2015/030 - 14-04-2015 - 24-32-34-35-49 + 01+02";
-constexpr plat::Cor verde = 0x00C000;
 
 class Repeticoes : public ::testing::Test {
  protected:
@@ -37,7 +39,7 @@ TEST_F(Repeticoes, OpeningCountsTheEighteenClassesOfTheHistory) {
       EXPECT_EQ(r.contador(i).caption(), QString::number(esperadas[i])) << i;
       EXPECT_EQ(r.contador(i).enabled(), esperadas[i] > 0) << i;
       EXPECT_EQ(r.legenda(i).enabled(), esperadas[i] > 0) << i;
-      EXPECT_EQ(r.contador(i).back_color(), esperadas[i] > 0 ? verde : classes_repeticao()[size_t(i)].cor_base) << i;
+      EXPECT_EQ(r.contador(i).back_color(), esperadas[i] > 0 ? cor::verde_medio : classes_repeticao()[size_t(i)].cor_base) << i;
     }
     EXPECT_EQ(r.Label1.caption(), "5n + 2e");
     EXPECT_EQ(r.Label18.caption(), "0n + 0e");
@@ -109,6 +111,7 @@ TEST_F(Repeticoes, ShortOrOddListsOpenWithoutFailing) {
     int classificadas;
   };
   const std::vector<QString> h = historico();
+  ASSERT_GE(h.size(), 790u);
   const Caso casos[] = {
       {{}, 0},
       {{h[0]}, 0},

@@ -10,22 +10,14 @@
 #include "key_filter/Filtros.h"
 #include "key_filter/enderecos_filtros.h"
 #include "key_filter/filtragem.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace mb = plat::mb;
 
 namespace {
 
-// Colours as the controls keep them (0x00BBGGRR).
-constexpr plat::Cor kVermelho = 0x0000FF;
-constexpr plat::Cor kVermelhoEscuro = 0x0000C0;
-constexpr plat::Cor kVerde = 0x00C000;
-constexpr plat::Cor kLaranja = 0x0080FF;
-constexpr plat::Cor kCinzentoClaro = 0xC0C0C0;
-constexpr plat::Cor kCinzentoEscuro = 0x404040;
-constexpr plat::Cor kPreto = 0x000000;
-constexpr plat::Cor kBranco = 0xFFFFFF;
-constexpr plat::Cor kAmarelo = 0x00FFFF;
+namespace cor = plat::cores;
 
 const QString kDescanso =
     QStringLiteral("Selecione o ficheiro desejado e filtre as chaves de acordo com os Critérios definidos por si...");
@@ -68,9 +60,9 @@ void espera_livre(const Filtros &j) {
         static_cast<const plat::Control *>(&j.Combo2), static_cast<const plat::Control *>(&j.Text1),
         static_cast<const plat::Control *>(&j.List2)})
     EXPECT_TRUE(c->enabled()) << c->nome().toStdString();
-  const std::pair<const plat::Label *, plat::Cor> cores[] = {{&j.Label66, kVerde},   {&j.Label71, kVermelho},
-                                                             {&j.Label70, kVerde},   {&j.Label68, kVermelho},
-                                                             {&j.Label62, kLaranja}, {&j.Label100, kVermelhoEscuro}};
+  const std::pair<const plat::Label *, plat::Cor> cores[] = {{&j.Label66, cor::verde_medio},   {&j.Label71, cor::vermelho_vivo},
+                                                             {&j.Label70, cor::verde_medio},   {&j.Label68, cor::vermelho_vivo},
+                                                             {&j.Label62, cor::laranja}, {&j.Label100, cor::vermelho_medio}};
   for (const auto &[l, cor] : cores) {
     EXPECT_TRUE(l->enabled()) << l->nome().toStdString();
     EXPECT_EQ(l->back_color(), cor) << l->nome().toStdString();
@@ -86,7 +78,7 @@ void espera_ocupado(const Filtros &j) {
     EXPECT_FALSE(c->enabled()) << c->nome().toStdString();
   for (const plat::Label *l : {&j.Label66, &j.Label71, &j.Label70, &j.Label68, &j.Label62, &j.Label100}) {
     EXPECT_FALSE(l->enabled()) << l->nome().toStdString();
-    EXPECT_EQ(l->back_color(), kCinzentoClaro) << l->nome().toStdString();
+    EXPECT_EQ(l->back_color(), cor::cinzento_claro) << l->nome().toStdString();
   }
   EXPECT_TRUE(j.ocupado());
 }
@@ -146,7 +138,7 @@ TEST(Filtros, OpeningChoosesTheDrawsFileInAnyCase) {
   EXPECT_EQ(j.Label67.caption(), "soma entre mínimo-máximo");
   EXPECT_EQ(j.Label72.caption(), "Label72 - Manter ou Excluír?");
   EXPECT_TRUE(j.debug_off.checked());
-  EXPECT_EQ(j.Combo1.back_color(), kAmarelo);
+  EXPECT_EQ(j.Combo1.back_color(), cor::amarelo_vivo);
   espera_livre(j);
   EXPECT_TRUE(harness::caixas().empty());
 }
@@ -163,7 +155,7 @@ TEST(Filtros, OpeningReadsOnceAndTheExtractionWaitsForTheRead) {
     if (cedencias++ > 0) return;
     // In the middle of the read: the waiting status, everything locked.
     EXPECT_EQ(j.Label108.caption(), "AGUARDE, POR FAVOR! ESTOU A CARREGAR O FICHEIRO CHAVES.TXT");
-    EXPECT_EQ(j.Shape1.back_color(), kVermelho);
+    EXPECT_EQ(j.Shape1.back_color(), cor::vermelho_vivo);
     espera_ocupado(j);
     // No filter starts, and a tick that came now would wait for the read.
     j.aplicar_condicao();
@@ -188,7 +180,7 @@ TEST(Filtros, OpeningReadsOnceAndTheExtractionWaitsForTheRead) {
 
   // Read done, extraction pending: still busy, and a close is still refused.
   EXPECT_EQ(j.Label108.caption(), kEspere);
-  EXPECT_EQ(j.Shape1.back_color(), kVermelhoEscuro);
+  EXPECT_EQ(j.Shape1.back_color(), cor::vermelho_medio);
   EXPECT_TRUE(j.Timer1.enabled());
   espera_ocupado(j);
   j.Label100.click();  // disabled
@@ -232,10 +224,10 @@ TEST(Filtros, EveryKeyLayoutIsListedAndCounted) {
   };
   EXPECT_EQ(chaves(j), esperadas);
   EXPECT_EQ(j.Label110.caption(), "8 chaves de 8");
-  EXPECT_EQ(j.Label110.back_color(), kCinzentoEscuro);
+  EXPECT_EQ(j.Label110.back_color(), cor::cinzento_escuro);
   EXPECT_EQ(valores_aleatorios[0], "8");
   EXPECT_EQ(j.Label108.caption(), kDescanso);
-  EXPECT_EQ(j.Shape1.back_color(), kPreto);
+  EXPECT_EQ(j.Shape1.back_color(), cor::preto);
   EXPECT_EQ(j.List3.list_index(), 0);
   EXPECT_EQ(chave_atual.numero1, "16");
 
@@ -250,7 +242,7 @@ TEST(Filtros, EveryKeyLayoutIsListedAndCounted) {
   harness::escrever_ficheiro("chaves.txt", crlf({"nada", "de chaves"}));
   recarregar(j);
   EXPECT_EQ(j.Label110.caption(), "0 chaves de 0");
-  EXPECT_EQ(j.Label110.back_color(), kCinzentoEscuro);
+  EXPECT_EQ(j.Label110.back_color(), cor::cinzento_escuro);
   EXPECT_EQ(j.List3.list_index(), -1);
   EXPECT_TRUE(harness::caixas().empty());
 }
@@ -316,11 +308,11 @@ TEST(Filtros, ConditionRunsKeepAndExclude) {
       EXPECT_EQ(chaves(j), esperado) << c.tipo << " " << c.intervalo << " " << manter;
       const int n = int(esperado.size());
       EXPECT_EQ(j.Label110.caption(), QString::number(n) + " chaves de 5");
-      EXPECT_EQ(j.Label110.back_color(), n < 5 ? kVermelho : kCinzentoEscuro);
+      EXPECT_EQ(j.Label110.back_color(), n < 5 ? cor::vermelho_vivo : cor::cinzento_escuro);
       EXPECT_EQ(j.Label108.caption(), n < 5 ? kFiltrado : kDescanso);
       EXPECT_EQ(j.List3.list_index(), n > 0 ? 0 : -1);
       EXPECT_EQ(j.Label72.caption(), "");
-      EXPECT_EQ(j.Label65.back_color(), kPreto);
+      EXPECT_EQ(j.Label65.back_color(), cor::preto);
       EXPECT_EQ(j.Label65.caption(), "Excluír/Manter chaves com estas condições!");
       espera_livre(j);
     }
@@ -348,7 +340,7 @@ TEST(Filtros, ConditionRunsKeepAndExclude) {
   recarregar(j);
   EXPECT_EQ(chaves(j), kChavesCinco);
   EXPECT_EQ(j.Label110.caption(), "5 chaves de 5");
-  EXPECT_EQ(j.Label110.back_color(), kCinzentoEscuro);
+  EXPECT_EQ(j.Label110.back_color(), cor::cinzento_escuro);
   EXPECT_EQ(j.Label108.caption(), kDescanso);
 }
 
@@ -445,7 +437,7 @@ TEST(Filtros, FigureRuns) {
     EXPECT_TRUE(j.List5.visible());
     EXPECT_EQ(j.List5.left(), 6240);
     EXPECT_EQ(j.List5.itens(), std::vector<QString>(j.List2.itens().begin(), j.List2.itens().begin() + 7));
-    EXPECT_EQ(j.Label63.back_color(), kVerde);
+    EXPECT_EQ(j.Label63.back_color(), cor::verde_medio);
     EXPECT_EQ(j.Label63.caption(), "Manter chaves com estas figuras!");
     EXPECT_EQ(j.Label72.caption(), "manter");
     espera_ocupado(j);
@@ -456,7 +448,7 @@ TEST(Filtros, FigureRuns) {
     EXPECT_EQ(j.Label72.caption(), "manter");
     // The grid follows the key being tested.
     EXPECT_EQ(j.List3.list_index(), 0);
-    EXPECT_EQ(j.grelha.numero(1)->back_color(), kAmarelo);
+    EXPECT_EQ(j.grelha.numero(1)->back_color(), cor::amarelo_vivo);
   });
   j.Label70.click();
   harness::ao_ceder(nullptr);
@@ -465,7 +457,7 @@ TEST(Filtros, FigureRuns) {
   EXPECT_EQ(j.Label110.caption(), "4 chaves de 5");
   EXPECT_FALSE(j.List5.visible());
   EXPECT_EQ(j.Label72.caption(), "Label72 - Manter ou Excluír?");
-  EXPECT_EQ(j.Label63.back_color(), kPreto);
+  EXPECT_EQ(j.Label63.back_color(), cor::preto);
   EXPECT_EQ(j.Label63.caption(), "Excluír/Manter chaves com estas figuras!");
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(j.List2.selected(i));
   espera_livre(j);
@@ -474,7 +466,7 @@ TEST(Filtros, FigureRuns) {
   j.Label68.click();
   EXPECT_TRUE(chaves(j).empty());
   EXPECT_EQ(j.Label110.caption(), "0 chaves de 5");
-  EXPECT_EQ(j.Label110.back_color(), kVermelho);
+  EXPECT_EQ(j.Label110.back_color(), cor::vermelho_vivo);
 
   // From the whole file, exclusion keeps only the key with no row figure.
   recarregar(j);
@@ -612,17 +604,17 @@ TEST(Filtros, KeySelectionPaintsTheGridAndCounts) {
     std::vector<int> numeros, estrelas;
     for (int n = 1; n <= 50; ++n) {
       const plat::Cor c = j.grelha.numero(n)->back_color();
-      if (c == kAmarelo)
+      if (c == cor::amarelo_vivo)
         numeros.push_back(n);
       else
-        EXPECT_EQ(c, kBranco) << n;
+        EXPECT_EQ(c, cor::branco) << n;
     }
     for (int s = 1; s <= 11; ++s) {
       const plat::Cor c = j.grelha.estrela(s)->back_color();
-      if (c == kVermelho)
+      if (c == cor::vermelho_vivo)
         estrelas.push_back(s);
       else
-        EXPECT_EQ(c, kBranco) << s;
+        EXPECT_EQ(c, cor::branco) << s;
     }
     return std::make_pair(numeros, estrelas);
   };
@@ -662,26 +654,26 @@ TEST(Filtros, StatusBarLightsOnTheButtonsOfAFilteredList) {
   auto &j = abrir();
   // Nothing filtered: the bar stays black.
   j.Label66.mouse_move();
-  EXPECT_EQ(j.Shape1.back_color(), kPreto);
+  EXPECT_EQ(j.Shape1.back_color(), cor::preto);
 
   condicao(j, 0, "100-200");
   harness::responder(mb::RespYes);
   j.Label66.click();
   for (plat::Label *l : {&j.Label66, &j.Label71, &j.Label70, &j.Label68}) {
     l->mouse_move();
-    EXPECT_EQ(j.Shape1.back_color(), kVermelho) << l->nome().toStdString();
+    EXPECT_EQ(j.Shape1.back_color(), cor::vermelho_vivo) << l->nome().toStdString();
     j.mover_rato(100, 100);
-    EXPECT_EQ(j.Shape1.back_color(), kPreto);
+    EXPECT_EQ(j.Shape1.back_color(), cor::preto);
   }
 
   // While busy the bar keeps its colour.
   j.Label62.click();
-  EXPECT_EQ(j.Shape1.back_color(), kVermelhoEscuro);
+  EXPECT_EQ(j.Shape1.back_color(), cor::vermelho_medio);
   j.Label66.mouse_move();
   j.mover_rato(100, 100);
-  EXPECT_EQ(j.Shape1.back_color(), kVermelhoEscuro);
+  EXPECT_EQ(j.Shape1.back_color(), cor::vermelho_medio);
   j.Timer1.disparar();
-  EXPECT_EQ(j.Shape1.back_color(), kPreto);
+  EXPECT_EQ(j.Shape1.back_color(), cor::preto);
 }
 
 TEST(Filtros, Links) {

@@ -22,9 +22,12 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 class JanelaDesenho : public plat::Form {
  public:
@@ -86,7 +89,7 @@ TEST(Desenho, TextBoxesWithoutBorderDrawNoFrame) {
       SCOPED_TRACE(testing::Message() << "multilinha " << multilinha << ", borda " << borda);
       plat::TextBox t{&j, "Texto", nullptr, multilinha};
       t.mover(120, 120, 3000, multilinha ? 1335 : 375);
-      t.set_back_color(0x0000FFFF);
+      t.set_back_color(cor::amarelo_vivo);
       t.set_border_style(borda);
       t.set_text("10");
       t.garantir_widget();
@@ -197,8 +200,8 @@ TEST(Desenho, LabelCaptionsShowWholeAtTheirSizeOrTheLargestThatFits) {
     l.mover(120, 120, c.largura, c.altura);
     l.set_fonte(plat::fonte("Tahoma", 12));
     l.set_alignment(plat::alinhamento::centro);
-    l.set_back_color(0x00FFFFFF);
-    l.set_fore_color(0x00000000);
+    l.set_back_color(cor::branco);
+    l.set_fore_color(cor::preto);
     l.set_caption(QString::fromUtf8(c.texto));
     l.garantir_widget()->show();
     const int bandeiras = Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;

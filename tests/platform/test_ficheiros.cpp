@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "platform/ficheiros.h"
 #include "support/processos.h"
@@ -33,6 +36,48 @@ void criar_por_bytes(const QByteArray &nome, const QByteArray &bytes) {
   EXPECT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
   ::close(fd);
 }
+
+// The flushes to the disk of this test program, watched (see fdatasync below): for each, the
+// name its file has at that moment, the bytes the file holds, and what the name being saved
+// holds then.
+struct Sincronizacao {
+  QByteArray nome;
+  QByteArray dados;
+  QByteArray sob_o_alvo;
+};
+const char *alvo_vigiado = nullptr;  // watched while set
+std::vector<Sincronizacao> sincronizacoes;
+
+QByteArray conteudo_por_bytes(const QByteArray &nome);
+
+void registar_sincronizacao(int fd) {
+  if (!alvo_vigiado) return;
+  Sincronizacao s;
+  char ligacao[4096];
+  const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+  const ssize_t n = ::readlink(proc.constData(), ligacao, sizeof ligacao);
+  if (n > 0) s.nome = QFileInfo(QString::fromLocal8Bit(ligacao, qsizetype(n))).fileName().toLocal8Bit();
+  char b[4096];
+  off_t pos = 0;
+  for (ssize_t r; (r = ::pread(fd, b, sizeof b, pos)) > 0; pos += r) s.dados.append(b, qsizetype(r));
+  s.sob_o_alvo = conteudo_por_bytes(alvo_vigiado);
+  sincronizacoes.push_back(s);
+}
+}  // namespace
+
+// The program's own flushes go to the system through these: the layer is linked into this test
+// program, so its calls find these definitions before the C library's. Each is recorded, then
+// made as the system call it stands for.
+extern "C" int fdatasync(int fd) {
+  registar_sincronizacao(fd);
+  return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+extern "C" int fsync(int fd) {
+  registar_sincronizacao(fd);
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace {
 QByteArray conteudo_por_bytes(const QByteArray &nome) {
   const int fd = ::open(nome.constData(), O_RDONLY);
   if (fd < 0) return "<missing>";
@@ -128,6 +173,47 @@ TEST(Ficheiros, ReplacedFileKeepsItsPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat("a.txt", &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A save flushes its temporary file to the disk while the name still holds the old file (or
+// nothing): after a crash the name holds one whole file, the old or the new, never the new
+// name over bytes that never reached the disk.
+TEST(Ficheiros, ASaveSyncsTheTemporaryFileBeforeTheRename) {
+  struct Caso {
+    const char *como;
+    const char *antes;  // nullptr: no file under the name
+    std::function<bool(plat::FicheiroTexto &)> gravar;
+  };
+  const Caso casos[] = {
+      {"over an old file", "old\r\n", [](plat::FicheiroTexto &f) { return f.gravar(); }},
+      {"a new file", nullptr, [](plat::FicheiroTexto &f) { return f.gravar(); }},
+      {"a new file only if the name is free", nullptr, [](plat::FicheiroTexto &f) { return f.gravar_novo(); }},
+      {"a log kept open", "old\r\n",
+       [](plat::FicheiroTexto &f) {
+         plat::FicheiroContinuo c;
+         return c.abrir(f);
+       }},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.como);
+    ::unlink("a.txt");
+    if (c.antes) criar(QStringLiteral("a.txt"), c.antes);
+    const QByteArray antes = c.antes ? QByteArray(c.antes) : QByteArray("<missing>");
+    plat::FicheiroTexto f(QStringLiteral("a.txt"));
+    f.escrever_linha(QStringLiteral("nova linha"));
+    sincronizacoes.clear();
+    alvo_vigiado = "a.txt";
+    const bool ok = c.gravar(f);
+    alvo_vigiado = nullptr;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(conteudo(QStringLiteral("a.txt")), QByteArray("nova linha\r\n"));
+    // The first flush: the whole new content, under another name, the old file still in place.
+    ASSERT_FALSE(sincronizacoes.empty()) << "nothing was flushed to the disk";
+    const Sincronizacao &s = sincronizacoes.front();
+    EXPECT_EQ(s.dados, QByteArray("nova linha\r\n"));
+    EXPECT_NE(s.nome, QByteArray("a.txt")) << "flushed after the rename";
+    EXPECT_EQ(s.sob_o_alvo, antes) << "the name was replaced before the flush";
+  }
 }
 
 // A new file is only ever created: whatever stands under the name (a file, a dangling link,

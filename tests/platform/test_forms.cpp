@@ -7,9 +7,12 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 // A small window with one of each control, and a record of its events.
 class JanelaTeste : public plat::Form {
@@ -93,13 +96,13 @@ TEST(Forms, ActivateOnShowAndOnReturnFromAChildWindow) {
 
 TEST(Forms, ControlsGiveBackWhatWasSet) {
   auto &j = JanelaTeste::get();
-  j.Label1.set_back_color(0x80000005);
-  j.Label1.set_fore_color(0x00C000);
+  j.Label1.set_back_color(cor::sistema_fundo_janela);
+  j.Label1.set_fore_color(cor::verde_medio);
   j.Label1.mover(0, 7, 1234, 301);
   j.Label1.set_caption("a\rb");
   j.Label1.set_back_style(0);
-  EXPECT_EQ(j.Label1.back_color(), 0x80000005u);
-  EXPECT_EQ(j.Label1.fore_color(), 0x00C000u);
+  EXPECT_EQ(j.Label1.back_color(), cor::sistema_fundo_janela);
+  EXPECT_EQ(j.Label1.fore_color(), cor::verde_medio);
   EXPECT_EQ(j.Label1.left(), 0);
   EXPECT_EQ(j.Label1.top(), 7);
   EXPECT_EQ(j.Label1.width(), 1234);

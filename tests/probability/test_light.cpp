@@ -4,6 +4,7 @@
 
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "platform/paleta.h"
 #include "probability/SearchingFirstPrize.h"
 #include "support/harness.h"
 
@@ -12,7 +13,7 @@ namespace mb = plat::mb;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00C000;
+namespace cor = plat::cores;
 
 class Light : public ::testing::Test {
  protected:
@@ -38,7 +39,7 @@ TEST_F(Light, BothKeysFixedIsAnInvalidRun) {
             QStringLiteral("Não pode jogar sempre com a mesma chave sorteada e\rsempre a mesma aposta em todos os "
                            "sorteios!\r\rA Chave Sorteada é sempre diferente -> FALSO\rJogar sempre com apostas "
                            "diferentes -> FALSO"));
-  EXPECT_EQ(s.Label1.back_color(), kVerde);
+  EXPECT_EQ(s.Label1.back_color(), cor::verde_medio);
 }
 
 // Stopped at the 520th pass with no listed hit: the closing box, the last keys as plain
@@ -67,7 +68,7 @@ TEST_F(Light, RunStoppedEarly) {
   EXPECT_EQ(s.Label2.caption(), chave_atual.numero1);
   EXPECT_FALSE(s.Label2.caption().startsWith("0"));
   EXPECT_EQ(s.Label9.caption(), chave_comparada.numero1);
-  EXPECT_EQ(s.Label1.back_color(), kVerde);
+  EXPECT_EQ(s.Label1.back_color(), cor::verde_medio);
   EXPECT_TRUE(s.Label18.enabled());
   EXPECT_FALSE(s.Label17.enabled());
   s.mover_rato(10, 10);
@@ -84,7 +85,7 @@ TEST_F(Light, ListedHitAlertAndReport) {
   EXPECT_EQ(s.Check9.value(), 0);
   EXPECT_EQ(s.Check1.value(), 0);
   harness::ao_ceder([&s] {
-    if (s.List1.list_count() >= 5 && s.Label1.back_color() != 0x0000FF) s.Label17.click();
+    if (s.List1.list_count() >= 5 && s.Label1.back_color() != cor::vermelho_vivo) s.Label17.click();
   });
   harness::responder({mb::RespNo, mb::RespOK, mb::RespOK});
   s.Label1.click();

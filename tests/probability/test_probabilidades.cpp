@@ -3,9 +3,13 @@
 // the light simulator's refusal to write the log while a run holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "platform/paleta.h"
 #include "probability/SearchingFirstPrize.h"
 #include "platform/formatos.h"
 #include "probability/probabilidades.h"
@@ -17,8 +21,8 @@ namespace mb = plat::mb;
 
 namespace {
 
-constexpr plat::Cor kVerde = 0x00FF00;
-constexpr plat::Cor kVermelho = 0x0000FF;
+namespace cor = plat::cores;
+
 
 class Probabilidades : public ::testing::Test {
  protected:
@@ -39,13 +43,17 @@ class Probabilidades : public ::testing::Test {
       if (++*conta == n && p.Label1.caption() == "Parar") p.Label1.click();
     });
   }
-  // The first key the run will draw, worked out on a copy of the generator, as the fixed key
-  // (numbers and stars in another order): the run's first draw is a 5+2.
-  static QString chave_do_primeiro_sorteio(probabilidades &p) {
+  // The first key the run will draw, worked out on a copy of the generator. Every value drawn
+  // also takes in the shared draw counter, which a run puts at 0 before its first draw and
+  // leaves at its count of draws: the key is worked out with the counter at 0, as the run
+  // will draw it, whatever an earlier run left there.
+  static ChaveSorteada primeiro_sorteio() {
     plat::Aleatorio &gerador = plat::aleatorio();
     plat::Aleatorio copia = gerador;
     const std::uint64_t chamadas = chamadas_dois_digitos();
+    const double contador = contador_partilhado;
     plat::definir_aleatorio(&copia);
+    contador_partilhado = 0;
     ChaveSorteada k;
     {
       SorteioDoisDigitos s;
@@ -53,6 +61,13 @@ class Probabilidades : public ::testing::Test {
     }
     plat::definir_aleatorio(&gerador);
     definir_chamadas_dois_digitos(chamadas);
+    contador_partilhado = contador;
+    return k;
+  }
+  // The first key the run will draw as the fixed key (numbers and stars in another order): the
+  // run's first draw is a 5+2.
+  static QString chave_do_primeiro_sorteio(probabilidades &p) {
+    const ChaveSorteada k = primeiro_sorteio();
     std::array<QString, 7> textos;
     for (int i = 0; i < 5; ++i) textos[size_t(i)] = QString::number(k.numeros[size_t(4 - i)]);
     textos[5] = QString::number(k.estrelas[1]);
@@ -188,9 +203,9 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   EXPECT_TRUE(p.primeiro(13).caption().startsWith("1 em "));
   EXPECT_EQ(total_ganho_probabilidades, ganho);
   EXPECT_EQ(p.Label1.caption(), "Simular");
-  EXPECT_EQ(p.Label1.back_color(), kVerde);
+  EXPECT_EQ(p.Label1.back_color(), cor::verde_vivo);
   EXPECT_TRUE(p.Label47.enabled());
-  EXPECT_EQ(p.Label47.back_color(), kVermelho);
+  EXPECT_EQ(p.Label47.back_color(), cor::vermelho_vivo);
   EXPECT_TRUE(p.Label2.enabled() && p.Text1.enabled());
   EXPECT_EQ(p.Check14.value(), 0);
   EXPECT_FALSE(p.Check14.enabled());
@@ -243,6 +258,57 @@ TEST_F(Probabilidades, TopTierHitIsAlertedAndLogged) {
   EXPECT_EQ(log[4], QStringLiteral("5+2  -  Aposta nº 1"));
   EXPECT_EQ(log[5], "18-04-2015 10:00:00");
   EXPECT_EQ(log[6], "");
+}
+
+// Every top-tier hit is logged as it happens, 5+0 as well as 5+2 and 5+1, and nothing below:
+// the fixed key is the run's first draw with `numeros` of its numbers and `estrelas` of its
+// stars, the others changed to ones it does not hold; the run stops at its first yield. The
+// cases follow each other in one window, each run after the one before.
+TEST_F(Probabilidades, TheThreeTopTiersAreLoggedAndNoOther) {
+  struct Caso {
+    int numeros, estrelas;
+    bool registado;
+  };
+  const Caso casos[] = {{5, 2, true}, {5, 1, true}, {5, 0, true}, {4, 2, false}, {4, 1, false}, {3, 2, false}};
+  auto &p = janela();
+  for (int t = 1; t <= 13; ++t) p.alerta(t).set_value(0);
+  // A value from 1 up that `tem` does not hold, each call a new one.
+  auto fora = [](const auto &tem, int &proximo) {
+    while (std::find(tem.begin(), tem.end(), proximo) != tem.end()) ++proximo;
+    return QString::number(proximo++);
+  };
+  for (const Caso &c : casos) {
+    const QString padrao = QString::number(c.numeros) + "+" + QString::number(c.estrelas);
+    SCOPED_TRACE(padrao.toStdString());
+    const ChaveSorteada k = primeiro_sorteio();
+    int numero_fora = 1, estrela_fora = 1;
+    std::array<QString, 7> textos;
+    for (size_t i = 0; i < 5; ++i)
+      textos[i] = int(i) < c.numeros ? QString::number(k.numeros[i]) : fora(k.numeros, numero_fora);
+    for (size_t i = 0; i < 2; ++i)
+      textos[5 + i] = int(i) < c.estrelas ? QString::number(k.estrelas[i]) : fora(k.estrelas, estrela_fora);
+    escrever_chave(p, textos);
+    std::vector<QString> durante;
+    harness::ao_ceder([&p, &durante] {
+      if (p.Label1.caption() != "Parar") return;
+      durante = linhas(kNomeRegisto);
+      p.Label1.click();
+    });
+    harness::responder(mb::RespOK);
+    p.Label1.click();
+    ASSERT_EQ(p.Label44.caption(), "1");
+    ASSERT_GE(durante.size(), 2u);
+    EXPECT_EQ(durante[0], QStringLiteral("Registo Automático dos 5+0 ; 5+1 e 5+2"));
+    if (c.registado) {
+      ASSERT_EQ(durante.size(), 7u);
+      EXPECT_EQ(durante[4], padrao + QStringLiteral("  -  Aposta nº 1"));
+    } else {
+      EXPECT_EQ(durante.size(), 2u) << "a hit below 5+0 was logged";
+    }
+    EXPECT_EQ(texto_chave_comparada, linha_da_chave(k));
+    EXPECT_EQ(p.contagem(escalao(c.numeros, c.estrelas)).caption(), "1");
+    harness::ao_ceder({});
+  }
 }
 
 // A log write that fails mid-run is told once, at once, in the box of failed writes; the run
@@ -336,6 +402,7 @@ TEST_F(Probabilidades, LightSimulatorLeavesTheRunsLogAlone) {
     ASSERT_TRUE(s.Label20.visible());
     harness::responder(mb::RespOK);
     s.Label20.click();
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, "-> O relatório não foi gravado!");
     f.unload();
   });

@@ -6,11 +6,14 @@
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/enderecos_filtros.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 QString chave(std::array<int, 5> n, int e1 = 1, int e2 = 2) {
   auto d = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
@@ -118,7 +121,7 @@ TEST_F(MaximoRepetidos, SelectionFromAStartKeyWithRejectLinesReportAndRemoval) {
   EXPECT_TRUE(j.Label15.visible());
   EXPECT_TRUE(j.Combo1.enabled());
   EXPECT_TRUE(j.Label14.enabled());
-  EXPECT_EQ(j.List2.back_color(), 0x00FFFF);
+  EXPECT_EQ(j.List2.back_color(), cor::amarelo_vivo);
   EXPECT_EQ(j.Label11.caption(), "5");
 
   const QStringList r = linhas("repetidos.log");
@@ -179,6 +182,7 @@ TEST_F(MaximoRepetidos, ExclusionAgainstLaterKeys) {
   EXPECT_TRUE(j.Label15.visible());
   EXPECT_TRUE(j.Combo2.enabled());
   const QStringList r = linhas("repetidos.log");
+  ASSERT_GE(r.size(), 3);
   EXPECT_EQ(r[2], QString::fromUtf8("Excluír todas chaves com (x) números iguais! Entre 3 e 5"));
   ASSERT_EQ(harness::caixas().size(), 1u);
   EXPECT_TRUE(harness::caixas()[0].texto.startsWith("-> Abrimos o ficheiro b.txt\r"));

@@ -43,6 +43,7 @@ TEST(FicheirosIlegiveis, OnlyTheReadErrorBoxShows) {
     auto &r = Maximo_Repetidos::get();
     r.Timer1.disparar();
     ASSERT_EQ(harness::caixas().size(), antes + 1);
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, "Erro ao ler b.txt");
     EXPECT_EQ(r.Label6.caption(), "0");
     EXPECT_FALSE(r.Label5.enabled());

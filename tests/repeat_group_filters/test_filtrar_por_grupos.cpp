@@ -6,12 +6,15 @@
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "repeat_group_filters/enderecos_filtros.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "repeat_group_filters/grupos.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 class FiltrarPorGrupos : public ::testing::Test {
  protected:
@@ -80,7 +83,7 @@ TEST_F(FiltrarPorGrupos, ChoosingAnotherFileWaitsForTheTimerAndAFileWithoutKeysI
   EXPECT_EQ(harness::caixas()[0].titulo, QString::fromUtf8("Ops!! Não encontro chaves válidas no ficheiro!"));
   EXPECT_FALSE(j.Label13.enabled());
   EXPECT_FALSE(j.Label16.enabled());
-  EXPECT_EQ(j.Label13.back_color(), 0x404040u);
+  EXPECT_EQ(j.Label13.back_color(), cor::cinzento_escuro);
   EXPECT_FALSE(j.Label26.visible());
   EXPECT_TRUE(j.List1.visible());
   EXPECT_TRUE(j.Label15.enabled());

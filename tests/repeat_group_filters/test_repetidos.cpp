@@ -159,6 +159,7 @@ TEST(Repetidos, RejectLinesAndBoxes) {
   EXPECT_EQ(rej[6], a + " -> esta chave já tinha sido aceite...");
   EXPECT_EQ(rej[12], QString(50, '-') + "> ?");
   const QStringList ace = caixa_aceitar_selecao("P?", "Três", b, a).split('\r');
+  ASSERT_GE(ace.size(), 4);
   EXPECT_EQ(ace[3], QString::fromUtf8("ESTA CHAVE TEM TRÊS NÚMEROS IGUAIS EM RELAÇÃO A QUALQUER OUTRA CHAVE, "
                                       "ENTRETANTO, JÁ ACEITE!"));
   const QStringList exc = caixa_rejeitar_exclusao("E!", "Entre 3 e 5", a, b, 3).split('\r');
@@ -192,6 +193,7 @@ TEST(Repetidos, ExplanationsByCountOfAcceptedKeys) {
   const QString e = explicacao_exclusao("f.txt", "K1", "", "E!", "Entre 3 e 5");
   EXPECT_TRUE(e.endsWith('\r'));
   const QStringList l = e.split('\r');
+  ASSERT_GE(l.size(), 18);
   EXPECT_EQ(l[6], "-> Passámos à segunda chave:  (**)");
   EXPECT_EQ(l[4], "-> Se alguma tivesse entre 3 e 5 números iguais, esta (*) seria rejeitada!");
   EXPECT_EQ(l[17], "-> NENHUMA DAS CHAVES ACEITES TEM MENOS OU MAIS NÚMEROS IGUAIS DOS QUE O QUE VOCÊ PEDIU!");

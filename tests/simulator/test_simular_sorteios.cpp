@@ -11,6 +11,7 @@
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "simulator/fazendo_chaves.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+namespace cor = plat::cores;
+
 const QString kEspera = "A preparar a simulação. Aguarde um momento, por favor...";
-constexpr plat::Cor kVerde = 0x00FF00, kVermelho = 0x0000FF, kAmarelo = 0x00FFFF, kEscuro = 0xC0;
 
 class Simulador : public ::testing::Test {
  protected:
@@ -65,7 +67,7 @@ TEST_F(Simulador, LoadRewritesTheHistoryFillsBothListsAndShowsTheStartingGrid) {
   EXPECT_EQ(j.List5.list_index(), 0);
   EXPECT_NE(j.List4.itens(), j.List5.itens());
   EXPECT_EQ(j.Label26.caption(), "10+3");
-  EXPECT_EQ(j.Label26.back_color(), kVerde);
+  EXPECT_EQ(j.Label26.back_color(), cor::verde_vivo);
   EXPECT_EQ(j.Label29.caption(), "Botão desativado!");
   EXPECT_FALSE(j.Picture1.visible());
   EXPECT_TRUE(j.Label18.caption().startsWith(
@@ -74,9 +76,9 @@ TEST_F(Simulador, LoadRewritesTheHistoryFillsBothListsAndShowsTheStartingGrid) {
   EXPECT_TRUE(j.Label18.caption().endsWith("52 semanas por ano. )"));
   // Hover help and the alert strip.
   j.Label3.mouse_move();
-  EXPECT_EQ(j.Check63.back_color(), kAmarelo);
+  EXPECT_EQ(j.Check63.back_color(), cor::amarelo_vivo);
   j.mover_rato(10, 10);
-  EXPECT_EQ(j.Check63.back_color(), 0xE0E0E0u);
+  EXPECT_EQ(j.Check63.back_color(), cor::cinzento_palido);
   EXPECT_EQ(j.Label25.caption(),
             "Considere as vantagens de jogar em Sociedade. Divide a despesa e multiplica as chances de ganhar...");
 }
@@ -92,12 +94,13 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   EXPECT_TRUE(j.Option1.enabled());
   EXPECT_FALSE(j.caixa_numero(1).enabled());
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 9);
   EXPECT_EQ(c[3], "1. Simular 100 sorteios do Euromilhões...");
   EXPECT_EQ(c[4], "2. Fazer 100 apostas simples em cada sorteio...");
   EXPECT_EQ(c[5], "3. Jogar com as mesmas apostas em todos os sorteios...");
   EXPECT_EQ(c[7], "Portanto, vamos simular 10.000 apostas simples:");
   EXPECT_EQ(c[8], "100 sorteios x 100 apostas simples = 10.000 apostas");
-  EXPECT_EQ(j.Label23.back_color(), kVerde);
+  EXPECT_EQ(j.Label23.back_color(), cor::verde_vivo);
 
   std::vector<QString> vistos;
   harness::ao_ceder([&] {
@@ -133,7 +136,7 @@ TEST_F(Simulador, HundredByHundredShowsItsProgressAndTheFullReport) {
   EXPECT_DOUBLE_EQ(total_gasto, 20000);
   EXPECT_DOUBLE_EQ(resultado_final, total_ganho - 20000);
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
-  EXPECT_EQ(j.Label23.back_color(), kVerde);
+  EXPECT_EQ(j.Label23.back_color(), cor::verde_vivo);
   // The panel closes and frees the window.
   j.Label20.click();
   EXPECT_FALSE(j.Picture1.visible());
@@ -147,6 +150,7 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   listas({"04-20-25-37-39 + 07+09", "04-20-25-41-44 + 09+11", "01-02-03-04-05 + 01+02"}, {"04-20-25-37-39 + 07+09"});
   j.Label3.click();
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 9);
   EXPECT_EQ(c[4],
             "2. Jogar com a chave 04-20-25-37-39 + 07+09 (*) em TODOS os sorteios e verificar que prémios "
             "teríamos tido com ela...");
@@ -154,6 +158,7 @@ TEST_F(Simulador, TheFixedBetAgainstKnownKeysFallsInItsClasses) {
   EXPECT_EQ(c[8], "Portanto, vamos simular 3 apostas simples:");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 32);
   EXPECT_EQ(r[9], "01º Prémio (5+2): 1 x 15.000.000,00€ = 15.000.000,00€");
   EXPECT_EQ(r[17], "09º Prémio (3+1): 1 x 18,04€ = 18,04€");
   EXPECT_EQ(r[26], "1 números + 0 estrelas: 1 apostas");
@@ -174,24 +179,26 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
       EXPECT_FALSE(j.Label23.enabled());
       // A close of the window during the run is a stop request.
       j.fechar_pelo_utilizador();
-      EXPECT_EQ(j.Label20.back_color(), kVermelho);
+      EXPECT_EQ(j.Label20.back_color(), cor::vermelho_vivo);
     }
   });
   simular();
   EXPECT_TRUE(plat::carregado<simular_sorteios>());
   EXPECT_EQ(contador_partilhado, 512);
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 6);
   EXPECT_EQ(r[4], "Apostas processadas: 512 (5,12%) (*)");
   EXPECT_TRUE(r[5].endsWith(" das apostas efetuadas) (*)"));
   EXPECT_EQ(r.back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
-  EXPECT_EQ(j.Label17.back_color(), kEscuro);
-  EXPECT_EQ(j.Label22.back_color(), kEscuro);
+  EXPECT_EQ(j.Label17.back_color(), cor::vermelho_medio);
+  EXPECT_EQ(j.Label22.back_color(), cor::vermelho_medio);
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
-  EXPECT_EQ(j.Label20.back_color(), kAmarelo);
+  EXPECT_EQ(j.Label20.back_color(), cor::amarelo_vivo);
   // "Simular" again paints the panel back before its waiting text; the new run is whole.
   harness::ao_ceder(nullptr);
   simular();
-  EXPECT_EQ(j.Label17.back_color(), 0xE0E0E0u);
+  EXPECT_EQ(j.Label17.back_color(), cor::cinzento_palido);
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 10.000 (100,00%)");
   // A close with a report on the panel closes the panel only; then the window closes.
   j.fechar_pelo_utilizador();
@@ -228,6 +235,7 @@ TEST_F(Simulador, AlertsAskInTheirOrderAndNoSwitchesThemOff) {
             "aposta\r\rQuer continuar a ver os Alertas de 1º Prémio 5+2 ?");
   EXPECT_EQ(harness::caixas()[0].estilo, plat::mb::YesNo | plat::mb::Question);
   EXPECT_EQ(j.Check64.value(), 0);
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 4 (100,00%)");
 
   // "qualquer" and "2+2": No to the first question asks the next one; Yes keeps it.
@@ -254,12 +262,14 @@ TEST_F(Simulador, SelectedKeyOnlyPlaysTheFirstLineWhenNoneIsSelected) {
   j.Check1.set_value(1);
   j.Label3.click();
   const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 8);
   EXPECT_EQ(c[3], "1. Simular um sorteio do Euromilhões...");
   EXPECT_EQ(c[4], "2. Fazer uma aposta simples...");
   EXPECT_EQ(c[6], "Portanto, vamos simular 1 aposta simples:");
   EXPECT_EQ(c[7], "1 sorteio x 1 aposta simples = 1 aposta");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 29);
   EXPECT_EQ(r[0], "Simulação de 1 sorteio do Euromilhões");
   EXPECT_EQ(r[2], "1 sorteio x 1 aposta simples = 1 aposta");
   EXPECT_EQ(r[3], "Apostas processadas: 1 (100,00%)");
@@ -298,6 +308,7 @@ TEST_F(Simulador, ACountThatDiffersFromItsListRemakesTheListFirst) {
   EXPECT_EQ(j.List4.list_count(), 50);
   EXPECT_EQ(j.List4.back_color(), plat::cores::sistema_fundo_janela);
   simular();
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 5.000 (100,00%)");
 }
 
@@ -309,9 +320,12 @@ TEST_F(Simulador, RandomBetsArePlayedFreshAndTheListsStay) {
   harness::ao_abrir("fazendo_chaves", [](plat::Form &f) { static_cast<fazendo_chaves &>(f).Label10.click(); });
   j.Label3.click();
   EXPECT_FALSE(j.Option1.enabled());
-  EXPECT_EQ(j.Label17.caption().split('\r')[5], "3. Jogar com todas as apostas ALEATÓRIAS...");
+  const QStringList c = j.Label17.caption().split('\r');
+  ASSERT_GE(c.size(), 6);
+  EXPECT_EQ(c[5], "3. Jogar com todas as apostas ALEATÓRIAS...");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 5);
   EXPECT_EQ(r[3], "Joga com apostas ALEATÓRIAS...");
   EXPECT_EQ(r[4], "Apostas processadas: 100 (100,00%)");
   EXPECT_EQ(j.List5.itens(), antes);
@@ -332,11 +346,11 @@ TEST_F(Simulador, GridTypesAndTheirRefusal) {
   auto &j = janela();
   j.Label27.click();
   EXPECT_EQ(j.Label26.caption(), "0+0");
-  EXPECT_EQ(j.Label26.back_color(), kVermelho);
+  EXPECT_EQ(j.Label26.back_color(), cor::vermelho_vivo);
   for (int v = 1; v <= 5; ++v) j.caixa_numero(v).click();
   for (int v = 1; v <= 2; ++v) j.caixa_estrela(v).click();
   EXPECT_EQ(j.Label26.caption(), "5+2");
-  EXPECT_EQ(j.Label26.back_color(), kVermelho);
+  EXPECT_EQ(j.Label26.back_color(), cor::vermelho_vivo);
   harness::responder(plat::mb::RespOK);
   j.Label16.click();
   ASSERT_EQ(harness::caixas().size(), 1u);
@@ -348,7 +362,7 @@ TEST_F(Simulador, GridTypesAndTheirRefusal) {
   EXPECT_TRUE(j.caixa_numero(1).enabled());
   j.caixa_numero(6).click();
   EXPECT_EQ(j.Label26.caption(), "6+2");
-  EXPECT_EQ(j.Label26.back_color(), kVerde);
+  EXPECT_EQ(j.Label26.back_color(), cor::verde_vivo);
   j.Label16.click();
   EXPECT_EQ(numero_apostas_simples, 6);
   EXPECT_EQ(j.Label33.caption(), "01-02-03-04-05-06       01+02");
@@ -373,6 +387,7 @@ TEST_F(Simulador, StartingGridConfirmsTenPlusThree) {
   EXPECT_EQ(j.Label33.caption(), "18-23-32-37-40-41-42-46-47-48       01+10+11");
   simular();
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 31);
   EXPECT_EQ(r[2], "1 aposta múltipla 10+3 = 756 apostas simples");
   EXPECT_EQ(r[3], "100 sorteios x 1 aposta múltipla 10+3 = 75.600 apostas simples");
   EXPECT_EQ(r[5], "Joga com as mesmas apostas em todos os sorteios...");
@@ -415,6 +430,7 @@ TEST_F(Simulador, SixPlusTwoAgainstKnownKeys) {
   j.Label16.click();
   simular();
   r = relatorio();
+  ASSERT_GE(r.size(), 27);
   EXPECT_TRUE(j.List1.itens().empty());
   EXPECT_EQ(r[6], "Prémios previstos: 0 (0,00% das apostas efetuadas)");
   EXPECT_EQ(r[25], "Total ganho: 0,00€");
@@ -432,6 +448,7 @@ TEST_F(Simulador, MultipleRunRemakesTheDrawnKeysAndRaisesItsAlerts) {
   simular();
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"fazendo_chaves"});
   EXPECT_EQ(j.List4.list_count(), 50);
+  ASSERT_GE(relatorio().size(), 4);
   EXPECT_EQ(relatorio()[3], "50 sorteios x 1 aposta múltipla 10+3 = 37.800 apostas simples");
   if (!j.List1.itens().empty()) {
     ASSERT_EQ(harness::caixas().size(), 1u);
@@ -467,7 +484,7 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
     EXPECT_EQ(w.Label3.caption(), "120 apostas simples criadas de forma aleatória...");
     EXPECT_EQ(w.Label6.caption(), "Transferência para a ListBox das 'Apostas Simples' efetuada com sucesso!");
     EXPECT_TRUE(w.Label4.visible());
-    EXPECT_EQ(j.List5.back_color(), kAmarelo);
+    EXPECT_EQ(j.List5.back_color(), cor::amarelo_vivo);
     EXPECT_EQ(j.List5.list_count(), 120);
     EXPECT_EQ(j.List5.list_index(), -1);
     const auto antes = j.List5.itens();
@@ -507,6 +524,7 @@ TEST_F(Simulador, KeyMakersMakeValidKeysShowProgressAndRefuseBadCounts) {
     j.Text1.set_text(c.texto);
     harness::responder(plat::mb::RespOK);
     j.Label5.click();
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().texto, c.prompt) << c.texto;
     EXPECT_EQ(harness::caixas().back().titulo, "Erro no número de chaves sorteadas!");
   }
@@ -595,6 +613,7 @@ TEST_F(Simulador, FixedBetPlaysTheHistory) {
   j.Label3.click();
   EXPECT_TRUE(harness::janelas_abertas().empty());
   simular();
+  ASSERT_GE(relatorio().size(), 5);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 790 (100,00%)");
   j.Label20.click();
   // "Abrir" writes the drawn keys and the trailer.
@@ -650,6 +669,7 @@ TEST_F(Simulador, LongRunsShowTheirNoticeWhileTheyWork) {
   EXPECT_TRUE(visto);
   EXPECT_FALSE(j.Shape5.visible());
   EXPECT_FALSE(j.Label24.visible());
+  ASSERT_GE(relatorio().size(), 24);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 1.999.800 (100,00%)");
   EXPECT_EQ(relatorio()[23], "0 números + 0 estrelas: 1.999.800 apostas");
 }

@@ -2,13 +2,16 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
 #include "common/enderecos.h"
 #include "common/partilhados.h"
+#include "platform/cores.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "start/lumevanta_inicio.h"
 #include "support/harness.h"
 #include "support/processos.h"
@@ -17,6 +20,8 @@
 #include <unistd.h>
 
 namespace {
+
+namespace cor = plat::cores;
 
 using plat::mb::RespNo;
 using plat::mb::RespOK;
@@ -191,15 +196,15 @@ TEST(Tour, SlidesCycleAndTheBarFlashes) {
 
 TEST(Tour, HoverLightsTheTermsLabel) {
   auto &j = lumevanta_inicio::get();
-  EXPECT_EQ(j.Label16.fore_color(), 0x404040u);
+  EXPECT_EQ(j.Label16.fore_color(), cor::cinzento_escuro);
   j.Label4.mouse_move();
-  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+  EXPECT_EQ(j.Label16.fore_color(), cor::branco);
   j.Label8.mouse_move();  // "Sociedade" leaves it as it is
-  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+  EXPECT_EQ(j.Label16.fore_color(), cor::branco);
   j.mover_rato(100, 5000);
-  EXPECT_EQ(j.Label16.fore_color(), 0x404040u);
+  EXPECT_EQ(j.Label16.fore_color(), cor::cinzento_escuro);
   j.Check1.mouse_move();
-  EXPECT_EQ(j.Label16.fore_color(), 0xFFFFFFu);
+  EXPECT_EQ(j.Label16.fore_color(), cor::branco);
 }
 
 TEST(StartWindow, LinksOpenInTheBrowser) {
@@ -303,6 +308,7 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
     a.Label11.click();
   });
   k.show_form();
+  ASSERT_GE(harness::caixas().size(), 2u);
   EXPECT_EQ(harness::caixas()[1].texto, "Atenção, existem Alertas para resolver!");
   EXPECT_EQ(k.alertas_pendentes, 0);
 
@@ -319,6 +325,50 @@ TEST(Agenda, AReminderForTodayIsWarnedAtTheNextStartUntilDeleted) {
 }  // namespace
 
 namespace {
+
+// The six module buttons, left to right, each on its coloured rounded rectangle: the rectangle
+// that lies under the caption is filled with the button's colour, and that is what the user
+// sees around the caption.
+TEST(StartWindow, TheModuleButtonsHaveTheirColours) {
+  auto &j = abrir_inicio();
+  const struct {
+    const char *legenda;
+    plat::Cor fundo, texto;
+  } botoes[] = {
+      {"Analisar Sorteios", cor::ciano_vivo, cor::preto}, {"Verificar Apostas", cor::verde_medio, cor::preto},
+      {"Sistemas", cor::rosa, cor::preto},                {"Agenda", cor::vermelho_vivo, cor::preto},
+      {"Sociedade", cor::amarelo_vivo, cor::preto},       {"Internet", cor::vermelho_claro, cor::vermelho_escuro},
+  };
+  const QImage imagem = j.cliente()->grab().toImage();
+  int esquerda = -1;
+  for (const auto &b : botoes) {
+    SCOPED_TRACE(b.legenda);
+    plat::Label *rotulo = nullptr;
+    for (plat::Control *c : j.controlos())
+      if (auto *l = dynamic_cast<plat::Label *>(c); l && l->caption() == QString::fromUtf8(b.legenda)) rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_TRUE(rotulo->on_click);
+    EXPECT_EQ(rotulo->back_style(), 0);
+    EXPECT_EQ(rotulo->fore_color(), b.texto);
+    EXPECT_GT(rotulo->left(), esquerda) << "out of order";
+    esquerda = rotulo->left();
+    plat::Shape *forma = nullptr;
+    for (plat::Control *c : j.controlos())
+      if (auto *s = dynamic_cast<plat::Shape *>(c); s && s->visible() && s->left() <= rotulo->left() &&
+                                                      s->top() <= rotulo->top() &&
+                                                      s->left() + s->width() >= rotulo->left() + rotulo->width() &&
+                                                      s->top() + s->height() >= rotulo->top() + rotulo->height())
+        forma = s;
+    ASSERT_NE(forma, nullptr) << "no rectangle under the caption";
+    EXPECT_EQ(forma->fill_style(), 0);
+    EXPECT_EQ(forma->fill_color(), b.fundo);
+    // Above the caption, inside the rectangle's border.
+    const QRect r(forma->widget()->mapTo(j.cliente(), QPoint(0, 0)), forma->widget()->size());
+    const QPoint ponto(r.center().x(), r.top() + 4);
+    ASSERT_TRUE(imagem.rect().contains(ponto));
+    EXPECT_EQ(imagem.pixelColor(ponto), plat::cor_qt(b.fundo)) << imagem.pixelColor(ponto).name().toStdString();
+  }
+}
 
 TEST(StartWindow, EachModuleButtonOpensItsWindow) {
   harness::escrever_ficheiro("allmsgboxoff.txt", "");
@@ -423,6 +473,7 @@ TEST(Agenda, AnUnsavableAgendaDoesNotHoldTheProgram) {
   harness::ao_abrir("pub_end_lumevanta",
                     [](plat::Form &f) { static_cast<plat::Label *>(f.controlo("Label1"))->click(); });
   ESPERA_FIM(j.fechar_pelo_utilizador());
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas().back().texto.contains(QString::fromUtf8("não foi possível gravar a Agenda")));
   EXPECT_EQ(harness::janelas_abertas().back(), "pub_end_lumevanta");
   agenda::gravacao_falhada() = false;

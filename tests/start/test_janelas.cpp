@@ -569,6 +569,65 @@ bool tab_ate(const QString &nome) {
 
 void esperar_ativa(plat::Form &f) { EXPECT_TRUE(QTest::qWaitForWindowActive(&f)) << f.nome().toStdString(); }
 
+// Shown as the program shows it (the start window on its own, the others modal), each window
+// puts the keyboard focus first on its first text box or list (or box), never on a clickable
+// label: the user types or picks at once.
+TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
+  // A window with no box or list starts on its first clickable label.
+  const std::map<QString, QString> primeiro = {
+      {"lumevanta_inicio", "Check1"},  {"EMform1", "List1"},         {"SaidasConjuntas", "List1"},
+      {"desdobramentos", "Label14"},   {"sistemas", "List1"},        {"Corrigir_Boletins", "List1"},
+      {"Brincar", "Combo1"},           {"Alertas", "List1"},         {"internet_em", "Label1"},
+      {"Sociedades", "Label4"},        {"pub_end_lumevanta", "Label1"}, {"Maximo_Repetidos", "List1"},
+      {"filtrar_por_grupos", "List2"}, {"filtro_avancado", "Combo1"}, {"repeticoes", "List2"},
+      {"simular_sorteios", "File1"},   {"fazendo_chaves", "Label4"}, {"probabilidades", "Text1"},
+      {"SearchingFirstPrize", "Check2"}, {"Filtros", "Combo1"},
+  };
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    QString com_o_foco;
+    auto ver = [&com_o_foco](plat::Form &g) {
+      esperar_ativa(g);
+      // The key filter opens on a read of its keys file, fenced off until its timer's tick
+      // has taken the keys out of it: the focus is looked at once the window is free.
+      if (auto *filtros = dynamic_cast<Filtros *>(&g)) {
+        ASSERT_TRUE(filtros->Timer1.enabled());
+        filtros->Timer1.disparar();
+        ASSERT_FALSE(filtros->Timer1.enabled());
+      }
+      QWidget *w = QApplication::focusWidget();
+      for (plat::Control *c : g.controlos())
+        if (w && c->widget() == w) com_o_foco = c->nome();
+      if (w && com_o_foco.isEmpty()) com_o_foco = QStringLiteral("<") + w->objectName() + QStringLiteral(">");
+    };
+    if (QString::fromUtf8(j.nome) == "lumevanta_inicio") {
+      f.show_form();
+      ver(f);
+    } else {
+      harness::ao_abrir(f.nome(), ver);
+      f.show_modal();
+    }
+    const auto esperado = primeiro.find(QString::fromUtf8(j.nome));
+    ASSERT_NE(esperado, primeiro.end());
+    EXPECT_EQ(com_o_foco, esperado->second);
+    plat::Control *c = f.controlo(com_o_foco);
+    ASSERT_NE(c, nullptr) << "the focus is on no control of the window";
+    auto caixa = [](plat::Control *x) {
+      return dynamic_cast<plat::TextBox *>(x) || dynamic_cast<plat::ListBox *>(x) ||
+             dynamic_cast<plat::ComboBox *>(x) || dynamic_cast<plat::CheckBox *>(x) ||
+             dynamic_cast<plat::OptionButton *>(x);
+    };
+    if (!caixa(c)) {
+      // Only a window without any box or list the user can reach starts on a clickable label.
+      for (plat::Control *x : f.controlos())
+        EXPECT_FALSE(caixa(x) && widget_a_vista(f, x) && x->enabled())
+            << com_o_foco.toStdString() << " has the focus before " << x->nome().toStdString();
+    }
+    plat::descarregar_todos();
+  }
+}
+
 TEST(Keyboard, FromTheStartWindowThroughTheSystemsMenuToAGeneratedSystemAndBack) {
   harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
   auto &inicio = lumevanta_inicio::get();

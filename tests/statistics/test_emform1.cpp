@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "common/partilhados.h"
 #include "common/servicos.h"
+#include "platform/paleta.h"
 #include "statistics/EMform1.h"
 #include "statistics/SaidasConjuntas.h"
 #include "statistics/analise.h"
@@ -13,9 +15,10 @@
 
 namespace {
 
+namespace cor = plat::cores;
+
 const QString primeira = "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09";
 const QString ultima = "0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11";
-constexpr plat::Cor amarelo = 0x00FFFF, vermelho = 0x0000FF, cinzento = 0x808080, cinzento_claro = 0xC0C0C0;
 
 class Estatisticas : public ::testing::Test {
  protected:
@@ -25,7 +28,7 @@ class Estatisticas : public ::testing::Test {
   std::vector<int> marcas_acesas() {
     std::vector<int> r;
     for (int i = 0; i < 7; ++i)
-      if (f.marca(i).back_color() == (i < 5 ? amarelo : vermelho)) r.push_back(i);
+      if (f.marca(i).back_color() == (i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo)) r.push_back(i);
     return r;
   }
 };
@@ -73,10 +76,10 @@ TEST_F(Estatisticas, FullAnalysisOfTheFirstDraw) {
   for (auto [l, t] : esperado) EXPECT_EQ(l->caption(), t) << l->nome().toStdString();
   for (int n = 1; n <= 50; ++n) {
     const bool na_chave = n == 16 || n == 29 || n == 32 || n == 36 || n == 41;
-    EXPECT_EQ(f.grelha.numero(n)->back_color(), na_chave ? amarelo : 0xFFFFFFu) << n;
+    EXPECT_EQ(f.grelha.numero(n)->back_color(), na_chave ? cor::amarelo_vivo : cor::branco) << n;
   }
   for (int s = 1; s <= 11; ++s)
-    EXPECT_EQ(f.grelha.estrela(s)->back_color(), s == 7 || s == 9 ? vermelho : 0xFFFFFFu) << s;
+    EXPECT_EQ(f.grelha.estrela(s)->back_color(), s == 7 || s == 9 ? cor::vermelho_vivo : cor::branco) << s;
   EXPECT_EQ(figuras_chave[6], "Consecutivos: 0   (1-1-1-1-1)");
   EXPECT_EQ(f.List2.itens(), (std::vector<QString>{"16", "29", "32", "36", "41"}));
   EXPECT_EQ(texto_auxiliar, "09");
@@ -91,8 +94,8 @@ TEST_F(Estatisticas, ModesDoOnlyTheirPart) {
   f.List1.set_list_index(789);
   EXPECT_EQ(chave_atual.numero1, "02");
   EXPECT_EQ(chave_atual_valores.estrela2, 11);
-  EXPECT_EQ(f.grelha.numero(2)->back_color(), 0xFFFFFFu);
-  EXPECT_EQ(f.grelha.numero(16)->back_color(), 0xFFFFFFu);
+  EXPECT_EQ(f.grelha.numero(2)->back_color(), cor::branco);
+  EXPECT_EQ(f.grelha.numero(16)->back_color(), cor::branco);
   EXPECT_EQ(figuras_chave, antes);
   EXPECT_EQ(f.Label67.caption(), legenda);
   EXPECT_EQ(f.List2.list_count(), 5);
@@ -103,7 +106,7 @@ TEST_F(Estatisticas, ModesDoOnlyTheirPart) {
   EXPECT_EQ(depois[5], "Dezenas: 4   (2-1-1-1)");
   depois[5] = antes[5];
   EXPECT_EQ(depois, antes);
-  EXPECT_EQ(f.grelha.numero(50)->back_color(), amarelo);
+  EXPECT_EQ(f.grelha.numero(50)->back_color(), cor::amarelo_vivo);
   modo_operacao = "opt31";
   f.List1.set_list_index(1);
   EXPECT_EQ(figuras_chave[3], "Altos e Baixos: 3-2");
@@ -159,7 +162,7 @@ TEST_F(Estatisticas, GridClicksFindTheFirstDrawAndLightItsMark) {
     EXPECT_EQ(f.List1.list_index(), c.linha) << c.celula;
     EXPECT_EQ(marcas_acesas(), c.marcas) << c.celula;
     EXPECT_EQ(modo_operacao, "");
-    EXPECT_EQ(f.Label89.back_color(), amarelo);
+    EXPECT_EQ(f.Label89.back_color(), cor::amarelo_vivo);
   }
   EXPECT_EQ(f.Label66.caption(), "Chave: 16-29-32-36-41 + 07+09");
   // Stars 10 and 11 on the whole history: their known lines, marks untouched.
@@ -208,6 +211,7 @@ TEST_F(Estatisticas, MarksSearchCounts) {
     ASSERT_EQ(f.List1.list_count(), c.linhas);
     EXPECT_EQ(f.List1.list_index(), c.linhas - 1);
     EXPECT_EQ(f.List1.item(c.linhas - 1), ultima);
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().texto,
               QString::number(c.linhas) +
                   " chaves contêm os números e estrelas que selecionou!\rClick OK para continuar, por favor...");
@@ -222,6 +226,7 @@ TEST_F(Estatisticas, MarksSearchCounts) {
 TEST_F(Estatisticas, MarksSearchRefusalsAndWarning) {
   harness::responder(plat::mb::RespOK);
   f.Label89.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "Selecione pelo menos um número ou uma estrela, por favor!");
   // A narrowed list: warning first; Cancel changes nothing.
   f.List1.definir_itens({primeira, ultima});
@@ -254,25 +259,25 @@ TEST_F(Estatisticas, ChoicesOfTheThreeSearchesClearEachOther) {
   f.marca_Click(0);
   f.marca_Click(1);
   f.marca_Click(0);
-  EXPECT_EQ(f.Label89.back_color(), amarelo);
+  EXPECT_EQ(f.Label89.back_color(), cor::amarelo_vivo);
   f.marca_Click(1);
-  EXPECT_EQ(f.Label89.back_color(), cinzento);
+  EXPECT_EQ(f.Label89.back_color(), cor::cinzento);
   f.marca_Click(3);
   f.escolha_comuns_Click(3);
   EXPECT_TRUE(marcas_acesas().empty());
-  EXPECT_EQ(f.Label89.back_color(), cinzento);
+  EXPECT_EQ(f.Label89.back_color(), cor::cinzento);
   f.escolha_comuns_Click(2);
-  EXPECT_EQ(f.Label92.back_color(), cinzento_claro);
-  EXPECT_EQ(f.Label91.back_color(), amarelo);
-  EXPECT_EQ(f.Label97.back_color(), amarelo);
+  EXPECT_EQ(f.Label92.back_color(), cor::cinzento_claro);
+  EXPECT_EQ(f.Label91.back_color(), cor::amarelo_vivo);
+  EXPECT_EQ(f.Label97.back_color(), cor::amarelo_vivo);
   f.figura_Click(8);
-  EXPECT_EQ(f.Label91.back_color(), cinzento_claro);
-  EXPECT_EQ(f.Label97.back_color(), cinzento);
+  EXPECT_EQ(f.Label91.back_color(), cor::cinzento_claro);
+  EXPECT_EQ(f.Label97.back_color(), cor::cinzento);
   EXPECT_EQ(f.Label74.back_style(), 1);
-  EXPECT_EQ(f.Label98.back_color(), amarelo);
+  EXPECT_EQ(f.Label98.back_color(), cor::amarelo_vivo);
   f.marca_Click(5);
   EXPECT_EQ(f.Label74.back_style(), 0);
-  EXPECT_EQ(f.Label98.back_color(), cinzento);
+  EXPECT_EQ(f.Label98.back_color(), cor::cinzento);
   EXPECT_EQ(f.contador_marcas_figuras, 0);
   // "Filtro Avançado" clears all three, then opens the advanced filter.
   f.figura_Click(1);
@@ -280,6 +285,48 @@ TEST_F(Estatisticas, ChoicesOfTheThreeSearchesClearEachOther) {
   EXPECT_EQ(f.Label67.back_style(), 0);
   EXPECT_TRUE(marcas_acesas().empty());
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"filtro_avançado"});
+}
+
+// Marks cleared by another search's choice start their count again: one mark lit and put out
+// afterwards leaves the search button grey, as before any mark.
+TEST_F(Estatisticas, ClearedMarksStartTheirCountAgain) {
+  struct Caso {
+    const char *como;
+    std::function<void()> limpar;
+  };
+  const Caso das_marcas[] = {{"a figure", [&] { f.rotulo_figura(3).click(); }},
+                             {"a choice of numbers in common", [&] { f.escolha_comuns(2).click(); }}};
+  for (const Caso &c : das_marcas) {
+    SCOPED_TRACE(c.como);
+    f.marca(0).click();
+    f.marca(5).click();
+    ASSERT_EQ(f.Label89.back_color(), cor::amarelo_vivo);
+    c.limpar();
+    EXPECT_TRUE(marcas_acesas().empty());
+    EXPECT_EQ(f.Label89.back_color(), cor::cinzento);
+    EXPECT_EQ(f.contador_marcas_chave, 0);
+    f.marca(2).click();
+    EXPECT_EQ(f.Label89.back_color(), cor::amarelo_vivo);
+    f.marca(2).click();
+    EXPECT_EQ(f.Label89.back_color(), cor::cinzento);
+  }
+  const Caso das_figuras[] = {{"a mark", [&] { f.marca(1).click(); }},
+                              {"a choice of numbers in common", [&] { f.escolha_comuns(3).click(); }}};
+  for (const Caso &c : das_figuras) {
+    SCOPED_TRACE(c.como);
+    f.rotulo_figura(1).click();
+    f.rotulo_figura(4).click();
+    ASSERT_EQ(f.Label98.back_color(), cor::amarelo_vivo);
+    c.limpar();
+    EXPECT_EQ(f.rotulo_figura(1).back_style(), 0);
+    EXPECT_EQ(f.rotulo_figura(4).back_style(), 0);
+    EXPECT_EQ(f.Label98.back_color(), cor::cinzento);
+    EXPECT_EQ(f.contador_marcas_figuras, 0);
+    f.rotulo_figura(2).click();
+    EXPECT_EQ(f.Label98.back_color(), cor::amarelo_vivo);
+    f.rotulo_figura(2).click();
+    EXPECT_EQ(f.Label98.back_color(), cor::cinzento);
+  }
 }
 
 TEST_F(Estatisticas, NumbersInCommon) {
@@ -294,6 +341,7 @@ TEST_F(Estatisticas, NumbersInCommon) {
     harness::responder(plat::mb::RespOK);
     f.Label97.click();
     ASSERT_EQ(f.List1.list_count(), c.linhas) << c.k;
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo,
               "Há " + QString::number(c.linhas) + " chaves que cumprem a condição pretendida!");
   }
@@ -325,6 +373,7 @@ TEST_F(Estatisticas, FigureSearch) {
   harness::responder(plat::mb::RespOK);
   f.Label98.click();
   EXPECT_EQ(f.List1.itens(), std::vector<QString>{ultima});
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "1 chave sorteada cumpre as condições assinaladas...");
   EXPECT_EQ(f.Label67.caption(), "Linhas: 5   (1-1-1-1-1)");
   EXPECT_EQ(f.Label75.caption(), "Número Sequencial Combinatório: 21.462.922");
@@ -377,7 +426,7 @@ TEST_F(Estatisticas, BusyWindowRefusesToClose) {
     if (vistos++ != 10) return;
     EXPECT_TRUE(f.tarefa_em_curso());
     EXPECT_FALSE(f.Label96.enabled());
-    EXPECT_EQ(f.Label96.back_color(), cinzento);
+    EXPECT_EQ(f.Label96.back_color(), cor::cinzento);
     EXPECT_EQ(f.Label110.left(), 0);
     harness::responder(plat::mb::RespOK);
     f.fechar_pelo_utilizador();
@@ -391,7 +440,7 @@ TEST_F(Estatisticas, BusyWindowRefusesToClose) {
   EXPECT_EQ(harness::caixas()[0].texto, "-> Deixe terminar a tarefa que está em curso!");
   EXPECT_EQ(harness::caixas()[0].titulo, "-> Aguarde um momento, por favor...");
   EXPECT_TRUE(f.Label96.enabled());
-  EXPECT_EQ(f.Label96.back_color(), vermelho);
+  EXPECT_EQ(f.Label96.back_color(), cor::vermelho_vivo);
   EXPECT_EQ(f.Label110.left(), 15000);
   f.Label96.click();
   EXPECT_FALSE(plat::carregado<EMform1>());
@@ -615,6 +664,7 @@ TEST_F(Estatisticas, BusyWindowTakesNoKeysAndNoSecondStart) {
   harness::ao_ceder(nullptr);
   EXPECT_GT(vistos, 3);
   EXPECT_EQ(f.List1.list_count(), 75);
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto,
             "75 chaves contêm os números e estrelas que selecionou!\rClick OK para continuar, por favor...");
   EXPECT_FALSE(f.ocupada());

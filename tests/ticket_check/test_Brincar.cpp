@@ -5,10 +5,13 @@
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
+#include "platform/paleta.h"
 #include "support/harness.h"
 #include "ticket_check/Brincar.h"
 
 namespace {
+
+namespace cor = plat::cores;
 
 const std::array<int, 18> kZorvel = {0, 2, 6, 1, 18, 23, 7, 5, 61, 132, 6, 97, 188, 1, 58, 132, 19, 34};
 const std::array<int, 18> kLirvana = {0, 4, 1, 0, 15, 32, 2, 3, 60, 126, 0, 81, 206, 0, 54, 154, 14, 38};
@@ -27,10 +30,10 @@ class JanelaBrincar : public ::testing::Test {
       if (b.brancas[size_t(r)]->caption() == "1") {
         linha = r;
         ++marcadas;
-        EXPECT_EQ(b.brancas[size_t(r)]->back_color(), 0x00FFFFu);
+        EXPECT_EQ(b.brancas[size_t(r)]->back_color(), cor::amarelo_vivo);
       } else {
         EXPECT_EQ(b.brancas[size_t(r)]->caption(), "0");
-        EXPECT_EQ(b.brancas[size_t(r)]->back_color(), 0xFFFFFFu);
+        EXPECT_EQ(b.brancas[size_t(r)]->back_color(), cor::branco);
       }
     EXPECT_EQ(marcadas, 1);
     return linha;
@@ -91,6 +94,7 @@ TEST_F(JanelaBrincar, AClassWithOneDrawWritesTheSingularReport) {
   }
   b.Label40.click();  // 0+0
   const QStringList r = relatorio();
+  ASSERT_GE(r.size(), 7);
   EXPECT_EQ(r[6], "Resultado: 34 de 790 chaves cumprem estas condições...   4,30 %");
   EXPECT_EQ(r.size(), 10 + 34 + 5);
 }

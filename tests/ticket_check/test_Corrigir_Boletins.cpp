@@ -90,6 +90,7 @@ TEST_F(CorrigirBoletins, CheckingTheHistoryAgainstTheLatestDraw) {
   j.Label3.click();
   EXPECT_EQ(j.Label17.caption(), "Correção efetuada!");
   const QStringList r = linhas("premios.log");
+  ASSERT_EQ(r.size(), 812 + 5);
   EXPECT_EQ(r[0], "");
   EXPECT_EQ(r[1], "Correção de Apostas efetuada em 18-04-2015 10:00:00");
   EXPECT_EQ(r[2], "Ficheiro de Apostas: chaves.txt - Chave sorteada: " + kUltimo);
@@ -103,7 +104,6 @@ TEST_F(CorrigirBoletins, CheckingTheHistoryAgainstTheLatestDraw) {
   EXPECT_EQ(r[797], "01º Prémios (5n+2e) : 1 * 15.000.000,00 EUR = 15.000.000,00 EUR");
   EXPECT_TRUE(r[811].startsWith("VALOR TOTAL DOS PRÉMIOS: "));
   EXPECT_TRUE(r[811].endsWith("  (tendo como referência o Concurso 2015/031 de 17-04-2015)"));
-  EXPECT_EQ(r.size(), 812 + 5);
   EXPECT_EQ(ultimo_aberto(), QDir(harness::pasta()).filePath("premios.log"));
   EXPECT_EQ(ficheiro_a_abrir, ultimo_aberto());
 }
@@ -114,6 +114,7 @@ TEST_F(CorrigirBoletins, FourBetsOneWinnerAndAFileWithoutTrailer) {
   auto &j = janela();
   j.Label3.click();
   const QStringList r = linhas("premios.log");
+  ASSERT_GT(r.size(), 10);
   EXPECT_EQ(r[4], "As minhas apostas:");
   EXPECT_EQ(r[5], "02-24-30-01-03 + 08+11      **  07º Prémio - 3n + 2e  **   (02-24-30-34-39 + 08+11)");
   EXPECT_EQ(r[8], "10 11 12 13 14      **  Sem Prémio  **");
@@ -125,6 +126,7 @@ TEST_F(CorrigirBoletins, LinesEndedByALineFeedAloneAreReadWhole) {
   harness::escrever_ficheiro("as-minhas-apostas.txt", "02-24-30-34-39 + 08+11\n01 02 03 04 05\n");
   janela().Label3.click();
   const QStringList r = linhas("premios.log");
+  ASSERT_GT(r.size(), 5);
   EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
   EXPECT_EQ(r[5], "01 02 03 04 05      **  Sem Prémio  **");
 }
@@ -191,10 +193,13 @@ TEST_F(CorrigirBoletins, AFullFileGetsItsFullReport) {
       int(std::find(j.File1.itens().begin(), j.File1.itens().end(), "grande.txt") - j.File1.itens().begin()));
   harness::responder(plat::mb::RespOK);  // the list's limit is reached
   j.Label3.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().texto, "Atingido o limite das 32767 linhas na ListBox !");
   const QStringList r = linhas("premios.log");
   ASSERT_EQ(r.size(), 4 + 32763 + 1 + 1 + 1 + 13 + 1 + 1 + 5);
   const int i = indice_de(r, "Apostas reconhecidas");
+  ASSERT_GE(i, 0);
+  ASSERT_GT(r.size(), i + 2);
   EXPECT_EQ(r[i],
             "Apostas reconhecidas no ficheiro: 32763 -> Prémios encontrados: 32763 -> Percentagem de Prémios: 100,0 %");
   EXPECT_EQ(r[i + 2], "01º Prémios (5n+2e) : 32763 * 15.000.000,00 EUR = 491.445.000.000,00 EUR");
@@ -236,6 +241,7 @@ TEST_F(CorrigirBoletins, ConversionOfAFileWithoutKeysKeepsChavesLogAndShowsTheFi
   auto &j = janela();
   harness::responder(plat::mb::RespOK);
   j.Label22.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().titulo, "Não foram reconhecidas apostas no ficheiro as-minhas-apostas.txt...");
   EXPECT_EQ(harness::ler_ficheiro("chaves.log"), "antes\r\n");
   EXPECT_EQ(ultimo_aberto(), "as-minhas-apostas.txt");
@@ -276,6 +282,7 @@ TEST_F(CorrigirBoletins, RandomBetsFiles) {
                         .arg(c.caixa_depois)
                         .arg(c.nome));
     EXPECT_EQ(j.File1.file_name(), c.nome);
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, QString("-> O ficheiro ") + c.nome + " foi criado com sucesso!");
     EXPECT_EQ(ultimo_aberto(), c.nome);
     // Checking it recognises exactly its bets.
@@ -310,6 +317,7 @@ TEST_F(CorrigirBoletins, DeletionAsksTwiceAndOnlyYesThenNoDeletes) {
     j.unload();
   }
   const auto &cx = harness::caixas();
+  ASSERT_GE(cx.size(), 3u);
   EXPECT_EQ(cx[0].titulo, "-> Quer Apagar a.chv ?");
   EXPECT_EQ(cx[0].estilo, plat::mb::YesNo | plat::mb::Critical);
   EXPECT_EQ(cx[2].titulo, "CANCELAR APAGAR -> a.chv ?");
@@ -330,6 +338,7 @@ TEST_F(CorrigirBoletins, DeletionWithNothingSelectedOrAFileAlreadyGoneIsRefused)
   QFile::remove(QDir(harness::pasta()).filePath("chaves.txt"));
   harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
   j.Label19.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro chaves.txt."));
   EXPECT_EQ(j.File1.list_count(), 0);
 }
@@ -345,6 +354,7 @@ TEST_F(CorrigirBoletins, DeletionLeavesALinkAndItsTarget) {
   ASSERT_EQ(j.File1.file_name(), "ligacao.chv");
   harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
   j.Label19.click();
+  ASSERT_FALSE(harness::caixas().empty());
   EXPECT_TRUE(harness::caixas().back().texto.startsWith("Não foi possível apagar o ficheiro ligacao.chv."));
   EXPECT_TRUE(QFileInfo(QDir(harness::pasta()).filePath("ligacao.chv")).isSymLink());
   EXPECT_TRUE(existe("alvo.dat"));
@@ -388,6 +398,7 @@ TEST_F(CorrigirBoletins, UnreadableBetsFileIsReportedByName) {
     harness::responder(plat::mb::RespOK);
     j.Label3.click();
     ASSERT_EQ(harness::caixas().size(), antes + 1);
+    ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, QString("Erro ao ler ") + nome);
     EXPECT_TRUE(harness::caixas().back().texto.contains(QString("\"") + nome + "\"")) << nome;
     EXPECT_FALSE(existe("premios.log"));

@@ -139,6 +139,7 @@ TEST(Resumo, CountsShareAndValues) {
   // No second empty line when the lines already end with one.
   std::vector<QString> outras = {"x", ""};
   acrescentar_resumo(outras, c, premios, "r");
+  ASSERT_GE(outras.size(), 3u);
   EXPECT_EQ(outras[2].left(10), "Apostas re");
 }
 
@@ -202,6 +203,7 @@ TEST(Boletim, RandomKeysAreValidSortedAndReachEveryValue) {
 
 TEST(Boletim, HeaderAndBox) {
   const auto cab = cabecalho_boletim("10", "10-chaves-3.txt");
+  ASSERT_GE(cab.size(), 3u);
   EXPECT_EQ(cab[0], "Boletim original criado com 10 Apostas aleatórias.     Nome do ficheiro: 10-chaves-3.txt");
   EXPECT_EQ(cabecalho_boletim("0010", "10-chaves-1.txt")[0],
             "Boletim original criado com 0010 Apostas aleatórias.     Nome do ficheiro: 10-chaves-1.txt");

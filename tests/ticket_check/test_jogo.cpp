@@ -28,8 +28,12 @@ TEST(Jogo, LastDrawOfEachPreset) {
   const auto &p = predefinicoes_jogo();
   EXPECT_EQ(acertos_do_sorteio(ultimo, vetor(p[0].numeros), vetor(p[0].estrelas)), (Acertos{2, 0}));
   EXPECT_EQ(acertos_do_sorteio(ultimo, vetor(p[1].numeros), vetor(p[1].estrelas)), (Acertos{1, 1}));
-  EXPECT_EQ(contar_jogo({ultimo}, vetor(p[0].numeros), vetor(p[0].estrelas)).linhas[0], ultimo + "  -  13º Prémio 2+0");
-  EXPECT_EQ(contar_jogo({ultimo}, vetor(p[1].numeros), vetor(p[1].estrelas)).linhas[0], ultimo + "  -  1+1");
+  const ContagemJogo zorvel = contar_jogo({ultimo}, vetor(p[0].numeros), vetor(p[0].estrelas));
+  const ContagemJogo lirvana = contar_jogo({ultimo}, vetor(p[1].numeros), vetor(p[1].estrelas));
+  ASSERT_FALSE(zorvel.linhas.empty());
+  ASSERT_FALSE(lirvana.linhas.empty());
+  EXPECT_EQ(zorvel.linhas[0], ultimo + "  -  13º Prémio 2+0");
+  EXPECT_EQ(lirvana.linhas[0], ultimo + "  -  1+1");
   // Texts are compared as they stand: "2" is not "02"; an empty selection hits nothing.
   EXPECT_EQ(acertos_do_sorteio(ultimo, {"2", "24"}, {"8"}), (Acertos{1, 0}));
   EXPECT_EQ(acertos_do_sorteio(ultimo, {}, {}), (Acertos{0, 0}));
@@ -61,6 +65,7 @@ TEST(Jogo, ReportOfOneClass) {
   };
   EXPECT_EQ(linhas, esperado);
   const auto zero_dois = relatorio_jogo(z.texto, vetor(z.numeros), vetor(z.estrelas), 790, "1", "0+2", r.linhas);
+  ASSERT_GE(zero_dois.size(), 9u);
   EXPECT_EQ(zero_dois[8], "0582 - 2013/032 - 19-04-2013 - 01-08-42-46-48 + 04+07  -  0+2");
   // The listed lines equal the class count.
   const auto grande = relatorio_jogo(z.texto, vetor(z.numeros), vetor(z.estrelas), 790, "188", "2+0", r.linhas);
