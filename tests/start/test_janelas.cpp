@@ -580,7 +580,7 @@ TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
       {"Brincar", "Combo1"},           {"Alertas", "List1"},         {"internet_em", "Label1"},
       {"Sociedades", "Label4"},        {"pub_end_lumevanta", "Label1"}, {"Maximo_Repetidos", "List1"},
       {"filtrar_por_grupos", "List2"}, {"filtro_avancado", "Combo1"}, {"repeticoes", "List2"},
-      {"simular_sorteios", "File1"},   {"fazendo_chaves", "Label4"}, {"probabilidades", "Text1"},
+      {"simular_sorteios", "Text1"},   {"fazendo_chaves", "Label4"}, {"probabilidades", "Text1"},
       {"SearchingFirstPrize", "Check2"}, {"Filtros", "Combo1"},
   };
   for (const Janela &j : janelas()) {
