@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#if defined(__SSE4_1__)
+#include <smmintrin.h>
+#endif
 
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
@@ -34,11 +37,69 @@ const std::array<QString, 100> &textos_dois_digitos() {
 float relogio_simples() { return static_cast<float>(plat::relogio().segundos_desde_meia_noite()); }
 
 // rnd_single's rounding of rnd()'s value from 64 random bits, (bits >> 11) / 2^53, to single
-// precision, kept below 1. That value is exact as a double, so rounding the 53-bit integer to
-// single precision and then scaling it gives the same float in fewer steps.
-float simples_de_bits(std::uint64_t bits) {
-  const float f = static_cast<float>(static_cast<std::int64_t>(bits >> 11)) * 0x1.0p-53f;
-  return f >= 1.0f ? 0x1.fffffep-1f : f;
+// precision, kept below 1, in two steps. That value is exact as a double, so rounding the 53-bit
+// integer to single precision (inteiro_simples) and then scaling it gives the same float; kept
+// below 2^53 before the scaling (de_inteiro_simples), since below 2^53 the largest float is
+// 0x1.fffffep52, which scales to rnd_single's bound 0x1.fffffep-1.
+float inteiro_simples(std::uint64_t bits) { return static_cast<float>(static_cast<std::int64_t>(bits >> 11)); }
+constexpr float kMaiorAbaixoDe2a53 = 0x1.fffffep52f;
+float de_inteiro_simples(float v) { return (v < kMaiorAbaixoDe2a53 ? v : kMaiorAbaixoDe2a53) * 0x1.0p-53f; }
+
+// The parts of calls n0 + 1 .. n0 + kLote of a batch read at clock value t, from the two draws
+// of each call as inteiro_simples gave them: partes_sorteio, call by call.
+void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2, double *a, double *b) {
+  constexpr int k = SorteioDoisDigitos::kLote;
+  const std::uint64_t primeira = n0 + 1, ultima = n0 + static_cast<std::uint64_t>(k);
+  const bool simples = ultima < 32768;  // every product in single precision
+#if defined(__SSE4_1__)
+  // Two calls at a time in double precision (four in single), each operation the one of
+  // partes_sorteio in the same order, so every value is the same bit for bit. The call count
+  // goes up by whole steps in a double, exact while it stays below 2^52.
+  if (simples || (primeira >= 32768 && ultima < (std::uint64_t(1) << 52))) {
+    const __m128 limite = _mm_set1_ps(kMaiorAbaixoDe2a53), escala = _mm_set1_ps(0x1.0p-53f);
+    const __m128 quatro = _mm_set1_ps(4.0f);
+    const __m128d td = _mm_set1_pd(static_cast<double>(t)), base = _mm_set1_pd(987654321.0);
+    const __m128d um = _mm_set1_pd(1.0), dois = _mm_set1_pd(2.0), fator = _mm_set1_pd(123456789.0);
+    const __m128d sinal = _mm_set1_pd(-0.0);
+    const double dp = static_cast<double>(static_cast<std::int64_t>(primeira));
+    __m128d dn = _mm_set_pd(dp + 1.0, dp);
+    const float fp = static_cast<float>(primeira & 0xffff);  // only used below 32768
+    __m128 nf = _mm_set_ps(fp + 3.0f, fp + 2.0f, fp + 1.0f, fp);
+    for (int i = 0; i < k; i += 4) {
+      const __m128 r1 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v1 + i), limite), escala);
+      const __m128 r2 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v2 + i), limite), escala);
+      __m128d produto[2];
+      if (simples) {
+        const __m128 p = _mm_mul_ps(nf, r1);
+        nf = _mm_add_ps(nf, quatro);
+        produto[0] = _mm_cvtps_pd(p);
+        produto[1] = _mm_cvtps_pd(_mm_movehl_ps(p, p));
+      } else {
+        produto[0] = _mm_mul_pd(dn, _mm_cvtps_pd(r1));
+        produto[1] = _mm_mul_pd(_mm_add_pd(dn, dois), _mm_cvtps_pd(_mm_movehl_ps(r1, r1)));
+      }
+      const __m128d r2d[2] = {_mm_cvtps_pd(r2), _mm_cvtps_pd(_mm_movehl_ps(r2, r2))};
+      for (int h = 0; h < 2; ++h) {
+        // The sum is positive: truncation is the integer part.
+        const __m128d m =
+            _mm_add_pd(um, _mm_round_pd(_mm_add_pd(base, produto[h]), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
+        const __m128d s = _mm_mul_pd(r2d[h], fator);
+        _mm_store_pd(a + i + 2 * h, _mm_add_pd(_mm_add_pd(_mm_add_pd(dn, s), td), m));
+        _mm_store_pd(b + i + 2 * h, _mm_andnot_pd(sinal, _mm_add_pd(_mm_sub_pd(base, dn), td)));
+        dn = _mm_add_pd(dn, dois);
+      }
+    }
+    return;
+  }
+#else
+  (void)simples;
+#endif
+  for (int i = 0; i < k; ++i) {
+    const PartesSorteio p = partes_sorteio(primeira + static_cast<std::uint64_t>(i), de_inteiro_simples(v1[i]),
+                                           de_inteiro_simples(v2[i]), t);
+    a[i] = p.a;
+    b[i] = p.b;
+  }
 }
 
 }  // namespace
@@ -73,7 +134,8 @@ int SorteioDoisDigitos::proximo_lento() {
     return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   }
   encher();
-  ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
+  ultimo_ = ultimos_dois_digitos((a_[pos_] + contador_partilhado) + b_[pos_]);
+  ++pos_;
   return ultimo_;
 }
 
@@ -92,23 +154,20 @@ void SorteioDoisDigitos::tomar() {
   g_lote = this;
 }
 
-// A new batch, the one before used up: one clock read, then the reseed and the two draws of
-// every call and the parts of the formula that do not depend on the shared counter.
+// A new batch, the one before used up: one clock read, the reseed and the two draws of every
+// call on the generator (whole-number work, one step after the other), then the parts of the
+// formula that do not depend on the shared counter, several calls at a time.
 void SorteioDoisDigitos::encher() {
   n0_ += static_cast<std::uint64_t>(cheios_);
   inicio_ = gerador_;
   t_ = relogio_simples();
-  // The parts are worked out beside the generator's steps, so that the processor does the
-  // arithmetic of one call while it waits on the steps of the next.
-  const std::uint64_t n0 = n0_;
-  const float t = t_;
-  PartesSorteio *partes = partes_;
-  gerador_.semear_e_passos_deste(static_cast<double>(t), kLote, [n0, t, partes](int i, auto &passo) {
-    const float r1 = simples_de_bits(passo());
-    const float r2 = simples_de_bits(passo());
-    partes[i] = partes_sorteio(n0 + static_cast<std::uint64_t>(i) + 1, r1, r2, t);
+  alignas(16) float v1[kLote], v2[kLote];
+  gerador_.semear_e_passos_deste(static_cast<double>(t_), kLote, [&v1, &v2](int i, auto &passo) {
+    v1[i] = inteiro_simples(passo());
+    v2[i] = inteiro_simples(passo());
     return false;
   });
+  partes_do_lote(n0_, t_, v1, v2, a_, b_);
   pos_ = 0;
   cheios_ = kLote;
 }

@@ -79,7 +79,8 @@ class SorteioDoisDigitos {
   // The value 0..99 of the next sortear_dois_digitos call.
   int proximo() {
     if (pos_ == cheios_) return proximo_lento();
-    ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
+    ultimo_ = ultimos_dois_digitos((a_[pos_] + contador_partilhado) + b_[pos_]);
+    ++pos_;
     return ultimo_;
   }
 
@@ -108,7 +109,9 @@ class SorteioDoisDigitos {
   plat::Aleatorio *dono_ = nullptr;  // the generator taken over
   plat::Aleatorio gerador_{0};       // its copy, after the whole batch
   plat::Aleatorio inicio_{0};        // its copy before the batch
-  PartesSorteio partes_[kLote];  // what each call of the batch takes before the shared counter
+  // The two parts of each call of the batch (PartesSorteio), side by side in two rows.
+  alignas(16) double a_[kLote];
+  alignas(16) double b_[kLote];
 };
 
 // A number from a two-digit random value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
