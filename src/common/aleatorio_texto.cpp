@@ -102,6 +102,36 @@ void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2,
   }
 }
 
+// The last two digits of (a[i] + c) + b[i] for sixteen i into d (ultimos_dois_digitos), and in
+// bit i of `estrelas` whether that value lies in 1..11, for sums that the caller knows to lie in
+// 0 .. 2^40 (false where the processor lacks the instructions).
+bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d, std::uint32_t &estrelas) {
+#if defined(__SSE4_1__)
+  // Below 2^40 the product by 0.01 is within 1e-5 of the exact hundredth, so with 0.005 added
+  // its integer part is the quotient by 100, and the remainder is exact.
+  const __m128d vc = _mm_set1_pd(c), centesimo = _mm_set1_pd(0.01), meio = _mm_set1_pd(0.005);
+  const __m128d cem = _mm_set1_pd(100.0);
+  __m128i r[8];
+  for (int j = 0; j < 8; ++j) {
+    const __m128d x = _mm_add_pd(_mm_add_pd(_mm_loadu_pd(a + 2 * j), vc), _mm_loadu_pd(b + 2 * j));
+    const __m128d inteiro = _mm_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m128d q = _mm_round_pd(_mm_add_pd(_mm_mul_pd(inteiro, centesimo), meio),
+                                   _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    r[j] = _mm_cvttpd_epi32(_mm_sub_pd(inteiro, _mm_mul_pd(q, cem)));
+  }
+  const __m128i v = _mm_packus_epi16(_mm_packs_epi32(_mm_unpacklo_epi64(r[0], r[1]), _mm_unpacklo_epi64(r[2], r[3])),
+                                     _mm_packs_epi32(_mm_unpacklo_epi64(r[4], r[5]), _mm_unpacklo_epi64(r[6], r[7])));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(d), v);
+  const __m128i menos_um = _mm_sub_epi8(v, _mm_set1_epi8(1));  // 1..11 -> 0..10, 0 -> 255
+  estrelas = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(menos_um, _mm_set1_epi8(10)), menos_um)));
+  return true;
+#else
+  (void)a, (void)b, (void)c, (void)d, (void)estrelas;
+  return false;
+#endif
+}
+
 }  // namespace
 
 const QString &sortear_dois_digitos() {
@@ -128,15 +158,30 @@ void definir_chamadas_dois_digitos(std::uint64_t n) {
 }
 
 int SorteioDoisDigitos::proximo_lento() {
-  if (!ativo_) tomar();
-  if (direto_) {
+  if (!preparar()) {
     const QString &t = sortear_dois_digitos();
     return (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
   }
-  encher();
-  ultimo_ = ultimos_dois_digitos((a_[pos_] + contador_partilhado) + b_[pos_]);
-  ++pos_;
-  return ultimo_;
+  return d_[pos_++];
+}
+
+int SorteioDoisDigitos::estrela_direta() {
+  int v;
+  do {
+    const QString &t = sortear_dois_digitos();
+    v = (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
+  } while (v < 1 || v > 11);
+  return v;
+}
+
+// The value of the next call finished with the shared counter as it stands (false when the
+// calls go to the generator in place).
+bool SorteioDoisDigitos::preparar() {
+  if (!ativo_) tomar();
+  if (direto_) return false;
+  if (pos_ == cheios_) encher();
+  acabar();
+  return true;
 }
 
 void SorteioDoisDigitos::tomar() {
@@ -144,7 +189,7 @@ void SorteioDoisDigitos::tomar() {
   plat::Aleatorio &a = plat::aleatorio();
   ativo_ = true;
   ultimo_ = -1;
-  pos_ = cheios_ = 0;
+  pos_ = fin_ = cheios_ = 0;
   // A generator of another kind (a test's) may draw its own way: it is called as it is.
   direto_ = typeid(a) != typeid(plat::Aleatorio);
   if (direto_) return;
@@ -158,6 +203,7 @@ void SorteioDoisDigitos::tomar() {
 // call on the generator (whole-number work, one step after the other), then the parts of the
 // formula that do not depend on the shared counter, several calls at a time.
 void SorteioDoisDigitos::encher() {
+  if (pos_ > 0) ultimo_ = d_[pos_ - 1];
   n0_ += static_cast<std::uint64_t>(cheios_);
   inicio_ = gerador_;
   t_ = relogio_simples();
@@ -168,13 +214,38 @@ void SorteioDoisDigitos::encher() {
     return false;
   });
   partes_do_lote(n0_, t_, v1, v2, a_, b_);
-  pos_ = 0;
+  seguro_ = n0_ + kLote < (std::uint64_t(1) << 36) && std::fabs(t_) < 0x1.0p30f;
+  pos_ = fin_ = 0;
   cheios_ = kLote;
+}
+
+// The values of the next kAdiante calls from pos_ finished with the shared counter as it
+// stands, and which of them are stars.
+void SorteioDoisDigitos::acabar() {
+  const double c = contador_partilhado;
+  const int p = pos_;
+  std::uint32_t bits = 0;
+  // The parts are positive and, while the count stays below 2^36 and the clock value below
+  // 2^30, below 2^38 each (the padding past the batch is 0): with the counter in 0 .. 2^38 every
+  // sum lies in 0 .. 2^40.
+  if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante(a_ + p, b_ + p, c, d_ + p, bits))) {
+    bits = 0;
+    for (int i = 0; i < kAdiante; ++i) {
+      const int v = ultimos_dois_digitos((a_[p + i] + c) + b_[p + i]);
+      d_[p + i] = static_cast<std::uint8_t>(v);
+      if (v >= 1 && v <= 11) bits |= std::uint32_t(1) << i;
+    }
+  }
+  // Bits of the values past the batch fall off the top.
+  estrelas_ = (estrelas_ & ((std::uint64_t(1) << p) - 1)) | (std::uint64_t(bits) << p);
+  fin_ = p + kAdiante < cheios_ ? p + kAdiante : cheios_;
+  c_ = c;
 }
 
 // Puts the generator and the count where the calls made so far leave them (the draws worked
 // out for calls not made are undone) and drops the rest of the batch.
 void SorteioDoisDigitos::recuar() {
+  if (pos_ > 0) ultimo_ = d_[pos_ - 1];
   if (pos_ < cheios_) {
     gerador_ = inicio_;
     const double t = static_cast<double>(t_);
@@ -185,7 +256,7 @@ void SorteioDoisDigitos::recuar() {
     }
   }
   n0_ += static_cast<std::uint64_t>(pos_);
-  pos_ = cheios_ = 0;
+  pos_ = fin_ = cheios_ = 0;
 }
 
 void SorteioDoisDigitos::entregar() {
