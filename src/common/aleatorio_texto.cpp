@@ -214,7 +214,7 @@ void SorteioDoisDigitos::encher() {
     return false;
   });
   partes_do_lote(n0_, t_, v1, v2, a_, b_);
-  seguro_ = n0_ + kLote < (std::uint64_t(1) << 36) && std::fabs(t_) < 0x1.0p30f;
+  seguro_ = n0_ + kLote < (std::uint64_t(1) << 36) && t_ >= 0.0f && t_ < 0x1.0p30f;
   pos_ = fin_ = 0;
   cheios_ = kLote;
 }
@@ -225,8 +225,8 @@ void SorteioDoisDigitos::acabar() {
   const double c = contador_partilhado;
   const int p = pos_;
   std::uint32_t bits = 0;
-  // The parts are positive and, while the count stays below 2^36 and the clock value below
-  // 2^30, below 2^38 each (the padding past the batch is 0): with the counter in 0 .. 2^38 every
+  // While the count stays below 2^36 and the clock value in 0 .. 2^30, the parts are positive
+  // and below 2^38 each (the padding past the batch is 0): with the counter in 0 .. 2^38 every
   // sum lies in 0 .. 2^40.
   if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante(a_ + p, b_ + p, c, d_ + p, bits))) {
     bits = 0;
