@@ -19,8 +19,8 @@
 //   BM_SimulacaoLight: the light simulator's passes per second, both keys new every pass.
 //
 // Before the benchmarks, the batch is checked call for call against a plain transcription of
-// the formula over 20 million calls (the call count crossing 32768); a difference ends the
-// program with an error.
+// the formula over 20 million calls (the call count crossing 32768), every third value taken as
+// a star (the calls before it passed over); a difference ends the program with an error.
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -87,21 +87,29 @@ bool verificar(long long chamadas) {
     SorteioDoisDigitos lote;
     double lido = 0;
     int restantes = 0;
-    for (long long i = 0; i < chamadas && certo; ++i) {
-      if (i % 1000 == 999) {  // a yield: the batch is handed back and the clock read anew
-        lote.devolver();
-        contador_partilhado += 1;
-      }
-      if (!lote.ativo()) restantes = 0;
+    long long feitas = 0;  // calls made
+    // The next call as the formula gives it, the clock read where the batch reads it.
+    auto formula = [&] {
       if (restantes == 0) {
         lido = relogio_espelho.segundos_desde_meia_noite();
         restantes = SorteioDoisDigitos::kLote;
       }
       --restantes;
-      const int a = lote.proximo();
-      const int b = transcricao(espelho, static_cast<std::uint64_t>(i) + 1, lido, contador_partilhado);
+      return transcricao(espelho, static_cast<std::uint64_t>(++feitas), lido, contador_partilhado);
+    };
+    for (long long k = 0; feitas < chamadas && certo; ++k) {
+      if (k % 1000 == 999) {  // a yield: the batch is handed back and the clock read anew
+        lote.devolver();
+        contador_partilhado += 1;
+      }
+      if (!lote.ativo()) restantes = 0;
+      // Every third value a star, the calls before it passed over.
+      const bool estrela = k % 3 == 2;
+      const int a = estrela ? lote.proximo_estrela() : lote.proximo();
+      int b = formula();
+      while (estrela && (b < 1 || b > 11)) b = formula();
       if (a != b) {
-        std::fprintf(stderr, "call %lld: batch %d, formula %d\n", i + 1, a, b);
+        std::fprintf(stderr, "call %lld: batch %d, formula %d\n", feitas, a, b);
         certo = false;
       }
     }

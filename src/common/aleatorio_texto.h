@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -64,9 +65,10 @@ inline int digitos_sorteio(const PartesSorteio &p, double contador) {
 // finds the generator exactly where plain calls would have left it. The loop calls devolver()
 // before every yield to the event loop, message box or other use of the generator, and at its
 // end (the destructor does it too); the next proximo() takes them over again. A plain
-// sortear_dois_digitos call hands back an active batch itself. The shared counter is read at
-// each call, where the value is finished off from its parts, so the loop may change it between
-// calls at no cost.
+// sortear_dois_digitos call hands back an active batch itself. The values are finished off
+// from their parts with the shared counter sixteen calls ahead at a time; each call checks that
+// the counter is still the one they were finished with, and when the loop has changed it they
+// are finished again from that call on, so the loop may change it between any two calls.
 class SorteioDoisDigitos {
  public:
   static constexpr int kLote = 64;
@@ -78,9 +80,25 @@ class SorteioDoisDigitos {
 
   // The value 0..99 of the next sortear_dois_digitos call.
   int proximo() {
-    if (pos_ == cheios_) return proximo_lento();
-    ultimo_ = digitos_sorteio(partes_[pos_++], contador_partilhado);
-    return ultimo_;
+    if (pos_ < fin_ && contador_partilhado == c_) [[likely]]
+      return d_[pos_++];
+    return proximo_lento();
+  }
+
+  // The value of the next of the coming calls whose value lies in 1..11 (a star), the calls
+  // before it made and their values dropped: what calling proximo() until such a value gives.
+  int proximo_estrela() {
+    for (;;) {
+      if (pos_ < fin_ && contador_partilhado == c_) [[likely]] {
+        const std::uint64_t m = estrelas_ >> pos_;  // no bit from fin_ on
+        if (m != 0) {
+          pos_ += std::countr_zero(m);
+          return d_[pos_++];
+        }
+        pos_ = fin_;
+      }
+      if (!preparar()) return estrela_direta();
+    }
   }
 
   // Reseeds the generator from the clock (seconds since midnight), as at a window's load.
@@ -93,23 +111,47 @@ class SorteioDoisDigitos {
   bool ativo() const { return ativo_; }
 
  private:
+  static constexpr int kAdiante = 16;  // values finished at a time
+
   int proximo_lento();
+  int estrela_direta();
+  bool preparar();
   void tomar();
   void encher();
+  void acabar();
   void recuar();
   void entregar();
 
   bool ativo_ = false;
-  bool direto_ = false;       // the generator in place is not the program's own: call it as it is
-  int pos_ = 0, cheios_ = 0;  // the next part to use, the parts worked out
-  int ultimo_ = -1;
+  bool direto_ = false;  // the generator in place is not the program's own: call it as it is
+  // The next call, the values finished (d_ up to fin_, with the counter c_), the parts worked
+  // out (up to cheios_).
+  int pos_ = 0, fin_ = 0, cheios_ = 0;
+  int ultimo_ = -1;  // the value of the last call, once pos_ has gone back to 0
+  double c_ = 0.0;
+  std::uint64_t estrelas_ = 0;       // bit i: d_[i] in 1..11 (i below fin_)
   float t_ = 0.0f;                   // the clock value of the batch
+  bool seguro_ = false;              // its count and clock small enough for digitos_adiante
   std::uint64_t n0_ = 0;             // the call count before the batch
   plat::Aleatorio *dono_ = nullptr;  // the generator taken over
   plat::Aleatorio gerador_{0};       // its copy, after the whole batch
   plat::Aleatorio inicio_{0};        // its copy before the batch
-  PartesSorteio partes_[kLote];  // what each call of the batch takes before the shared counter
+  // The two parts of each call of the batch (PartesSorteio), side by side in two rows, and the
+  // finished values; past the batch, room for a last sixteen finished from near its end.
+  alignas(16) double a_[kLote + kAdiante] = {};
+  alignas(16) double b_[kLote + kAdiante] = {};
+  alignas(16) std::uint8_t d_[kLote + kAdiante] = {};
 };
+
+// The two stars of a random key from the batch: what sortear_estrelas_de gives with proximo().
+inline std::array<int, 2> sortear_estrelas(SorteioDoisDigitos &s) {
+  const int e1 = s.proximo_estrela();
+  int e2;
+  do {
+    e2 = s.proximo_estrela();
+  } while (e2 == e1);
+  return {e1, e2};
+}
 
 // A number from a two-digit random value 0..99: 50 for 50, else |v - 50| (so 0 gives 50 too).
 inline int numero_de_valor(int v) { return v == 50 ? 50 : (v < 50 ? 50 - v : v - 50); }

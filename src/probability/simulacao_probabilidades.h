@@ -33,7 +33,7 @@ struct ChaveSorteada {
 // again while it repeats one before it), then two stars taken as they come, each drawn again
 // while outside 1..11, the second also while it equals the first.
 template <class F>
-inline void sortear_chave(F &&valor, ChaveSorteada &k) {
+inline void sortear_numeros(F &&valor, ChaveSorteada &k) {
   std::uint64_t usados = 0;
   for (size_t i = 0; i < 5; ++i) {
     int v, x;
@@ -45,13 +45,20 @@ inline void sortear_chave(F &&valor, ChaveSorteada &k) {
     k.numeros[i] = x;
     k.valores[i] = v;
   }
-  k.estrelas = sortear_estrelas_de(valor);
   k.bits_numeros = usados;
+}
+template <class F>
+inline void sortear_chave(F &&valor, ChaveSorteada &k) {
+  sortear_numeros(valor, k);
+  k.estrelas = sortear_estrelas_de(valor);
   k.bits_estrelas = (1u << k.estrelas[0]) | (1u << k.estrelas[1]);
 }
 
+// The same from the batch, the calls whose values cannot be stars passed over at once.
 inline void sortear_chave(SorteioDoisDigitos &sorteio, ChaveSorteada &k) {
-  sortear_chave([&sorteio] { return sorteio.proximo(); }, k);
+  sortear_numeros([&sorteio] { return sorteio.proximo(); }, k);
+  k.estrelas = sortear_estrelas(sorteio);
+  k.bits_estrelas = (1u << k.estrelas[0]) | (1u << k.estrelas[1]);
 }
 
 // Numbers hit and stars hit of one key against another (common values).

@@ -164,6 +164,78 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
   EXPECT_EQ(usado.rnd(), espelho.gerador.rnd());
 }
 
+// Batches that start at large call counts (a batch across 32768, counts past 2^31, 2^32 and
+// 2^52, where the batch works its parts out another way) and large shared counters give, call
+// for call, what the transcription gives.
+TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCounts) {
+  Troca troca;
+  plat::RelogioFixo relogio_teste, relogio_espelho;
+  relogio_teste.definir_passo(0.0131);
+  relogio_espelho.definir_passo(0.0131);
+  plat::Aleatorio usado(2015);
+  Transcricao espelho(2015);
+  plat::definir_relogio(&relogio_teste);
+  plat::definir_aleatorio(&usado);
+  const std::uint64_t inicios[] = {32768 - 64 - 5, 32768 - 64, (std::uint64_t(1) << 31) - 100,
+                                   (std::uint64_t(1) << 32) - 70, (std::uint64_t(1) << 45) + 3,
+                                   (std::uint64_t(1) << 52) - 150};
+  for (const std::uint64_t inicio : inicios) {
+    for (const double contador : {0.0, 7.0, 123456789012.0, 1e15}) {
+      definir_chamadas_dois_digitos(inicio);
+      espelho.n = inicio;
+      contador_partilhado = contador;
+      SorteioDoisDigitos lote;
+      double relogio_lido = 0.0;
+      int diferentes = 0;
+      for (int i = 0; i < 3000; ++i) {
+        if (i % SorteioDoisDigitos::kLote == 0) relogio_lido = relogio_espelho.segundos_desde_meia_noite();
+        if (lote.proximo() != espelho.chamar(relogio_lido, contador_partilhado)) ++diferentes;
+      }
+      lote.devolver();
+      EXPECT_EQ(diferentes, 0) << inicio << " " << contador;
+      EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
+      ASSERT_EQ(usado.rnd(), espelho.gerador.rnd());
+    }
+  }
+}
+
+// Stars taken from the batch pass over the other calls: the same stars, call count, generator
+// and last text as taking every value with proximo(), the shared counter changing at times
+// (also to values the batch finishes another way).
+TEST(SortearDoisDigitos, StarsFromTheBatchAreTheStarsOfEveryCall) {
+  Troca troca;
+  plat::RelogioFixo relogio_a, relogio_b;
+  relogio_a.definir_passo(0.0003);
+  relogio_b.definir_passo(0.0003);
+  plat::Aleatorio ga(31), gb(31);
+  const double contadores[] = {0.0, 3.0, 1e12, -5.0, 0x1.0p39, 4.0};
+  auto correr = [&](plat::Relogio &relogio, plat::Aleatorio &g, bool por_estrelas) {
+    plat::definir_relogio(&relogio);
+    plat::definir_aleatorio(&g);
+    definir_chamadas_dois_digitos(32000);
+    contador_partilhado = 0;
+    std::vector<int> vistos;
+    SorteioDoisDigitos lote;
+    for (int k = 0; k < 6000; ++k) {
+      if (k % 7 == 3) contador_partilhado = contadores[(k / 7) % 6];
+      if (k % 500 == 499) lote.devolver();
+      vistos.push_back(lote.proximo());  // a number
+      const std::array<int, 2> e =
+          por_estrelas ? sortear_estrelas(lote) : sortear_estrelas_de([&lote] { return lote.proximo(); });
+      vistos.push_back(e[0]);
+      vistos.push_back(e[1]);
+    }
+    lote.devolver();
+    vistos.push_back(static_cast<int>(chamadas_dois_digitos()));
+    vistos.push_back(numero(aleatorio_dois_digitos));
+    vistos.push_back(static_cast<int>(g.rnd() * 1e9));
+    return vistos;
+  };
+  const std::vector<int> um_a_um = correr(relogio_a, ga, false);
+  const std::vector<int> estrelas = correr(relogio_b, gb, true);
+  EXPECT_EQ(estrelas, um_a_um);
+}
+
 // The last value of a batch is in aleatorio_dois_digitos once it is handed back, and a plain
 // call in the middle of a batch takes the generator back first.
 TEST(SortearDoisDigitos, BatchHandsBackTheLastTextAndYieldsToAPlainCall) {
