@@ -47,7 +47,7 @@ void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor
   l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
-QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
+using plat::dois_digitos;
 
 QString texto_ajuda() {
   const QStringList linhas = {

@@ -28,7 +28,7 @@ void escrever(plat::Label &l, const QString &t) {
   if (l.caption() != t) l.set_caption(t);
 }
 
-QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
+using plat::dois_digitos;
 
 }  // namespace
 
@@ -221,7 +221,7 @@ void SearchingFirstPrize::correr() {
       ++passes_;
       if (plat::ceder_devido()) {
         sorteio.devolver();
-        sincronizar();
+        publicar_partilhados();
         mostrar();
         plat::do_events_ja();
       }
@@ -264,7 +264,7 @@ void SearchingFirstPrize::correr() {
   }
   sorteio.devolver();
   sorteio_ = nullptr;
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 
   // The end of the run: the last keys as plain numbers, the idle look, the closing box, the
@@ -291,13 +291,13 @@ void SearchingFirstPrize::correr() {
 // Everything the window shows brought up to date, the generator handed back: before a box.
 void SearchingFirstPrize::antes_de_caixa() {
   if (sorteio_) sorteio_->devolver();
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 }
 
 // The shared slots the run leaves: the drawn key, the bet (as plain numbers) and the raw values
 // behind the numbers of the key drawn last.
-void SearchingFirstPrize::sincronizar() {
+void SearchingFirstPrize::publicar_partilhados() {
   if (passes_ == 0) return;
   auto n = [](int v) { return QString::number(v); };
   const ChaveSorteada &s = sorteada_, &a = aposta_;

@@ -31,7 +31,7 @@ const QString kTituloPremios = QStringLiteral("Total Prémios €");
 
 plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
-QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+using plat::euros;
 QString contagem_texto(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }
 
 // Writes a caption only when it changes (a write costs a repaint).
@@ -312,9 +312,9 @@ void probabilidades::sortear_chave_fixa() {
   sortear_chave(sorteio, k);
   sorteio.devolver();
   List1.clear();
-  for (int x : k.numeros) List1.add_item(plat::formatar(x, QStringLiteral("00")));
+  for (int x : k.numeros) List1.add_item(plat::dois_digitos(x));
   List2.clear();
-  for (int e : k.estrelas) List2.add_item(plat::formatar(e, QStringLiteral("00")));
+  for (int e : k.estrelas) List2.add_item(plat::dois_digitos(e));
   auto ks = caixas();
   for (int i = 0; i < 5; ++i) ks[size_t(i)]->set_text(List1.item(i));
   for (int i = 0; i < 2; ++i) ks[size_t(5 + i)]->set_text(List2.item(i));
@@ -434,7 +434,7 @@ void probabilidades::simular() {
         if (t <= 3) registar_acerto(sorteio, t);
         if (alerta(t).value() == 1) {
           sorteio.devolver();
-          sincronizar();
+          publicar_partilhados();
           mostrar();
           const int r = plat::msgbox(texto_alerta_premio(t, texto_chave, texto_chave_comparada),
                                      plat::mb::YesNo | plat::mb::Exclamation, kTituloAlertaPremio);
@@ -444,7 +444,7 @@ void probabilidades::simular() {
       }
       if (plat::ceder_devido()) {
         sorteio.devolver();
-        sincronizar();
+        publicar_partilhados();
         // The captions follow the counts at every third yield, some 28 times a second: painting
         // them at every yield took a fifth of the run on a real display.
         if (++cedencias_ % 3 == 1) mostrar();
@@ -458,7 +458,7 @@ void probabilidades::simular() {
       if (Label1.back_color() != cor::vermelho_vivo) break;
     }
   }
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 
   // The end of the run.
@@ -481,7 +481,7 @@ void probabilidades::simular() {
 }
 
 // The shared values that the run leaves for the window's repaint and for later users.
-void probabilidades::sincronizar() {
+void probabilidades::publicar_partilhados() {
   contador_partilhado = static_cast<double>(contagem_.sorteios);
   double ganho = 0.0;
   for (size_t t = 0; t < 13; ++t) {
@@ -491,7 +491,7 @@ void probabilidades::sincronizar() {
   total_ganho_probabilidades = ganho;
   if (contagem_.sorteios == 0) return;
   const ChaveSorteada &k = ultima_;
-  auto dd = [](int v) { return plat::formatar(v, QStringLiteral("00")); };
+  auto dd = [](int v) { return plat::dois_digitos(v); };
   chave_atual.numero1 = dd(k.numeros[0]);
   chave_atual.numero2 = dd(k.numeros[1]);
   chave_atual.numero3 = dd(k.numeros[2]);
@@ -542,7 +542,7 @@ void probabilidades::registar_acerto(SorteioDoisDigitos &sorteio, int t) {
   QString erro;
   if (registo_->acrescentar(grupo, &erro)) return;
   sorteio.devolver();
-  sincronizar();
+  publicar_partilhados();
   mostrar();
   avisar_registo(erro, false);
 }

@@ -171,14 +171,14 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   for (int v = 1; v <= 50; ++v) {
     plat::CheckBox &c = caixa_numero(v);
     c.mover(8280 + ((v - 1) % 6) * 540, 1260 + ((v - 1) / 6) * 360, 540, 330);
-    c.set_caption(plat::formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::dois_digitos(v));
     c.set_back_color(cor::laranja);
     c.set_fonte(fonte("Tahoma", 12));
   }
   for (int v = 1; v <= 11; ++v) {
     plat::CheckBox &c = caixa_estrela(v);
     c.mover(11760 + ((v - 1) % 3) * 540, 1260 + ((v - 1) / 3) * 360, 540, 330);
-    c.set_caption(plat::formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::dois_digitos(v));
     c.set_back_color(cor::laranja_claro);
     c.set_fonte(fonte("Tahoma", 12));
   }

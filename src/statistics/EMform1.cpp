@@ -23,6 +23,7 @@
 namespace {
 
 namespace cor = plat::cores;
+using plat::CR;
 
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
@@ -395,7 +396,7 @@ bool EMform1::avisar_lista_parcial() {
   if (n >= total_sorteios) return true;
   const int r = plat::msgbox(
       QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + plat::numero_geral(total_sorteios) +
-          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + QStringLiteral("\r\r") +
+          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + CR + CR +
           QStringLiteral("Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
                          "fazer filtragens de filtragens, ignore este alerta..."),
       plat::mb::OKCancel | plat::mb::Exclamation,
@@ -621,7 +622,7 @@ void EMform1::pesquisar_por_marcas() {
   const int n = List3.list_count();
   if (n == 0) {
     plat::msgbox(
-        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!") + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
@@ -632,7 +633,7 @@ void EMform1::pesquisar_por_marcas() {
   plat::msgbox(QString::number(n) +
                    (n == 1 ? QStringLiteral(" chave contém os números e estrelas que selecionou!")
                            : QStringLiteral(" chaves contêm os números e estrelas que selecionou!")) +
-                   QStringLiteral("\rClick OK para continuar, por favor..."),
+                   CR + QStringLiteral("Click OK para continuar, por favor..."),
                plat::mb::OK | plat::mb::Information, QStringLiteral("A filtragem foi concluída com sucesso..."));
 }
 
@@ -699,7 +700,7 @@ void EMform1::pesquisar_numeros_comuns() {
     plat::msgbox(
         QStringLiteral("Não há chaves sorteadas com apenas ") + kt +
             (k == 1 ? QStringLiteral(" número certo da chave:") : QStringLiteral(" números certos da chave:")) +
-            QStringLiteral("\r") + linha_referencia + QStringLiteral("\r\r") + texto_recarregar,
+            CR + linha_referencia + CR + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
@@ -707,8 +708,8 @@ void EMform1::pesquisar_numeros_comuns() {
   const QString frase =
       (n == 1 ? QStringLiteral(" chave sorteada com apenas ") : QStringLiteral(" chaves sorteadas com apenas ")) + kt +
       (k == 1 ? QStringLiteral(" número igual aos da chave:") : QStringLiteral(" números iguais aos da chave:"));
-  plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + QStringLiteral("\r") + linha_referencia +
-                   QStringLiteral("\r\rClick Ok para continuar..."),
+  plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + CR + linha_referencia + CR + CR +
+                   QStringLiteral("Click Ok para continuar..."),
                plat::mb::OK | plat::mb::Information,
                QStringLiteral("Há") + com_espaco(n) +
                    (n == 1 ? QStringLiteral(" chave que cumpre a condição pretendida!")
@@ -794,7 +795,7 @@ void EMform1::pesquisar_por_figuras() {
     // Nothing matched: say so and give the whole history back, which also puts the
     // panel's captions back.
     plat::msgbox(
-        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!") + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
   } else {
