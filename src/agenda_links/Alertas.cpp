@@ -5,6 +5,7 @@
 #include "agenda_links/estilo.h"
 #include "common/enderecos.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
@@ -34,7 +35,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   set_caption(QStringLiteral("Lumevanta 5+2 - Módulo de Alertas e Lembretes"));
   set_picture(QStringLiteral(":/img/fundo.png"));
 
-  estilo::forma(Shape4, 240, 120, 7215, 1455, 4, cor::vermelho_medio);
+  plat::forma_cheia(Shape4, 240, 120, 7215, 1455, 4, cor::vermelho_medio);
   plat::Fonte grande;
   grande.nome = QStringLiteral("Georgia");
   grande.tamanho = 72;
@@ -68,7 +69,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Label10.set_caption(QStringLiteral("Contacto: ") + enderecos::email);
   Label10.mover(7680, 840, 4845, 375);
 
-  estilo::forma(Shape2, 240, 1680, 12285, 3735, 0, cor::cinzento_escuro);
+  plat::forma_cheia(Shape2, 240, 1680, 12285, 3735, 0, cor::cinzento_escuro);
   plat::Fonte t12;
   t12.tamanho = 12;
   List1.set_fonte(t12);
@@ -89,13 +90,13 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Combo1.mover(360, 5670, 1455, 435);
   Combo2.mover(1920, 5670, 1215, 435);
   Combo3.mover(3240, 5670, 1215, 435);
-  estilo::botao(Label5, 4920, 5700, 1815, 375, QStringLiteral("Limpar texto"), cor::vermelho_medio, cor::branco);
-  estilo::botao(Label1, 6960, 5700, 1695, 375, QStringLiteral("Adicionar"), cor::verde_vivo, cor::preto);
-  estilo::botao(Label2, 8760, 5700, 1695, 375, QStringLiteral("Modificar"), cor_modificar, cor::preto);
-  estilo::botao(Label3, 10560, 5700, 1965, 375, QStringLiteral("Apagar Alerta"), cor_apagar_desenho,
-                cor::vermelho_palido);
+  plat::label_botao(Label5, 4920, 5700, 1815, 375, QStringLiteral("Limpar texto"), cor::vermelho_medio, cor::branco);
+  plat::label_botao(Label1, 6960, 5700, 1695, 375, QStringLiteral("Adicionar"), cor::verde_vivo, cor::preto);
+  plat::label_botao(Label2, 8760, 5700, 1695, 375, QStringLiteral("Modificar"), cor_modificar, cor::preto);
+  plat::label_botao(Label3, 10560, 5700, 1965, 375, QStringLiteral("Apagar Alerta"), cor_apagar_desenho,
+                    cor::vermelho_palido);
 
-  estilo::forma(Shape1, 240, 6360, 12285, 1575, 0, cor::amarelo_palido);
+  plat::forma_cheia(Shape1, 240, 6360, 12285, 1575, 0, cor::amarelo_palido);
   plat::Fonte georgia;
   georgia.nome = QStringLiteral("Georgia");
   georgia.tamanho = 14.25;
@@ -107,13 +108,13 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Text1.mover(360, 6480, 12045, 1335);
 
-  estilo::botao(Label6, 240, 8100, 1815, 375, QStringLiteral("Salvar"), cor::cinzento_escuro, cor::branco);
+  plat::label_botao(Label6, 240, 8100, 1815, 375, QStringLiteral("Salvar"), cor::cinzento_escuro, cor::branco);
   Label6.set_enabled(false);
-  estilo::botao(Label4, 2160, 8100, 2295, 375, QStringLiteral("Google Agenda"), cor::verde_medio, cor::preto);
-  estilo::botao(Label8, 4560, 8100, 2295, 375, QStringLiteral("Ajuda no fórum"), cor::ciano_medio, cor::preto);
-  estilo::botao(Label11, 10560, 8100, 1965, 375, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco);
+  plat::label_botao(Label4, 2160, 8100, 2295, 375, QStringLiteral("Google Agenda"), cor::verde_medio, cor::preto);
+  plat::label_botao(Label8, 4560, 8100, 2295, 375, QStringLiteral("Ajuda no fórum"), cor::ciano_medio, cor::preto);
+  plat::label_botao(Label11, 10560, 8100, 1965, 375, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco);
 
-  estilo::forma(Shape3, 240, 8640, 12285, 735, 4, cor::vermelho_escuro);
+  plat::forma_cheia(Shape3, 240, 8640, 12285, 735, 4, cor::vermelho_escuro);
   plat::Fonte estado;
   estado.tamanho = 10;
   Label9.set_fonte(estado);

@@ -5,6 +5,7 @@
 #include "agenda_links/estilo.h"
 #include "agenda_links/ligacoes.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
 #include "platform/paleta.h"
@@ -47,21 +48,21 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
     t.l->set_word_wrap(false);
     t.l->set_caption(QString::fromUtf8(t.caption));
     t.l->mover(t.left, t.top, 1200, 375);
-    estilo::ajustar_ao_texto(*t.l);
+    plat::ajustar_label_ao_texto(*t.l);
   }
 
   // The panels behind the links, the advice text and the icons, and the bottom band.
-  estilo::forma(Shape1, 240, 2280, 4695, 1215, 4, cor::amarelo_vivo);
+  plat::forma_cheia(Shape1, 240, 2280, 4695, 1215, 4, cor::amarelo_vivo);
   Shape1.set_draw_mode(15);
-  estilo::forma(Shape5, 240, 5505, 5295, 495, 4, cor::vermelho_palido);
-  estilo::forma(Shape2, 240, 6600, 4575, 1695, 4, cor::vermelho_profundo);
+  plat::forma_cheia(Shape5, 240, 5505, 5295, 495, 4, cor::vermelho_palido);
+  plat::forma_cheia(Shape2, 240, 6600, 4575, 1695, 4, cor::vermelho_profundo);
   Shape2.set_draw_mode(15);
-  estilo::forma(Shape9, 6960, 2040, 5175, 5295, 0, cor::vermelho_vivo);
+  plat::forma_cheia(Shape9, 6960, 2040, 5175, 5295, 0, cor::vermelho_vivo);
   Shape9.set_draw_mode(5);
-  estilo::forma(Shape4, 9840, 6960, 1815, 735, 4, cor::vermelho_palido);
+  plat::forma_cheia(Shape4, 9840, 6960, 1815, 735, 4, cor::vermelho_palido);
   Shape4.set_border_color(cor::preto);
   Shape4.set_border_style(plat::borda::pontilhada);
-  estilo::forma(Shape3, 360, 8640, 11895, 615, 4, cor::vermelho_escuro);
+  plat::forma_cheia(Shape3, 360, 8640, 11895, 615, 4, cor::vermelho_escuro);
 
   estilo::coluna_links(480, {{&Label4, 2400, cor::vermelho_vivo},
                              {&Label3, 2880, cor::preto},
@@ -90,15 +91,15 @@ Sociedades::Sociedades() : plat::Form("Sociedades") {
   Label16.set_caption(QStringLiteral("Label16"));
   Label16.mover(7200, 2160, 4635, 5175);
 
-  estilo::botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), cor::amarelo_vivo, cor::preto);
-  estilo::botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), cor::verde_medio, cor::preto);
+  plat::label_botao(Label10, 7080, 7440, 2055, 375, QStringLiteral("Simular Sorteios"), cor::amarelo_vivo, cor::preto);
+  plat::label_botao(Label9, 7080, 7920, 2055, 375, QStringLiteral("Probabilidades"), cor::verde_medio, cor::preto);
   Image1.set_picture(QStringLiteral(":/img/icone.png"));
   Image1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image1.mover(10080, 7080, 480, 480);
   Image2.set_picture(QStringLiteral(":/img/icone.png"));
   Image2.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Image2.mover(10920, 7080, 480, 480);
-  estilo::botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
+  plat::label_botao(Label1, 9840, 7920, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
 
   plat::Fonte lema;
   lema.nome = QStringLiteral("Georgia");

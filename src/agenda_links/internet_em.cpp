@@ -7,6 +7,7 @@
 #include "agenda_links/ligacoes.h"
 #include "common/enderecos.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
@@ -80,13 +81,14 @@ internet_em::internet_em() : plat::Form("internet_em") {
     m->on_click = [endereco] { abrir_endereco(endereco); };
   }
 
-  estilo::forma(Shape2, 7200, 0, 4935, 8775, 0, cor::vermelho_vivo);
+  plat::forma_cheia(Shape2, 7200, 0, 4935, 8775, 0, cor::vermelho_vivo);
   Shape2.set_draw_mode(5);
-  estilo::forma(Shape1, -240, 360, 7215, 615, 4, cor::vermelho_palido);
-  estilo::forma(Shape3, 600, 7320, 3615, 495, 4, painel_escuro);
-  estilo::forma(Shape7, 120, 8160, 12135, 615, 4, cor::amarelo_vivo);
+  plat::forma_cheia(Shape1, -240, 360, 7215, 615, 4, cor::vermelho_palido);
+  plat::forma_cheia(Shape3, 600, 7320, 3615, 495, 4, painel_escuro);
+  plat::forma_cheia(Shape7, 120, 8160, 12135, 615, 4, cor::amarelo_vivo);
 
-  estilo::link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"), cor::vermelho_medio);
+  plat::label_link(Label1, 720, 480, QStringLiteral("Baixar a versão mais recente do Lumevanta 5+2"),
+                   cor::vermelho_medio);
   estilo::coluna_links(720, {{&Label20, 1080, cor::amarelo_vivo},
                              {&Label2, 1560, cor::verde_vivo},
                              {&Label3, 2280, cor::amarelo_vivo},
@@ -97,7 +99,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
                              {&Label8, 4680, cor::branco},
                              {&Label4, 5160, cor::branco},
                              {&Label9, 5640, cor::verde_vivo}});
-  estilo::link(Label11, 1800, 6360, QString(), cor::amarelo_vivo);
+  plat::label_link(Label11, 1800, 6360, QString(), cor::amarelo_vivo);
   estilo::ligar_labels(*this, ligacoes_labels_internet());
   Label11.on_click = [this] { Label11_Click(); };
 
@@ -112,7 +114,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
   Label27.set_word_wrap(false);
   Label27.set_caption(QStringLiteral("Os melhores sites da Internet. Tudo ao pé. Tudo à mão!"));
   Label27.mover(1800, 6720, 1200, 255);
-  estilo::ajustar_ao_texto(Label27);
+  plat::ajustar_label_ao_texto(Label27);
 
   plat::Fonte g12;
   g12.nome = QStringLiteral("Georgia");
@@ -124,10 +126,10 @@ internet_em::internet_em() : plat::Form("internet_em") {
   Label10.set_word_wrap(false);
   Label10.set_caption(enderecos::email);
   Label10.mover(720, 7410, 1200, 300);
-  estilo::ajustar_ao_texto(Label10);
+  plat::ajustar_label_ao_texto(Label10);
 
-  estilo::botao(Label19, 9960, 7320, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo,
-                cor::sistema_texto_janela);
+  plat::label_botao(Label19, 9960, 7320, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo,
+                    cor::sistema_texto_janela);
 
   Label21.set_fonte(g12);
   Label21.set_back_style(0);
@@ -135,7 +137,7 @@ internet_em::internet_em() : plat::Form("internet_em") {
   Label21.set_word_wrap(false);
   Label21.set_caption(QStringLiteral("Sobre o Lumevanta 5+2..."));
   Label21.mover(8280, 240, 1200, 300);
-  estilo::ajustar_ao_texto(Label21);
+  plat::ajustar_label_ao_texto(Label21);
 
   plat::Fonte g9;
   g9.nome = QStringLiteral("Georgia");

@@ -5,6 +5,7 @@
 #include "agenda_links/saida.h"
 #include "common/enderecos.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/paleta.h"
 
@@ -26,7 +27,7 @@ pub_end_lumevanta::pub_end_lumevanta() : plat::Form("pub_end_lumevanta") {
   set_back_color(cor::vermelho_escuro);
   set_picture(QStringLiteral(":/img/saida.png"));
 
-  estilo::botao(Label1, 7200, 4440, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
+  plat::label_botao(Label1, 7200, 4440, 1815, 375, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco);
   Label2.set_caption(QStringLiteral("Label2"));
   Label2.mover(6120, 4440, 975, 255);
   Label2.set_visible(false);

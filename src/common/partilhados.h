@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "common/premios.h"
+
 // A key in seven two-character texts ("07").
 struct ChaveTexto {
   QString numero1, numero2, numero3, numero4, numero5;
@@ -93,17 +95,21 @@ inline double combinacoes_k = 0.0;
 // Scratch slots; the key-file filter keeps its count of listed keys in the first.
 inline std::array<QString, 10> valores_aleatorios;
 
-// The 13 prize tiers, numbers hit + stars hit, in the order used everywhere.
-inline const std::array<QString, 13> tabela_premios = {
-    QStringLiteral("5+2"), QStringLiteral("5+1"), QStringLiteral("5+0"), QStringLiteral("4+2"), QStringLiteral("4+1"),
-    QStringLiteral("4+0"), QStringLiteral("3+2"), QStringLiteral("2+2"), QStringLiteral("3+1"), QStringLiteral("3+0"),
-    QStringLiteral("1+2"), QStringLiteral("2+1"), QStringLiteral("2+0"),
-};
+// The 13 prize tiers, numbers hit + stars hit ("5+2" first), in the order used everywhere:
+// the texts of escaloes_premio.
+inline const std::array<QString, 13> tabela_premios = [] {
+  std::array<QString, 13> t;
+  for (size_t k = 0; k < t.size(); ++k) t[k] = texto_padrao(escaloes_premio[k]);
+  return t;
+}();
 
-// The hit patterns that win nothing, counted after the 13 tiers.
-inline const std::array<QString, 5> classe_sem_premio = {
-    QStringLiteral("0+2"), QStringLiteral("1+1"), QStringLiteral("1+0"), QStringLiteral("0+1"), QStringLiteral("0+0"),
-};
+// The hit patterns that win nothing, counted after the 13 tiers: the texts of
+// padroes_sem_premio.
+inline const std::array<QString, 5> classe_sem_premio = [] {
+  std::array<QString, 5> t;
+  for (size_t k = 0; k < t.size(); ++k) t[k] = texto_padrao(padroes_sem_premio[k]);
+  return t;
+}();
 
 // The 21 choices of a count from 0 to 5 offered by the repeat and group filters, each an
 // inclusive range, in the order the choice lists show them.

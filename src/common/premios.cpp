@@ -1,10 +1,11 @@
 #include "common/premios.h"
 
+#include "platform/formatos.h"
+
 namespace {
 
 constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
-// The patterns that win nothing, in order.
-constexpr std::array<Acertos, 5> kSemPremio = {{{0, 2}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}};
+constexpr const std::array<Acertos, 5> &kSemPremio = padroes_sem_premio;
 
 // Class of each pattern n (0..5) x e (0..2), computed once.
 struct TabelaClasses {
@@ -16,8 +17,6 @@ struct TabelaClasses {
   }
 };
 const TabelaClasses kTabela;
-
-QString dois_digitos(int k) { return k < 10 ? QStringLiteral("0") + QString::number(k) : QString::number(k); }
 
 }  // namespace
 
@@ -60,7 +59,7 @@ Acertos padrao_classe(int c) {
 
 QString rotulo_chave_premio(int k) {
   const Acertos a = padrao_escalao(k);
-  return QStringLiteral("      **  ") + dois_digitos(k) + QStringLiteral("º Prémio - ") + QString::number(a.n) +
+  return QStringLiteral("      **  ") + plat::dois_digitos(k) + QStringLiteral("º Prémio - ") + QString::number(a.n) +
          QStringLiteral("n + ") + QString::number(a.e) + QStringLiteral("e  **");
 }
 
@@ -68,7 +67,7 @@ QString rotulo_sem_premio() { return QStringLiteral("      **  Sem Prémio  **")
 
 QString rotulo_resumo_premio(int k) {
   const Acertos a = padrao_escalao(k);
-  return dois_digitos(k) + QStringLiteral("º Prémios (") + QString::number(a.n) + QStringLiteral("n+") +
+  return plat::dois_digitos(k) + QStringLiteral("º Prémios (") + QString::number(a.n) + QStringLiteral("n+") +
          QString::number(a.e) + QStringLiteral("e) : ");
 }
 

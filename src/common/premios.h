@@ -54,6 +54,10 @@ inline constexpr std::array<Acertos, 13> escaloes_premio = {{
     {2, 0},
 }};
 
+// The five patterns of a valid key that win nothing, in the order the checker and the
+// look-back game count them after the 13 tiers.
+inline constexpr std::array<Acertos, 5> padroes_sem_premio = {{{0, 2}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}};
+
 // The same table laid out for a lookup by the counts: the tier 1..13 of n numbers (0..5) and
 // e stars (0..2) hit, 0 for a pattern that wins nothing.
 inline constexpr std::array<std::array<std::uint8_t, 3>, 6> escalao_por_acertos = [] {

@@ -14,7 +14,7 @@ using plat::CR;
 
 QString n(int v) { return QString::number(v); }
 
-QString dois_digitos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+using plat::dois_digitos;
 
 struct FamiliaInfo {
   int primeiro;

@@ -6,6 +6,7 @@
 #include "common/servicos.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/gerador.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -32,22 +33,7 @@ constexpr int kPainelDentro = 6840;
 // paints no more often than that anyway.
 constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
 
-plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
-  return plat::fonte(nome, tamanho, negrito);
-}
-
-void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor fundo, plat::Cor texto,
-           const QString &legenda, double tamanho = 11.25) {
-  l.mover(esq, topo, largura, altura);
-  l.set_back_color(fundo);
-  l.set_fore_color(texto);
-  l.set_alignment(2);
-  l.set_fonte(fonte(tamanho, true));
-  l.set_caption(legenda);
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
-
-QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
+using plat::dois_digitos;
 
 QString texto_ajuda() {
   const QStringList linhas = {
@@ -87,19 +73,22 @@ sistemas::sistemas() : plat::Form("sistemas") {
 
   // The checklist, the summary that takes its place during a run, and their buttons.
   List1.mover(240, 120, 6495, 6660);
-  List1.set_fonte(fonte(11.25));
+  List1.set_fonte(plat::tahoma(11.25));
   List1.on_click = [this] { List1_Click(); };
   List4.mover(240, 120, 6495, 7080);
   List4.set_back_color(cor::amarelo_vivo);
-  List4.set_fonte(fonte(9));
+  List4.set_fonte(plat::tahoma(9));
   List4.set_visible(false);
   Label3.mover(240, 6840, 660, 315);
   Label3.set_back_color(cor::cinzento_palido);
   Label3.set_alignment(2);
-  Label3.set_fonte(fonte(11.25));
-  botao(Label13, 960, 6840, 2220, 315, cor::ciano_medio, cor::preto, QStringLiteral("Marcar todas as figuras"), 9);
-  botao(Label14, 3240, 6840, 1680, 315, cor::ciano_medio, cor::preto, QStringLiteral("Desmarcar tudo!"), 9);
-  botao(Label15, 4980, 6840, 1755, 315, cor::ciano_medio, cor::preto, QStringLiteral("Marcar padrão"), 9);
+  Label3.set_fonte(plat::tahoma(11.25));
+  plat::label_botao(Label13, 960, 6840, 2220, 315, QStringLiteral("Marcar todas as figuras"), cor::ciano_medio,
+                    cor::preto, plat::tahoma(9, true));
+  plat::label_botao(Label14, 3240, 6840, 1680, 315, QStringLiteral("Desmarcar tudo!"), cor::ciano_medio, cor::preto,
+                    plat::tahoma(9, true));
+  plat::label_botao(Label15, 4980, 6840, 1755, 315, QStringLiteral("Marcar padrão"), cor::ciano_medio, cor::preto,
+                    plat::tahoma(9, true));
   Label13.on_click = [this] { Label13_Click(); };
   Label14.on_click = [this] { Label14_Click(); };
   Label15.on_click = [this] { Label15_Click(); };
@@ -107,18 +96,18 @@ sistemas::sistemas() : plat::Form("sistemas") {
   // The ranges, one per row, and the count below them.
   for (int k = 1; k <= 14; ++k) {
     combo(k).mover(kPainelDentro, 120 + 345 * (k - 1), 6480, 315);
-    combo(k).set_fonte(fonte(9));
+    combo(k).set_fonte(plat::tahoma(9));
   }
   Frame1.mover(kPainelDentro, 5000, 6480, 840);
-  Frame1.set_fonte(fonte(9));
+  Frame1.set_fonte(plat::tahoma(9));
   Frame1.set_caption(QStringLiteral("Quantas chaves (de 1 a 30000) quer com estas condições? "));
   Text8.mover(240, 360, 1080, 345);
-  Text8.set_fonte(fonte(11.25, true));
+  Text8.set_fonte(plat::tahoma(11.25, true));
   Text8.set_max_length(5);
   Text8.set_text(QStringLiteral("100"));
   Label86.mover(1440, 360, 4800, 345);
   Label86.set_back_color(cor::vermelho_claro);
-  Label86.set_fonte(fonte(11.25, true));
+  Label86.set_fonte(plat::tahoma(11.25, true));
   Label86.set_alignment(2);
 
   // The run panel.
@@ -136,7 +125,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label88.mover(2640, 240, 3600, 5040);
   Label88.set_caption(QString());
   Label17.mover(2700, 300, 3480, 4920);
-  Label17.set_fonte(fonte(9));
+  Label17.set_fonte(plat::tahoma(9));
   Check1.mover(2640, 5400, 3600, 300);
   Check1.set_caption(QStringLiteral("Não mostrar as figuras"));
   Check1.set_back_style(0);
@@ -159,13 +148,13 @@ sistemas::sistemas() : plat::Form("sistemas") {
     c.titulo->set_back_color(c.fundo);
     c.titulo->set_fore_color(c.letra);
     c.titulo->set_alignment(2);
-    c.titulo->set_fonte(fonte(9, true));
+    c.titulo->set_fonte(plat::tahoma(9, true));
     c.titulo->set_caption(QString::fromUtf8(c.texto));
     c.valor->mover(esq, 6300, 2100, 390);
     c.valor->set_back_color(c.fundo_valor);
     c.valor->set_fore_color(cor::preto);
     c.valor->set_alignment(2);
-    c.valor->set_fonte(fonte(12, true));
+    c.valor->set_fonte(plat::tahoma(12, true));
     c.valor->set_caption(QStringLiteral("0"));
     c.valor->set_border_style(plat::borda::simples);
     esq += 2190;
@@ -178,18 +167,24 @@ sistemas::sistemas() : plat::Form("sistemas") {
     l.set_back_color(cor::amarelo_vivo);
     l.set_fore_color(k <= 5 ? cor::preto : cor::vermelho_medio);
     l.set_alignment(2);
-    l.set_fonte(fonte(20.25, true));
+    l.set_fonte(plat::tahoma(20.25, true));
     l.set_caption(QStringLiteral("00"));
   }
 
   // Buttons.
-  botao(Label87, kPainelDentro, 7500, 1740, 420, cor::verde_medio, cor::preto, QStringLiteral("Corrigir Boletins"), 9);
-  botao(Label12, 8640, 7500, 1560, 420, cor::laranja, cor::preto, QStringLiteral("Gerir ficheiros"), 9);
-  botao(Label7, 10260, 7500, 1560, 420, cor::verde_vivo, cor::preto, QStringLiteral("Começar!"));
+  plat::label_botao(Label87, kPainelDentro, 7500, 1740, 420, QStringLiteral("Corrigir Boletins"), cor::verde_medio,
+                    cor::preto, plat::tahoma(9, true));
+  plat::label_botao(Label12, 8640, 7500, 1560, 420, QStringLiteral("Gerir ficheiros"), cor::laranja, cor::preto,
+                    plat::tahoma(9, true));
+  plat::label_botao(Label7, 10260, 7500, 1560, 420, QStringLiteral("Começar!"), cor::verde_vivo, cor::preto,
+                    plat::tahoma(11.25, true));
   Label7.set_border_style(plat::borda::simples);
-  botao(Label2, 11880, 7500, 1440, 420, cor::vermelho_medio, cor::branco, QStringLiteral("Fechar"));
-  botao(Label11, 240, 7500, 3180, 420, cor::verde_medio, cor::preto, QStringLiteral("Perceber as figuras"));
-  botao(Label89, 3540, 7500, 3195, 420, cor::laranja, cor::preto, QStringLiteral("Sobre este Módulo!"));
+  plat::label_botao(Label2, 11880, 7500, 1440, 420, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco,
+                    plat::tahoma(11.25, true));
+  plat::label_botao(Label11, 240, 7500, 3180, 420, QStringLiteral("Perceber as figuras"), cor::verde_medio, cor::preto,
+                    plat::tahoma(11.25, true));
+  plat::label_botao(Label89, 3540, 7500, 3195, 420, QStringLiteral("Sobre este Módulo!"), cor::laranja, cor::preto,
+                    plat::tahoma(11.25, true));
   Label87.on_click = [this] { Label87_Click(); };
   Label12.on_click = [this] { Label12_Click(); };
   Label7.on_click = [this] { Label7_Click(); };
@@ -201,7 +196,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
   Label90.set_back_color(cor::preto);
   Label90.set_fore_color(cor::branco);
   Label90.set_alignment(2);
-  Label90.set_fonte(fonte(9));
+  Label90.set_fonte(plat::tahoma(9));
   Label90.set_caption(
       QStringLiteral("Tem alguma dúvida? Click [Perceber as figuras] ou Click [Sobre este Módulo] ou email: ") +
       enderecos::email);

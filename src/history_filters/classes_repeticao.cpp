@@ -9,6 +9,7 @@
 namespace {
 
 namespace cor = plat::cores;
+using plat::CR;
 
 // Positions (from 0) of the five numbers and the two stars in a linha_sorteio.
 constexpr int pos_numeros[5] = {31, 34, 37, 40, 43};
@@ -78,14 +79,13 @@ QString frase_repeticoes(int total_linhas, int zero_zero) {
 }
 
 QString texto_caixa_repeticoes(const QString &ultima, const QString &penultima) {
-  const QString cr = QStringLiteral("\r");
   const QString classe = ultima.right(3);
   return QStringLiteral(
              "Click nos -> RETÂNGULOS VERDES <- para ver todas as chaves sorteadas de acordo com o "
              "critério ao lado de cada retângulo...") +
-         cr + QString(58, QLatin1Char('_')) + cr + cr + QStringLiteral("Sorteio: ") +
-         ultima.chopped(std::min<qsizetype>(4, ultima.size())) + cr + QStringLiteral("Sorteio: ") +
-         penultima.chopped(std::min<qsizetype>(4, penultima.size())) + cr + cr +
+         CR + QString(58, QLatin1Char('_')) + CR + CR + QStringLiteral("Sorteio: ") +
+         ultima.chopped(std::min<qsizetype>(4, ultima.size())) + CR + QStringLiteral("Sorteio: ") +
+         penultima.chopped(std::min<qsizetype>(4, penultima.size())) + CR + CR +
          QStringLiteral("Último Sorteio -> números e estrelas repetidas: ") + classe.left(1) + QStringLiteral("n + ") +
          classe.right(1) + QLatin1Char('e');
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-const QString cr = QStringLiteral("\r");
+using plat::CR;
+
 const QString menor_ou_igual = QStringLiteral("e menor ou igual a");
 const QString texto_soma = QStringLiteral("Soma dos números da chave entre");
 
@@ -109,9 +110,9 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
         v.veredicto = Veredicto::Erro;
         v.prompt =
             c.texto_item + c.texto_min + QLatin1Char(' ') + menor_ou_igual + QLatin1Char(' ') + c.texto_max +
-            QStringLiteral(" ?") + cr + cr + QStringLiteral("Bola 1 deve ser entre 1 e 46") + cr +
-            QStringLiteral("Bola 2 deve ser entre 2 e 47") + cr + QStringLiteral("Bola 3 deve ser entre 3 e 48") + cr +
-            QStringLiteral("Bola 4 deve ser entre 4 e 49") + cr + QStringLiteral("Bola 5 deve ser entre 5 e 50") + cr;
+            QStringLiteral(" ?") + CR + CR + QStringLiteral("Bola 1 deve ser entre 1 e 46") + CR +
+            QStringLiteral("Bola 2 deve ser entre 2 e 47") + CR + QStringLiteral("Bola 3 deve ser entre 3 e 48") + CR +
+            QStringLiteral("Bola 4 deve ser entre 4 e 49") + CR + QStringLiteral("Bola 5 deve ser entre 5 e 50") + CR;
       }
       break;
     }
@@ -127,12 +128,12 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
       if (ultima ? (mn < 4 || mx > 49) : (mn < 1 || mx > 46)) {
         v.veredicto = Veredicto::Erro;
         v.prompt = c.texto_item + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max +
-                   QStringLiteral(" ?") + cr + cr +
-                   QStringLiteral("A distância da Bola 1 à Bola 2 deve ser entre 1 e 46") + cr +
-                   QStringLiteral("A distância da Bola 2 à Bola 3 deve ser entre 1 e 46") + cr +
-                   QStringLiteral("A distância da Bola 3 à Bola 4 deve ser entre 1 e 46") + cr +
-                   QStringLiteral("A distância da Bola 4 à Bola 5 deve ser entre 1 e 46") + cr +
-                   QStringLiteral("A distância da Bola 1 à Bola 5 deve ser entre 4 e 49") + cr;
+                   QStringLiteral(" ?") + CR + CR +
+                   QStringLiteral("A distância da Bola 1 à Bola 2 deve ser entre 1 e 46") + CR +
+                   QStringLiteral("A distância da Bola 2 à Bola 3 deve ser entre 1 e 46") + CR +
+                   QStringLiteral("A distância da Bola 3 à Bola 4 deve ser entre 1 e 46") + CR +
+                   QStringLiteral("A distância da Bola 4 à Bola 5 deve ser entre 1 e 46") + CR +
+                   QStringLiteral("A distância da Bola 1 à Bola 5 deve ser entre 4 e 49") + CR;
       }
       break;
     }
@@ -146,9 +147,9 @@ Verificacao verificar_condicao(const CondicaoFiltro &c) {
       if (mn < 15 || mx > 240) {
         v.veredicto = Veredicto::Erro;
         v.prompt = texto_soma + QLatin1Char(' ') + c.texto_min + QStringLiteral(" e ") + c.texto_max +
-                   QStringLiteral(" ?") + cr + cr +
-                   QStringLiteral("A soma da chave deve ser entre 15 e 240! Repare...") + cr + cr +
-                   QStringLiteral("01+02+03+04+05 = 15") + cr + QStringLiteral("46+47+48+49+50 = 240");
+                   QStringLiteral(" ?") + CR + CR +
+                   QStringLiteral("A soma da chave deve ser entre 15 e 240! Repare...") + CR + CR +
+                   QStringLiteral("01+02+03+04+05 = 15") + CR + QStringLiteral("46+47+48+49+50 = 240");
       }
       break;
     }
@@ -191,7 +192,7 @@ QString texto_relatorio(const CondicaoFiltro &c, int n) {
   return QString::number(n) +
          (singular ? QStringLiteral(" chave sorteada cumpre a condição:")
                    : QStringLiteral(" chaves sorteadas cumprem a condição:")) +
-         cr + texto_condicao(c);
+         CR + texto_condicao(c);
 }
 
 TesteFiltro preparar_teste(const CondicaoFiltro &c) {
@@ -252,7 +253,7 @@ QString texto_contagem_sorteios(int linhas, double total) {
 
 QString prompt_lista_parcial(double total) {
   return QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + plat::numero_geral(total) +
-         QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + cr + cr +
+         QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + CR + CR +
          QStringLiteral(
              "Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
              "fazer filtragens de filtragens, ignore este alerta...");

@@ -4,22 +4,13 @@
 
 #include "common/enderecos.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/mensagens.h"
 #include "platform/paleta.h"
 
 namespace {
 
 namespace cor = plat::cores;
-
-plat::Fonte tahoma(double tamanho) { return plat::fonte("Tahoma", tamanho); }
-
-void botao(plat::Label &l, const QString &texto, plat::Cor fundo, int esq, int topo, int larg) {
-  l.mover(esq, topo, larg, 375);
-  l.set_caption(texto);
-  l.set_back_color(fundo);
-  l.set_alignment(2);
-  l.set_fonte(tahoma(12));
-}
 
 }  // namespace
 
@@ -30,10 +21,10 @@ repeticoes::repeticoes() : plat::Form("repetições") {
 
   List2.mover(120, 240, 5535, 690);
   List2.set_back_color(cor::amarelo_palido);
-  List2.set_fonte(tahoma(9));
+  List2.set_fonte(plat::tahoma(9));
   List1.mover(120, 1080, 5535, 7620);
   List1.set_back_color(cor::amarelo_vivo);
-  List1.set_fonte(tahoma(9));
+  List1.set_fonte(plat::tahoma(9));
   List1.on_click = [this] { mostrar_sorteio_anterior(); };
 
   plat::Label *legendas[18] = {&Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,
@@ -48,25 +39,32 @@ repeticoes::repeticoes() : plat::Form("repetições") {
     contadores_[size_t(r)] = contadores[r];
     const int topo = 240 + 480 * r;
     const ClasseRepeticao &c = classes[size_t(r)];
-    botao(*legendas[r], c.legenda, c.cor_base, 5880, topo, 1455);
-    botao(*contadores[r], QStringLiteral("0"), c.cor_base, 7440, topo, 1455);
+    plat::label_botao(*legendas[r], 5880, topo, 1455, 375, c.legenda, c.cor_base, cor::sistema_texto_botao,
+                      plat::tahoma(12), plat::ponteiro::padrao);
+    plat::label_botao(*contadores[r], 7440, topo, 1455, 375, QStringLiteral("0"), c.cor_base, cor::sistema_texto_botao,
+                      plat::tahoma(12), plat::ponteiro::padrao);
     for (plat::Label *l : {legendas[r], contadores[r]}) {
       l->set_mouse_pointer(plat::ponteiro::seta_pergunta);
       l->on_click = [this, r] { listar_classe(r); };
     }
   }
 
-  botao(Label37, QStringLiteral("Verificar"), cor::laranja, 840, 8880, 1455);
+  plat::label_botao(Label37, 840, 8880, 1455, 375, QStringLiteral("Verificar"), cor::laranja, cor::sistema_texto_botao,
+                    plat::tahoma(12), plat::ponteiro::padrao);
   Label37.set_visible(false);
   Label37.on_click = [this] { verificar_repeticoes(); };
-  botao(Label38, QStringLiteral("0"), cor::verde_escuro, 7440, 8880, 1455);
-  botao(Label39, QStringLiteral("Ver todas!"), cor::laranja, 5880, 8880, 1455);
+  plat::label_botao(Label38, 7440, 8880, 1455, 375, QStringLiteral("0"), cor::verde_escuro, cor::sistema_texto_botao,
+                    plat::tahoma(12), plat::ponteiro::padrao);
+  plat::label_botao(Label39, 5880, 8880, 1455, 375, QStringLiteral("Ver todas!"), cor::laranja,
+                    cor::sistema_texto_botao, plat::tahoma(12), plat::ponteiro::padrao);
   Label39.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label39.on_click = [this] { Label39_Click(); };
-  botao(Label40, QStringLiteral("Ver sobre isto, no fórum"), cor::ciano_medio, 2400, 8880, 3135);
+  plat::label_botao(Label40, 2400, 8880, 3135, 375, QStringLiteral("Ver sobre isto, no fórum"), cor::ciano_medio,
+                    cor::sistema_texto_botao, plat::tahoma(12), plat::ponteiro::padrao);
   Label40.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label40.on_click = [this] { Label40_Click(); };
-  botao(Label41, QStringLiteral("Fechar"), cor::vermelho_vivo, 7440, 9360, 1455);
+  plat::label_botao(Label41, 7440, 9360, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo,
+                    cor::sistema_texto_botao, plat::tahoma(12), plat::ponteiro::padrao);
   Label41.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   Label41.on_click = [this] { Label41_Click(); };
 
@@ -75,7 +73,7 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label43.set_back_style(0);
   Label43.set_fore_color(cor::cinzento_claro);
   Label43.set_alignment(2);
-  Label43.set_fonte(tahoma(8.25));
+  Label43.set_fonte(plat::tahoma(8.25));
 
   // The bar ends at the bottom edge of the window.
   Shape1.mover(120, 10080, 8775, 510);
@@ -85,7 +83,7 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label42.set_back_style(0);
   Label42.set_fore_color(cor::branco);
   Label42.set_alignment(2);
-  Label42.set_fonte(tahoma(9));
+  Label42.set_fonte(plat::tahoma(9));
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&List2, "Classes"}, {&List1, "Sorteios"}});
 }

@@ -8,6 +8,7 @@
 #include "common/servicos.h"
 #include "key_filter/enderecos_filtros.h"
 #include "key_filter/filtragem.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -33,27 +34,12 @@ const QString kMarcadorLivre = QStringLiteral("Label72 - Manter ou Excluír?");
 const QString kTituloCondicoes = QStringLiteral("Excluír/Manter chaves com estas condições!");
 const QString kTituloFiguras = QStringLiteral("Excluír/Manter chaves com estas figuras!");
 
-plat::Fonte fonte(double tamanho, bool negrito = false, const char *nome = "Tahoma") {
-  return plat::fonte(nome, tamanho, negrito);
-}
-
-void botao(plat::Label &l, int esq, int topo, int largura, int altura, plat::Cor fundo, plat::Cor texto,
-           const QString &legenda, double tamanho = 11.25) {
-  l.mover(esq, topo, largura, altura);
-  l.set_back_color(fundo);
-  l.set_fore_color(texto);
-  l.set_alignment(2);
-  l.set_fonte(fonte(tamanho, true));
-  l.set_caption(legenda);
-  l.set_mouse_pointer(plat::ponteiro::mao);
-}
-
 void titulo(plat::Label &l, int esq, int topo, int largura, int altura, const QString &legenda) {
   l.mover(esq, topo, largura, altura);
   l.set_back_color(cor::preto);
   l.set_fore_color(cor::branco);
   l.set_alignment(2);
-  l.set_fonte(fonte(9, true));
+  l.set_fonte(plat::tahoma(9, true));
   l.set_caption(legenda);
 }
 
@@ -83,19 +69,20 @@ Filtros::Filtros() : plat::Form("Filtros") {
   // The file choice and the key list with its count line.
   Combo1.mover(120, 120, 3480, 315);
   Combo1.set_back_color(cor::amarelo_vivo);
-  Combo1.set_fonte(fonte(9));
+  Combo1.set_fonte(plat::tahoma(9));
   Combo1.set_enabled(false);
   Combo1.on_click = [this] { Combo1_Click(); };
-  botao(Label62, 3720, 120, 2280, 315, cor::laranja, cor::preto, QStringLiteral("visualizar chaves"), 9);
+  plat::label_botao(Label62, 3720, 120, 2280, 315, QStringLiteral("visualizar chaves"), cor::laranja, cor::preto,
+                    plat::tahoma(9, true), plat::ponteiro::mao);
   Label62.on_click = [this] { Label62_Click(); };
   List3.mover(120, 540, 3480, 6420);
-  List3.set_fonte(fonte(9, false, "Courier New"));
+  List3.set_fonte(plat::fonte("Courier New", 9, false));
   List3.on_click = [this] { selecionar_chave(); };
   Label110.mover(120, 7020, 3480, 315);
   Label110.set_back_color(cor::cinzento_escuro);
   Label110.set_fore_color(cor::branco);
   Label110.set_alignment(2);
-  Label110.set_fonte(fonte(9, true));
+  Label110.set_fonte(plat::tahoma(9, true));
   Label110.set_caption(QStringLiteral("nr chaves na ListBox"));
   Timer1.set_interval(500);
   Timer1.on_timer = [this] { Timer1_Timer(); };
@@ -112,7 +99,7 @@ Filtros::Filtros() : plat::Form("Filtros") {
     auto l = std::make_unique<plat::Label>(this, nome.constData());
     l->set_back_color(cor_celula_livre);
     l->set_fore_color(cor::preto);
-    l->set_fonte(fonte(8.25, true));
+    l->set_fonte(plat::tahoma(8.25, true));
     celulas.push_back(std::move(l));
   }
   grelha = grelha_de_labels(*this, 1, 51);
@@ -122,30 +109,34 @@ Filtros::Filtros() : plat::Form("Filtros") {
   titulo(Label63, kListaFiguras, 120, 6795, 315, kTituloFiguras);
   List2.mover(kListaFiguras, 480, 6795, 4680);
   List2.set_back_color(cor::vermelho_palido);
-  List2.set_fonte(fonte(9));
+  List2.set_fonte(plat::tahoma(9));
   List5.mover(kFora, 480, 6795, 4680);
-  List5.set_fonte(fonte(9));
+  List5.set_fonte(plat::tahoma(9));
   List5.set_visible(false);
-  botao(Label70, kListaFiguras, 5280, 3330, 375, cor::verde_medio, cor::verde_profundo, QStringLiteral("Manter!"));
-  botao(Label68, 9705, 5280, 3330, 375, cor::vermelho_vivo, cor::branco, QStringLiteral("Excluír"));
+  plat::label_botao(Label70, kListaFiguras, 5280, 3330, 375, QStringLiteral("Manter!"), cor::verde_medio,
+                    cor::verde_profundo, plat::tahoma(11.25, true), plat::ponteiro::mao);
+  plat::label_botao(Label68, 9705, 5280, 3330, 375, QStringLiteral("Excluír"), cor::vermelho_vivo, cor::branco,
+                    plat::tahoma(11.25, true), plat::ponteiro::mao);
   Label70.on_click = [this] { Label70_Click(); };
   Label68.on_click = [this] { Label68_Click(); };
 
   // The condition filter.
   titulo(Label65, kListaFiguras, 5880, 6795, 315, kTituloCondicoes);
   Combo2.mover(kListaFiguras, 6300, 2520, 315);
-  Combo2.set_fonte(fonte(9));
+  Combo2.set_fonte(plat::tahoma(9));
   Combo2.on_click = [this] { Combo2_Click(); };
   Text1.mover(8880, 6300, 1200, 315);
-  Text1.set_fonte(fonte(9, true));
+  Text1.set_fonte(plat::tahoma(9, true));
   Text1.set_alignment(2);
   Text1.set_text(QStringLiteral("Text1"));
   Label67.mover(10200, 6330, 2835, 315);
   Label67.set_back_style(0);
-  Label67.set_fonte(fonte(9));
+  Label67.set_fonte(plat::tahoma(9));
   Label67.set_caption(QStringLiteral("Label67"));
-  botao(Label66, kListaFiguras, 6780, 3330, 375, cor::verde_medio, cor::verde_profundo, QStringLiteral("Manter!"));
-  botao(Label71, 9705, 6780, 3330, 375, cor::vermelho_vivo, cor::branco, QStringLiteral("Excluír"));
+  plat::label_botao(Label66, kListaFiguras, 6780, 3330, 375, QStringLiteral("Manter!"), cor::verde_medio,
+                    cor::verde_profundo, plat::tahoma(11.25, true), plat::ponteiro::mao);
+  plat::label_botao(Label71, 9705, 6780, 3330, 375, QStringLiteral("Excluír"), cor::vermelho_vivo, cor::branco,
+                    plat::tahoma(11.25, true), plat::ponteiro::mao);
   Label66.on_click = [this] { Label66_Click(); };
   Label71.on_click = [this] { Label71_Click(); };
   Label72.set_visible(false);
@@ -158,9 +149,12 @@ Filtros::Filtros() : plat::Form("Filtros") {
     };
 
   // Buttons and the status bar.
-  botao(Label100, 120, 7560, 1800, 420, cor::vermelho_medio, cor::branco, QStringLiteral("Fechar"));
-  botao(Label64, 2040, 7560, 2400, 420, cor::verde_medio, cor::preto, QStringLiteral("Perceber as figuras"), 9);
-  botao(Label89, 4560, 7560, 2400, 420, cor::laranja, cor::preto, QStringLiteral("Sobre este Módulo!"), 9);
+  plat::label_botao(Label100, 120, 7560, 1800, 420, QStringLiteral("Fechar"), cor::vermelho_medio, cor::branco,
+                    plat::tahoma(11.25, true), plat::ponteiro::mao);
+  plat::label_botao(Label64, 2040, 7560, 2400, 420, QStringLiteral("Perceber as figuras"), cor::verde_medio, cor::preto,
+                    plat::tahoma(9, true), plat::ponteiro::mao);
+  plat::label_botao(Label89, 4560, 7560, 2400, 420, QStringLiteral("Sobre este Módulo!"), cor::laranja, cor::preto,
+                    plat::tahoma(9, true), plat::ponteiro::mao);
   Label100.on_click = [this] { Label100_Click(); };
   Label64.on_click = [this] { Label64_Click(); };
   Label89.on_click = [this] { Label89_Click(); };
@@ -172,7 +166,7 @@ Filtros::Filtros() : plat::Form("Filtros") {
   Label108.set_back_style(0);
   Label108.set_fore_color(cor::branco);
   Label108.set_alignment(2);
-  Label108.set_fonte(fonte(9, true));
+  Label108.set_fonte(plat::tahoma(9, true));
   Label108.set_caption(kDescanso);
 
   // Out of sight.

@@ -75,7 +75,7 @@ QWidget *Control::garantir_widget() {
     if (!dynamic_cast<WidgetControlo *>(widget_.data())) widget_->setAccessibleName(nome_acessivel());
     widget_->setObjectName(nome_);
     if (!dynamic_cast<WidgetControlo *>(widget_.data())) {
-      auto *filtro = new FiltroRato(this);
+      auto *filtro = new FiltroRatoTeclas(this);
       filtro->setParent(widget_);
       widget_->setMouseTracking(true);
       widget_->installEventFilter(filtro);

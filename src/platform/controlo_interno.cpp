@@ -68,7 +68,7 @@ bool tecla_engolida(Control *dono, QEvent *e) {
   }
 }
 
-bool FiltroRato::eventFilter(QObject *, QEvent *e) {
+bool FiltroRatoTeclas::eventFilter(QObject *, QEvent *e) {
   if (tecla_engolida(dono, e)) return true;
   if (e->type() == QEvent::MouseMove) {
     auto *m = static_cast<QMouseEvent *>(e);

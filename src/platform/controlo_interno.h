@@ -33,9 +33,9 @@ bool tecla_engolida(Control *dono, QEvent *e);
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
 // handler and stop there, as they did over any control of the original windows; keys follow
 // the busy rule above.
-class FiltroRato : public QObject {
+class FiltroRatoTeclas : public QObject {
  public:
-  explicit FiltroRato(Control *c) : QObject(nullptr), dono(c) {}
+  explicit FiltroRatoTeclas(Control *c) : QObject(nullptr), dono(c) {}
   Control *dono;
   bool eventFilter(QObject *, QEvent *e) override;
 };

@@ -23,5 +23,7 @@ inline Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool 
                    bool sublinhado = false) {
   return fonte(QString::fromUtf8(nome), tamanho, negrito, italico, sublinhado);
 }
+// The windows' usual face: Tahoma at the given size.
+inline Fonte tahoma(double tamanho, bool negrito = false) { return fonte(QStringLiteral("Tahoma"), tamanho, negrito); }
 
 }  // namespace plat

@@ -124,6 +124,17 @@ QString formatar(double v, const QString &padrao) {
   return out;
 }
 
+QString dois_digitos(int v) {
+  // Most callers write key numbers: spare them the pattern's reading.
+  if (v >= 0 && v < 100) {
+    const QChar d[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+    return QString(d, 2);
+  }
+  return formatar(v, QStringLiteral("00"));
+}
+
+QString euros(double v) { return formatar(v, QStringLiteral("##,##0.00€")); }
+
 QString formatar_data(const QDate &data, const QString &padrao) {
   QString out;
   for (qsizetype i = 0; i < padrao.size();) {

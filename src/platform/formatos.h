@@ -21,6 +21,14 @@ inline constexpr QChar CR = u'\r';
 // gives numero_geral(v).
 QString formatar(double v, const QString &padrao);
 
+// A whole number in at least two digits, as formatar(v, "00") writes it: "07", "50", "123",
+// "-05".
+QString dois_digitos(int v);
+
+// An amount of money as the windows and reports show it: formatar(v, "##,##0.00€"),
+// "15.000.000,00€".
+QString euros(double v);
+
 // Formats a date with a pattern of "yyyy", "mm" and "dd" fields, other characters as they
 // stand ("yyyy-mm-dd" gives "2015-04-17").
 QString formatar_data(const QDate &data, const QString &padrao);

@@ -12,7 +12,7 @@ void Frame::pintar(QPainter &p) {
   p.setFont(fonte_.qfont());
   QFontMetrics fm(p.font());
   const int meio = fm.height() / 2;
-  p.setPen(QColor(160, 160, 160));
+  p.setPen(cor_qt(cores::linha_moldura));
   p.drawRect(QRect(0, meio, w->width() - 1, w->height() - meio - 1));
   if (!caption_.isEmpty()) {
     QRect r(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());

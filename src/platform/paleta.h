@@ -84,6 +84,9 @@ constexpr Cor azul_noite = rgb(0x081030);
 constexpr Cor magenta_palido = rgb(0xFFC0FF);
 constexpr Cor magenta_claro = rgb(0xFF80FF);
 
+// What the layer draws itself.
+constexpr Cor linha_moldura = rgb(0xA0A0A0);  // a frame's outline
+
 // System colours, painted from the desktop's palette.
 constexpr Cor sistema_fundo_janela = 0x80000005;
 constexpr Cor sistema_texto_janela = 0x80000008;

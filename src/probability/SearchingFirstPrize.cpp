@@ -5,6 +5,7 @@
 #include "common/rodape.h"
 #include "common/servicos.h"
 #include "platform/ambiente.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -23,13 +24,11 @@ constexpr plat::Cor kCaixas = cor::cinzento_palido;
 
 constexpr int kLimiteLista = 32000;
 
-plat::Fonte fonte(double tamanho) { return plat::fonte("Tahoma", tamanho); }
-
 void escrever(plat::Label &l, const QString &t) {
   if (l.caption() != t) l.set_caption(t);
 }
 
-QString dois_digitos(int v) { return plat::formatar(v, QStringLiteral("00")); }
+using plat::dois_digitos;
 
 }  // namespace
 
@@ -44,12 +43,12 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
 
   auto quadro = [](plat::Frame &f, int l, int t, int w, int h, const char *legenda) {
     f.mover(l, t, w, h);
-    f.set_fonte(fonte(12));
+    f.set_fonte(plat::tahoma(12));
     f.set_caption(QString::fromUtf8(legenda));
   };
   auto caixa = [](plat::CheckBox &c, int l, int t, int w, const char *legenda, int valor) {
     c.mover(l, t, w, 345);
-    c.set_fonte(fonte(12));
+    c.set_fonte(plat::tahoma(12));
     c.set_back_color(kCaixas);
     c.set_caption(QString::fromUtf8(legenda));
     c.set_value(valor);
@@ -58,17 +57,9 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
     l.mover(esquerda, 1200, 615, 495);
     l.set_back_color(fundo);
     l.set_fore_color(cor::branco);
-    l.set_fonte(fonte(15.75));
+    l.set_fonte(plat::tahoma(15.75));
     l.set_alignment(2);
     l.set_caption(QString::fromLatin1(legenda));
-  };
-  auto botao = [](plat::Label &l, int esq, int larg, plat::Cor fundo, const QString &legenda) {
-    l.mover(esq, 6840, larg, 375);
-    l.set_back_color(fundo);
-    l.set_fonte(fonte(12));
-    l.set_alignment(2);
-    l.set_caption(legenda);
-    l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   };
 
   quadro(Frame3, 120, 120, 5295, 1935, "Chave Sorteada");
@@ -88,13 +79,13 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   quadro(Frame2, 120, 4440, 5295, 1095, "Apostas simuladas");
   Label16.mover(120, 360, 5055, 495);
   Label16.set_back_color(cor::cinzento_claro);
-  Label16.set_fonte(fonte(15.75));
+  Label16.set_fonte(plat::tahoma(15.75));
   Label16.set_alignment(2);
   Label16.set_caption(QStringLiteral("0"));
   quadro(Frame4, 5520, 240, 4695, 5295, "Prémios obtidos na simulação");
   List1.mover(240, 480, 4215, 4590);
   List1.set_back_color(cor::amarelo_vivo);
-  List1.set_fonte(fonte(12));
+  List1.set_fonte(plat::tahoma(12));
   quadro(Frame5, 120, 5640, 8055, 1095, "Avisar e listar quando encontrar um destes Prémios");
   plat::CheckBox *escaloes[] = {&Check3, &Check4, &Check5, &Check6, &Check7, &Check8};
   for (int i = 0; i < 6; ++i)
@@ -104,19 +95,23 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   quadro(Frame6, 8280, 5640, 1935, 1095, "Passo-a-passo");
   caixa(Check11, 240, 480, 1455, "Debug", 0);
 
-  botao(Label1, 360, 1575, cor::verde_medio, QStringLiteral("Iniciar "));
-  botao(Label17, 2160, 1575, cor::cinzento_claro, QStringLiteral("Parar"));
+  plat::label_botao(Label1, 360, 6840, 1575, 375, QStringLiteral("Iniciar "), cor::verde_medio,
+                    cor::sistema_texto_botao);
+  plat::label_botao(Label17, 2160, 6840, 1575, 375, QStringLiteral("Parar"), cor::cinzento_claro,
+                    cor::sistema_texto_botao);
   Label17.set_enabled(false);
-  botao(Label20, 3840, 1815, cor::ciano_medio, QStringLiteral("Abrir Relatório"));
+  plat::label_botao(Label20, 3840, 6840, 1815, 375, QStringLiteral("Abrir Relatório"), cor::ciano_medio,
+                    cor::sistema_texto_botao);
   Label20.set_visible(false);
-  botao(Label18, 7920, 1575, cor::vermelho_vivo, QStringLiteral("Terminar"));
+  plat::label_botao(Label18, 7920, 6840, 1575, 375, QStringLiteral("Terminar"), cor::vermelho_vivo,
+                    cor::sistema_texto_botao);
   Shape1.mover(120, 7800, 10095, 615);
   Shape1.set_shape(4);
   Shape1.preencher(cor::vermelho_medio);
   Label19.mover(360, 7920, 9615, 375);
   Label19.set_back_style(0);
   Label19.set_fore_color(cor::branco);
-  Label19.set_fonte(fonte(12));
+  Label19.set_fonte(plat::tahoma(12));
   Label19.set_alignment(2);
   Label19.set_caption(QStringLiteral("Jogando 2 apostas por semana, jogaria apenas 104 apostas por ano."));
 
@@ -225,7 +220,7 @@ void SearchingFirstPrize::correr() {
       ++passes_;
       if ((ceder_sempre || (passes_ & 15) == 0) && plat::ceder_devido()) {
         sorteio.devolver();
-        sincronizar();
+        publicar_partilhados();
         mostrar();
         plat::do_events_ja();
       }
@@ -268,7 +263,7 @@ void SearchingFirstPrize::correr() {
   }
   sorteio.devolver();
   sorteio_ = nullptr;
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 
   // The end of the run: the last keys as plain numbers, the idle look, the closing box, the
@@ -295,13 +290,13 @@ void SearchingFirstPrize::correr() {
 // Everything the window shows brought up to date, the generator handed back: before a box.
 void SearchingFirstPrize::antes_de_caixa() {
   if (sorteio_) sorteio_->devolver();
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 }
 
 // The shared slots the run leaves: the drawn key, the bet (as plain numbers) and the raw values
 // behind the numbers of the key drawn last.
-void SearchingFirstPrize::sincronizar() {
+void SearchingFirstPrize::publicar_partilhados() {
   if (passes_ == 0) return;
   auto n = [](int v) { return QString::number(v); };
   const ChaveSorteada &s = sorteada_, &a = aposta_;

@@ -83,7 +83,7 @@ class SearchingFirstPrize : public plat::Form {
  private:
   void correr();
   void mostrar();
-  void sincronizar();
+  void publicar_partilhados();
   void antes_de_caixa();
   void escrever_relatorio(bool fim_da_corrida);
   plat::CheckBox &check_escalao(int t);  // Check3..Check8 for tiers 1..6

@@ -4,6 +4,7 @@
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -29,9 +30,7 @@ const QString kPorSaber = QStringLiteral("1 em ... ?");
 const QString kTituloGasto = QStringLiteral("Total Gasto €");
 const QString kTituloPremios = QStringLiteral("Total Prémios €");
 
-plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
-
-QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+using plat::euros;
 QString contagem_texto(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }
 
 // Writes a caption only when it changes (a write costs a repaint).
@@ -39,22 +38,11 @@ void escrever(plat::Label &l, const QString &t) {
   if (l.caption() != t) l.set_caption(t);
 }
 
-// A label used as a button.
-void botao(plat::Label &l, int esq, int topo, int larg, int alt, plat::Cor fundo, const QString &legenda) {
-  l.mover(esq, topo, larg, alt);
-  l.set_back_color(fundo);
-  l.set_fore_color(cor::preto);
-  l.set_fonte(fonte(12));
-  l.set_alignment(2);
-  l.set_caption(legenda);
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
-
 void celula(plat::Label &l, int esq, int topo, int larg, const QString &legenda) {
   l.mover(esq, topo, larg, 330);
   l.set_back_color(kCelula);
   l.set_fore_color(cor::branco);
-  l.set_fonte(fonte(9.75, true));
+  l.set_fonte(plat::tahoma(9.75, true));
   l.set_alignment(2);
   l.set_caption(legenda);
 }
@@ -69,18 +57,18 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   // The fixed key and the counters.
   Label86.mover(240, 180, 4200, 330);
   Label86.set_back_style(0);
-  Label86.set_fonte(fonte(12, true));
+  Label86.set_fonte(plat::tahoma(12, true));
   Label86.set_caption(QStringLiteral("Chave fixa"));
   const char *iniciais[] = {"01", "02", "03", "04", "05", "01", "02"};
   auto ks = caixas();
   for (size_t i = 0; i < 7; ++i) {
     ks[i]->mover(240 + int(i) * 600, 540, 540, 420);
-    ks[i]->set_fonte(fonte(12));
+    ks[i]->set_fonte(plat::tahoma(12));
     ks[i]->set_alignment(2);
     ks[i]->set_back_color(i < 5 ? cor::branco : cor::amarelo_vivo);
     ks[i]->set_text(QString::fromLatin1(iniciais[i]));
   }
-  botao(Label2, 4560, 540, 1680, 420, cor::verde_medio, QStringLiteral("Outra chave!"));
+  plat::label_botao(Label2, 4560, 540, 1680, 420, QStringLiteral("Outra chave!"), cor::verde_medio, cor::preto);
   Label2.on_click = [this] { Label2_Click(); };
   Label2.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Click aqui para gerar uma chave aleatória diferente..."));
@@ -88,32 +76,32 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
 
   Label3.mover(240, 1140, 2040, 330);
   Label3.set_back_style(0);
-  Label3.set_fonte(fonte(9.75, true));
+  Label3.set_fonte(plat::tahoma(9.75, true));
   Label3.set_caption(QStringLiteral("Sorteios simulados"));
   Label44.mover(2340, 1140, 2040, 330);
   Label44.set_back_color(cor::cinzento_palido);
-  Label44.set_fonte(fonte(9.75, true));
+  Label44.set_fonte(plat::tahoma(9.75, true));
   Label44.set_alignment(2);
   Label44.set_caption(QStringLiteral("0"));
   Label83.mover(4500, 1140, 2040, 330);
   Label83.set_back_color(cor::vermelho_vivo);
   Label83.set_fore_color(cor::branco);
-  Label83.set_fonte(fonte(9.75, true));
+  Label83.set_fonte(plat::tahoma(9.75, true));
   Label83.set_alignment(2);
   Label83.set_caption(kTituloGasto);
   Label84.mover(6660, 1140, 2040, 330);
   Label84.set_back_color(cor::verde_vivo);
-  Label84.set_fonte(fonte(9.75, true));
+  Label84.set_fonte(plat::tahoma(9.75, true));
   Label84.set_alignment(2);
   Label84.set_caption(kTituloPremios);
   Label85.mover(240, 1560, 2040, 330);
   Label85.set_back_style(0);
-  Label85.set_fonte(fonte(9.75, true));
+  Label85.set_fonte(plat::tahoma(9.75, true));
   Label85.set_caption(QStringLiteral("Tempo necessário (*)"));
   Label45.mover(2340, 1560, 2040, 330);
   Label45.set_back_style(0);
   Label45.set_fore_color(kCelula);
-  Label45.set_fonte(fonte(9.75, true));
+  Label45.set_fonte(plat::tahoma(9.75, true));
   Label45.set_alignment(2);
   Label45.set_caption(QStringLiteral("-> Estimativa em anos"));
   // The footnote runs along the foot of the window, below the status line: beside the
@@ -121,7 +109,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label46.mover(240, 8580, 12480, 480);
   Label46.set_back_style(0);
   Label46.set_fore_color(kCelula);
-  Label46.set_fonte(fonte(9));
+  Label46.set_fonte(plat::tahoma(9));
   Label46.set_caption(QStringLiteral(
       "(*) a jogar 104 chaves por ano. Mais ou menos o equivalente a jogar com a Chave fixa duas vezes por semana: "
       "uma na terça e uma na sexta-feira..."));
@@ -130,11 +118,11 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label67.mover(9000, 180, 3735, 1560);
   Label67.set_back_color(cor::cinzento_palido);
   Label67.set_alignment(2);
-  Label67.set_fonte(fonte(9.75, true));
+  Label67.set_fonte(plat::tahoma(9.75, true));
   Label67.set_caption(QStringLiteral("Cálculo Combinatório"));
   Label64.mover(9120, 540, 840, 1020);
   Label64.set_back_style(0);
-  Label64.set_fonte(fonte(36, true));
+  Label64.set_fonte(plat::tahoma(36, true));
   Label64.set_caption(QStringLiteral("C"));
   Text8.mover(9960, 540, 600, 360);
   Text8.set_max_length(2);
@@ -142,7 +130,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Text9.mover(9960, 1200, 600, 360);
   Text9.set_max_length(2);
   Text9.set_text(QStringLiteral("5"));
-  botao(Label63, 10800, 840, 1800, 420, cor::ciano_medio, QStringLiteral("Calcular"));
+  plat::label_botao(Label63, 10800, 840, 1800, 420, QStringLiteral("Calcular"), cor::ciano_medio, cor::preto);
   Label63.on_click = [this] { Label63_Click(); };
   Label63.on_mouse_move = [this](int, int, double, double) {
     if (Text8.text().isEmpty() || Text9.text().isEmpty()) return;
@@ -157,7 +145,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     l.mover(esq, 1920, larg, 330);
     l.set_back_style(0);
     l.set_fore_color(cor::branco);
-    l.set_fonte(fonte(9.75, true));
+    l.set_fonte(plat::tahoma(9.75, true));
     l.set_alignment(2);
     l.set_caption(t);
   };
@@ -190,7 +178,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     n.mover(xNome, topo, xConta - xNome - 60, 330);
     n.set_back_style(0);
     n.set_fore_color(cor::branco);
-    n.set_fonte(fonte(9.75, true));
+    n.set_fonte(plat::tahoma(9.75, true));
     n.set_alignment(2);
     n.set_caption(tabela_premios[size_t(t - 1)]);
     celula(contagem(t), xConta, topo, xOdds - xConta - 60, QStringLiteral("0"));
@@ -206,20 +194,20 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   }
 
   // The bottom row.
-  botao(Label1, 240, 7200, 1680, 450, cor::verde_vivo, kSimular);
+  plat::label_botao(Label1, 240, 7200, 1680, 450, kSimular, cor::verde_vivo, cor::preto);
   Label1.on_click = [this] { Label1_Click(); };
   Label1.on_mouse_move = [this](int, int, double, double) {
     dica(Label1.caption() == kSimular ? QStringLiteral("Carregue no botão 'Simular' para iniciar a simulação...")
                                       : QStringLiteral("Carregue no botão 'Parar' para terminar a simulação..."));
   };
-  botao(Label65, 2040, 7200, 2280, 450, cor::laranja, QStringLiteral("Aprender sobre isto"));
+  plat::label_botao(Label65, 2040, 7200, 2280, 450, QStringLiteral("Aprender sobre isto"), cor::laranja, cor::preto);
   Label65.on_click = [this] { Label65_Click(); };
   Label65.on_mouse_move = [this](int, int, double, double) {
     dica(
         QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
                        "Euromilhões?"));
   };
-  botao(Label66, 4440, 7200, 1320, 450, cor::ciano_medio, QStringLiteral("Fórum"));
+  plat::label_botao(Label66, 4440, 7200, 1320, 450, QStringLiteral("Fórum"), cor::ciano_medio, cor::preto);
   Label66.on_click = [this] { Label66_Click(); };
   Label66.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Está ligado à Internet? Quer ver o que se fala no fórum Euromilhões sobre este isto?"));
@@ -229,7 +217,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Shape4.set_back_color(cor::cinzento_palido);
   Check14.mover(6000, 7230, 2280, 390);
   Check14.set_back_color(cor::cinzento_palido);
-  Check14.set_fonte(fonte(9.75));
+  Check14.set_fonte(plat::tahoma(9.75));
   Check14.set_caption(QStringLiteral("Mais velocidade"));
   Check14.set_enabled(false);
   Check14.on_click = [this] { Check14_Click(); };
@@ -238,14 +226,14 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
         QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
                        "feita no final..."));
   };
-  botao(Label88, 8520, 7200, 2280, 450, cor::ciano_medio, QStringLiteral("Simulação Light"));
+  plat::label_botao(Label88, 8520, 7200, 2280, 450, QStringLiteral("Simulação Light"), cor::ciano_medio, cor::preto);
   Label88.on_click = [this] { Label88_Click(); };
   Label88.on_mouse_move = [this](int, int, double, double) {
     dica(
         QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
                        "Quer experimentar?"));
   };
-  botao(Label47, 10920, 7200, 1800, 450, cor::vermelho_vivo, QStringLiteral("Fechar"));
+  plat::label_botao(Label47, 10920, 7200, 1800, 450, QStringLiteral("Fechar"), cor::vermelho_vivo, cor::preto);
   Label47.on_click = [this] { Label47_Click(); };
   Label47.on_mouse_move = [this](int, int, double, double) {
     dica(QStringLiteral("Fechar este simulador e voltar ao Módulo anterior..."));
@@ -258,7 +246,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label68.mover(360, 7860, 12240, 600);
   Label68.set_back_style(0);
   Label68.set_fore_color(cor::branco);
-  Label68.set_fonte(fonte(9.75));
+  Label68.set_fonte(plat::tahoma(9.75));
   Label68.set_alignment(2);
   Label68.on_click = [this] { Label68_Click(); };
   Label68.on_mouse_move = [this](int, int, double, double) {
@@ -312,9 +300,9 @@ void probabilidades::sortear_chave_fixa() {
   sortear_chave(sorteio, k);
   sorteio.devolver();
   List1.clear();
-  for (int x : k.numeros) List1.add_item(plat::formatar(x, QStringLiteral("00")));
+  for (int x : k.numeros) List1.add_item(plat::dois_digitos(x));
   List2.clear();
-  for (int e : k.estrelas) List2.add_item(plat::formatar(e, QStringLiteral("00")));
+  for (int e : k.estrelas) List2.add_item(plat::dois_digitos(e));
   auto ks = caixas();
   for (int i = 0; i < 5; ++i) ks[size_t(i)]->set_text(List1.item(i));
   for (int i = 0; i < 2; ++i) ks[size_t(5 + i)]->set_text(List2.item(i));
@@ -434,7 +422,7 @@ void probabilidades::simular() {
         if (t <= 3) registar_acerto(sorteio, t);
         if (alerta(t).value() == 1) {
           sorteio.devolver();
-          sincronizar();
+          publicar_partilhados();
           mostrar();
           const int r = plat::msgbox(texto_alerta_premio(t, texto_chave, texto_chave_comparada),
                                      plat::mb::YesNo | plat::mb::Exclamation, kTituloAlertaPremio);
@@ -444,7 +432,7 @@ void probabilidades::simular() {
       }
       if (plat::ceder_devido()) {
         sorteio.devolver();
-        sincronizar();
+        publicar_partilhados();
         // The captions follow the counts at every third yield, some 28 times a second: painting
         // them at every yield took a fifth of the run on a real display.
         if (++cedencias_ % 3 == 1) mostrar();
@@ -458,7 +446,7 @@ void probabilidades::simular() {
       if (Label1.back_color() != cor::vermelho_vivo) break;
     }
   }
-  sincronizar();
+  publicar_partilhados();
   mostrar();
 
   // The end of the run.
@@ -481,7 +469,7 @@ void probabilidades::simular() {
 }
 
 // The shared values that the run leaves for the window's repaint and for later users.
-void probabilidades::sincronizar() {
+void probabilidades::publicar_partilhados() {
   contador_partilhado = static_cast<double>(contagem_.sorteios);
   double ganho = 0.0;
   for (size_t t = 0; t < 13; ++t) {
@@ -491,7 +479,7 @@ void probabilidades::sincronizar() {
   total_ganho_probabilidades = ganho;
   if (contagem_.sorteios == 0) return;
   const ChaveSorteada &k = ultima_;
-  auto dd = [](int v) { return plat::formatar(v, QStringLiteral("00")); };
+  auto dd = [](int v) { return plat::dois_digitos(v); };
   chave_atual.numero1 = dd(k.numeros[0]);
   chave_atual.numero2 = dd(k.numeros[1]);
   chave_atual.numero3 = dd(k.numeros[2]);
@@ -542,7 +530,7 @@ void probabilidades::registar_acerto(SorteioDoisDigitos &sorteio, int t) {
   QString erro;
   if (registo_->acrescentar(grupo, &erro)) return;
   sorteio.devolver();
-  sincronizar();
+  publicar_partilhados();
   mostrar();
   avisar_registo(erro, false);
 }

@@ -110,7 +110,7 @@ class probabilidades : public plat::Form {
 
  private:
   void simular();
-  void sincronizar();
+  void publicar_partilhados();
   void mostrar();
   void pintar_totais(bool todos);
   void registar_acerto(SorteioDoisDigitos &sorteio, int t);

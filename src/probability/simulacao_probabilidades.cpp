@@ -11,11 +11,11 @@ namespace {
 
 using plat::CR;
 
-QString dois_digitos(int v) { return v >= 0 && v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
+using plat::dois_digitos;
 
 QString contagem(double v) { return plat::formatar(v, QStringLiteral("###,###,##0")); }
 QString contagem(std::uint64_t v) { return contagem(static_cast<double>(v)); }
-QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+using plat::euros;
 
 // Whole combinations of k of n.
 double c(int n, int k) {

@@ -25,7 +25,6 @@ const QString kDicaGeral =
     QStringLiteral("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda...");
 constexpr plat::Cor kFundoCarga = cor::vermelho_profundo;
 
-using estilo_filtros::fonte;
 using estilo_filtros::transparente;
 
 void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor fundo, plat::Cor letra,
@@ -35,7 +34,7 @@ void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, pl
   l.set_back_color(fundo);
   l.set_fore_color(letra);
   l.set_alignment(2);
-  l.set_fonte(fonte(12));
+  l.set_fonte(plat::tahoma(12));
   if (botao) l.set_mouse_pointer(plat::ponteiro::mao);
 }
 
@@ -56,7 +55,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   File1.mover(240, 600, 4335, 1935);
   File1.set_back_color(cor::branco);
   File1.set_fore_color(cor::preto);
-  File1.set_fonte(fonte(12));
+  File1.set_fonte(plat::tahoma(12));
   File1.set_mouse_pointer(plat::ponteiro::mao);
   File1.set_pattern(QStringLiteral("*.txt"));
   rotulo(Label7, 240, 2640, 1455, 375, QStringLiteral("Visualizar"), cor::vermelho_medio, cor::branco, true);
@@ -67,7 +66,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   Label1.set_border_style(plat::borda::simples);
   List1.mover(240, 3480, 4335, 2415);
   List1.set_back_color(cor::amarelo_claro);
-  List1.set_fonte(fonte(12));
+  List1.set_fonte(plat::tahoma(12));
   transparente(Label12, 240, 3480, 4335, 2415, QStringLiteral("Só mais um bocadinho! Estou mesmo a acabar..."),
                cor::vermelho_medio, 27.75, true);
   Label12.set_alignment(2);
@@ -77,7 +76,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   List2.mover(4920, 120, 7815, 5535);
   List2.set_back_color(kFundoCarga);
   List2.set_fore_color(cor::branco);
-  List2.set_fonte(fonte(12));
+  List2.set_fonte(plat::tahoma(12));
   transparente(Label9, 4920, 1200, 7815, 2415, QStringLiteral("Aguenta os cavalos. Estou a pensar..."), cor::branco,
                27.75, true);
   Label9.set_alignment(2);
@@ -92,14 +91,14 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   Label19.set_border_style(plat::borda::simples);
   Combo1.mover(6840, 6120, 2175, 405);
   Combo1.set_back_color(cor::amarelo_palido);
-  Combo1.set_fonte(fonte(12));
+  Combo1.set_fonte(plat::tahoma(12));
   rotulo(Label5, 9120, 6120, 1455, 375, QStringLiteral("Processar"), cor::verde_vivo, cor::verde_profundo, true);
   rotulo(Label13, 120, 6600, 6615, 375, QStringLiteral("Excluír todas chaves com (x) números iguais!"),
          cor::magenta_palido, cor::preto);
   Label13.set_border_style(plat::borda::simples);
   Combo2.mover(6840, 6600, 2175, 405);
   Combo2.set_back_color(cor::amarelo_palido);
-  Combo2.set_fonte(fonte(12));
+  Combo2.set_fonte(plat::tahoma(12));
   rotulo(Label18, 9120, 6600, 1455, 375, QStringLiteral("Processar"), cor::magenta_claro, cor::verde_profundo, true);
 
   // Buttons.

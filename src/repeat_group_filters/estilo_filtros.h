@@ -1,12 +1,10 @@
 #pragma once
-// The look the two filter windows share: their Tahoma font and their see-through captions.
+// The look the two filter windows share: their see-through captions.
 #include <QString>
 
 #include "platform/controlos.h"
 
 namespace estilo_filtros {
-
-inline plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
 
 // A caption with no background of its own, in the colour `letra`.
 inline void transparente(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor letra,
@@ -15,7 +13,7 @@ inline void transparente(plat::Label &l, int x, int y, int w, int h, const QStri
   l.set_caption(texto);
   l.set_back_style(0);
   l.set_fore_color(letra);
-  l.set_fonte(fonte(tamanho, negrito));
+  l.set_fonte(plat::tahoma(tamanho, negrito));
 }
 
 }  // namespace estilo_filtros

@@ -4,6 +4,7 @@
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -25,18 +26,7 @@ const QString kDicaNumeros = QStringLiteral(
 constexpr plat::Cor kCoresGrupos[5] = {cor::amarelo_vivo, cor::vermelho_claro, cor::verde_vivo, cor::magenta_claro,
                                        cor::ciano_vivo};
 
-using estilo_filtros::fonte;
 using estilo_filtros::transparente;
-
-void botao(plat::Label &l, int x, int y, int w, int h, const QString &texto, plat::Cor fundo) {
-  l.mover(x, y, w, h);
-  l.set_caption(texto);
-  l.set_back_color(fundo);
-  l.set_fore_color(cor::preto);
-  l.set_alignment(2);
-  l.set_fonte(fonte(12));
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
 
 }  // namespace
 
@@ -51,38 +41,39 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   List2.mover(240, 240, 1215, 3495);
   List2.set_back_color(cor::laranja_palido);
   List2.set_fore_color(cor::preto);
-  List2.set_fonte(fonte(12));
+  List2.set_fonte(plat::tahoma(12));
   for (int k = 1; k <= 5; ++k) {
     const size_t i = size_t(k - 1);
     const int topo = 240 + 480 * (k - 1);
-    botao(*fazer[i], 1560, topo, 1095, 375, QStringLiteral("Grupo ") + QString::number(k), kCoresGrupos[i]);
-    botao(*editar[i], 2760, topo, 975, 375, QStringLiteral("Editar"), kCoresGrupos[i]);
+    plat::label_botao(*fazer[i], 1560, topo, 1095, 375, QStringLiteral("Grupo ") + QString::number(k), kCoresGrupos[i],
+                      cor::preto);
+    plat::label_botao(*editar[i], 2760, topo, 975, 375, QStringLiteral("Editar"), kCoresGrupos[i], cor::preto);
     editar[i]->set_visible(false);
     combos[i]->mover(3960, topo, 1695, 405);
-    combos[i]->set_fonte(fonte(12));
+    combos[i]->set_fonte(plat::tahoma(12));
     combos[i]->set_visible(false);
     listas[i]->mover(5880 + 1200 * (k - 1), 240, 975, 3450);
     listas[i]->set_back_color(kCoresGrupos[i]);
-    listas[i]->set_fonte(fonte(12));
+    listas[i]->set_fonte(plat::tahoma(12));
     listas[i]->set_visible(false);
     transparente(*descricoes[i], 9240, 4320 + 480 * (k - 1), 2895, 375, QString(), cor::preto);
     descricoes[i]->set_visible(false);
   }
-  botao(Label1, 1560, 2760, 1695, 375, QStringLiteral("Limpar tudo"), cor::laranja_claro);
-  botao(Label22, 1560, 3240, 1935, 375, QStringLiteral("Selecionar tudo!"), cor::laranja);
+  plat::label_botao(Label1, 1560, 2760, 1695, 375, QStringLiteral("Limpar tudo"), cor::laranja_claro, cor::preto);
+  plat::label_botao(Label22, 1560, 3240, 1935, 375, QStringLiteral("Selecionar tudo!"), cor::laranja, cor::preto);
   transparente(Label17, 165, 3960, 3375, 225, QStringLiteral("Selecione o ficheiro com as chaves"), cor::branco, 9);
   Combo6.mover(240, 4200, 3375, 405);
   Combo6.set_back_color(cor::amarelo_vivo);
-  Combo6.set_fonte(fonte(12));
+  Combo6.set_fonte(plat::tahoma(12));
   List1.mover(240, 4800, 3375, 2190);
   List1.set_back_color(cor::verde_claro);
-  List1.set_fonte(fonte(11.25));
+  List1.set_fonte(plat::tahoma(11.25));
   transparente(Label21, 3120, 7080, 600, 225, QStringLiteral("Preview"), cor::verde_claro, 9);
-  botao(Label16, 240, 7080, 1335, 375, QStringLiteral("Só chaves"), cor::verde_medio);
-  botao(Label12, 1680, 7080, 1335, 375, QStringLiteral("Visualizar"), cor::verde_vivo);
-  botao(Label13, 360, 7800, 2175, 375, QStringLiteral("Filtar por grupos!"), cor::amarelo_vivo);
-  botao(Label14, 2760, 7800, 2175, 375, QStringLiteral("Sobre este Módulo"), cor::laranja);
-  botao(Label15, 11040, 7800, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo);
+  plat::label_botao(Label16, 240, 7080, 1335, 375, QStringLiteral("Só chaves"), cor::verde_medio, cor::preto);
+  plat::label_botao(Label12, 1680, 7080, 1335, 375, QStringLiteral("Visualizar"), cor::verde_vivo, cor::preto);
+  plat::label_botao(Label13, 360, 7800, 2175, 375, QStringLiteral("Filtar por grupos!"), cor::amarelo_vivo, cor::preto);
+  plat::label_botao(Label14, 2760, 7800, 2175, 375, QStringLiteral("Sobre este Módulo"), cor::laranja, cor::preto);
+  plat::label_botao(Label15, 11040, 7800, 1455, 375, QStringLiteral("Fechar"), cor::vermelho_vivo, cor::preto);
   transparente(Label26, 4320, 3840, 4815, 2535, QStringLiteral("Aguarde, por favor..."), cor::branco, 36, true);
   Label26.set_visible(false);
   transparente(Label27, 4320, 5520, 5895, 375, QString(), cor::amarelo_vivo);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/formatos.h"
+
 namespace {
 bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
 int valor(const QString &t, int p) {
@@ -45,7 +47,7 @@ QString caixa_grupos(const QString &chave, const std::vector<QString> &blocos, b
   for (const QString &b : blocos) l << b;
   if (rejeitar) l << QString();
   l << QString(50, u'-') + QStringLiteral("> ?") << QStringLiteral("Quer continuar a ver as MsgBoxes do Debug?");
-  return l.join(QChar(u'\r'));
+  return l.join(plat::CR);
 }
 
 std::vector<QString> linhas_relatorio_grupos(const QString &ficheiro, const QString &ajuda,

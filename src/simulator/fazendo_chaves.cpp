@@ -2,6 +2,7 @@
 
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/formatos.h"
 #include "platform/paleta.h"
@@ -17,24 +18,11 @@ namespace cor = plat::cores;
 const QString kSorteadas = QStringLiteral("chaves sorteadas");
 const QString kApostas = QStringLiteral("apostas simples");
 
-plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
-
 void linha(plat::Label &l, int t, int w, int h, const QString &texto, bool negrito = false) {
   l.mover(240, t, w, h);
   l.set_caption(texto);
   l.set_back_style(0);
-  l.set_fonte(fonte(11.25, negrito));
-}
-
-void botao(plat::Label &l, int esq, plat::Cor fundo, const QString &texto) {
-  l.mover(esq, 2280, 1575, 375);
-  l.set_caption(texto);
-  l.set_back_color(fundo);
-  l.set_fore_color(cor::preto);
-  l.set_alignment(2);
-  l.set_fonte(fonte(12));
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-  l.set_visible(false);
+  l.set_fonte(plat::tahoma(11.25, negrito));
 }
 
 }  // namespace
@@ -50,8 +38,10 @@ fazendo_chaves::fazendo_chaves() : plat::Form("fazendo_chaves") {
   Label3.set_visible(false);
   linha(Label6, 1200, 6300, 885, QStringLiteral("As chaves criadas foram transferidas com sucesso."));
   Label6.set_visible(false);
-  botao(Label4, 1680, cor::verde_medio, QStringLiteral("Repetir"));
-  botao(Label10, 3600, cor::vermelho_vivo, QStringLiteral("Fechar"));
+  plat::label_botao(Label4, 1680, 2280, 1575, 375, QStringLiteral("Repetir"), cor::verde_medio, cor::preto);
+  Label4.set_visible(false);
+  plat::label_botao(Label10, 3600, 2280, 1575, 375, QStringLiteral("Fechar"), cor::vermelho_vivo, cor::preto);
+  Label10.set_visible(false);
   for (plat::ListBox *l : {&List1, &List2, &List3}) l->set_visible(false);
   Label4.on_click = [this] { Label4_Click(); };
   Label10.on_click = [this] { Label10_Click(); };

@@ -15,10 +15,8 @@ namespace {
 using plat::CR;
 
 QString contagem(double v) { return plat::formatar(v, QStringLiteral("##,##0")); }
-QString euros(double v) { return plat::formatar(v, QStringLiteral("##,##0.00€")); }
+using plat::euros;
 QString parte(double v) { return plat::formatar(v, QStringLiteral("0.00%")); }
-
-QString dois(int v) { return plat::formatar(v, QStringLiteral("00")); }
 
 constexpr std::uint64_t kNumeros52 = (std::uint64_t(1) << 52) - 1;
 constexpr std::uint32_t kCodigoTexto = 1000;  // fields that are not two digits start above this
@@ -114,7 +112,7 @@ std::vector<ChaveJogo> ler_chaves_jogo(const std::vector<QString> &linhas) {
 
 QString texto_chave_jogo(const ChaveJogo &k) {
   auto campo = [](std::uint32_t c) {
-    if (c < 100) return dois(int(c));
+    if (c < 100) return plat::dois_digitos(int(c));
     const std::uint32_t x = c - kCodigoTexto;
     QString s;
     if (x >> 16) s += QChar(char16_t(x >> 16));
@@ -282,21 +280,17 @@ ChaveJogo aposta_aleatoria(plat::Aleatorio &g) {
 
 namespace {
 
-// Every pattern of a valid key (n 0..5, e 0..2) that is no tier of the prize table, in
-// ascending order.
-constexpr std::array<Acertos, 5> padroes_sem_premio() {
-  std::array<Acertos, 5> v{};
-  std::size_t i = 0;
-  for (int n = 0; n <= 5; ++n)
-    for (int e = 0; e <= 2; ++e)
-      if (std::find(escaloes_premio.begin(), escaloes_premio.end(), Acertos{n, e}) == escaloes_premio.end())
-        v.at(i++) = {n, e};
+// The patterns that win nothing, in ascending order (numbers, then stars), as the report
+// lists them.
+constexpr std::array<Acertos, 5> perdas_por_ordem() {
+  std::array<Acertos, 5> v = padroes_sem_premio;
+  std::sort(v.begin(), v.end(), [](Acertos a, Acertos b) { return a.n != b.n ? a.n < b.n : a.e < b.e; });
   return v;
 }
 
 }  // namespace
 
-const std::array<Acertos, 5> classes_perda = padroes_sem_premio();
+const std::array<Acertos, 5> classes_perda = perdas_por_ordem();
 
 bool alerta_ligado(const OpcoesAlerta &o, int k) {
   if (k < 1 || k > 13) return false;
@@ -616,7 +610,7 @@ QString confirmacao_simples(double x, double n, bool fixa, bool aleatorias) {
 }
 
 QString rotulo_escalao_relatorio(int k) {
-  return plat::formatar(k, QStringLiteral("00")) + QStringLiteral("º Prémio (") + texto_padrao(padrao_escalao(k)) +
+  return plat::dois_digitos(k) + QStringLiteral("º Prémio (") + texto_padrao(padrao_escalao(k)) +
          QStringLiteral("): ");
 }
 

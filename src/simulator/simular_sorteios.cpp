@@ -9,6 +9,7 @@
 #include "common/rodape.h"
 #include "common/servicos.h"
 #include "platform/aleatorio.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -44,40 +45,20 @@ const QString kDocumentoPlano = QStringLiteral("https://www.lumevanta.pt/documen
 
 // The panel's display is brought up to date at most this often while a run goes on.
 
-plat::Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool italico = false) {
-  plat::Fonte f;
-  f.nome = QString::fromLatin1(nome);
-  f.tamanho = tamanho;
-  f.negrito = negrito;
-  f.italico = italico;
-  return f;
-}
-
-void botao(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor fundo,
-           const char *letra = "Georgia", double tamanho = 14.25) {
-  l.mover(esq, topo, w, h);
-  l.set_caption(texto);
-  l.set_back_color(fundo);
-  l.set_fore_color(cor::preto);
-  l.set_alignment(2);
-  l.set_fonte(fonte(letra, tamanho));
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
-
 void titulo(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor letra = cor::preto,
             double tamanho = 14.25) {
   l.mover(esq, topo, w, h);
   l.set_caption(texto);
   l.set_back_style(0);
   l.set_fore_color(letra);
-  l.set_fonte(fonte("Georgia", tamanho));
+  l.set_fonte(plat::fonte("Georgia", tamanho));
 }
 
 void caixa_opcao(plat::Control &c, int esq, int topo, int w, int h, const QString &texto, plat::Cor fundo) {
   c.mover(esq, topo, w, h);
   c.set_caption(texto);
   c.set_back_color(fundo);
-  c.set_fonte(fonte("Tahoma", 9.75));
+  c.set_fonte(plat::fonte("Tahoma", 9.75));
 }
 
 // Seconds between two moments, each taken to the whole second.
@@ -125,19 +106,24 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Text1.mover(240, 840, 855, 375);
   Text1.set_back_color(cor::amarelo_vivo);
   Text1.set_alignment(2);
-  Text1.set_fonte(fonte("Georgia", 14.25));
+  Text1.set_fonte(plat::fonte("Georgia", 14.25));
   Text1.set_max_length(4);
   Text1.set_text(QStringLiteral("100"));
   List4.mover(240, 1320, 3255, 3195);
-  List4.set_fonte(fonte("Tahoma", 12));
+  List4.set_fonte(plat::fonte("Tahoma", 12));
   List4.set_back_color(cor::sistema_fundo_janela);
-  botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), cor::amarelo_vivo);
-  botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::amarelo_palido);
+  plat::label_botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), cor::amarelo_vivo, cor::preto,
+                    plat::fonte("Georgia", 14.25));
+  plat::label_botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::amarelo_palido,
+                    cor::preto, plat::fonte("Georgia", 14.25));
   caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), cor::vermelho_palido);
   titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), cor::preto, 11.25);
-  botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), cor::vermelho_claro, "Georgia", 11.25);
-  botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), cor::vermelho_claro, "Georgia", 11.25);
-  botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_claro, "Georgia", 11.25);
+  plat::label_botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), cor::vermelho_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
+  plat::label_botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), cor::vermelho_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
+  plat::label_botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
   for (plat::Label *l : {&Label37, &Label38, &Label39}) l->set_border_style(plat::borda::simples);
 
   // Simple bets.
@@ -146,23 +132,29 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Text2.mover(4200, 840, 855, 375);
   Text2.set_back_color(cor::ciano_vivo);
   Text2.set_alignment(2);
-  Text2.set_fonte(fonte("Georgia", 14.25));
+  Text2.set_fonte(plat::fonte("Georgia", 14.25));
   Text2.set_max_length(4);
   Text2.set_text(QStringLiteral("100"));
   List5.mover(4200, 1320, 3255, 3195);
-  List5.set_fonte(fonte("Tahoma", 12));
+  List5.set_fonte(plat::fonte("Tahoma", 12));
   List5.set_back_color(cor::sistema_fundo_janela);
-  botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), cor::ciano_vivo);
-  botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::ciano_claro);
+  plat::label_botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), cor::ciano_vivo, cor::preto,
+                    plat::fonte("Georgia", 14.25));
+  plat::label_botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::ciano_claro,
+                    cor::preto, plat::fonte("Georgia", 14.25));
   caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), cor::azul_palido);
   caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"),
               cor::azul_palido);
   Option1.set_value(true);
   titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), cor::preto, 11.25);
-  botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, "Tahoma", 12);
-  botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), cor::azul_claro, "Georgia", 11.25);
-  botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), cor::azul_claro, "Georgia", 11.25);
-  botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::azul_claro, "Georgia", 11.25);
+  plat::label_botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, cor::preto,
+                    plat::fonte("Tahoma", 12));
+  plat::label_botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), cor::azul_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
+  plat::label_botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), cor::azul_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
+  plat::label_botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::azul_claro, cor::preto,
+                    plat::fonte("Georgia", 11.25));
   for (plat::Label *l : {&Label35, &Label34, &Label36}) l->set_border_style(plat::borda::simples);
 
   // The multiple-bet grid.
@@ -171,31 +163,34 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   for (int v = 1; v <= 50; ++v) {
     plat::CheckBox &c = caixa_numero(v);
     c.mover(8280 + ((v - 1) % 6) * 540, 1260 + ((v - 1) / 6) * 360, 540, 330);
-    c.set_caption(plat::formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::dois_digitos(v));
     c.set_back_color(cor::laranja);
-    c.set_fonte(fonte("Tahoma", 12));
+    c.set_fonte(plat::fonte("Tahoma", 12));
   }
   for (int v = 1; v <= 11; ++v) {
     plat::CheckBox &c = caixa_estrela(v);
     c.mover(11760 + ((v - 1) % 3) * 540, 1260 + ((v - 1) / 3) * 360, 540, 330);
-    c.set_caption(plat::formatar(v, QStringLiteral("00")));
+    c.set_caption(plat::dois_digitos(v));
     c.set_back_color(cor::laranja_claro);
-    c.set_fonte(fonte("Tahoma", 12));
+    c.set_fonte(plat::fonte("Tahoma", 12));
   }
   for (int v : {18, 23, 32, 37, 40, 41, 42, 46, 47, 48}) caixa_numero(v).set_value(1);
   for (int v : {1, 10, 11}) caixa_estrela(v).set_value(1);
-  botao(Label26, 11760, 2880, 1620, 375, QString(), cor::verde_vivo, "Tahoma", 12);
+  plat::label_botao(Label26, 11760, 2880, 1620, 375, QString(), cor::verde_vivo, cor::preto, plat::fonte("Tahoma", 12));
   Label26.set_mouse_pointer(plat::ponteiro::padrao);
-  botao(Label27, 11760, 3360, 1620, 375, QStringLiteral("Limpar"), cor::cinzento_claro, "Tahoma", 12);
-  botao(Label16, 11040, 4680, 2415, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, "Tahoma", 12);
+  plat::label_botao(Label27, 11760, 3360, 1620, 375, QStringLiteral("Limpar"), cor::cinzento_claro, cor::preto,
+                    plat::fonte("Tahoma", 12));
+  plat::label_botao(Label16, 11040, 4680, 2415, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, cor::preto,
+                    plat::fonte("Tahoma", 12));
 
   // Files.
   File1.mover(8160, 5400, 5415, 1410);
   File1.set_back_color(cor::azul_profundo);
   File1.set_fore_color(cor::branco);
-  File1.set_fonte(fonte("Georgia", 14.25));
+  File1.set_fonte(plat::fonte("Georgia", 14.25));
   File1.set_pattern(QStringLiteral("*.txt"));
-  botao(Label31, 8160, 6840, 1815, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo, "Tahoma", 12);
+  plat::label_botao(Label31, 8160, 6840, 1815, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo, cor::preto,
+                    plat::fonte("Tahoma", 12));
   Label31.set_border_style(plat::borda::simples);
 
   // Alerts.
@@ -213,9 +208,12 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Line1.preencher(cor::cinzento);
 
   // Bottom row and status line.
-  botao(Label32, 2880, 8640, 2535, 375, QStringLiteral("A nossa Aposta Fixa"), cor::verde_palido, "Tahoma", 12);
-  botao(Label30, 5520, 8640, 2535, 375, QStringLiteral("Tabela de prémios"), cor::verde_medio, "Tahoma", 12);
-  botao(Label10, 8280, 8640, 2535, 375, QStringLiteral("Fechar o Simulador"), cor::vermelho_vivo, "Tahoma", 12);
+  plat::label_botao(Label32, 2880, 8640, 2535, 375, QStringLiteral("A nossa Aposta Fixa"), cor::verde_palido,
+                    cor::preto, plat::fonte("Tahoma", 12));
+  plat::label_botao(Label30, 5520, 8640, 2535, 375, QStringLiteral("Tabela de prémios"), cor::verde_medio, cor::preto,
+                    plat::fonte("Tahoma", 12));
+  plat::label_botao(Label10, 8280, 8640, 2535, 375, QStringLiteral("Fechar o Simulador"), cor::vermelho_vivo,
+                    cor::preto, plat::fonte("Tahoma", 12));
   Shape6.mover(120, 9240, 13455, 495);
   Shape6.preencher(cor::preto);
   Shape6.set_shape(4);
@@ -223,7 +221,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Label25.set_back_style(0);
   Label25.set_fore_color(cor::branco);
   Label25.set_alignment(2);
-  Label25.set_fonte(fonte("Georgia", 12));
+  Label25.set_fonte(plat::fonte("Georgia", 12));
   Label25.set_caption(kDicaJanela);
 
   // Out of sight.
@@ -242,7 +240,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Label22.set_back_color(cor::cinzento_palido);
   Label17.mover(120, 120, 6855, 9375);
   Label17.set_back_color(cor::cinzento_palido);
-  Label17.set_fonte(fonte("Tahoma", 11.25));
+  Label17.set_fonte(plat::fonte("Tahoma", 11.25));
   Label19.mover(7320, 240, 6375, 7695);
   Label19.set_back_color(cor::cinzento_escuro);
   Label21.mover(9000, 120, 3135, 375);
@@ -253,11 +251,14 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Label18.mover(7440, 840, 6090, 6795);
   Label18.set_back_color(cor::cinzento_escuro);
   Label18.set_fore_color(cor::cinzento_claro);
-  Label18.set_fonte(fonte("Georgia", 11.25, false, true));
-  botao(Label29, 9720, 7320, 2295, 375, kMultiplas, cor::cinzento_claro, "Tahoma", 12);
+  Label18.set_fonte(plat::fonte("Georgia", 11.25, false, true));
+  plat::label_botao(Label29, 9720, 7320, 2295, 375, kMultiplas, cor::cinzento_claro, cor::preto,
+                    plat::fonte("Tahoma", 12));
   Label29.set_visible(false);
-  botao(Label23, 7320, 8040, 2295, 375, QStringLiteral("Simular"), cor::cinzento_escuro, "Tahoma", 12);
-  botao(Label20, 9720, 8040, 2295, 375, kFecharPainel, cor::amarelo_vivo, "Tahoma", 12);
+  plat::label_botao(Label23, 7320, 8040, 2295, 375, QStringLiteral("Simular"), cor::cinzento_escuro, cor::preto,
+                    plat::fonte("Tahoma", 12));
+  plat::label_botao(Label20, 9720, 8040, 2295, 375, kFecharPainel, cor::amarelo_vivo, cor::preto,
+                    plat::fonte("Tahoma", 12));
   for (plat::Label *l : {&Label23, &Label20}) l->set_border_style(plat::borda::simples);
   Shape5.mover(7320, 8640, 6375, 855);
   Shape5.preencher(cor::amarelo_vivo);
@@ -265,7 +266,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Shape5.set_visible(false);
   Label24.mover(7560, 8760, 5775, 615);
   Label24.set_back_style(0);
-  Label24.set_fonte(fonte("Georgia", 12));
+  Label24.set_fonte(plat::fonte("Georgia", 12));
   Label24.set_visible(false);
   Timer1.set_interval(1000);
   Timer1.set_enabled(false);

@@ -1,6 +1,10 @@
 #include "start/inicio_textos.h"
 
+#include "platform/formatos.h"
+
 namespace textos_inicio {
+
+using plat::CR;
 
 const std::array<Diapositivo, 6> diapositivos = {{
     {QStringLiteral("Analisar Sorteios..."),
@@ -31,15 +35,14 @@ const std::array<Diapositivo, 6> diapositivos = {{
 const QString credito_caption = QStringLiteral("Lumevanta Software, Lisboa ");
 
 QString texto_condicoes() {
-  const QString cr = QStringLiteral("\r");
   return QStringLiteral(
              "Este programa é fornecido 'AS IS' ('COMO ESTÁ') e nenhuma garantia, de nenhum tipo, é dada "
              "relativamente ao correto funcionamento ") +
-         QStringLiteral("no seu computador ou à exatidão da informação aqui disponibilizada.") + cr + cr +
+         QStringLiteral("no seu computador ou à exatidão da informação aqui disponibilizada.") + CR + CR +
          QStringLiteral(
              "O Lumevanta 5+2 é constantemente testado, quer pelos autores quer pelos seus utilizadores, "
              "mas não ") +
-         QStringLiteral("podemos garantir a inexistência de bugs ou erros de programação.") + cr + cr +
+         QStringLiteral("podemos garantir a inexistência de bugs ou erros de programação.") + CR + CR +
          QStringLiteral("Incentivamos os utilizadores ") +
          QStringLiteral(
              "a fornecerem feedback da sua experiência pessoal, a relatar todos os erros encontrados, "
@@ -47,16 +50,16 @@ QString texto_condicoes() {
          QStringLiteral(
              "fórum público da aplicação, para que possamos manter todos os interessados devidamente "
              "informados e realizar as correções necessárias ") +
-         QStringLiteral("tão rapidamente quanto possível.") + cr + cr +
+         QStringLiteral("tão rapidamente quanto possível.") + CR + CR +
          QStringLiteral(
              "Aconselhamos vivamente que confira sempre as chaves sorteadas através dos canais oficiais. "
              "O botão 'Internet' dispõe de um atalho.") +
-         cr + cr +
+         CR + CR +
          QStringLiteral(
              "Esta aplicação, tal como o site associado, não tem qualquer ligação à Santa Casa da "
              "Misericória de Lisboa.")
              .toUpper() +
-         cr + cr + QStringLiteral("Concorda com estas Condições de Utilização?");
+         CR + CR + QStringLiteral("Concorda com estas Condições de Utilização?");
 }
 
 }  // namespace textos_inicio

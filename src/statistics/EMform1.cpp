@@ -11,6 +11,7 @@
 #include "history_filters/filtro_avancado.h"
 #include "history_filters/ligacao.h"
 #include "history_filters/repeticoes.h"
+#include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace cor = plat::cores;
+using plat::CR;
 
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
@@ -66,19 +68,6 @@ const std::array<QString, 15> legenda_figura = {
     QStringLiteral("Distância B4-B5:"),
     QStringLiteral("Distância B1-B5:"),
 };
-
-plat::Fonte fonte(double tamanho, bool negrito = false) { return plat::fonte("Tahoma", tamanho, negrito); }
-
-void botao(plat::Label &l, const QString &texto, plat::Cor fundo, plat::Cor frente, int esq, int topo, int larg,
-           int alt) {
-  l.mover(esq, topo, larg, alt);
-  l.set_caption(texto);
-  l.set_back_color(fundo);
-  l.set_fore_color(frente);
-  l.set_alignment(2);
-  l.set_fonte(fonte(8.25, true));
-  l.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-}
 
 int valor_de(const QString &t) { return int(plat::val(t)); }
 
@@ -141,8 +130,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   const char *nomes_marcas[7] = {"n1", "n2", "n3", "n4", "n5", "e1", "e2"};
   for (int i = 0; i < 7; ++i) {
     plat::Label &m = marca(i);
-    botao(m, QString::fromLatin1(nomes_marcas[i]), i < 5 ? cor::cinzento_claro : cor::cinzento, cor::preto,
-          esq_marcas[i], 5760, 615, 375);
+    plat::label_botao(m, esq_marcas[i], 5760, 615, 375, QString::fromLatin1(nomes_marcas[i]),
+                      i < 5 ? cor::cinzento_claro : cor::cinzento, cor::preto, plat::tahoma(8.25, true));
     m.on_click = [this, i] { marca_Click(i); };
     m.set_marcavel([&m, i] { return m.back_color() != (i < 5 ? cor::cinzento_claro : cor::cinzento); });
     m.set_ajuda(
@@ -157,7 +146,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
         },
         status);
   }
-  botao(Label89, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 5760, 975, 375);
+  plat::label_botao(Label89, 7560, 5760, 975, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
+                    plat::tahoma(8.25, true));
   Label89.on_click = [this] { pesquisar_por_marcas(); };
   Label89.set_nome_acessivel(QStringLiteral("Ok - chaves com os números e as estrelas marcados"));
   Label89.set_ajuda(
@@ -175,8 +165,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   // Numbers in common.
   for (int k = 1; k <= 4; ++k) {
     plat::Label &e = escolha_comuns(k);
-    botao(e, QString::number(k) + QStringLiteral("n"), cor::cinzento_claro, cor::preto, 4680 + 720 * (k - 1), 6240, 615,
-          375);
+    plat::label_botao(e, 4680 + 720 * (k - 1), 6240, 615, 375, QString::number(k) + QStringLiteral("n"),
+                      cor::cinzento_claro, cor::preto, plat::tahoma(8.25, true));
     e.on_click = [this, k] { escolha_comuns_Click(k); };
     const QString iguais = k == 1 ? QStringLiteral("1 número igual") : QString::number(k) + QStringLiteral(" números iguais");
     e.set_nome_acessivel(e.caption() + QStringLiteral(" - ") + iguais);
@@ -189,7 +179,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
         },
         status);
   }
-  botao(Label97, QStringLiteral("Ok"), cor::cinzento, cor::preto, 7560, 6240, 975, 375);
+  plat::label_botao(Label97, 7560, 6240, 975, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
+                    plat::tahoma(8.25, true));
   Label97.on_click = [this] { pesquisar_numeros_comuns(); };
   Label97.set_nome_acessivel(QStringLiteral("Ok - chaves com números iguais aos da chave selecionada"));
   Label97.set_ajuda(
@@ -209,7 +200,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label66.mover(8640, 240, 4455, 300);
   Label66.set_back_style(0);
   Label66.set_fore_color(cor::amarelo_vivo);
-  Label66.set_fonte(fonte(9, true));
+  Label66.set_fonte(plat::tahoma(9, true));
   Label66.set_caption(QStringLiteral("Chave:"));
   for (int e = 1; e <= 14; ++e) {
     plat::Label &l = rotulo_figura(e);
@@ -252,7 +243,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label99.set_ajuda(QStringLiteral("Selecione as figuras que quiser no painel vertical do lado direito e encontre "
                                    "chaves sorteadas idênticas..."),
                     status);
-  botao(Label98, QStringLiteral("Ok"), cor::cinzento, cor::preto, 12240, 6240, 975, 375);
+  plat::label_botao(Label98, 12240, 6240, 975, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
+                    plat::tahoma(8.25, true));
   Label98.on_click = [this] { pesquisar_por_figuras(); };
   Label98.set_nome_acessivel(QStringLiteral("Ok - chaves com as figuras selecionadas"));
   Label98.set_ajuda(
@@ -260,17 +252,25 @@ EMform1::EMform1() : plat::Form("EMform1") {
       status);
 
   // Buttons.
-  botao(Label101, QStringLiteral("Carregar novamente todas as chaves sorteadas!"), cor::amarelo_vivo, cor::preto, 2520,
-        6720, 6015, 375);
-  botao(Label106, QStringLiteral("Individuais"), cor::verde_palido, cor::preto, 2520, 7200, 1425, 375);
-  botao(Label102, QStringLiteral("Pares"), cor::verde_claro, cor::preto, 4050, 7200, 1425, 375);
-  botao(Label103, QStringLiteral("Ternos"), cor::verde_vivo, cor::preto, 5580, 7200, 1425, 375);
-  botao(Label104, QStringLiteral("Quadras"), cor::verde_medio, cor::preto, 7110, 7200, 1425, 375);
-  botao(Label105, QStringLiteral("Filtro Avançado"), cor::laranja, cor::preto, 8640, 6720, 2175, 375);
-  botao(Label109, QStringLiteral("Repetições"), cor::ciano_escuro, cor::branco, 10920, 6720, 2295, 375);
-  botao(Label111, QStringLiteral("Editar a ListBox"), cor::ciano_medio, cor::preto, 8640, 7200, 2175, 375);
+  plat::label_botao(Label101, 2520, 6720, 6015, 375, QStringLiteral("Carregar novamente todas as chaves sorteadas!"),
+                    cor::amarelo_vivo, cor::preto, plat::tahoma(8.25, true));
+  plat::label_botao(Label106, 2520, 7200, 1425, 375, QStringLiteral("Individuais"), cor::verde_palido, cor::preto,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label102, 4050, 7200, 1425, 375, QStringLiteral("Pares"), cor::verde_claro, cor::preto,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label103, 5580, 7200, 1425, 375, QStringLiteral("Ternos"), cor::verde_vivo, cor::preto,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label104, 7110, 7200, 1425, 375, QStringLiteral("Quadras"), cor::verde_medio, cor::preto,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label105, 8640, 6720, 2175, 375, QStringLiteral("Filtro Avançado"), cor::laranja, cor::preto,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label109, 10920, 6720, 2295, 375, QStringLiteral("Repetições"), cor::ciano_escuro, cor::branco,
+                    plat::tahoma(8.25, true));
+  plat::label_botao(Label111, 8640, 7200, 2175, 375, QStringLiteral("Editar a ListBox"), cor::ciano_medio, cor::preto,
+                    plat::tahoma(8.25, true));
   Label111.set_mouse_pointer(plat::ponteiro::padrao);
-  botao(Label96, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco, 10920, 7200, 2295, 375);
+  plat::label_botao(Label96, 10920, 7200, 2295, 375, QStringLiteral("Terminar"), cor::vermelho_vivo, cor::branco,
+                    plat::tahoma(8.25, true));
   Label101.on_click = [this] { Label101_Click(); };
   Label105.on_click = [this] { Label105_Click(); };
   Label109.on_click = [this] { Label109_Click(); };
@@ -298,7 +298,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
   Label107.set_back_color(cor::cinzento_palido);
   Label107.set_fore_color(cor::cinzento);
   Label107.set_alignment(2);
-  Label107.set_fonte(fonte(8.25, true));
+  Label107.set_fonte(plat::tahoma(8.25, true));
   Label107.set_ajuda([this] { return QStringLiteral(" Há ") + Label107.caption() + QStringLiteral(" registos na ListBox... "); },
                      status);
   Label100.mover(240, 7800, 12855, 255);
@@ -397,7 +397,7 @@ bool EMform1::avisar_lista_parcial() {
   if (n >= total_sorteios) return true;
   const int r = plat::msgbox(
       QStringLiteral("Atenção! As chaves na Listbox NÃO SÃO TODAS as  ") + plat::numero_geral(total_sorteios) +
-          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + QStringLiteral("\r\r") +
+          QStringLiteral(" chaves do euromilhões sorteadas até ao momento...") + CR + CR +
           QStringLiteral("Se for necessário, carregue novamente as chaves sorteadas e repita a filtragem. Se está a "
                          "fazer filtragens de filtragens, ignore este alerta..."),
       plat::mb::OKCancel | plat::mb::Exclamation,
@@ -623,7 +623,7 @@ void EMform1::pesquisar_por_marcas() {
   const int n = List3.list_count();
   if (n == 0) {
     plat::msgbox(
-        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!") + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
@@ -634,7 +634,7 @@ void EMform1::pesquisar_por_marcas() {
   plat::msgbox(QString::number(n) +
                    (n == 1 ? QStringLiteral(" chave contém os números e estrelas que selecionou!")
                            : QStringLiteral(" chaves contêm os números e estrelas que selecionou!")) +
-                   QStringLiteral("\rClick OK para continuar, por favor..."),
+                   CR + QStringLiteral("Click OK para continuar, por favor..."),
                plat::mb::OK | plat::mb::Information, QStringLiteral("A filtragem foi concluída com sucesso..."));
 }
 
@@ -701,7 +701,7 @@ void EMform1::pesquisar_numeros_comuns() {
     plat::msgbox(
         QStringLiteral("Não há chaves sorteadas com apenas ") + kt +
             (k == 1 ? QStringLiteral(" número certo da chave:") : QStringLiteral(" números certos da chave:")) +
-            QStringLiteral("\r") + linha_referencia + QStringLiteral("\r\r") + texto_recarregar,
+            CR + linha_referencia + CR + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
     return;
@@ -709,8 +709,8 @@ void EMform1::pesquisar_numeros_comuns() {
   const QString frase =
       (n == 1 ? QStringLiteral(" chave sorteada com apenas ") : QStringLiteral(" chaves sorteadas com apenas ")) + kt +
       (k == 1 ? QStringLiteral(" número igual aos da chave:") : QStringLiteral(" números iguais aos da chave:"));
-  plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + QStringLiteral("\r") + linha_referencia +
-                   QStringLiteral("\r\rClick Ok para continuar..."),
+  plat::msgbox(QStringLiteral("Há") + com_espaco(n) + frase + CR + linha_referencia + CR + CR +
+                   QStringLiteral("Click Ok para continuar..."),
                plat::mb::OK | plat::mb::Information,
                QStringLiteral("Há") + com_espaco(n) +
                    (n == 1 ? QStringLiteral(" chave que cumpre a condição pretendida!")
@@ -796,7 +796,7 @@ void EMform1::pesquisar_por_figuras() {
     // Nothing matched: say so and give the whole history back, which also puts the
     // panel's captions back.
     plat::msgbox(
-        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!\r") + texto_recarregar,
+        QStringLiteral("Não encontrei nenhuma chave sorteada com as condições pretendidas!") + CR + texto_recarregar,
         plat::mb::OK | plat::mb::Critical, titulo_nenhuma);
     recarregar_sorteios();
   } else {

@@ -6,6 +6,7 @@
 #include "common/rodape.h"
 #include "common/servicos.h"
 #include "platform/aleatorio.h"
+#include "platform/botoes.h"
 #include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/mensagens.h"
@@ -24,17 +25,6 @@ void painel(plat::Shape &s, int l, int t, int w, int h, plat::Cor fundo, int for
   s.mover(l, t, w, h);
   s.set_shape(forma);
   s.preencher(fundo);
-}
-
-void botao(plat::Label &b, int l, int t, int w, int h, const QString &texto, plat::Cor fundo,
-           plat::Cor letra = cor::preto) {
-  b.mover(l, t, w, h);
-  b.set_caption(texto);
-  b.set_back_color(fundo);
-  b.set_fore_color(letra);
-  b.set_alignment(2);
-  b.set_fonte(fonte("Tahoma", 12));
-  b.set_mouse_pointer(plat::ponteiro::seta_pergunta);
 }
 
 void numero_passo(plat::Label &l, int x, int y, int w, int h, const char *texto, plat::Cor letra) {
@@ -89,7 +79,7 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
     t.set_fonte(fonte("Tahoma", 12));
     t.set_text(QString::fromLatin1(iniciais[i]));
   }
-  botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), cor::amarelo_vivo, cor::verde_profundo);
+  plat::label_botao(Label4, 5040, 3000, 810, 615, QStringLiteral("OK"), cor::amarelo_vivo, cor::verde_profundo);
   Label4.set_fonte(fonte("Tahoma", 20.25, true));
   Label4.set_border_style(plat::borda::simples);
 
@@ -99,15 +89,16 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   // The box runs to the window's right edge (drawn 4395 wide, past the edge).
   Label14.mover(9120, 480, 13065 - 9120, 810);
   Label14.set_back_color(cor::vermelho_medio);
-  botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."),
-        cor::vermelho_medio, cor::branco);
+  plat::label_botao(Label7, 9240, 600, 3675, 570, QStringLiteral("Indique o ficheiro que contém as suas apostas..."),
+                    cor::vermelho_medio, cor::branco);
   Label7.set_mouse_pointer(plat::ponteiro::padrao);
   File1.mover(7920, 1560, 4815, 1740);
   File1.set_back_color(cor::branco);
   File1.set_fonte(fonte("Tahoma", 12));
   File1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   File1.set_pattern(QStringLiteral("*.txt;*.chv"));
-  botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), cor::vermelho_claro);
+  plat::label_botao(Label9, 7920, 3480, 3930, 375, QStringLiteral(" Criar Boletim com          apostas"), cor::vermelho_claro,
+                    cor::preto);
   Label9.set_alignment(0);
   Text8.mover(9960, 3480, 615, 375);
   Text8.set_back_color(cor::vermelho_palido);
@@ -115,12 +106,16 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Text8.set_border_style(plat::borda::nenhuma);
   Text8.set_fonte(fonte("Tahoma", 12));
   Text8.set_text(QStringLiteral("10"));
-  botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), cor::amarelo_vivo);
-  botao(Label8, 8040, 4080, 2250, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo);
-  botao(Label19, 10440, 4080, 2250, 375, QStringLiteral("Apagar Ficheiro!"), cor::vermelho_medio, cor::branco);
-  botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), cor::amarelo_palido);
-  botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_palido);
-  botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), cor::vermelho_claro);
+  plat::label_botao(Label15, 11640, 3480, 810, 375, QStringLiteral("OK"), cor::amarelo_vivo, cor::preto);
+  plat::label_botao(Label8, 8040, 4080, 2250, 375, QStringLiteral("Abrir Ficheiro"), cor::amarelo_vivo, cor::preto);
+  plat::label_botao(Label19, 10440, 4080, 2250, 375, QStringLiteral("Apagar Ficheiro!"), cor::vermelho_medio,
+                    cor::branco);
+  plat::label_botao(Label10, 10440, 4560, 2250, 375, QStringLiteral("Refresh ListBox"), cor::amarelo_palido,
+                    cor::preto);
+  plat::label_botao(Label23, 10440, 5040, 2250, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_palido,
+                    cor::preto);
+  plat::label_botao(Label22, 10440, 5520, 2250, 375, QStringLiteral("Formato Lumevanta"), cor::vermelho_claro,
+                    cor::preto);
   for (plat::Label *l : {&Label15, &Label8, &Label10, &Label23, &Label22}) l->set_border_style(plat::borda::simples);
 
   // Step 3.
@@ -140,9 +135,11 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
   Combo1.set_back_color(cor::branco);
   Combo1.set_fonte(fonte("Tahoma", 12));
   Combo1.set_mouse_pointer(plat::ponteiro::seta_pergunta);
-  botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), cor::verde_vivo);
-  botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), cor::laranja);
-  botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), cor::vermelho_medio, cor::branco);
+  plat::label_botao(Label3, 1800, 6240, 2610, 375, QStringLiteral("Corrigir apostas!"), cor::verde_vivo, cor::preto);
+  plat::label_botao(Label21, 4560, 6240, 3690, 375, QStringLiteral("Vamos brincar ao Euromilhões?"), cor::laranja,
+                    cor::preto);
+  plat::label_botao(Label1, 4560, 6720, 2655, 375, QStringLiteral("Terminar a Correção"), cor::vermelho_medio,
+                    cor::branco);
 
   // Status bar.
   painel(Shape6, 120, 8040, 12855, 735, cor::preto, 4);

@@ -52,6 +52,27 @@ TEST(Formatos, Patterns) {
         << c.v << " with " << c.padrao;
 }
 
+// The one two-digit writer: what formatar(v, "00") writes, for every whole number. The
+// windows pass key numbers, tiers and positions (0 to 99); above and below that it still
+// writes what the pattern writes, the sign before the zeros.
+TEST(Formatos, TwoDigits) {
+  const std::pair<int, const char *> casos[] = {
+      {0, "00"}, {1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {50, "50"}, {99, "99"},
+      {100, "100"}, {12345, "12345"}, {-1, "-01"}, {-5, "-05"}, {-10, "-10"}, {-123, "-123"},
+  };
+  for (const auto &[v, esperado] : casos) {
+    EXPECT_EQ(plat::dois_digitos(v), QString::fromLatin1(esperado)) << v;
+    EXPECT_EQ(plat::dois_digitos(v), plat::formatar(v, QStringLiteral("00"))) << v;
+  }
+}
+
+TEST(Formatos, Euros) {
+  const std::pair<double, const char16_t *> casos[] = {
+      {0, u"0,00€"}, {4.28, u"4,28€"}, {15000000, u"15.000.000,00€"}, {-2, u"-2,00€"}, {0.005, u"0,01€"},
+  };
+  for (const auto &[v, esperado] : casos) EXPECT_EQ(plat::euros(v), QString::fromUtf16(esperado)) << v;
+}
+
 TEST(Formatos, CountLabelStyle) {
   EXPECT_EQ(QString::number(790) + " (" + plat::formatar(790.0 / 790.0, "0.00%") + ")", "790 (100,00%)");
   EXPECT_EQ(QString::number(0) + " (" + plat::formatar(0.0 / 790.0, "0.00%") + ")", "0 (0,00%)");
