@@ -290,7 +290,9 @@ void Filtros::carregar_ficheiro() {
   const QString nome = Combo1.list_index() >= 0 ? Combo1.text() : QString();
   Label108.set_caption((QStringLiteral("aguarde, por favor! estou a carregar o ficheiro ") + nome).toUpper());
   List1.clear();
-  const bool lido = !nome.isEmpty() && ler_linhas_ficheiro(List1, plat::caminho_na_pasta(nome), {}, true);
+  // Read by the bytes the file was listed under: another name may read the same.
+  const bool lido = !nome.isEmpty() &&
+                    ler_linhas_ficheiro(List1, plat::caminho_na_pasta(File1.exact_name(Combo1.list_index(), nome)), {}, true);
   if (!lido) List1.clear();
   a_ler_ = false;
   List3.clear();

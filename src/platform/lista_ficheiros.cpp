@@ -53,4 +53,9 @@ QString FileListBox::exact_name(int i) const {
   return exatos_[size_t(i)];
 }
 
+QString FileListBox::exact_name(int i, const QString &mostrado) const {
+  if (i >= 0 && item(i) == mostrado) return exact_name(i);
+  return mostrado;
+}
+
 }  // namespace plat

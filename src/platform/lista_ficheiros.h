@@ -23,6 +23,9 @@ class FileListBox : public ListBox {
   // keeps its bytes (plat::caminho_de_bytes): what opens, reads and deletes that very file.
   // "" outside the list.
   QString exact_name(int i = -1) const;
+  // What a box that lists these entries in this order hands back (its index and the text it
+  // shows): the exact name of that entry while it still shows that text, else the text itself.
+  QString exact_name(int i, const QString &mostrado) const;
 
  private:
   QString pasta_ = QStringLiteral(".");

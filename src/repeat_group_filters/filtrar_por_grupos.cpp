@@ -232,9 +232,7 @@ void filtrar_por_grupos::desmarcar_tarefa_em_curso() {
 QString filtrar_por_grupos::ficheiro_escolhido() const {
   // The box lists the file list's entries in its order: the chosen one is read, opened and
   // named by the bytes it was listed under (another name may read the same).
-  const int i = Combo6.list_index();
-  if (i >= 0 && File1.item(i) == Combo6.text()) return File1.exact_name(i);
-  return Combo6.text();
+  return File1.exact_name(Combo6.list_index(), Combo6.text());
 }
 
 void filtrar_por_grupos::Combo6_Click() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 
 #include "common/partilhados.h"
 #include "key_filter/Filtros.h"
@@ -682,3 +683,31 @@ TEST(Filtros, Links) {
   j.Label89.click();
   EXPECT_EQ(harness::lancador().enderecos, (QStringList{enderecos_filtros::figuras, enderecos_filtros::modulo}));
 }
+
+namespace {
+// Two files whose names read the same ("dé.txt", in UTF-8 and in Windows-1252 bytes) are two
+// entries of the box, and each reads its own keys.
+TEST(Filtros, TwoNamesThatReadTheSameReadTheirOwnKeys) {
+  harness::escrever_ficheiro("d\xC3\xA9.txt", crlf({"01-02-03-04-05 + 01+02", "06-07-08-09-10 + 03+04"}));
+  {
+    // Named by its Windows-1252 bytes, which no QString path spells.
+    const QByteArray nome = QFile::encodeName(harness::pasta()) + "/d\xE9.txt";
+    FILE *p = std::fopen(nome.constData(), "wb");
+    ASSERT_NE(p, nullptr);
+    std::fputs("11-12-13-14-15 + 05+06\r\n", p);
+    std::fclose(p);
+  }
+  auto &j = abrir();
+  ASSERT_EQ(j.Combo1.list_count(), 2);
+  std::vector<int> contagens;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(j.Combo1.item(i), "dé.txt");
+    j.Combo1.escolher(i);
+    j.Timer1.disparar();
+    contagens.push_back(j.List3.list_count());
+  }
+  std::sort(contagens.begin(), contagens.end());
+  EXPECT_EQ(contagens, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(harness::caixas().empty());
+}
+}  // namespace
