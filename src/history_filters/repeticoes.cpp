@@ -56,6 +56,8 @@ repeticoes::repeticoes() : plat::Form("repetições") {
     }
   }
 
+  nomear_contadores();
+
   botao(Label37, QStringLiteral("Verificar"), cor::laranja, 840, 8880, 1455);
   Label37.set_visible(false);
   Label37.on_click = [this] { verificar_repeticoes(); };
@@ -93,6 +95,12 @@ repeticoes::repeticoes() : plat::Form("repetições") {
 plat::Label &repeticoes::legenda(int linha) { return *legendas_[size_t(linha)]; }
 plat::Label &repeticoes::contador(int linha) { return *contadores_[size_t(linha)]; }
 
+// A counter reads as its row's class and the count the eye sees: "2n + 0e: 109".
+void repeticoes::nomear_contadores() {
+  for (int r = 0; r < 18; ++r)
+    contador(r).set_nome_acessivel(legenda(r).caption() + QStringLiteral(": ") + contador(r).caption());
+}
+
 void repeticoes::Form_Load() {
   // 1-2. The statistics window's list, as it stands, and its size N.
   List1.definir_itens(ligacao.lista ? ligacao.lista->itens() : std::vector<QString>{});
@@ -113,6 +121,7 @@ void repeticoes::verificar_repeticoes() {
     contador(r).set_caption(QString::number(contador(r).caption().toInt() + n));
     contador(r).set_back_color(cor::verde_medio);
   }
+  nomear_contadores();
   List2.definir_itens(c.linhas);
   for (int r = 0; r < 18; ++r)
     if (contador(r).caption() == QLatin1String("0")) {
