@@ -141,7 +141,7 @@ Alertas::Alertas() : plat::Form("Alertas") {
   Text1.on_change = [this] { Text1_Change(); };
   for (plat::Control *c : std::initializer_list<plat::Control *>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
                                                                  &Label7, &Label8, &Label11, &Text1})
-    c->on_mouse_move = [this, c](int, int, double, double) { dica(*c); };
+    dica(*c);
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&List1, "Alertas"}, {&Combo1, "Ano"}, {&Combo2, "Mês"}, {&Combo3, "Dia"},
                 {&Text1, "Texto do alerta"}});
@@ -367,6 +367,5 @@ void Alertas::Label8_Click() { abrir_endereco(enderecos::forum_agenda); }
 void Alertas::Form_MouseMove(int, int, double, double) { Label9.set_caption(agenda::dica_padrao); }
 
 void Alertas::dica(plat::Control &c) {
-  const QString t = agenda::dica(c.nome());
-  if (!t.isNull()) Label9.set_caption(t);
+  c.set_ajuda(agenda::dica(c.nome()), [this](const QString &t) { Label9.set_caption(t); });
 }

@@ -66,6 +66,7 @@ class Alertas : public plat::Form {
   QString linha_escrita();
   void selecionar_linha(const QString &linha);
   void botoes_lista(bool ligados);
+  // The help the control writes into the status line (mouse over it or focus on it).
   void dica(plat::Control &c);
   // "alertas.dat" as it stood when it was read, to see at a save whether another program
   // (another copy of this one) changed it since.

@@ -49,6 +49,8 @@ repeticoes::repeticoes() : plat::Form("repetições") {
     }
   }
 
+  nomear_contadores();
+
   plat::label_botao(Label37, 840, 8880, 1455, 375, QStringLiteral("Verificar"), cor::laranja, cor::sistema_texto_botao,
                     plat::tahoma(12), plat::ponteiro::padrao);
   Label37.set_visible(false);
@@ -91,6 +93,12 @@ repeticoes::repeticoes() : plat::Form("repetições") {
 plat::Label &repeticoes::legenda(int linha) { return *legendas_[size_t(linha)]; }
 plat::Label &repeticoes::contador(int linha) { return *contadores_[size_t(linha)]; }
 
+// A counter reads as its row's class and the count the eye sees: "2n + 0e: 109".
+void repeticoes::nomear_contadores() {
+  for (int r = 0; r < 18; ++r)
+    contador(r).set_nome_acessivel(legenda(r).caption() + QStringLiteral(": ") + contador(r).caption());
+}
+
 void repeticoes::Form_Load() {
   // 1-2. The statistics window's list, as it stands, and its size N.
   List1.definir_itens(ligacao.lista ? ligacao.lista->itens() : std::vector<QString>{});
@@ -111,6 +119,7 @@ void repeticoes::verificar_repeticoes() {
     contador(r).set_caption(QString::number(contador(r).caption().toInt() + n));
     contador(r).set_back_color(cor::verde_medio);
   }
+  nomear_contadores();
   List2.definir_itens(c.linhas);
   for (int r = 0; r < 18; ++r)
     if (contador(r).caption() == QLatin1String("0")) {

@@ -68,11 +68,10 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     ks[i]->set_back_color(i < 5 ? cor::branco : cor::amarelo_vivo);
     ks[i]->set_text(QString::fromLatin1(iniciais[i]));
   }
+  const auto status = [this](const QString &t) { dica(t); };
   plat::label_botao(Label2, 4560, 540, 1680, 420, QStringLiteral("Outra chave!"), cor::verde_medio, cor::preto);
   Label2.on_click = [this] { Label2_Click(); };
-  Label2.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("Click aqui para gerar uma chave aleatória diferente..."));
-  };
+  Label2.set_ajuda(QStringLiteral("Click aqui para gerar uma chave aleatória diferente..."), status);
 
   Label3.mover(240, 1140, 2040, 330);
   Label3.set_back_style(0);
@@ -132,12 +131,14 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Text9.set_text(QStringLiteral("5"));
   plat::label_botao(Label63, 10800, 840, 1800, 420, QStringLiteral("Calcular"), cor::ciano_medio, cor::preto);
   Label63.on_click = [this] { Label63_Click(); };
-  Label63.on_mouse_move = [this](int, int, double, double) {
-    if (Text8.text().isEmpty() || Text9.text().isEmpty()) return;
-    dica(QStringLiteral("Quantas combinações de ") + plat::numero_geral(plat::val(Text9.text())) +
-         QStringLiteral(" elementos não repetidos é possível fazer de entre ") +
-         plat::numero_geral(plat::val(Text8.text())) + QStringLiteral(" elementos diferentes ?"));
-  };
+  Label63.set_ajuda(
+      [this] {
+        if (Text8.text().isEmpty() || Text9.text().isEmpty()) return QString();
+        return QStringLiteral("Quantas combinações de ") + plat::numero_geral(plat::val(Text9.text())) +
+               QStringLiteral(" elementos não repetidos é possível fazer de entre ") +
+               plat::numero_geral(plat::val(Text8.text())) + QStringLiteral(" elementos diferentes ?");
+      },
+      status);
 
   // The tier table.
   constexpr int xNome = 240, xConta = 1260, xOdds = 3120, xPrimeiro = 5700, xDinheiro = 8280, xAlerta = 11220;
@@ -158,10 +159,12 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label69.set_back_style(1);
   Label69.set_back_color(cor::verde_vivo);
   Label69.set_fore_color(cor::preto);
-  Label69.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("Valores dos Prémios no Concurso ") + sorteio_referencia +
-         QStringLiteral(". Estes valores servem apenas como referência!"));
-  };
+  Label69.set_ajuda(
+      [this] {
+        return QStringLiteral("Valores dos Prémios no Concurso ") + sorteio_referencia +
+               QStringLiteral(". Estes valores servem apenas como referência!");
+      },
+      status);
   cabecalho(Label87, xAlerta, 1500, QStringLiteral("Alertar"));
   for (int t = 1; t <= 13; ++t) {
     const int topo = 2280 + (t - 1) * 360;
@@ -185,7 +188,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     celula(odd(t), xOdds, topo, 2520, texto_odds(t));
     celula(primeiro(t), xPrimeiro, topo, 2520, kPorSaber);
     celula(premio(t), xDinheiro, topo, 2880, kPorSaber);
-    premio(t).on_mouse_move = [this, t](int, int, double, double) { dica(List3.item(t - 1)); };
+    premio(t).set_ajuda([this, t] { return List3.item(t - 1); }, status);
     plat::CheckBox &c = alerta(t);
     c.mover(xAlerta, topo, 1500, 330);
     c.set_back_color(kCelula);
@@ -196,22 +199,22 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   // The bottom row.
   plat::label_botao(Label1, 240, 7200, 1680, 450, kSimular, cor::verde_vivo, cor::preto);
   Label1.on_click = [this] { Label1_Click(); };
-  Label1.on_mouse_move = [this](int, int, double, double) {
-    dica(Label1.caption() == kSimular ? QStringLiteral("Carregue no botão 'Simular' para iniciar a simulação...")
-                                      : QStringLiteral("Carregue no botão 'Parar' para terminar a simulação..."));
-  };
+  Label1.set_ajuda(
+      [this] {
+        return Label1.caption() == kSimular ? QStringLiteral("Carregue no botão 'Simular' para iniciar a simulação...")
+                                            : QStringLiteral("Carregue no botão 'Parar' para terminar a simulação...");
+      },
+      status);
   plat::label_botao(Label65, 2040, 7200, 2280, 450, QStringLiteral("Aprender sobre isto"), cor::laranja, cor::preto);
   Label65.on_click = [this] { Label65_Click(); };
-  Label65.on_mouse_move = [this](int, int, double, double) {
-    dica(
-        QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
-                       "Euromilhões?"));
-  };
+  Label65.set_ajuda(
+      QStringLiteral("Quer aprender mais sobre as 'Probabilidades e Percentagens de Sucesso' relativamente ao "
+                     "Euromilhões?"),
+      status);
   plat::label_botao(Label66, 4440, 7200, 1320, 450, QStringLiteral("Fórum"), cor::ciano_medio, cor::preto);
   Label66.on_click = [this] { Label66_Click(); };
-  Label66.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("Está ligado à Internet? Quer ver o que se fala no fórum Euromilhões sobre este isto?"));
-  };
+  Label66.set_ajuda(
+      QStringLiteral("Está ligado à Internet? Quer ver o que se fala no fórum Euromilhões sobre este isto?"), status);
   Shape4.mover(5880, 7140, 2520, 570);
   Shape4.set_shape(4);
   Shape4.set_back_color(cor::cinzento_palido);
@@ -221,23 +224,19 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Check14.set_caption(QStringLiteral("Mais velocidade"));
   Check14.set_enabled(false);
   Check14.on_click = [this] { Check14_Click(); };
-  Check14.on_mouse_move = [this](int, int, double, double) {
-    dica(
-        QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
-                       "feita no final..."));
-  };
+  Check14.set_ajuda(
+      QStringLiteral("A execução fica mais rápida se não atualizar imediatamente alguns painés. A atualização é "
+                     "feita no final..."),
+      status);
   plat::label_botao(Label88, 8520, 7200, 2280, 450, QStringLiteral("Simulação Light"), cor::ciano_medio, cor::preto);
   Label88.on_click = [this] { Label88_Click(); };
-  Label88.on_mouse_move = [this](int, int, double, double) {
-    dica(
-        QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
-                       "Quer experimentar?"));
-  };
+  Label88.set_ajuda(
+      QStringLiteral("A Simulação Light é uma simulação alternativa - mais leve - para analisar probabilidades. "
+                     "Quer experimentar?"),
+      status);
   plat::label_botao(Label47, 10920, 7200, 1800, 450, QStringLiteral("Fechar"), cor::vermelho_vivo, cor::preto);
   Label47.on_click = [this] { Label47_Click(); };
-  Label47.on_mouse_move = [this](int, int, double, double) {
-    dica(QStringLiteral("Fechar este simulador e voltar ao Módulo anterior..."));
-  };
+  Label47.set_ajuda(QStringLiteral("Fechar este simulador e voltar ao Módulo anterior..."), status);
 
   // The status line.
   Shape3.mover(240, 7800, 12480, 720);

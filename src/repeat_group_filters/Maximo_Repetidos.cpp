@@ -148,12 +148,16 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   aceites_e_rejeitadas_ficheiro_resultados.on_click = [this] {
     aceites_e_rejeitadas_ficheiro_resultados.set_checked(!aceites_e_rejeitadas_ficheiro_resultados.checked());
   };
-  Label4.on_mouse_move = [this](int, int, double, double) { dica_geral(); };
-  Label19.on_mouse_move = [this](int, int, double, double) { dica_geral(); };
-  List1.on_mouse_move = [this](int, int, double, double) { dica_chave(); };
+  // The help of the general buttons darkens the bar under it; that of the key lights it.
+  const auto geral = [this](const QString &) { dica_geral(); };
+  const auto da_chave = [this](const QString &) { dica_chave(); };
+  const auto dica_da_chave = [this] { return texto_dica_chave(); };
+  Label4.set_ajuda(kDicaGeral, geral);
+  Label19.set_ajuda(kDicaGeral, geral);
+  List1.set_ajuda(dica_da_chave, da_chave);
+  Label5.set_ajuda(dica_da_chave, da_chave);
   Label5.on_mouse_move = [this](int, int, double, double) {
     Label5.set_tool_tip(QStringLiteral("A comparação entre chaves começa SEMPRE com a chave selecionada..."));
-    dica_chave();
   };
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&File1, "Ficheiros"}, {&List1, "Chaves"}, {&Combo1, "Números iguais a haver"},
@@ -207,9 +211,13 @@ void Maximo_Repetidos::dica_geral() {
   Shape1.preencher(cor::vermelho_escuro);
 }
 
+QString Maximo_Repetidos::texto_dica_chave() const {
+  return QStringLiteral("A chave selecionada na ListBox Amarela é ") + List1.item(List1.list_index()) +
+         QStringLiteral(". Confirma?...");
+}
+
 void Maximo_Repetidos::dica_chave() {
-  Label16.set_caption(QStringLiteral("A chave selecionada na ListBox Amarela é ") + List1.item(List1.list_index()) +
-                      QStringLiteral(". Confirma?..."));
+  Label16.set_caption(texto_dica_chave());
   Shape1.preencher(cor::vermelho_vivo);
 }
 

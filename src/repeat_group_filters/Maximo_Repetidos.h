@@ -93,6 +93,7 @@ class Maximo_Repetidos : public plat::Form {
   void ceder(int chave);
   void dica_geral();
   void dica_chave();
+  QString texto_dica_chave() const;
   bool parar_pedido() const;
 
   std::vector<QString> resultado_;

@@ -126,15 +126,17 @@ filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
   Label15.on_click = [this] { Label15_Click(); };
 
   dica(List2, kDicaNumeros);
-  Label28.on_mouse_move = [this](int, int, double, double) {
-    for (plat::ComboBox *c : combos)
-      if (c->visible()) {
-        Label23.set_caption(
-            QStringLiteral("Indique as Condições que pretende para cada Grupo que criar. Quantos "
-                           "números podem saír?"));
-        return;
-      }
-  };
+  // Only while a group's condition boxes are on view.
+  Label28.set_ajuda(
+      [this] {
+        for (plat::ComboBox *c : combos)
+          if (c->visible())
+            return QStringLiteral(
+                "Indique as Condições que pretende para cada Grupo que criar. Quantos "
+                "números podem saír?");
+        return QString();
+      },
+      [this](const QString &t) { Label23.set_caption(t); });
   dica(Label1, QStringLiteral("Click neste botão para limpar todos os números selecionados na ListBox à esquerda..."));
   dica(Label22, QStringLiteral("Click neste botão para selecionar todos os números na ListBox à esquerda..."));
   dica(Label29, QStringLiteral("Escolha o ficheiro que pretende filtrar por Grupos..."));

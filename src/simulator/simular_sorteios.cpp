@@ -305,14 +305,13 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
     Shape7.set_border_color(cor::amarelo_vivo);
     for (plat::CheckBox *c : {&Check63, &Check64, &Check65, &Check66}) c->set_back_color(cor::amarelo_vivo);
   };
-  Label3.on_mouse_move = [this, alerta_amarelo](int, int, double, double) {
-    Label25.set_caption(kDicaVerificar);
+  // The help of the two runs lights the alert boxes it speaks of.
+  const auto verificar = [this, alerta_amarelo](const QString &t) {
+    Label25.set_caption(t);
     alerta_amarelo();
   };
-  Label16.on_mouse_move = [this, alerta_amarelo](int, int, double, double) {
-    Label25.set_caption(kDicaVerificar);
-    alerta_amarelo();
-  };
+  Label3.set_ajuda(kDicaVerificar, verificar);
+  Label16.set_ajuda(kDicaVerificar, verificar);
   dica(Label10, QStringLiteral("Feche o Simulador e volte ao écran anterior..."));
   dica(Check1, QStringLiteral("Se tem várias chaves sorteadas mas quer simular apenas com a chave seleccionada, "
                               "marque a CheckBox..."));
@@ -337,14 +336,19 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
                                "essa aposta múltipla."));
   dica(Label27, QStringLiteral("Click para limpar os números e a estrelas marcadas na grelha. Remarcar tudo de novo!"));
   dica(Label30, QStringLiteral("Click para ver a tabela de prémios de apostas múltiplas do Euromilhões..."));
-  Label13.on_mouse_move = [this](int, int, double, double) {
-    Label25.set_caption(QStringLiteral("Importar as chaves sorteadas do ficheiro ") + ficheiro_selecionado() +
-                        QStringLiteral(". Basta dar um Click com o botão esquerdo do rato..."));
-  };
-  Label12.on_mouse_move = [this](int, int, double, double) {
-    Label25.set_caption(QStringLiteral("Importar as apostas do ficheiro ") + ficheiro_selecionado() +
-                        QStringLiteral(". Basta dar um Click com o botão esquerdo do rato..."));
-  };
+  const auto status = [this](const QString &t) { Label25.set_caption(t); };
+  Label13.set_ajuda(
+      [this] {
+        return QStringLiteral("Importar as chaves sorteadas do ficheiro ") + ficheiro_selecionado() +
+               QStringLiteral(". Basta dar um Click com o botão esquerdo do rato...");
+      },
+      status);
+  Label12.set_ajuda(
+      [this] {
+        return QStringLiteral("Importar as apostas do ficheiro ") + ficheiro_selecionado() +
+               QStringLiteral(". Basta dar um Click com o botão esquerdo do rato...");
+      },
+      status);
   dica(Label31, QStringLiteral("Click aqui (ou faça Duplo-Click em cima) para abrir e editar o ficheiro "
                                "selecionado..."));
   dica(Label32, QStringLiteral("Verificar que prémios teríamos tido com a nossa Aposta Fixa, em todos os sorteios do "

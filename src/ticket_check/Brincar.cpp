@@ -104,6 +104,7 @@ Brincar::Brincar() : plat::Form("Brincar") {
              &Label33, &Label34, &Label35, &Label36, &Label42, &Label43, &Label44, &Label45, &Label46};
   contagens = {&Label49, &Label50, &Label51, &Label52, &Label53, &Label54, &Label55, &Label56, &Label57,
                &Label58, &Label59, &Label60, &Label61, &Label62, &Label63, &Label64, &Label65, &Label66};
+  const auto status = [this](const QString &t) { Label3.set_caption(t); };
   const QString dica_branca =
       QStringLiteral("O retângulo amarelo indica os números e estrelas certas no sorteio selecionado...");
   for (int r = 0; r < 18; ++r) {
@@ -118,15 +119,14 @@ Brincar::Brincar() : plat::Form("Brincar") {
     celula(*contagens[size_t(r)], 12120, top, 975, cor::laranja, QStringLiteral("0"), true);
     legendas[size_t(r)]->on_click = [this, r] { clicar_classe(r); };
     contagens[size_t(r)]->on_click = [this, r] { clicar_classe(r); };
-    auto dica_classe = [this, r](int, int, double, double) {
-      Label3.set_caption(legendas[size_t(r)]->caption() + QStringLiteral(". Click para ver as chaves..."));
-    };
-    legendas[size_t(r)]->on_mouse_move = dica_classe;
-    contagens[size_t(r)]->on_mouse_move = dica_classe;
-    brancas[size_t(r)]->on_mouse_move = [this, dica_branca](int, int, double, double) {
-      Label3.set_caption(dica_branca);
-    };
+    const QString dica_classe = legendas[size_t(r)]->caption() + QStringLiteral(". Click para ver as chaves...");
+    legendas[size_t(r)]->set_ajuda(dica_classe, status);
+    contagens[size_t(r)]->set_ajuda(dica_classe, status);
+    brancas[size_t(r)]->set_ajuda(dica_branca, status);
+    // The yellow cell is the class of the selected draw.
+    brancas[size_t(r)]->set_marcavel([c = brancas[size_t(r)]] { return c->back_color() == cor::amarelo_vivo; });
   }
+  nomear_contagens();
 
   Combo1.on_click = [this] { Combo1_Click(); };
   List1.on_click = [this] { List1_Click(); };
@@ -134,9 +134,7 @@ Brincar::Brincar() : plat::Form("Brincar") {
   Label1.on_click = [this] { Label1_Click(); };
   Label48.on_click = [this] { Label48_Click(); };
 
-  auto dica = [this](plat::Control &c, std::function<QString()> texto) {
-    c.on_mouse_move = [this, texto](int, int, double, double) { Label3.set_caption(texto()); };
-  };
+  auto dica = [status](plat::Control &c, std::function<QString()> texto) { c.set_ajuda(std::move(texto), status); };
   dica(Label1, [] { return QStringLiteral("Quer fechar este Módulo e voltar ao anterior ?"); });
   dica(Label9, [this] {
     return QStringLiteral("A segunda coluna a contar da direita mostra, a amarelo, o prémio obtido pelo ") +
@@ -169,6 +167,12 @@ Brincar::Brincar() : plat::Form("Brincar") {
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&Combo1, "Seleção"}, {&List1, "Sorteios"}, {&List3, "Acertos por prémio"},
                 {&List4, "Outros acertos"}});
+}
+
+// A count cell reads as its row's class and the count the eye sees: "2n + 0e: 61".
+void Brincar::nomear_contagens() {
+  for (size_t r = 0; r < contagens.size(); ++r)
+    contagens[r]->set_nome_acessivel(legendas[r]->caption() + QStringLiteral(": ") + contagens[r]->caption());
 }
 
 QString Brincar::item_escolhido() const { return Combo1.text(); }
@@ -210,6 +214,7 @@ void Brincar::contar() {
   for (int k = 0; k < 13; ++k) valores_por_premio[size_t(k)] = r.classes[size_t(k)];
   for (int k = 0; k < 5; ++k) contagens_sem_premio[size_t(k)] = r.classes[size_t(13 + k)];
   for (int c = 0; c < 18; ++c) contagens[size_t(c)]->set_caption(QString::number(r.classes[size_t(c)]));
+  nomear_contagens();
   if (List1.list_count() > 0) guardar_campos(List1.item(List1.list_count() - 1));
 }
 

@@ -74,6 +74,8 @@ class Brincar : public plat::Form {
 
  private:
   QString item_escolhido() const;
+  // Names each count cell by its row's class and its count, as the count is written.
+  void nomear_contagens();
   // The count cell of the class chosen for the report.
   plat::Label *celula_escolhida_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "agenda_links/agenda.h"
 #include "platform/paleta.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -420,6 +421,23 @@ TEST(Alertas, ShownModalLoadsAfreshEachTime) {
   Alertas::get().show_modal();
   EXPECT_FALSE(plat::carregado<Alertas>());
   EXPECT_EQ(Alertas::get().List1.itens(), std::vector<QString>{"2015-06-01 - B"});
+}
+
+// Tab brings the help a mouse move writes into the status line, and it is the description.
+TEST(Alertas, TabShowsTheHelpOfEachStop) {
+  Alertas &a = Alertas::get();
+  a.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  plat::Control *const casos[] = {&a.Text1, &a.Label1, &a.Label3, &a.Label11};
+  for (plat::Control *c : casos) {
+    const QString texto = agenda::dica(c->nome());
+    ASSERT_FALSE(texto.isEmpty()) << c->nome().toStdString();
+    a.mover_rato(5, 5);
+    ASSERT_TRUE(harness::tab_ate(*c)) << c->nome().toStdString();
+    EXPECT_EQ(a.Label9.caption(), texto) << c->nome().toStdString();
+    EXPECT_EQ(harness::acessivel(*c)->text(QAccessible::Description), texto) << c->nome().toStdString();
+  }
+  a.unload();
 }
 
 }  // namespace

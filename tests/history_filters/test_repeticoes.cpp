@@ -10,6 +10,7 @@
 #include "platform/paleta.h"
 #include "statistics/EMform1.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -65,6 +66,18 @@ TEST_F(Repeticoes, OpeningCountsTheEighteenClassesOfTheHistory) {
   EXPECT_TRUE(c.texto.endsWith("Último Sorteio -> números e estrelas repetidas: 2n + 0e"));
   // The statistics window keeps the whole history it reloaded.
   EXPECT_EQ(e.List1.list_count(), 790);
+}
+
+// A counter reads as its class and the count the eye sees beside it; the caption stays the count.
+TEST_F(Repeticoes, CountersAreNamedByClassAndCount) {
+  abrir([&](repeticoes &r) {
+    const std::pair<int, QString> casos[] = {
+        {0, "5n + 2e: 0"}, {12, "2n + 0e: 31"}, {14, "1n + 1e: 109"}, {17, "0n + 0e: 272"}};
+    for (const auto &[linha, nome] : casos) {
+      EXPECT_EQ(harness::acessivel(r.contador(linha))->text(QAccessible::Name), nome) << linha;
+      EXPECT_EQ(r.contador(linha).caption(), nome.section(QStringLiteral(": "), 1)) << linha;
+    }
+  });
 }
 
 TEST_F(Repeticoes, ClassListsAndThePreviousDraw) {

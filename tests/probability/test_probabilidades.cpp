@@ -9,12 +9,13 @@
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
+#include "platform/formatos.h"
 #include "platform/paleta.h"
 #include "probability/SearchingFirstPrize.h"
-#include "platform/formatos.h"
 #include "probability/probabilidades.h"
 #include "support/harness.h"
 #include "support/processos.h"
+#include "support/teclado.h"
 
 using namespace simulacao_probabilidades;
 namespace mb = plat::mb;
@@ -418,4 +419,23 @@ TEST_F(Probabilidades, LightSimulatorLeavesTheRunsLogAlone) {
   EXPECT_EQ(linhas(kNomeRegisto)[0], QStringLiteral("Registo Automático dos 5+0 ; 5+1 e 5+2"));
   EXPECT_FALSE(probabilidades::registo_em_uso());
   EXPECT_EQ(p.Label44.caption(), "4");
+}
+
+// Tab brings the help a mouse move writes into the status line, and it is the description.
+TEST_F(Probabilidades, TabShowsTheHelpOfEachStop) {
+  auto &p = janela();
+  p.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  const std::pair<plat::Control *, QString> casos[] = {
+      {&p.Label2, "Click aqui para gerar uma chave aleatória diferente..."},
+      {&p.Label1, "Carregue no botão 'Simular' para iniciar a simulação..."},
+      {&p.Label47, "Fechar este simulador e voltar ao Módulo anterior..."},
+  };
+  for (auto [c, texto] : casos) {
+    p.mover_rato(5, 5);
+    ASSERT_TRUE(harness::tab_ate(*c)) << c->nome().toStdString();
+    EXPECT_EQ(p.Label68.caption(), texto) << c->nome().toStdString();
+    EXPECT_EQ(harness::acessivel(*c)->text(QAccessible::Description), texto) << c->nome().toStdString();
+  }
+  p.unload();
 }

@@ -746,9 +746,7 @@ TEST(Keyboard, EachSystemsMenuEntryIsOneStopAndTheSimulatorOpensOnItsBoxes) {
 // Buttons with the same caption, or a bare number, say what the eye reads around them: within
 // a window no two controls the user works share a name.
 TEST(EveryWindow, NoTwoControlsOfAWindowShareAName) {
-  const std::set<std::string> por_fazer = {"Brincar", "repeticoes"};
   for (const Janela &j : janelas()) {
-    if (por_fazer.count(j.nome)) continue;
     SCOPED_TRACE(j.nome);
     plat::Form &f = j.abrir();
     f.show();

@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/paleta.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 #include "ticket_check/Brincar.h"
 
 namespace {
@@ -137,6 +138,54 @@ TEST_F(JanelaBrincar, Hints) {
   EXPECT_EQ(harness::lancador().enderecos.size(), 1);
   b.Label1.click();
   EXPECT_FALSE(plat::carregado<Brincar>());
+}
+
+}  // namespace
+
+namespace {
+
+// A count cell reads as its class and its count, and follows the count when another
+// selection is tallied; the white column's lit cell is checked.
+TEST_F(JanelaBrincar, CountCellsAreNamedByClassAndCountAndTheLitClassIsChecked) {
+  auto &b = Brincar::get();
+  const struct {
+    int linha;
+    QString zorvel, lirvana;
+  } casos[] = {{0, "1º Prémio 5+2: 0", "1º Prémio 5+2: 0"},
+               {8, "9º Prémio 3+1: 61", "9º Prémio 3+1: 60"},
+               {9, "10º Prémio 3+0: 132", "10º Prémio 3+0: 126"},
+               {17, "0+0: 34", "0+0: 38"}};
+  for (const auto &c : casos) {
+    plat::Label &celula = *b.contagens[size_t(c.linha)];
+    EXPECT_EQ(harness::acessivel(celula)->text(QAccessible::Name), c.zorvel) << c.linha;
+  }
+  EXPECT_TRUE(harness::acessivel(*b.brancas[12])->state().checked);
+  EXPECT_FALSE(harness::acessivel(*b.brancas[14])->state().checked);
+  b.Combo1.escolher(1);
+  for (const auto &c : casos)
+    EXPECT_EQ(harness::acessivel(*b.contagens[size_t(c.linha)])->text(QAccessible::Name), c.lirvana) << c.linha;
+  EXPECT_FALSE(harness::acessivel(*b.brancas[12])->state().checked);
+  EXPECT_TRUE(harness::acessivel(*b.brancas[14])->state().checked);
+  EXPECT_EQ(b.contagens[8]->caption(), "60") << "the caption on screen stays the bare count";
+}
+
+// Tab brings the same help a mouse move writes, and it is the control's description.
+TEST_F(JanelaBrincar, TabShowsTheHelpOfEachStop) {
+  auto &b = Brincar::get();
+  b.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  const std::pair<plat::Control *, QString> casos[] = {
+      {&b.List1, "Estas são todas as chaves sorteadas do Euromilhoes! São 790 no total..."},
+      {&b.List3, "Estes são os números que Zorvel escolheu..."},
+      {&b.Label57, "9º Prémio 3+1. Click para ver as chaves..."},
+      {&b.Label1, "Quer fechar este Módulo e voltar ao anterior ?"},
+  };
+  for (auto [c, texto] : casos) {
+    b.mover_rato(5, 5);
+    ASSERT_TRUE(harness::tab_ate(*c)) << c->nome().toStdString();
+    EXPECT_EQ(b.Label3.caption(), texto) << c->nome().toStdString();
+    EXPECT_EQ(harness::acessivel(*c)->text(QAccessible::Description), texto) << c->nome().toStdString();
+  }
 }
 
 }  // namespace
