@@ -46,9 +46,10 @@ class ListBox : public Control {
 
   // The Qt view shows the lines and the selection as they are now. A window fills a list line
   // by line and moves its selection from code many times in a run; the view follows once, when
-  // the event loop next runs or before it is shown, used or asked about (a key, a click, the
-  // focus, a screen reader), so that assistive tools hear of the list it ends up with, not of
-  // every step.
+  // the event loop next runs (a yield, or idle) or before it handles anything but a repaint (it
+  // is shown, takes a key, a click or the focus), so that assistive tools hear of the list it
+  // ends up with, not of every step. A screen reader's questions come through the event loop,
+  // after the view has caught up.
   void atualizar_vista();
   // The control behind a Qt list of ours (null for any other object).
   static ListBox *de(const QObject *o);
