@@ -14,7 +14,19 @@ ListBox::ListBox(Form *f, const char *n, Control *c, bool ordenada, bool com_cai
   sem_widget_ = true;
 }
 
-ListBox::~ListBox() { delete modelo_; }
+ListBox::~ListBox() {
+  // The Qt list goes first: it must not ask a control that is being taken apart.
+  if (auto *v = dynamic_cast<VistaLista *>(widget_.data())) {
+    v->dono = nullptr;
+    delete v;
+  }
+  delete modelo_;
+}
+
+ListBox *ListBox::de(const QObject *o) {
+  auto *v = dynamic_cast<const VistaLista *>(o);
+  return v ? v->dono : nullptr;
+}
 
 int ListBox::comparar(const QString &a, const QString &b) {
   const int r = QString::compare(a, b, Qt::CaseInsensitive);
@@ -34,23 +46,26 @@ bool ListBox::add_item(const QString &t) {
                                [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
     pos = size_t(it - itens_.begin());
   }
-  a_sincronizar_ = true;
-  if (modelo_) modelo_->antes_inserir(int(pos));
+  const bool no_fim = pos == itens_.size();
   itens_.insert(itens_.begin() + long(pos), t);
   marcados_.insert(marcados_.begin() + long(pos), 0);
   if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= int(pos);
   if (moveu) ++indice_;
-  if (modelo_) modelo_->depois_inserir();
-  a_sincronizar_ = false;
+  linhas_mudaram(no_fim ? Pendente::acrescento : Pendente::refazer);
   if (moveu) selecao_vista();
   return true;
 }
 
 void ListBox::remove_item(int i) {
   if (i < 0 || i >= list_count()) return;
-  a_sincronizar_ = true;
-  if (modelo_) modelo_->antes_remover(i);
+  // With nothing else to tell, the view hears of this one line at once; otherwise of the
+  // whole list when it catches up.
+  const bool ja = modelo_ && pendente_ == Pendente::nada;
+  if (ja) {
+    a_sincronizar_ = true;
+    modelo_->antes_remover(i);
+  }
   if (delegado_) delegado_->menos_uma(itens_[size_t(i)], vista_->font());
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
@@ -58,8 +73,12 @@ void ListBox::remove_item(int i) {
     indice_ = -1;
   else if (indice_ > i)
     --indice_;
-  if (modelo_) modelo_->depois_remover();
-  a_sincronizar_ = false;
+  if (ja) {
+    modelo_->depois_remover();
+    a_sincronizar_ = false;
+  } else {
+    linhas_mudaram(Pendente::refazer);
+  }
   selecao_vista();
 }
 
@@ -70,7 +89,8 @@ void ListBox::set_item(int i, const QString &t) {
     delegado_->mais_uma(t, vista_->font());
   }
   itens_[size_t(i)] = t;
-  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+  if (modelo_ && pendente_ != Pendente::refazer && i < modelo_->linhas)
+    emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
 void ListBox::clear() {
@@ -78,9 +98,7 @@ void ListBox::clear() {
   marcados_.clear();
   if (delegado_) delegado_->invalidar();
   indice_ = -1;
-  a_sincronizar_ = true;
-  if (modelo_) modelo_->reiniciar();
-  a_sincronizar_ = false;
+  linhas_mudaram(Pendente::refazer);
   selecao_vista();
 }
 
@@ -92,9 +110,7 @@ void ListBox::definir_itens(std::vector<QString> novos) {
   marcados_.assign(itens_.size(), 0);
   if (delegado_) delegado_->invalidar();
   indice_ = -1;
-  a_sincronizar_ = true;
-  if (modelo_) modelo_->reiniciar();
-  a_sincronizar_ = false;
+  linhas_mudaram(Pendente::refazer);
   selecao_vista();
 }
 
@@ -113,7 +129,8 @@ bool ListBox::selected(int i) const {
 void ListBox::set_selected(int i, bool v) {
   if (i < 0 || i >= list_count()) return;
   marcados_[size_t(i)] = v ? 1 : 0;
-  if (modelo_) emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+  if (modelo_ && pendente_ != Pendente::refazer && i < modelo_->linhas)
+    emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
 }
 
 void ListBox::clicar_item(int i) {
@@ -127,7 +144,9 @@ void ListBox::clicar_item(int i) {
 
 QWidget *ListBox::criar_widget(QWidget *pai) {
   modelo_ = new ModeloLista(this);
-  vista_ = new QListView(pai);
+  modelo_->linhas = list_count();
+  pendente_ = Pendente::nada;
+  vista_ = new VistaLista(this, pai);
   vista_->setModel(modelo_);
   vista_->setUniformItemSizes(true);
   delegado_ = new DelegadoLista(this, vista_);
@@ -174,17 +193,56 @@ void ListBox::aplicar_estado() {
   }
 }
 
+void ListBox::linhas_mudaram(Pendente p) {
+  if (!modelo_) return;
+  if (p == Pendente::refazer || pendente_ == Pendente::nada) pendente_ = p;
+  selecao_suja_ = true;  // a reset or an insertion before it moves the view's selection
+  pedir_vista();
+}
+
 void ListBox::selecao_vista() {
   if (!vista_) return;
+  selecao_suja_ = true;
+  pedir_vista();
+}
+
+void ListBox::pedir_vista() {
+  // A list on view catches up when the event loop next runs, once for all the changes made
+  // until then; a hidden one when it is shown.
+  if (vista_pedida_ || !vista_ || !vista_->isVisible()) return;
+  vista_pedida_ = true;
+  auto *v = static_cast<VistaLista *>(vista_);
+  QMetaObject::invokeMethod(
+      v,
+      [v] {
+        if (!v->dono) return;
+        v->dono->vista_pedida_ = false;
+        if (v->isVisible()) v->dono->atualizar_vista();
+      },
+      Qt::QueuedConnection);
+}
+
+void ListBox::atualizar_vista() {
+  if (!vista_ || a_atualizar_ || (pendente_ == Pendente::nada && !selecao_suja_)) return;
+  a_atualizar_ = true;
   a_sincronizar_ = true;
+  if (pendente_ == Pendente::acrescento)
+    modelo_->acrescentar();
+  else if (pendente_ == Pendente::refazer)
+    modelo_->reiniciar();
+  pendente_ = Pendente::nada;
+  selecao_suja_ = false;
+  QItemSelectionModel *sm = vista_->selectionModel();
   if (indice_ >= 0) {
     const QModelIndex mi = modelo_->index(indice_);
-    vista_->selectionModel()->setCurrentIndex(mi, QItemSelectionModel::ClearAndSelect);
+    if (sm->currentIndex() != mi || !sm->isSelected(mi) || sm->selectedIndexes().size() != 1)
+      sm->setCurrentIndex(mi, QItemSelectionModel::ClearAndSelect);
     vista_->scrollTo(mi);
-  } else {
-    vista_->selectionModel()->clearSelection();
+  } else if (sm->hasSelection()) {
+    sm->clearSelection();
   }
   a_sincronizar_ = false;
+  a_atualizar_ = false;
 }
 
 }  // namespace plat

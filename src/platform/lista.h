@@ -44,10 +44,25 @@ class ListBox : public Control {
   // Sorted lists compare text without regard to case.
   static int comparar(const QString &a, const QString &b);
 
+  // The Qt view shows the lines and the selection as they are now. A window fills a list line
+  // by line and moves its selection from code many times in a run; the view follows once, when
+  // the event loop next runs (a yield, or idle) or before it handles anything but a repaint (it
+  // is shown, takes a key, a click or the focus), so that assistive tools hear of the list it
+  // ends up with, not of every step. A screen reader's questions come through the event loop,
+  // after the view has caught up.
+  void atualizar_vista();
+  // The control behind a Qt list of ours (null for any other object).
+  static ListBox *de(const QObject *o);
+
  protected:
   QWidget *criar_widget(QWidget *pai) override;
   void aplicar_estado() override;
   void selecao_vista();
+  void pedir_vista();
+  // What the view has not been told yet of its lines: nothing, lines added at the end, or
+  // anything else (it takes the whole list anew).
+  enum class Pendente { nada, acrescento, refazer };
+  void linhas_mudaram(Pendente p);
   friend class ModeloLista;
   std::vector<QString> itens_;
   std::vector<char> marcados_;
@@ -58,6 +73,10 @@ class ListBox : public Control {
   class DelegadoLista *delegado_ = nullptr;
   bool a_sincronizar_ = false;
   bool marcado_pela_vista_ = false;  // the view ticked the box of the click under way
+  Pendente pendente_ = Pendente::nada;
+  bool selecao_suja_ = false;
+  bool vista_pedida_ = false;
+  bool a_atualizar_ = false;
 };
 
 }  // namespace plat

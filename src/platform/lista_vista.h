@@ -23,9 +23,11 @@ class ModeloLista : public QAbstractListModel {
  public:
   explicit ModeloLista(ListBox *l) : lista(l) {}
   ListBox *lista;
-  int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : lista->list_count(); }
+  // The lines the view has been told of: the list's own count once the view has caught up.
+  int linhas = 0;
+  int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : linhas; }
   QVariant data(const QModelIndex &i, int role) const override {
-    if (!i.isValid() || i.row() >= lista->list_count()) return {};
+    if (!i.isValid() || i.row() >= linhas || i.row() >= lista->list_count()) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return lista->itens_[size_t(i.row())];
     if (role == Qt::CheckStateRole && lista->com_caixas_)
       return lista->marcados_[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
@@ -47,12 +49,40 @@ class ModeloLista : public QAbstractListModel {
   }
   void reiniciar() {
     beginResetModel();
+    linhas = lista->list_count();
     endResetModel();
   }
-  void antes_inserir(int i) { beginInsertRows({}, i, i); }
-  void depois_inserir() { endInsertRows(); }
+  // The lines added at the end since the view last caught up, in one insertion.
+  void acrescentar() {
+    const int n = lista->list_count();
+    if (n <= linhas) return;
+    beginInsertRows({}, linhas, n - 1);
+    linhas = n;
+    endInsertRows();
+  }
   void antes_remover(int i) { beginRemoveRows({}, i, i); }
-  void depois_remover() { endRemoveRows(); }
+  void depois_remover() {
+    linhas = lista->list_count();
+    endRemoveRows();
+  }
+};
+
+// The Qt side of a list: it catches up with its control before it handles anything but a
+// repaint (input, focus, showing, its own timers).
+class VistaLista : public QListView {
+ public:
+  VistaLista(ListBox *d, QWidget *pai) : QListView(pai), dono(d) {}
+  ListBox *dono;
+
+ protected:
+  bool event(QEvent *e) override {
+    if (dono && e->type() != QEvent::Paint) dono->atualizar_vista();
+    return QListView::event(e);
+  }
+  bool viewportEvent(QEvent *e) override {
+    if (dono && e->type() != QEvent::Paint) dono->atualizar_vista();
+    return QListView::viewportEvent(e);
+  }
 };
 
 // The rows of every list: the font's full height (ascent plus descent), grown only by what the

@@ -44,6 +44,10 @@ class Leitor : public plat::Form {
     Label3.mover(3000, 2600, 1500, 300);
     Label3.set_visible(false);
     Label4.mover(3000, 20000, 1500, 300);  // parked below the bottom edge
+    List2.mover(4800, 120, 2000, 1500);
+    List2.set_nome_acessivel("Sorteios");
+    List3.mover(4800, 1800, 2000, 1500);
+    List3.set_nome_acessivel("Ordenada");
   }
   static Leitor &get() { return plat::instancia<Leitor>(); }
 
@@ -58,6 +62,8 @@ class Leitor : public plat::Form {
   plat::Label Label2{this, "Label2"};
   plat::Label Label3{this, "Label3"};
   plat::Label Label4{this, "Label4"};
+  plat::ListBox List2{this, "List2"};
+  plat::ListBox List3{this, "List3", nullptr, true};
   std::vector<int> cliques;
 };
 
@@ -210,6 +216,63 @@ TEST(LeitorDeEcra, FillingAControlTellsTheReaderOfWhatItEndsUpWith) {
   j.Text3.set_text("12");
   EXPECT_GE(leitor.de("Text3"), 1);
   EXPECT_EQ(acessivel(j.Text3)->text(QAccessible::Value), "12");
+}
+
+// A list on view filled line by line and walked line by line from code, as the statistics
+// window's scans and the history filters walk the 790 draws: each selection clicks at once, and
+// the reader hears of the lines and of the selection the list ends up with, not of every step.
+TEST(LeitorDeEcra, AListFilledAndWalkedFromCodeTellsItsLastStateOnce) {
+  auto &j = mostrada();
+  harness::ContadorAcessivel leitor;
+  int cliques = 0;
+  j.List2.on_click = [&cliques] { ++cliques; };
+  for (int i = 0; i < 2000; ++i) j.List2.add_item(QString("%1").arg(i, 4, 10, QChar('0')));
+  for (int i = 0; i < 2000; ++i) j.List2.set_list_index(i);
+  j.List2.set_list_index(1999);  // the same line again still clicks
+  EXPECT_EQ(cliques, 2001);
+  QApplication::processEvents();
+  EXPECT_LE(leitor.de("List2"), 8) << leitor.resumo().toStdString();
+  EXPECT_LE(leitor.de("List2", QAccessible::TableModelChanged), 1) << leitor.resumo().toStdString();
+  auto *v = qobject_cast<QAbstractItemView *>(j.List2.widget());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->model()->rowCount(), 2000);
+  EXPECT_EQ(v->currentIndex().row(), 1999);
+  EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(v->currentIndex())));
+  QAccessibleInterface *a = acessivel(j.List2);
+  ASSERT_NE(a->tableInterface(), nullptr);
+  const QList<QAccessibleInterface *> s = a->tableInterface()->selectedCells();
+  ASSERT_EQ(s.size(), 1);
+  EXPECT_EQ(s[0]->text(QAccessible::Name), "1999");
+
+  // A sorted list filled against its order: one change of its lines, in their order.
+  leitor.zerar();
+  for (int i = 499; i >= 0; --i) j.List3.add_item(QString("%1").arg(i, 3, 10, QChar('0')));
+  j.List3.set_list_index(250);
+  QApplication::processEvents();
+  EXPECT_LE(leitor.de("List3"), 8) << leitor.resumo().toStdString();
+  auto *v3 = qobject_cast<QAbstractItemView *>(j.List3.widget());
+  ASSERT_NE(v3, nullptr);
+  ASSERT_EQ(v3->model()->rowCount(), 500);
+  EXPECT_EQ(v3->model()->index(0, 0).data().toString(), "000");
+  EXPECT_EQ(v3->model()->index(499, 0).data().toString(), "499");
+  EXPECT_EQ(v3->currentIndex().row(), 250);
+
+  // A key reaches the view after it has caught up, with no event loop run in between: Down
+  // goes from the line chosen last, and selects as a click does.
+  j.List2.set_list_index(10);
+  QTest::keyClick(v, Qt::Key_Down);
+  EXPECT_EQ(j.List2.list_index(), 11);
+  EXPECT_EQ(cliques, 2003);
+  // Emptied and filled again: the view shows the new lines, nothing selected.
+  j.List2.clear();
+  for (int i = 0; i < 3; ++i) j.List2.add_item(QString::number(i));
+  QApplication::processEvents();
+  EXPECT_EQ(v->model()->rowCount(), 3);
+  EXPECT_FALSE(v->selectionModel()->hasSelection());
+  EXPECT_EQ(cliques, 2003) << "adding and clearing never click";
+  j.List2.on_click = nullptr;
+  j.List2.clear();
+  j.List3.clear();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace mb = plat::mb;
 struct Medida {
   int ate_a_caixa = -1;  // events sent before the run's end box (or window) came up
   int total = 0;         // events of the whole action
+  int modelo = 0;        // of them, changes of a list's lines
   QString resumo;
 };
 
@@ -35,6 +36,7 @@ Medida medir(const std::function<void(harness::ContadorAcessivel &, Medida &)> &
   acao(c, m);
   QApplication::processEvents();
   m.total = c.total();
+  m.modelo = c.de(QAccessible::TableModelChanged);
   m.resumo = c.resumo();
   return m;
 }
@@ -56,8 +58,10 @@ TEST(LeitorDeEcra, OpeningTheGenerator) {
     s.show_form();
   });
   relatar("sistemas (abrir)", m);
-  // Its 14 combo boxes tell of their lists once each, not item by item (70.000 events once).
-  EXPECT_LT(m.total, 1000) << m.resumo.toStdString();
+  // Its 14 combo boxes tell of their lists once each, not item by item (70.000 events once),
+  // and its lists of their lines in one change each, not one per line (560 events once).
+  EXPECT_LT(m.total, 400) << m.resumo.toStdString();
+  EXPECT_LT(m.modelo, 100) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, AShortGeneratorRun) {
@@ -87,6 +91,10 @@ TEST(LeitorDeEcra, JointFrequenciesOfEveryDraw) {
   });
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"SaidasConjuntas"});
   relatar("EMform1 Individuais -> SaidasConjuntas", m);
+  // The scan selects the 790 draws one by one: the list on view follows it at the yields, not
+  // at every draw (3.170 events once, four per draw; some 50 now, with room for a slow machine,
+  // whose longer run yields more often).
+  EXPECT_LT(m.ate_a_caixa, 800) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, TheAdvancedFilterRun) {
@@ -106,6 +114,8 @@ TEST(LeitorDeEcra, TheAdvancedFilterRun) {
   e.Label105.click();
   EXPECT_EQ(harness::caixas().size(), 1u);
   relatar("filtro_avancado (corrida)", m);
+  // Likewise the filter's pass over the 790 lines of the statistics window's list (3.160 once).
+  EXPECT_LT(m.ate_a_caixa, 800) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, TheDrawSimulatorRun) {
