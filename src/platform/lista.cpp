@@ -23,11 +23,6 @@ ListBox::~ListBox() {
   delete modelo_;
 }
 
-ListBox *ListBox::de(const QObject *o) {
-  auto *v = dynamic_cast<const VistaLista *>(o);
-  return v ? v->dono : nullptr;
-}
-
 int ListBox::comparar(const QString &a, const QString &b) {
   const int r = QString::compare(a, b, Qt::CaseInsensitive);
   return r;

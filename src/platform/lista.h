@@ -51,8 +51,6 @@ class ListBox : public Control {
   // ends up with, not of every step. A screen reader's questions come through the event loop,
   // after the view has caught up.
   void atualizar_vista();
-  // The control behind a Qt list of ours (null for any other object).
-  static ListBox *de(const QObject *o);
 
  protected:
   QWidget *criar_widget(QWidget *pai) override;
