@@ -32,6 +32,20 @@ class EstiloCaixas : public QProxyStyle {
       default: return QProxyStyle::pixelMetric(m, o, w);
     }
   }
+  // The caption starts the style's gap after the indicator. A caption that would not fit
+  // whole there (a two-digit box of a number grid a pixel narrower than its neighbour) takes
+  // what it needs of the gap, down to one pixel, before it is drawn a size smaller: the boxes
+  // of one grid keep one size of text.
+  QRect subElementRect(SubElement e, const QStyleOption *o, const QWidget *w) const override {
+    QRect r = QProxyStyle::subElementRect(e, o, w);
+    const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o);
+    if ((e != SE_CheckBoxContents && e != SE_RadioButtonContents) || !b || b->text.isEmpty()) return r;
+    const QRect caixa =
+        QProxyStyle::subElementRect(e == SE_CheckBoxContents ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, o, w);
+    const int falta = b->fontMetrics.boundingRect(r, Qt::AlignLeft | Qt::AlignVCenter, b->text).width() - r.width();
+    if (falta > 0) r.setLeft(std::max(caixa.right() + 2, r.left() - falta));
+    return r;
+  }
   // The caption beside the indicator, a size smaller when it would not fit there whole.
   void drawControl(ControlElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override {
     const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o);

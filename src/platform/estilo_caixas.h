@@ -8,7 +8,8 @@
 namespace plat {
 
 // Check boxes and option buttons keep a 13-pixel indicator, the style's own gap after it and
-// their caption whole: one that does not fit beside the indicator is drawn a size smaller.
+// their caption whole: a caption that does not fit beside the indicator first takes what it
+// needs of the gap (down to one pixel), and only then is drawn a size smaller.
 QStyle *estilo_caixas();
 
 // How a caption is drawn in a rectangle: with `fonte` when it fits there whole, else with the

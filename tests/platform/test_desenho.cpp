@@ -115,14 +115,19 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     const char *fonte;
     double tamanho;
     const char *texto;
+    bool inteiro;  // drawn at its own size
   } casos[] = {
-      {false, 540, 330, "Tahoma", 12, "09"},
-      {false, 540, 330, "Tahoma", 12, "39"},
-      {false, 540, 330, "DejaVu Sans", 12, "09"},
-      {false, 540, 330, "DejaVu Sans", 12, "48"},
-      {true, 3015, 255, "Tahoma", 9.75, "Jogar sempre com estas apostas"},
-      {true, 3735, 255, "Tahoma", 9.75, "Usar apostas aleatórias em cada sorteio"},
-      {false, 3495, 435, "Tahoma", 9.75, "Simular só com a chave selecionada"},
+      // The boxes of a number grid, a pixel apart in width as their places round.
+      {false, 540, 330, "Tahoma", 12, "09", true},
+      {false, 540, 330, "Tahoma", 12, "39", true},
+      {false, 525, 330, "Tahoma", 12, "08", true},
+      {false, 525, 330, "Tahoma", 12, "50", true},
+      {false, 540, 330, "DejaVu Sans", 12, "09", false},
+      {false, 540, 330, "DejaVu Sans", 12, "48", false},
+      {true, 3015, 255, "Tahoma", 9.75, "Jogar sempre com estas apostas", false},
+      {true, 3735, 255, "Tahoma", 9.75, "Usar apostas aleatórias em cada sorteio", false},
+      {false, 3495, 435, "Tahoma", 9.75, "Simular só com a chave selecionada", false},
+      {false, 1500, 255, "Tahoma", 8.25, "Avisar 5+2", true},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << c.texto << " in " << c.fonte);
@@ -151,7 +156,16 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     const int espaco = texto_proprio.left() - indicador_proprio.right() - 1;
     EXPECT_GT(espaco, 1);
     EXPECT_EQ(indicador.width(), 13);
-    EXPECT_EQ(texto.left() - indicador.right() - 1, espaco) << "the caption starts the style's gap after the box";
+    // The caption starts the style's gap after the box, unless it needs some of that gap to
+    // show whole; never less than a pixel.
+    const int espaco_dado = texto.left() - indicador.right() - 1;
+    const int lugar = texto_proprio.width();
+    if (QFontMetrics(w->font()).boundingRect(texto_proprio, Qt::AlignLeft | Qt::AlignVCenter, o.text).width() <= lugar) {
+      EXPECT_EQ(espaco_dado, espaco) << "the caption starts the style's gap after the box";
+    } else {
+      EXPECT_GE(espaco_dado, 1);
+      EXPECT_LT(espaco_dado, espaco);
+    }
     // What the box's paint draws: record the font of its caption.
     FonteDoTexto gravador;
     {
@@ -166,6 +180,9 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     EXPECT_LE(QFontMetrics(desenhada).horizontalAdvance(o.text), std::min(texto.right(), w->width() - 1) - texto.left() + 1);
     // Shrunk only as far as it must: a grid box's two digits stay legible.
     EXPECT_GE(desenhada.pointSizeF(), c.tamanho * 0.75);
+    if (c.inteiro) {
+      EXPECT_EQ(desenhada.pointSizeF(), c.tamanho) << "a grid's boxes keep one size of text";
+    }
   }
 }
 
