@@ -32,34 +32,32 @@ class EstiloCaixas : public QProxyStyle {
       default: return QProxyStyle::pixelMetric(m, o, w);
     }
   }
-  // The caption starts the style's gap after the indicator. A caption that would not fit
-  // whole there (a two-digit box of a number grid a pixel narrower than its neighbour) takes
-  // what it needs of the gap, down to one pixel, before it is drawn a size smaller: the boxes
-  // of one grid keep one size of text.
-  QRect subElementRect(SubElement e, const QStyleOption *o, const QWidget *w) const override {
-    QRect r = QProxyStyle::subElementRect(e, o, w);
-    const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o);
-    if ((e != SE_CheckBoxContents && e != SE_RadioButtonContents) || !b || b->text.isEmpty()) return r;
-    const QRect caixa =
-        QProxyStyle::subElementRect(e == SE_CheckBoxContents ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, o, w);
-    const int falta = b->fontMetrics.boundingRect(r, Qt::AlignLeft | Qt::AlignVCenter, b->text).width() - r.width();
-    if (falta > 0) r.setLeft(std::max(caixa.right() + 2, r.left() - falta));
-    return r;
-  }
-  // The caption beside the indicator, a size smaller when it would not fit there whole.
+  // The caption starts the style's gap after the indicator. One that would not fit whole there
+  // (a two-digit box of a number grid) first takes what it needs of that gap, down to one pixel
+  // after the indicator, and only then is drawn a size smaller: the boxes of a grid keep one
+  // size of text.
   void drawControl(ControlElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override {
     const auto *b = qstyleoption_cast<const QStyleOptionButton *>(o);
-    if ((e == CE_CheckBoxLabel || e == CE_RadioButtonLabel) && b && !b->text.isEmpty()) {
-      const TextoQueCabe t = texto_que_cabe(p->font(), b->rect.size(), Qt::AlignLeft | Qt::AlignVCenter, b->text);
-      if (t.fonte != p->font()) {
-        p->save();
-        p->setFont(t.fonte);
-        QProxyStyle::drawControl(e, o, p, w);
-        p->restore();
-        return;
-      }
+    if ((e != CE_CheckBoxLabel && e != CE_RadioButtonLabel) || !b || b->text.isEmpty()) {
+      QProxyStyle::drawControl(e, o, p, w);
+      return;
     }
-    QProxyStyle::drawControl(e, o, p, w);
+    QStyleOptionButton r = *b;
+    const int bandeiras = Qt::AlignLeft | Qt::AlignVCenter;
+    const int falta = QFontMetrics(p->font()).boundingRect(r.rect, bandeiras, r.text).width() - r.rect.width();
+    if (falta > 0) {
+      const int indicador = pixelMetric(e == CE_CheckBoxLabel ? PM_IndicatorWidth : PM_ExclusiveIndicatorWidth, o, w);
+      r.rect.setLeft(std::max(std::min(r.rect.left(), indicador + 1), r.rect.left() - falta));
+    }
+    const TextoQueCabe t = texto_que_cabe(p->font(), r.rect.size(), bandeiras, r.text);
+    if (t.fonte == p->font()) {
+      QProxyStyle::drawControl(e, &r, p, w);
+      return;
+    }
+    p->save();
+    p->setFont(t.fonte);
+    QProxyStyle::drawControl(e, &r, p, w);
+    p->restore();
   }
 };
 

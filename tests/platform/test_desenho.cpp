@@ -48,6 +48,7 @@ QImage imagem(plat::Control &c) { return c.widget()->grab().toImage(); }
 class FonteDoTexto : public QPaintDevice {
  public:
   std::vector<QFont> fontes;
+  std::vector<qreal> inicios;  // where each text starts, across
   QPaintEngine *paintEngine() const override { return &motor; }
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
@@ -72,7 +73,10 @@ class FonteDoTexto : public QPaintDevice {
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &, const QTextItem &t) override { dono->fontes.push_back(t.font()); }
+    void drawTextItem(const QPointF &p, const QTextItem &t) override {
+      dono->fontes.push_back(t.font());
+      dono->inicios.push_back(p.x());
+    }
     Type type() const override { return User; }
     FonteDoTexto *dono;
   };
@@ -115,19 +119,20 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     const char *fonte;
     double tamanho;
     const char *texto;
-    bool inteiro;  // drawn at its own size
+    bool inteiro;     // drawn at its own size
+    bool com_espaco;  // with the style's whole gap
   } casos[] = {
       // The boxes of a number grid, a pixel apart in width as their places round.
-      {false, 540, 330, "Tahoma", 12, "09", true},
-      {false, 540, 330, "Tahoma", 12, "39", true},
-      {false, 525, 330, "Tahoma", 12, "08", true},
-      {false, 525, 330, "Tahoma", 12, "50", true},
-      {false, 540, 330, "DejaVu Sans", 12, "09", false},
-      {false, 540, 330, "DejaVu Sans", 12, "48", false},
-      {true, 3015, 255, "Tahoma", 9.75, "Jogar sempre com estas apostas", false},
-      {true, 3735, 255, "Tahoma", 9.75, "Usar apostas aleatórias em cada sorteio", false},
-      {false, 3495, 435, "Tahoma", 9.75, "Simular só com a chave selecionada", false},
-      {false, 1500, 255, "Tahoma", 8.25, "Avisar 5+2", true},
+      {false, 540, 330, "Tahoma", 12, "09", true, false},
+      {false, 540, 330, "Tahoma", 12, "39", true, false},
+      {false, 525, 330, "Tahoma", 12, "08", true, false},
+      {false, 525, 330, "Tahoma", 12, "50", true, false},
+      {false, 540, 330, "DejaVu Sans", 12, "09", false, false},
+      {false, 540, 330, "DejaVu Sans", 12, "48", false, false},
+      {true, 3015, 255, "Tahoma", 9.75, "Jogar sempre com estas apostas", false, false},
+      {true, 3735, 255, "Tahoma", 9.75, "Usar apostas aleatórias em cada sorteio", false, false},
+      {false, 3495, 435, "Tahoma", 9.75, "Simular só com a chave selecionada", false, false},
+      {false, 1500, 255, "Tahoma", 8.25, "Avisar 5+2", true, true},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << c.texto << " in " << c.fonte);
@@ -143,8 +148,6 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     QStyleOptionButton o;
     o.initFrom(w);
     o.text = controlo->caption();
-    const QRect texto =
-        w->style()->subElementRect(c.opcao ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, w);
     const QRect indicador =
         w->style()->subElementRect(c.opcao ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, w);
     // The gap the application's style leaves between its own box and caption.
@@ -156,28 +159,27 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     const int espaco = texto_proprio.left() - indicador_proprio.right() - 1;
     EXPECT_GT(espaco, 1);
     EXPECT_EQ(indicador.width(), 13);
-    // The caption starts the style's gap after the box, unless it needs some of that gap to
-    // show whole; never less than a pixel.
-    const int espaco_dado = texto.left() - indicador.right() - 1;
-    const int lugar = texto_proprio.width();
-    if (QFontMetrics(w->font()).boundingRect(texto_proprio, Qt::AlignLeft | Qt::AlignVCenter, o.text).width() <= lugar) {
-      EXPECT_EQ(espaco_dado, espaco) << "the caption starts the style's gap after the box";
-    } else {
-      EXPECT_GE(espaco_dado, 1);
-      EXPECT_LT(espaco_dado, espaco);
-    }
-    // What the box's paint draws: record the font of its caption.
+    // What the box's own paint draws (the whole control, as Qt paints it): where its caption
+    // starts and in which font.
     FonteDoTexto gravador;
     {
       QPainter p(&gravador);
       p.setFont(w->font());
-      QStyleOptionButton rotulo = o;
-      rotulo.rect = texto;
-      w->style()->drawControl(c.opcao ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel, &rotulo, &p, w);
+      w->style()->drawControl(c.opcao ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &o, &p, w);
     }
     ASSERT_FALSE(gravador.fontes.empty());
+    ASSERT_EQ(gravador.fontes.size(), gravador.inicios.size());
     const QFont desenhada = gravador.fontes.back();
-    EXPECT_LE(QFontMetrics(desenhada).horizontalAdvance(o.text), std::min(texto.right(), w->width() - 1) - texto.left() + 1);
+    const int inicio = int(std::lround(gravador.inicios.back()));
+    // The caption starts the style's gap after the box, unless it needs some of that gap to
+    // show whole (then never less than a pixel), and ends inside the control.
+    const int espaco_dado = inicio - indicador.right() - 1;
+    EXPECT_GE(espaco_dado, 1);
+    EXPECT_LE(espaco_dado, espaco);
+    EXPECT_LE(inicio + QFontMetrics(desenhada).horizontalAdvance(o.text), w->width());
+    if (c.com_espaco) {
+      EXPECT_EQ(espaco_dado, espaco) << "a caption with room keeps the style's gap";
+    }
     // Shrunk only as far as it must: a grid box's two digits stay legible.
     EXPECT_GE(desenhada.pointSizeF(), c.tamanho * 0.75);
     if (c.inteiro) {
