@@ -79,6 +79,7 @@ TEST_F(CorrigirBoletins, TypingMakesTheTypedKeyTheDrawnKeyAndAClickOnADrawTakesI
   EXPECT_EQ(j.Combo1.item(1), "07-02-03-04-05 + 01+02");
   EXPECT_EQ(j.Combo1.list_index(), 1);
   j.List1.clicar_item(3);
+  ASSERT_GT(historico().size(), 3u);
   EXPECT_EQ(j.Combo1.item(0), historico()[3]);
   EXPECT_EQ(j.Combo1.list_index(), 0);
   j.Label4.click();
@@ -95,6 +96,7 @@ TEST_F(CorrigirBoletins, CheckingTheHistoryAgainstTheLatestDraw) {
   EXPECT_EQ(r[1], "Correção de Apostas efetuada em 18-04-2015 10:00:00");
   EXPECT_EQ(r[2], "Ficheiro de Apostas: chaves.txt - Chave sorteada: " + kUltimo);
   EXPECT_EQ(r[3], "");
+  ASSERT_FALSE(historico().empty());
   EXPECT_EQ(r[4], historico()[0] + "      **  Sem Prémio  **");
   EXPECT_EQ(r[793], kUltimo + "      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
   // The trailer of "chaves.txt" is gone: exactly one empty line before the counts.
