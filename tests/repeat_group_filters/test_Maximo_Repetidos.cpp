@@ -10,6 +10,7 @@
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/enderecos_filtros.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -391,6 +392,33 @@ TEST_F(MaximoRepetidos, HintsAndSmallButtons) {
   EXPECT_EQ(harness::lancador().enderecos.back(), enderecos_filtros::repetidos);
   j.Label14.click();
   EXPECT_EQ(harness::janelas_abertas().back(), "Corrigir_Boletins");
+}
+
+// Tab brings the help of the key a mouse move writes, lighting the bar under the status line
+// as the mouse does, and that help is the control's description.
+TEST_F(MaximoRepetidos, TabShowsTheHelpOfTheKeyAndLightsTheBar) {
+  escrever("a.txt", {"x"});
+  escrever("b.txt", {disjunta(3), disjunta(4)});
+  auto &j = abrir();
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  const struct {
+    plat::Control *c;
+    int chave;
+  } casos[] = {{&j.List1, 0}, {&j.Label5, 0}, {&j.List1, 1}, {&j.Label5, 1}};
+  for (const auto &caso : casos) {
+    const std::string nome = caso.c->nome().toStdString();
+    j.List1.set_list_index(caso.chave);
+    const QString texto =
+        QString::fromUtf8("A chave selecionada na ListBox Amarela é ") + disjunta(3 + caso.chave) + ". Confirma?...";
+    j.mover_rato(5, 5);
+    ASSERT_EQ(j.Shape1.fill_color(), cor::vermelho_escuro) << nome;
+    ASSERT_TRUE(harness::tab_ate(*caso.c)) << nome;
+    EXPECT_EQ(j.Label16.caption(), texto) << nome;
+    EXPECT_EQ(j.Shape1.fill_color(), cor::vermelho_vivo) << nome;
+    EXPECT_EQ(harness::acessivel(*caso.c)->text(QAccessible::Description), texto) << nome;
+  }
+  EXPECT_TRUE(j.unload());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "repeat_group_filters/grupos.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -262,6 +263,42 @@ TEST(Grupos, CountsAndBlocks) {
             (std::vector<QString>{QString::fromUtf8("-> 1 número no Grupo 2"), QString::fromUtf8("-> Condição: Um"),
                                   "-> Grupo 2: 07 ", ""}));
   EXPECT_EQ(bloco_grupo(5, 3, "Zero", "G", true).size(), 3u);
+}
+
+// Tab brings the help a mouse move writes into the status line, and it is the description. The
+// backdrop of the condition boxes is no Tab stop: its help, there only while a group's box is on
+// view, reaches a screen reader as its description.
+TEST_F(FiltrarPorGrupos, TabShowsTheHelpOfEachStop) {
+  escrever("chaves.txt", {"01-02-03-04-05 + 01+02"});
+  auto &j = abrir();
+  const QString condicoes =
+      QString::fromUtf8("Indique as Condições que pretende para cada Grupo que criar. Quantos números podem saír?");
+  EXPECT_EQ(harness::acessivel(j.Label28)->text(QAccessible::Description), "");
+  grupo(j, 2, {7, 15}, 1);
+  EXPECT_EQ(harness::acessivel(j.Label28)->text(QAccessible::Description), condicoes);
+  j.Label28.mouse_move();
+  EXPECT_EQ(j.Label23.caption(), condicoes);
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  // The window opens on the list of numbers: it comes last, a whole round of Tab away.
+  const std::pair<plat::Control *, QString> casos[] = {
+      {&j.Label3, QString::fromUtf8("Depois de selecionar os números à esquerda, click neste botão para criar ou "
+                                    "modificar o Grupo 2...")},
+      {&j.Label8, "Click aqui para corrigir os números que marcou para o Grupo 2..."},
+      {&j.List4, QString::fromUtf8("Este é o Grupo 2. Confira se os números que compõem este Grupo são realmente os "
+                                   "que pretende...")},
+      {&j.Label13, "Criou os Grupos, definiu as condições e escolheu o ficheiro a filtrar? Ok, pode filtrar agora..."},
+      {&j.Label15, "Quer fechar este Módulo e voltar ao Módulo anterior?"},
+      {&j.List2, QString::fromUtf8("Marque e selecione os números. Crie os Grupos que desejar. Indique quantos números "
+                                   "pode saír em cada Grupo...")},
+  };
+  for (auto [c, texto] : casos) {
+    j.mover_rato(5, 5);
+    ASSERT_TRUE(harness::tab_ate(*c)) << c->nome().toStdString();
+    EXPECT_EQ(j.Label23.caption(), texto) << c->nome().toStdString();
+    EXPECT_EQ(harness::acessivel(*c)->text(QAccessible::Description), texto) << c->nome().toStdString();
+  }
+  EXPECT_TRUE(j.unload());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -672,6 +673,57 @@ TEST_F(Simulador, LongRunsShowTheirNoticeWhileTheyWork) {
   ASSERT_GE(relatorio().size(), 24);
   EXPECT_EQ(relatorio()[4], "Apostas processadas: 1.999.800 (100,00%)");
   EXPECT_EQ(relatorio()[23], "0 números + 0 estrelas: 1.999.800 apostas");
+}
+
+// Tab brings the help a mouse move writes into the status line (the two runs lighting the alert
+// strip as the mouse does), and that help is the control's description.
+TEST_F(Simulador, TabShowsTheHelpOfEachStop) {
+  harness::escrever_ficheiro("a.txt", "x\r\n");
+  harness::escrever_ficheiro("b.txt", "y\r\n");
+  auto &j = janela();
+  j.File1.set_list_index(1);
+  ASSERT_EQ(j.File1.file_name(), "b.txt");
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  const QString verificar = QString::fromUtf8(
+      "Click neste botão para iniciar a simulação. Não se esqueça que o resultado obtido é apenas uma previsão!");
+  const struct {
+    plat::Control *c;
+    QString texto;
+    bool alerta;
+  } casos[] = {
+      // In the window's Tab order: each run is reached straight from a stop that leaves the
+      // alert strip alone.
+      {&j.List5, QString::fromUtf8("Listagem com as apostas a testar. Pode Criar N Chaves Aleatórias ou importar de "
+                                   "um ficheiro de texto..."),
+       false},
+      {&j.Label13,
+       QString::fromUtf8("Importar as chaves sorteadas do ficheiro b.txt. Basta dar um Click com o botão esquerdo "
+                         "do rato..."),
+       false},
+      {&j.Label12,
+       QString::fromUtf8("Importar as apostas do ficheiro b.txt. Basta dar um Click com o botão esquerdo do rato..."),
+       false},
+      {&j.Label3, verificar, true},
+      {&j.Label16, verificar, true},
+      {&j.Label10, QString::fromUtf8("Feche o Simulador e volte ao écran anterior..."), false},
+      {&j.Text1, QString::fromUtf8("Click e escreva na Caixa Amarela quantos sorteios deseja simular. Por ano há "
+                                   "cerca de 104. Em 10 anos são +/- 1040..."),
+       false},
+  };
+  for (const auto &caso : casos) {
+    const std::string nome = caso.c->nome().toStdString();
+    j.mover_rato(5, 5);
+    ASSERT_EQ(j.Shape7.fill_color(), cor::cinzento_palido) << nome;
+    ASSERT_TRUE(harness::tab_ate(*caso.c)) << nome;
+    EXPECT_EQ(j.Label25.caption(), caso.texto) << nome;
+    EXPECT_EQ(harness::acessivel(*caso.c)->text(QAccessible::Description), caso.texto) << nome;
+    if (caso.alerta) {
+      EXPECT_EQ(j.Shape7.fill_color(), cor::amarelo_vivo) << nome;
+      EXPECT_EQ(j.Check63.back_color(), cor::amarelo_vivo) << nome;
+    }
+  }
+  EXPECT_TRUE(j.unload());
 }
 
 }  // namespace
