@@ -2,21 +2,21 @@
 // font's size, list rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QStyle>
-#include <cmath>
-#include <QApplication>
 #include <QImage>
-#include <QPaintEngine>
 #include <QListView>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -105,7 +105,6 @@ TEST(Desenho, TextBoxesWithoutBorderDrawNoFrame) {
       EXPECT_EQ(t.border_style(), borda);
     }
 }
-
 
 // Check boxes and option buttons keep the style's own gap between the box and the caption, and
 // show their captions whole at the sizes the windows give them (a size smaller where the
@@ -297,25 +296,32 @@ TEST(Desenho, LabelsShowTheAccentsOfCapitalsOnTheirFirstLine) {
     }
 }
 
+// The fonts the windows' lists are drawn in.
+const struct FonteDeLista {
+  const char *fonte;
+  double tamanho;
+} kFontesDasListas[] = {{"Tahoma", 12},   {"Tahoma", 9.75},   {"Tahoma", 9},
+                        {"Tahoma", 8.25}, {"Georgia", 14.25}, {"Courier New", 10}};
+
+// Shows `l` in that font with `linhas` and returns its view once it has painted.
+QListView *mostrar_lista(plat::ListBox &l, const FonteDeLista &f, const QStringList &linhas) {
+  l.mover(120, 120, 4000, 2000);
+  l.set_fonte(plat::fonte(f.fonte, f.tamanho));
+  l.set_visible(true);
+  for (const QString &t : linhas) l.add_item(t);
+  QTest::qWait(1);
+  return qobject_cast<QListView *>(l.widget());
+}
+
 // In every list, whatever its font and whether it has tick boxes, the accents of capitals are
 // drawn: a row "NÚMEROS" is not drawn as a row "NUMEROS".
 TEST(Desenho, ListRowsShowTheAccentsOfCapitals) {
   auto &j = mostrada();
-  const struct Caso {
-    const char *fonte;
-    double tamanho;
-  } fontes[] = {{"Tahoma", 12}, {"Tahoma", 9.75}, {"Tahoma", 8.25}, {"Georgia", 14.25}, {"Courier New", 10}};
-  for (const Caso &f : fontes)
+  for (const FonteDeLista &f : kFontesDasListas)
     for (const bool caixas : {false, true}) {
       SCOPED_TRACE(testing::Message() << f.fonte << " " << f.tamanho << (caixas ? " with tick boxes" : ""));
       plat::ListBox l{&j, "Lista", nullptr, false, caixas};
-      l.mover(120, 120, 4000, 2000);
-      l.set_fonte(plat::fonte(f.fonte, f.tamanho));
-      l.set_visible(true);
-      l.add_item("NUMEROS ÇA");
-      l.add_item("NÚMEROS ÇÃ");
-      QTest::qWait(1);
-      auto *v = qobject_cast<QListView *>(l.widget());
+      auto *v = mostrar_lista(l, f, {QStringLiteral("NUMEROS ÇA"), QStringLiteral("NÚMEROS ÇÃ")});
       ASSERT_NE(v, nullptr);
       const QImage im = v->viewport()->grab().toImage();
       const QRect r0 = v->visualRect(v->model()->index(0, 0)), r1 = v->visualRect(v->model()->index(1, 0));
@@ -329,20 +335,13 @@ TEST(Desenho, ListRowsShowTheAccentsOfCapitals) {
 // lines as their fonts allow.
 TEST(Desenho, ListRowsAreTheFontsHeight) {
   auto &j = mostrada();
-  const struct Caso {
-    const char *fonte;
-    double tamanho;
-  } fontes[] = {{"Tahoma", 12}, {"Tahoma", 9}, {"Tahoma", 8.25}, {"Georgia", 14.25}, {"Courier New", 10}};
-  for (const Caso &f : fontes)
+  QStringList linhas;
+  for (int i = 0; i < 40; ++i) linhas << QStringLiteral("NÚMEROS %1").arg(i);
+  for (const FonteDeLista &f : kFontesDasListas)
     for (const bool caixas : {false, true}) {
       SCOPED_TRACE(testing::Message() << f.fonte << " " << f.tamanho << (caixas ? " with tick boxes" : ""));
       plat::ListBox l{&j, "Lista", nullptr, false, caixas};
-      l.mover(120, 120, 4000, 2000);
-      l.set_fonte(plat::fonte(f.fonte, f.tamanho));
-      l.set_visible(true);
-      for (int i = 0; i < 40; ++i) l.add_item(QStringLiteral("NÚMEROS %1").arg(i));
-      QTest::qWait(1);
-      auto *v = qobject_cast<QListView *>(l.widget());
+      auto *v = mostrar_lista(l, f, linhas);
       ASSERT_NE(v, nullptr);
       const QFontMetrics fm(v->font());
       // Grown only by what accented capitals draw above the ascent the font reports.
