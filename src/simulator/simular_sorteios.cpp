@@ -43,8 +43,6 @@ const QString kDocumentoDiario =
     QStringLiteral("https://www.lumevanta.pt/documentos/apostas-multiplas-diario-64-2011.pdf");
 const QString kDocumentoPlano = QStringLiteral("https://www.lumevanta.pt/documentos/plano-de-premios-euromilhoes.pdf");
 
-// The panel's display is brought up to date at most this often while a run goes on.
-
 void titulo(plat::Label &l, int esq, int topo, int w, int h, const QString &texto, plat::Cor letra = cor::preto,
             double tamanho = 14.25) {
   l.mover(esq, topo, w, h);
@@ -59,6 +57,16 @@ void caixa_opcao(plat::Control &c, int esq, int topo, int w, int h, const QStrin
   c.set_caption(texto);
   c.set_back_color(fundo);
   c.set_fonte(plat::fonte("Tahoma", 9.75));
+}
+
+// A column's three file actions on one row from `esq`: sort, open, the game's site.
+void acoes_de_ficheiro(plat::Label &ordenar, plat::Label &abrir, plat::Label &jogos, int esq, int topo,
+                       plat::Cor fundo) {
+  const plat::Fonte fonte = plat::fonte("Georgia", 11.25);
+  plat::label_botao(ordenar, esq, topo, 975, 375, QStringLiteral("Ordenar"), fundo, cor::preto, fonte);
+  plat::label_botao(abrir, esq + 1080, topo, 735, 375, QStringLiteral("Abrir"), fundo, cor::preto, fonte);
+  plat::label_botao(jogos, esq + 1920, topo, 1935, 375, QStringLiteral("Jogos Santa Casa"), fundo, cor::preto, fonte);
+  for (plat::Label *l : {&ordenar, &abrir, &jogos}) l->set_border_style(plat::borda::simples);
 }
 
 // Seconds between two moments, each taken to the whole second.
@@ -118,13 +126,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
                     cor::preto, plat::fonte("Georgia", 14.25));
   caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), cor::vermelho_palido);
   titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), cor::preto, 11.25);
-  plat::label_botao(Label37, 120, 6600, 975, 375, QStringLiteral("Ordenar"), cor::vermelho_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  plat::label_botao(Label38, 1200, 6600, 735, 375, QStringLiteral("Abrir"), cor::vermelho_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  plat::label_botao(Label39, 2040, 6600, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::vermelho_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  for (plat::Label *l : {&Label37, &Label38, &Label39}) l->set_border_style(plat::borda::simples);
+  acoes_de_ficheiro(Label37, Label38, Label39, 120, 6600, cor::vermelho_claro);
 
   // Simple bets.
   titulo(Label8, 4200, 120, 3885, 375, QStringLiteral("com  N apostas simples"), cor::branco);
@@ -149,13 +151,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   titulo(Label15, 4320, 6480, 1335, 375, QStringLiteral("1 <= N <= 9999"), cor::preto, 11.25);
   plat::label_botao(Label3, 5640, 6600, 2295, 375, QStringLiteral("Verificar Acertos"), cor::ciano_vivo, cor::preto,
                     plat::fonte("Tahoma", 12));
-  plat::label_botao(Label35, 4080, 7080, 975, 375, QStringLiteral("Ordenar"), cor::azul_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  plat::label_botao(Label34, 5160, 7080, 735, 375, QStringLiteral("Abrir"), cor::azul_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  plat::label_botao(Label36, 6000, 7080, 1935, 375, QStringLiteral("Jogos Santa Casa"), cor::azul_claro, cor::preto,
-                    plat::fonte("Georgia", 11.25));
-  for (plat::Label *l : {&Label35, &Label34, &Label36}) l->set_border_style(plat::borda::simples);
+  acoes_de_ficheiro(Label35, Label34, Label36, 4080, 7080, cor::azul_claro);
 
   // The multiple-bet grid.
   titulo(Label4, 8280, 120, 5175, 375, QStringLiteral("ou com apostas múltiplas"), cor::branco);
