@@ -60,6 +60,24 @@ double cpu_s() {
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
+// One run's count where it stops, with the wall and processor seconds since its start; taken
+// once, by whichever comes first: the stop timer or the run's own end.
+struct Medida {
+  QElapsedTimer relogio;
+  double cpu0 = 0, contagem = 0, segundos = 0, cpu = 0;
+  bool tomada = false;
+  void iniciar() {
+    cpu0 = cpu_s();
+    relogio.start();
+  }
+  void tomar(double n) {
+    tomada = true;
+    segundos = relogio.nsecsElapsed() / 1e9;
+    cpu = cpu_s() - cpu0;
+    contagem = n;
+  }
+};
+
 // ---------------------------------------------------------------- the check
 
 int transcricao(plat::Aleatorio &g, std::uint64_t n, double relogio_lido, double contador) {
@@ -199,47 +217,39 @@ void BM_CorridaProbabilidades(benchmark::State &state) {
   QCoreApplication::processEvents();
   double por_s = 0, por_s_cpu = 0, pinturas_por_s = 0, maior_ms = 0;
   for (auto _ : state) {
-    QElapsedTimer relogio_corrida;
     bench::ContadorEventos pinturas(QEvent::Paint);
     p.Label44.widget()->installEventFilter(&pinturas);
-    double sorteios = 0, segundos = 0, cpu = 0;
-    bool medido = false;
-    const double cpu0 = cpu_s();
     // The run's draws and time where its count stops: at "Parar" after two seconds, or where
     // the run ends by itself with all 13 tiers reached.
-    auto medir = [&] {
-      medido = true;
-      segundos = relogio_corrida.nsecsElapsed() / 1e9;
-      cpu = cpu_s() - cpu0;
-      sorteios = contador_partilhado;
-    };
+    Medida m;
     qint64 anterior = -1, maior = 0;
     // Both timers belong to this repetition: none of them fires in the next one.
     QTimer pulso;
     QObject::connect(&pulso, &QTimer::timeout, [&] {
-      const qint64 t = relogio_corrida.nsecsElapsed();
+      const qint64 t = m.relogio.nsecsElapsed();
       if (anterior >= 0 && p.em_execucao()) maior = std::max(maior, t - anterior);
       anterior = t;
       // A run that reached every tier has turned its button green before its end steps: the
       // first tick after that is within a millisecond of its last draw.
-      if (!medido && p.em_execucao() && p.Label1.back_color() != plat::cores::vermelho_vivo) medir();
+      if (!m.tomada && p.em_execucao() && p.Label1.back_color() != plat::cores::vermelho_vivo)
+        m.tomar(contador_partilhado);
     });
     pulso.start(1);
     QTimer parar;
     parar.setSingleShot(true);
     QObject::connect(&parar, &QTimer::timeout, [&] {
-      if (medido) return;  // the run ended by itself
-      medir();
+      if (m.tomada) return;  // the run ended by itself
+      m.tomar(contador_partilhado);
       bench::clicar_pelo_rato(p.Label1);
     });
     parar.start(2000);
-    relogio_corrida.start();
+    m.iniciar();
     p.Label1.click();
-    if (!medido) medir();
+    if (!m.tomada) m.tomar(contador_partilhado);
     p.Label44.widget()->removeEventFilter(&pinturas);
-    por_s_cpu = sorteios / cpu;
-    por_s = sorteios / segundos;
-    pinturas_por_s = pinturas.vezes / segundos;
+    por_s_cpu = m.contagem / m.cpu;
+    por_s = m.contagem / m.segundos;
+    pinturas_por_s = pinturas.vezes / m.segundos;
     maior_ms = maior / 1e6;
   }
   state.counters["sorteios_por_s"] = por_s;
@@ -257,30 +267,21 @@ void BM_SimulacaoLight(benchmark::State &state) {
   QCoreApplication::processEvents();
   double por_s = 0, por_s_cpu = 0;
   for (auto _ : state) {
-    QElapsedTimer relogio_corrida;
-    double passes = 0, segundos = 0, cpu = 0;
-    bool medido = false;
-    const double cpu0 = cpu_s();
-    auto medir = [&] {
-      medido = true;
-      segundos = relogio_corrida.nsecsElapsed() / 1e9;
-      cpu = cpu_s() - cpu0;
-      passes = static_cast<double>(s.passes());
-    };
+    Medida m;
     // "Parar" after two seconds, by a timer of this repetition alone.
     QTimer parar;
     parar.setSingleShot(true);
     QObject::connect(&parar, &QTimer::timeout, [&] {
-      if (medido || !s.em_execucao()) return;
-      medir();
+      if (m.tomada || !s.em_execucao()) return;
+      m.tomar(static_cast<double>(s.passes()));
       bench::clicar_pelo_rato(s.Label17);
     });
     parar.start(2000);
-    relogio_corrida.start();
+    m.iniciar();
     s.Label1.click();
-    if (!medido) medir();  // a run that ended before the timer: its own count
-    por_s = passes / segundos;
-    por_s_cpu = passes / cpu;
+    if (!m.tomada) m.tomar(static_cast<double>(s.passes()));  // a run that ended before the timer
+    por_s = m.contagem / m.segundos;
+    por_s_cpu = m.contagem / m.cpu;
   }
   state.counters["passes_por_s"] = por_s;
   state.counters["passes_por_s_cpu"] = por_s_cpu;
