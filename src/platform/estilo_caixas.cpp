@@ -117,9 +117,17 @@ TextoQueCabe texto_que_cabe(const QFont &fonte, const QSize &area, int bandeiras
     const QFontMetrics fm(r.fonte);
     const Tinta t = tinta(fm, area, bandeiras, texto);
     // At the top, the first baseline at the font's cell ascent, which holds the font's
-    // accented capitals as drawn, whatever the caption's letters.
-    r.desce = no_topo ? celula(r.fonte).ascendente - fm.ascent() : 0;
-    const bool em_cima = no_topo || t.topo >= 0;
+    // accented capitals as drawn, whatever the caption's letters. A caption whose descenders
+    // would pass the bottom there, and that has no letter in the room the accents took above
+    // the font's own ascent, may rise into that room before it is drawn smaller.
+    const Celula c = celula(r.fonte);
+    r.desce = no_topo ? c.ascendente - fm.ascent() : 0;
+    bool em_cima = no_topo || t.topo >= 0;
+    if (no_topo && t.fundo + r.desce > area.height()) {
+      const int subida = std::min(t.fundo + r.desce - area.height(), c.acentos);
+      r.desce -= subida;
+      em_cima = t.topo + r.desce >= 0 || subida == 0;
+    }
     if (t.de_lado && em_cima && t.fundo + r.desce <= area.height()) return r;
   }
   return r;

@@ -70,7 +70,11 @@ Celula celula(const QFont &f) {
     c.ascendente = int(std::lround(qFromBigEndian<quint16>(os2.constData() + 74) * escala));
     c.descendente = int(std::lround(qFromBigEndian<quint16>(os2.constData() + 76) * escala));
   }
-  c.ascendente = std::max(c.ascendente, alcance_dos_acentos(f));
+  const int acentos = alcance_dos_acentos(f);
+  if (acentos > c.ascendente) {
+    c.acentos = acentos - c.ascendente;
+    c.ascendente = acentos;
+  }
   lidas.insert(chave, c);
   return c;
 }

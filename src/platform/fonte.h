@@ -31,6 +31,7 @@ inline Fonte fonte(const char *nome, double tamanho, bool negrito = false, bool 
 struct Celula {
   int ascendente = 0;
   int descendente = 0;
+  int acentos = 0;  // what the ascent grew by for the accented capitals
   int altura() const { return ascendente + descendente; }
 };
 Celula celula(const QFont &f);

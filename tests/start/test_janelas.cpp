@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <QTest>
 #include <QWidget>
@@ -340,14 +341,15 @@ TEST(EveryWindow, ListsShowWholeRowsOfTheirFontsCellAndNoSidewaysBar) {
 
 // What the eye compares along a row or down a column of captions: labels of one container in
 // one font side by side (one top and height) are drawn in one size and on one baseline; in a
-// column (one left, width and height), those of one size on the same baseline within their
-// labels. The
+// column (one left, width and height), the one-line captions of one size on the same baseline
+// within their labels. The
 // checker's step numbers "1.", "2." and "3." all at their font's size.
 TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
   struct Visto {
     QString nome;
     double tamanho;
     int base;  // the first baseline, below the label's top
+    bool varias_linhas;
   };
   int grupos = 0;
   for (const Janela &j : janelas()) {
@@ -362,7 +364,8 @@ TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
       if (!l || !w || l->caption().trimmed().isEmpty() || estacionado(j, f, c)) continue;
       const TextoDesenhado d = desenho(*l);
       if (d.textos.empty()) continue;
-      const Visto v{l->nome(), d.fontes.front().pointSizeF(), int(std::lround(d.inicios.front().y()))};
+      const Visto v{l->nome(), d.fontes.front().pointSizeF(), int(std::lround(d.inicios.front().y())),
+                    std::any_of(d.inicios.begin(), d.inicios.end(), [&](const QPointF &p) { return p.y() != d.inicios.front().y(); })};
       const QString fonte = l->fonte().qfont().key() + QString::number(l->border_style());
       linhas[{w->parentWidget(), fonte, w->y(), w->height(), 0}].push_back(v);
       colunas[{w->parentWidget(), fonte, w->x(), w->width(), w->height()}].push_back(v);
@@ -376,8 +379,9 @@ TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
           if (tabela == &linhas) {
             EXPECT_EQ(v.tamanho, vistos.front().tamanho) << par;
           }
-          // Down a column, a caption drawn smaller to fit its label sits on its own size's line.
-          if (v.tamanho == vistos.front().tamanho) {
+          // Down a column, one-line captions of one size; one drawn smaller to fit its label
+          // sits on its own size's line, one of several lines may rise to fit its last line.
+          if (v.tamanho == vistos.front().tamanho && !v.varias_linhas && !vistos.front().varias_linhas) {
             EXPECT_EQ(v.base, vistos.front().base) << par;
           }
         }
