@@ -1,0 +1,191 @@
+// The five windows that list key files, each over a folder where two names read the same
+// ("xç.txt" in UTF-8 and in Windows-1252 bytes): an entry whose file is removed after the
+// listing is a missing file in every read, open and delete, never its twin; a name with a
+// backslash is a name like any other.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFile>
+
+#include <functional>
+
+#include "common/partilhados.h"
+#include "key_filter/Filtros.h"
+#include "platform/ficheiros.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
+#include "simulator/simular_sorteios.h"
+#include "support/harness.h"
+#include "ticket_check/Corrigir_Boletins.h"
+
+namespace {
+
+const QByteArray kUtf8 = "x\xC3\xA7.txt", kAntigo = "x\xE7.txt";
+const QByteArray kChaves = "01-02-03-04-05 + 01+02\r\n";
+
+void criar(const QByteArray &nome, const QByteArray &bytes) {
+  const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+  ::close(fd);
+}
+
+QByteArray conteudo(const QByteArray &nome) {
+  const int fd = ::open(nome.constData(), O_RDONLY);
+  if (fd < 0) return "<missing>";
+  QByteArray r;
+  char b[4096];
+  for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
+  ::close(fd);
+  return r;
+}
+
+// The entry of a file list, or of a box that lists its entries in its order, that stands for
+// the file of those bytes.
+int entrada(const plat::FileListBox &f, const QByteArray &bytes) {
+  for (int i = 0; i < f.list_count(); ++i)
+    if (plat::caminho_em_bytes(f.exact_name(i)) == bytes) return i;
+  return -1;
+}
+
+// The last box, answered OK: its title and the start of its text.
+void espera_caixa(size_t antes, const QString &titulo, const QString &inicio) {
+  ASSERT_GT(harness::caixas().size(), antes);
+  const plat::Caixa &c = harness::caixas().back();
+  EXPECT_EQ(c.titulo, titulo);
+  EXPECT_TRUE(c.texto.startsWith(inicio)) << c.texto.toStdString();
+}
+
+TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
+  harness::lancador().programas_existentes = {"metapad.exe", "notepad.exe", "wordpad.exe"};
+  const QString ler = QStringLiteral("Não foi possível ler o ficheiro \"xç.txt\".\r\rFicheiro inexistente");
+  const QString abrir = QStringLiteral("Não foi possível abrir o ficheiro \"xç.txt\".\r\rFicheiro inexistente");
+  const QString erro_ler = QStringLiteral("Erro ao ler xç.txt"), erro_abrir = QStringLiteral("Erro ao abrir xç.txt");
+  // Each window: open it over the folder and pick the entry while its file is there (where
+  // picking reads it); remove the file, then open it in the editor and read it again.
+  const struct Janela {
+    const char *nome;
+    std::function<const plat::FileListBox &()> abrir;
+    std::function<void(int)> escolher;
+    std::function<void(int)> ler;
+    std::function<void()> abrir_no_editor;  // nullptr where the window has none
+    std::function<void()> fechar;
+  } janelas[] = {
+      {"checker", []() -> const plat::FileListBox & { return Corrigir_Boletins::get().File1; },
+       [](int i) { Corrigir_Boletins::get().File1.clicar_item(i); }, [](int) { Corrigir_Boletins::get().Label3.click(); },
+       [] { Corrigir_Boletins::get().Label8.click(); }, [] { Corrigir_Boletins::get().unload(); }},
+      {"repeat filter",
+       []() -> const plat::FileListBox & {
+         Maximo_Repetidos::get().Timer1.disparar();
+         return Maximo_Repetidos::get().File1;
+       },
+       [](int i) {
+         auto &j = Maximo_Repetidos::get();
+         j.File1.clicar_item(i == 0 ? 1 : 0);
+         j.File1.clicar_item(i);
+       },
+       [](int i) {
+         auto &j = Maximo_Repetidos::get();
+         j.File1.clicar_item(i == 0 ? 1 : 0);
+         j.File1.clicar_item(i);
+       },
+       [] { Maximo_Repetidos::get().Label7.click(); }, [] { Maximo_Repetidos::get().unload(); }},
+      {"group filter",
+       []() -> const plat::FileListBox & {
+         filtrar_por_grupos::get().Timer1.disparar();
+         return filtrar_por_grupos::get().File1;
+       },
+       [](int i) {
+         auto &j = filtrar_por_grupos::get();
+         j.Combo6.escolher(i);
+         j.Timer1.disparar();
+       },
+       [](int i) {
+         auto &j = filtrar_por_grupos::get();
+         j.Combo6.escolher(i == 0 ? 1 : 0);
+         j.Timer1.disparar();
+         j.Combo6.escolher(i);
+         j.Timer1.disparar();
+       },
+       [] { filtrar_por_grupos::get().Label12.click(); }, [] { filtrar_por_grupos::get().unload(); }},
+      {"key-file filter",
+       []() -> const plat::FileListBox & {
+         auto &j = Filtros::get();
+         j.Form_Activate();
+         j.Timer1.disparar();
+         return j.File1;
+       },
+       [](int i) {
+         auto &j = Filtros::get();
+         j.Combo1.escolher(i);
+         j.Timer1.disparar();
+       },
+       [](int i) {
+         auto &j = Filtros::get();
+         j.Combo1.escolher(i == 0 ? 1 : 0);
+         j.Timer1.disparar();
+         j.Combo1.escolher(i);
+         j.Timer1.disparar();
+       },
+       nullptr, [] { Filtros::get().unload(); }},
+      {"simulator", []() -> const plat::FileListBox & { return simular_sorteios::get().File1; },
+       [](int i) { simular_sorteios::get().File1.clicar_item(i); }, [](int) { simular_sorteios::get().Label13.click(); },
+       [] { simular_sorteios::get().Label31.click(); }, [] { simular_sorteios::get().unload(); }},
+  };
+  for (const Janela &w : janelas) {
+    SCOPED_TRACE(w.nome);
+    criar("chaves.txt", kChaves);
+    criar(kUtf8, kChaves);
+    criar(kAntigo, "11-12-13-14-15 + 05+06\r\n");
+    const int i = entrada(w.abrir(), kUtf8);
+    ASSERT_GE(i, 0);
+    w.escolher(i);
+    ASSERT_EQ(::unlink(kUtf8.constData()), 0);
+
+    size_t antes = harness::caixas().size();
+    if (w.abrir_no_editor) {
+      harness::responder(plat::mb::RespOK);
+      w.abrir_no_editor();
+      espera_caixa(antes, erro_abrir, abrir);
+    }
+    antes = harness::caixas().size();
+    harness::responder(plat::mb::RespOK);
+    w.ler(i);
+    espera_caixa(antes, erro_ler, ler);
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    EXPECT_TRUE(harness::lancador().chamadas.empty());
+    EXPECT_EQ(conteudo(kAntigo), "11-12-13-14-15 + 05+06\r\n");
+    w.fechar();
+  }
+
+  // The checker's deletion: the entry's own file or none.
+  criar(kUtf8, kChaves);
+  auto &j = Corrigir_Boletins::get();
+  const int i = entrada(j.File1, kUtf8);
+  ASSERT_GE(i, 0);
+  j.File1.clicar_item(i);
+  ASSERT_EQ(::unlink(kUtf8.constData()), 0);
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo, plat::mb::RespOK});
+  j.Label19.click();
+  ASSERT_FALSE(harness::caixas().empty());
+  EXPECT_EQ(harness::caixas().back().titulo, "-> O ficheiro xç.txt não foi apagado!");
+  EXPECT_EQ(conteudo(kAntigo), "11-12-13-14-15 + 05+06\r\n");
+  j.unload();
+}
+
+TEST(FicheirosListados, ANameWithABackslashIsDeletedLikeAnyOther) {
+  criar("back\\slash.txt", kChaves);
+  auto &j = Corrigir_Boletins::get();
+  const int i = entrada(j.File1, "back\\slash.txt");
+  ASSERT_GE(i, 0);
+  j.File1.clicar_item(i);
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo});
+  j.Label19.click();
+  EXPECT_EQ(conteudo("back\\slash.txt"), "<missing>");
+  EXPECT_EQ(entrada(j.File1, "back\\slash.txt"), -1);
+  EXPECT_EQ(harness::caixas().size(), 2u);
+  j.unload();
+}
+
+}  // namespace
