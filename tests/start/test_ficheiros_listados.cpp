@@ -1,22 +1,29 @@
-// The five windows that list key files, each over a folder where two names read the same
-// ("xç.txt" in UTF-8 and in Windows-1252 bytes): an entry whose file is removed after the
-// listing is a missing file in every read, open and delete, never its twin; a name with a
-// backslash is a name like any other.
+// Files as the windows reach them. The five windows that list key files, each over a folder
+// where two names read the same ("xç.txt" in UTF-8 and in Windows-1252 bytes): an entry whose
+// file is removed after the listing is a missing file in every read, open and delete, never
+// its twin; a name with a backslash is a name like any other. A working folder removed under
+// the program takes no file, and a read-only file is kept by every writer.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 
 #include <functional>
 
+#include "agenda_links/Alertas.h"
+#include "agenda_links/agenda.h"
 #include "common/partilhados.h"
 #include "key_filter/Filtros.h"
 #include "platform/ficheiros.h"
+#include "probability/probabilidades.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "simulator/simular_sorteios.h"
+#include "start/lumevanta_inicio.h"
 #include "support/harness.h"
+#include "support/processos.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
 namespace {
@@ -186,6 +193,95 @@ TEST(FicheirosListados, ANameWithABackslashIsDeletedLikeAnyOther) {
   EXPECT_EQ(entrada(j.File1, "back\\slash.txt"), -1);
   EXPECT_EQ(harness::caixas().size(), 2u);
   j.unload();
+}
+
+// What the agenda's "Salvar" and a probability run do: each write tried once, its box answered.
+void salvar_agenda() {
+  Alertas &a = Alertas::get();
+  a.Form_Activate();
+  a.Text1.set_text(QStringLiteral("pagar"));
+  a.Label1.click();  // a reminder added: there is something to save
+  a.Label6.click();
+}
+void correr_probabilidades() { probabilidades::get().Label1.click(); }
+
+// Started in a folder that is then removed, beside its twin of the same reading: the agenda
+// and a probability run fail with the missing folder named, and write nothing in the twin nor
+// in a new folder of the removed one's name.
+TEST(FicheirosListados, AWorkingFolderRemovedBesideItsTwinTakesNoFile) {
+  ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
+  ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
+  ASSERT_EQ(::chdir("pasta\xC3\xA7"), 0);
+  struct Volta {
+    ~Volta() { QDir::setCurrent(harness::pasta()); }
+  } volta;
+  Alertas::get();
+  probabilidades::get();
+  // Removed, and another folder made under its name: neither is the working folder now.
+  ASSERT_EQ(::rmdir((QFile::encodeName(harness::pasta()) + "/pasta\xC3\xA7").constData()), 0);
+  ASSERT_EQ(::mkdir((QFile::encodeName(harness::pasta()) + "/pasta\xC3\xA7").constData(), 0755), 0);
+
+  for (const auto &[nome, agir] : {std::pair<QString, void (*)()>{"alertas.dat", salvar_agenda},
+                                   std::pair<QString, void (*)()>{"probabilidades.log", correr_probabilidades}}) {
+    SCOPED_TRACE(nome.toStdString());
+    const size_t antes = harness::caixas().size();
+    harness::responder(plat::mb::RespOK);
+    agir();
+    espera_caixa(antes, "Erro ao gravar " + nome,
+                 "Não foi possível gravar o ficheiro \"" + nome + "\".\r\rPasta inexistente");
+  }
+  EXPECT_EQ(harness::respostas_por_usar(), 0);
+  EXPECT_EQ(QDir(harness::pasta() + "/pasta\u00E7").entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_EQ(conteudo(QFile::encodeName(harness::pasta()) + "/pasta\xE7/alertas.dat"), "<missing>");
+  EXPECT_EQ(conteudo(QFile::encodeName(harness::pasta()) + "/pasta\xE7/probabilidades.log"), "<missing>");
+  Alertas::get().Text1.set_text(QString());
+  EXPECT_TRUE(probabilidades::get().unload());
+}
+
+// A file made read-only is kept by every writer, "chaves.txt" at the start and the log at the
+// start of a run included: the write-failure box with the system's reason, the file as it was.
+// Root passes file modes, so it gives that up here.
+TEST(FicheirosListados, AReadOnlyFileIsKeptByEveryWriter) {
+  const harness::SemPassarPermissoes sem_passar;
+  harness::lancador().programas_existentes = {"notepad.exe"};
+  const struct {
+    const char *nome;
+    std::function<void()> agir;
+  } escritores[] = {
+      {"chaves.txt", [] { lumevanta_inicio::get(); }},
+      {"premios.log",
+       [] {
+         auto &j = Corrigir_Boletins::get();
+         j.Label3.click();
+         j.unload();
+       }},
+      {"alertas.dat", salvar_agenda},
+      {"probabilidades.log", correr_probabilidades},
+  };
+  const QString negada = QString::fromLocal8Bit(std::strerror(EACCES));
+  for (const auto &w : escritores) {
+    SCOPED_TRACE(w.nome);
+    const QByteArray antigo = "protegido\r\n";
+    harness::escrever_ficheiro(w.nome, antigo);
+    ASSERT_EQ(::chmod(w.nome, 0444), 0);
+    const size_t antes = harness::caixas().size();
+    // The checker writes "chaves.txt" as it opens: that one is let be.
+    if (QByteArray(w.nome) == "premios.log") {
+      harness::escrever_ficheiro("chaves.txt", kChaves);
+      ASSERT_EQ(::chmod("chaves.txt", 0644), 0);
+    }
+    harness::responder(plat::mb::RespOK);
+    w.agir();
+    espera_caixa(antes, QString("Erro ao gravar ") + w.nome,
+                 QString("Não foi possível gravar o ficheiro \"") + w.nome +
+                     "\".\r\rO ficheiro está protegido contra a escrita (" + negada + ").");
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    EXPECT_EQ(conteudo(w.nome), antigo);
+    ASSERT_EQ(::chmod(w.nome, 0644), 0);
+  }
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+  Alertas::get().Text1.set_text(QString());
+  EXPECT_TRUE(probabilidades::get().unload());
 }
 
 }  // namespace
