@@ -69,34 +69,26 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
   const QString ler = QStringLiteral("Não foi possível ler o ficheiro \"xç.txt\".\r\rFicheiro inexistente");
   const QString abrir = QStringLiteral("Não foi possível abrir o ficheiro \"xç.txt\".\r\rFicheiro inexistente");
   const QString erro_ler = QStringLiteral("Erro ao ler xç.txt"), erro_abrir = QStringLiteral("Erro ao abrir xç.txt");
-  // Each window: open it over the folder and pick the entry while its file is there (where
-  // picking reads it); remove the file, then open it in the editor and read it again.
+  // Each window: open it over the folder and pick the entry while its file is there; remove
+  // the file, then open it in the editor and read it again (where picking reads, by picking
+  // another entry and this one again).
   const struct Janela {
     const char *nome;
     std::function<const plat::FileListBox &()> abrir;
     std::function<void(int)> escolher;
-    std::function<void(int)> ler;
+    std::function<void()> ler;              // nullptr where picking reads
     std::function<void()> abrir_no_editor;  // nullptr where the window has none
     std::function<void()> fechar;
   } janelas[] = {
       {"checker", []() -> const plat::FileListBox & { return Corrigir_Boletins::get().File1; },
-       [](int i) { Corrigir_Boletins::get().File1.clicar_item(i); }, [](int) { Corrigir_Boletins::get().Label3.click(); },
+       [](int i) { Corrigir_Boletins::get().File1.clicar_item(i); }, [] { Corrigir_Boletins::get().Label3.click(); },
        [] { Corrigir_Boletins::get().Label8.click(); }, [] { Corrigir_Boletins::get().unload(); }},
       {"repeat filter",
        []() -> const plat::FileListBox & {
          Maximo_Repetidos::get().Timer1.disparar();
          return Maximo_Repetidos::get().File1;
        },
-       [](int i) {
-         auto &j = Maximo_Repetidos::get();
-         j.File1.clicar_item(i == 0 ? 1 : 0);
-         j.File1.clicar_item(i);
-       },
-       [](int i) {
-         auto &j = Maximo_Repetidos::get();
-         j.File1.clicar_item(i == 0 ? 1 : 0);
-         j.File1.clicar_item(i);
-       },
+       [](int i) { Maximo_Repetidos::get().File1.clicar_item(i); }, nullptr,
        [] { Maximo_Repetidos::get().Label7.click(); }, [] { Maximo_Repetidos::get().unload(); }},
       {"group filter",
        []() -> const plat::FileListBox & {
@@ -108,14 +100,7 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
          j.Combo6.escolher(i);
          j.Timer1.disparar();
        },
-       [](int i) {
-         auto &j = filtrar_por_grupos::get();
-         j.Combo6.escolher(i == 0 ? 1 : 0);
-         j.Timer1.disparar();
-         j.Combo6.escolher(i);
-         j.Timer1.disparar();
-       },
-       [] { filtrar_por_grupos::get().Label12.click(); }, [] { filtrar_por_grupos::get().unload(); }},
+       nullptr, [] { filtrar_por_grupos::get().Label12.click(); }, [] { filtrar_por_grupos::get().unload(); }},
       {"key-file filter",
        []() -> const plat::FileListBox & {
          auto &j = Filtros::get();
@@ -128,16 +113,9 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
          j.Combo1.escolher(i);
          j.Timer1.disparar();
        },
-       [](int i) {
-         auto &j = Filtros::get();
-         j.Combo1.escolher(i == 0 ? 1 : 0);
-         j.Timer1.disparar();
-         j.Combo1.escolher(i);
-         j.Timer1.disparar();
-       },
-       nullptr, [] { Filtros::get().unload(); }},
+       nullptr, nullptr, [] { Filtros::get().unload(); }},
       {"simulator", []() -> const plat::FileListBox & { return simular_sorteios::get().File1; },
-       [](int i) { simular_sorteios::get().File1.clicar_item(i); }, [](int) { simular_sorteios::get().Label13.click(); },
+       [](int i) { simular_sorteios::get().File1.clicar_item(i); }, [] { simular_sorteios::get().Label13.click(); },
        [] { simular_sorteios::get().Label31.click(); }, [] { simular_sorteios::get().unload(); }},
   };
   for (const Janela &w : janelas) {
@@ -158,7 +136,12 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
     }
     antes = harness::caixas().size();
     harness::responder(plat::mb::RespOK);
-    w.ler(i);
+    if (w.ler) {
+      w.ler();
+    } else {
+      w.escolher(i == 0 ? 1 : 0);
+      w.escolher(i);
+    }
     espera_caixa(antes, erro_ler, ler);
     EXPECT_EQ(harness::respostas_por_usar(), 0);
     EXPECT_TRUE(harness::lancador().chamadas.empty());
