@@ -282,6 +282,18 @@ TEST(EveryWindow, NoCaptionIsDrawnBeyondItsControl) {
   EXPECT_GT(vistos, 500);
 }
 
+// Runs `verificar` on every window, each freshly loaded and shown, and unloads it after.
+void em_cada_janela_mostrada(const std::function<void(const Janela &, plat::Form &)> &verificar) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    f.show();
+    QApplication::processEvents();
+    verificar(j, f);
+    plat::descarregar_todos();
+  }
+}
+
 // The row of a list in each font the windows give their lists: the font's cell (its Windows
 // ascent and descent), taller only where accented capitals are drawn above it.
 const std::map<std::pair<QString, double>, int> kLinhaPorFonte = {
@@ -293,11 +305,7 @@ const std::map<std::pair<QString, double>, int> kLinhaPorFonte = {
 // list's background), rows of their font's cell, the selected line in view.
 TEST(EveryWindow, ListsShowWholeRowsOfTheirFontsCellAndNoSidewaysBar) {
   int listas = 0;
-  for (const Janela &j : janelas()) {
-    SCOPED_TRACE(j.nome);
-    plat::Form &f = j.abrir();
-    f.show();
-    QApplication::processEvents();
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
     for (plat::Control *c : f.controlos()) {
       auto *lista = dynamic_cast<plat::ListBox *>(c);
       QWidget *w = widget_a_vista(f, c);
@@ -334,8 +342,7 @@ TEST(EveryWindow, ListsShowWholeRowsOfTheirFontsCellAndNoSidewaysBar) {
       EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < vista) << sel.y() << "+" << sel.height() << " in " << vista;
       EXPECT_EQ(v->horizontalScrollBar()->value(), 0);
     }
-    plat::descarregar_todos();
-  }
+  });
   EXPECT_GE(listas, 20);
 }
 
@@ -352,11 +359,7 @@ TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
     bool varias_linhas;
   };
   int grupos = 0;
-  for (const Janela &j : janelas()) {
-    SCOPED_TRACE(j.nome);
-    plat::Form &f = j.abrir();
-    f.show();
-    QApplication::processEvents();
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
     std::map<std::tuple<QWidget *, QString, int, int, int>, std::vector<Visto>> linhas, colunas;
     for (plat::Control *c : f.controlos()) {
       auto *l = dynamic_cast<plat::Label *>(c);
@@ -392,19 +395,14 @@ TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->tamanho_desenhado(), 72) << n;
       }
-    plat::descarregar_todos();
-  }
+  });
   EXPECT_GT(grupos, 50);
 }
 
 // The option buttons of one group start their captions one gap after their circles.
 TEST(EveryWindow, OptionButtonsOfAGroupKeepOneGap) {
   int grupos = 0;
-  for (const Janela &j : janelas()) {
-    SCOPED_TRACE(j.nome);
-    plat::Form &f = j.abrir();
-    f.show();
-    QApplication::processEvents();
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
     std::map<QWidget *, std::vector<std::pair<QString, int>>> inicios;
     for (plat::Control *c : f.controlos()) {
       QWidget *w = widget_a_vista(f, c);
@@ -419,8 +417,7 @@ TEST(EveryWindow, OptionButtonsOfAGroupKeepOneGap) {
       for (const auto &[nome, x] : grupo)
         EXPECT_EQ(x, grupo.front().second) << nome.toStdString() << " beside " << grupo.front().first.toStdString();
     }
-    plat::descarregar_todos();
-  }
+  });
   EXPECT_GE(grupos, 1);
 }
 
