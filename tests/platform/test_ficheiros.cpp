@@ -303,14 +303,18 @@ TEST(Ficheiros, ContinuousLogIsOnTheDiskAsItGoes) {
 }
 
 // A group that does not fit on the disk: the failure is told, the file keeps its whole groups
-// without a part of the failed one, and a later group that fits follows them without a gap.
+// (the header and a group that went in before) without a part of the failed one, and a later
+// group that fits follows them without a gap.
 TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
   const int r = harness::em_processo_filho([] {
-    harness::LimiteTamanhoFicheiros limite(16);
+    harness::LimiteTamanhoFicheiros limite(20);
     plat::FicheiroTexto inicio(QStringLiteral("registo.log"));
     inicio.escrever_linha(QStringLiteral("cabecalho"));  // 11 bytes
     plat::FicheiroContinuo f;
     if (!f.abrir(inicio)) return 1;
+    plat::FicheiroTexto antes(QStringLiteral("x"));
+    antes.escrever_linha(QStringLiteral("um"));  // 15 bytes in all
+    if (!f.acrescentar(antes)) return 6;
     plat::FicheiroTexto grande(QStringLiteral("x"));
     grande.escrever_linha(QStringLiteral("uma linha comprida demais"));
     QString erro;
@@ -322,7 +326,7 @@ TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
     return f.fechar() ? 0 : 5;
   });
   EXPECT_EQ(r, 0);
-  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\nok\r\n"));
+  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\num\r\nok\r\n"));
 }
 
 // The common failures read in Portuguese, the system's own text after the reason.

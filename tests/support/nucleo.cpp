@@ -92,6 +92,16 @@ void escrever_linhas(const QString &nome, const QStringList &linhas) {
   escrever_ficheiro(nome, plat::para_cp1252(linhas.join("\r\n") + "\r\n"));
 }
 
+void escrever_nomes_gemeos(const QStringList &em_utf8, const QStringList &em_cp1252) {
+  escrever_linhas(QString::fromUtf8("d\xC3\xA9.txt"), em_utf8);
+  const QByteArray nome = QFile::encodeName(pasta()) + "/d\xE9.txt";
+  const QByteArray bytes = plat::para_cp1252(em_cp1252.join("\r\n") + "\r\n");
+  const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
+
 QStringList ler_linhas(const QString &nome) {
   QStringList l = plat::de_cp1252(ler_ficheiro(nome)).split("\r\n");
   if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();

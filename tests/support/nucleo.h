@@ -34,6 +34,9 @@ void escrever_linhas(const QString &nome, const QStringList &linhas);
 void criar_ficheiros_vazios(int n);
 // The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
 QStringList ler_linhas(const QString &nome);
+// Two key files whose names read the same, "dé.txt": one named in UTF-8, the other by its
+// Windows-1252 bytes (which no QString path spells), each holding its own lines.
+void escrever_nomes_gemeos(const QStringList &em_utf8, const QStringList &em_cp1252);
 
 // The start and end of every test, called by the test programs' listeners.
 void iniciar_nucleo();
