@@ -62,8 +62,9 @@ void BM_LerDividirExtrair(benchmark::State &state) {
 BENCHMARK(BM_LerDividirExtrair)->Unit(benchmark::kMillisecond);
 
 void BM_SoDividir(benchmark::State &state) {
-  QByteArray bytes;
-  plat::ler_bytes(ficheiro().caminho, bytes);
+  QFile f(ficheiro().caminho);
+  f.open(QIODevice::ReadOnly);
+  const QByteArray bytes = f.readAll();
   for (auto _ : state) {
     std::vector<QString> linhas;
     dividir_linhas(bytes, linhas);

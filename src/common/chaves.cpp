@@ -137,9 +137,3 @@ Chave chave_de(const CamposChave &campos) {
   return k;
 }
 
-bool ler_chave(const QString &texto, Chave &chave) {
-  CamposChave campos;
-  if (!ler_campos_chave(texto, campos)) return false;
-  chave = chave_de(campos);
-  return true;
-}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ficheiros.h"
+#include "support/nucleo.h"
 #include "support/processos.h"
 
 namespace {
@@ -365,8 +366,8 @@ TEST(Ficheiros, OnlyRegularFilesAreRead) {
       [] {
         harness::limitar_memoria(256ull << 20);
         QByteArray b;
-        if (plat::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
-        if (plat::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
+        if (harness::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
+        if (harness::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
         plat::LeitorFicheiro l;
         QString erro;
         if (l.abrir(QStringLiteral("pipe.txt"), &erro) || !erro.contains(QStringLiteral("especial"))) return 3;
@@ -437,7 +438,7 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
     EXPECT_TRUE(plat::existe_na_pasta(c.nome));
     EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(c.nome)).regular);
     QByteArray lido;
-    EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
+    EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
     EXPECT_EQ(lido, "1 2\r\n");
     plat::FicheiroTexto f(plat::caminho_na_pasta(c.nome));
     f.escrever_linha(QStringLiteral("3 4"));
@@ -450,7 +451,7 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
   ASSERT_EQ(::mkdir("\xE7\xE3o", 0755), 0);
   criar_por_bytes("\xE7\xE3o/chaves.txt", "5");
   QByteArray lido;
-  EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(QStringLiteral("ção/chaves.txt")), lido));
+  EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(QStringLiteral("ção/chaves.txt")), lido));
   EXPECT_EQ(lido, "5");
   // A UTF-8 name is still UTF-8, and a new name is written in UTF-8.
   plat::FicheiroTexto novo(plat::caminho_na_pasta(QStringLiteral("ação.txt")));
@@ -461,16 +462,16 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
 
 TEST(Ficheiros, ReadAndDelete) {
   QByteArray bytes = "stale";
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("falta.txt"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("falta.txt"), bytes));
   EXPECT_TRUE(bytes.isEmpty());
-  EXPECT_FALSE(plat::ler_bytes(QString(), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QString(), bytes));
   QDir().mkdir(QStringLiteral("pasta"));
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("pasta"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("pasta"), bytes));
   EXPECT_FALSE(plat::apagar_ficheiro(QStringLiteral("pasta")));
   EXPECT_TRUE(QDir(QStringLiteral("pasta")).exists());
 
   criar(QStringLiteral("b.txt"), QByteArray("a\0b", 3));
-  ASSERT_TRUE(plat::ler_bytes(QStringLiteral("b.txt"), bytes));
+  ASSERT_TRUE(harness::ler_bytes(QStringLiteral("b.txt"), bytes));
   EXPECT_EQ(bytes, QByteArray("a\0b", 3));
   EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("b.txt"))));
   EXPECT_FALSE(QFile::exists(QStringLiteral("b.txt")));
@@ -531,9 +532,9 @@ TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {
   EXPECT_EQ(plat::caminho_em_bytes(u.exato), utf8);
   EXPECT_EQ(plat::caminho_em_bytes(a.exato), antigo);
   QByteArray lido;
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
   EXPECT_EQ(lido, "antigo\r\n");
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
   EXPECT_EQ(lido, "utf8\r\n");
   EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(a.exato)).inode !=
               plat::estado_ficheiro(plat::caminho_na_pasta(u.exato)).inode);

@@ -101,7 +101,7 @@ TEST(StartWindow, UnwritableChavesTxtIsReportedAndTheWindowStillOpens) {
 // and taken away) and the program is still running after it, not ended by SIGXFSZ.
 TEST(StartWindow, TheBuiltProgramOutlivesAFileSizeLimit) {
   const QByteArray pasta = QFile::encodeName(QDir::currentPath()) + "/jogo";
-  ASSERT_EQ(::mkdir(pasta.constData(), 0755), 0);
+  ASSERT_EQ(::mkdir(pasta.constData(), 0700), 0);  // also its runtime folder
   const int vigia = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   ASSERT_GE(vigia, 0);
   ASSERT_GE(::inotify_add_watch(vigia, pasta.constData(), IN_DELETE), 0);

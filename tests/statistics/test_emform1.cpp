@@ -542,7 +542,7 @@ TEST_F(Estatisticas, MarksAreCheckedStatesAndNamesSayWhatTheEyeReads) {
   EXPECT_FALSE(a(f.Label97)->state().checkable) << "a search button is no toggle";
   // Each mark, of a number or of a star, is checked while it is lit and only then.
   for (int i : {0, 4, 5, 6}) {
-    SCOPED_TRACE(f.marca(i).caption().toStdString());
+    SCOPED_TRACE(testing::Message() << "mark " << i);
     EXPECT_FALSE(a(f.marca(i))->state().checked);
     f.marca_Click(i);
     EXPECT_TRUE(a(f.marca(i))->state().checked);

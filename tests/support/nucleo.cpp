@@ -11,6 +11,7 @@
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
+#include "platform/ficheiros.h"
 
 namespace harness {
 
@@ -76,6 +77,19 @@ QByteArray ler_ficheiro(const QString &nome) {
   QFile f(QDir(pasta()).filePath(nome));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+bool ler_bytes(const QString &caminho, QByteArray &out) {
+  out.clear();
+  plat::LeitorFicheiro f;
+  if (!f.abrir(caminho)) return false;
+  char bloco[65536];
+  for (;;) {
+    const std::int64_t n = f.ler(bloco, sizeof bloco);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(bloco, static_cast<qsizetype>(n));
+  }
 }
 
 void criar_ficheiros_vazios(int n) {

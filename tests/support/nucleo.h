@@ -28,6 +28,9 @@ QString pasta();
 // Writes bytes to a file of the test's folder.
 void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
 QByteArray ler_ficheiro(const QString &nome);
+// The whole content of a file as the program's reader takes it (plat::LeitorFicheiro): false
+// when it is missing, unreadable or anything but a regular file (a folder, a pipe, a device).
+bool ler_bytes(const QString &caminho, QByteArray &out);
 // Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
 void escrever_linhas(const QString &nome, const QStringList &linhas);
 // Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
