@@ -136,4 +136,3 @@ Chave chave_de(const CamposChave &campos) {
   k.distinta = k.numeros.contagem() == 5 && k.estrelas.contagem() == 2;
   return k;
 }
-
