@@ -63,8 +63,7 @@ BENCHMARK(BM_LerDividirExtrair)->Unit(benchmark::kMillisecond);
 
 void BM_SoDividir(benchmark::State &state) {
   QFile f(ficheiro().caminho);
-  f.open(QIODevice::ReadOnly);
-  const QByteArray bytes = f.readAll();
+  const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   for (auto _ : state) {
     std::vector<QString> linhas;
     dividir_linhas(bytes, linhas);
