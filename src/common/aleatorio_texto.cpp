@@ -115,13 +115,14 @@ __attribute__((target("sse4.1"))) void digitos_adiante_sse41(const double *a, co
 
 // The parts of calls n0 + 1 .. n0 + kLote of a batch read at clock value t, from the two draws
 // of each call as inteiro_simples gave them: partes_sorteio, call by call (several calls at a
-// time where the processor has SSE4.1).
-void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2, double *a, double *b) {
+// time in the SSE4.1 copy).
+template <bool kSse41>
+inline void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2, double *a, double *b) {
   constexpr int k = SorteioDoisDigitos::kLote;
   const std::uint64_t primeira = n0 + 1, ultima = n0 + static_cast<std::uint64_t>(k);
 #if defined(LUMEVANTA_X86)
   const bool simples = ultima < 32768;  // every product in single precision
-  if ((simples || (primeira >= 32768 && ultima < (std::uint64_t(1) << 52))) && plat::processador::sse41()) {
+  if (kSse41 && (simples || (primeira >= 32768 && ultima < (std::uint64_t(1) << 52)))) {
     partes_do_lote_sse41(primeira, simples, t, v1, v2, a, b);
     return;
   }
@@ -138,11 +139,11 @@ void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2,
 
 // The last two digits of (a[i] + c) + b[i] for sixteen i into d (ultimos_dois_digitos), and in
 // bit i of `estrelas` whether that value lies in 1..11, for sums that the caller knows to lie in
-// 0 .. 2^40 (false where the processor lacks the instructions: the caller works them out one
-// by one).
-bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d, std::uint32_t &estrelas) {
+// 0 .. 2^40 (false in the copy without SSE4.1: the caller works them out one by one).
+template <bool kSse41>
+inline bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d, std::uint32_t &estrelas) {
 #if defined(LUMEVANTA_X86)
-  if (plat::processador::sse41()) {
+  if (kSse41) {
     digitos_adiante_sse41(a, b, c, d, estrelas);
     return true;
   }
@@ -212,6 +213,7 @@ void SorteioDoisDigitos::tomar() {
   // A generator of another kind (a test's) may draw its own way: it is called as it is.
   direto_ = typeid(a) != typeid(plat::Aleatorio);
   if (direto_) return;
+  sse41_ = plat::processador::sse41();
   dono_ = &a;
   gerador_ = a;
   n0_ = g_chamadas;
@@ -221,7 +223,8 @@ void SorteioDoisDigitos::tomar() {
 // A new batch, the one before used up: one clock read, the reseed and the two draws of every
 // call on the generator (whole-number work, one step after the other), then the parts of the
 // formula that do not depend on the shared counter, several calls at a time.
-void SorteioDoisDigitos::encher() {
+template <bool kSse41>
+inline void SorteioDoisDigitos::encher_de() {
   if (pos_ > 0) ultimo_ = d_[pos_ - 1];
   n0_ += static_cast<std::uint64_t>(cheios_);
   inicio_ = gerador_;
@@ -232,7 +235,7 @@ void SorteioDoisDigitos::encher() {
     v2[i] = inteiro_simples(passo());
     return false;
   });
-  partes_do_lote(n0_, t_, v1, v2, a_, b_);
+  partes_do_lote<kSse41>(n0_, t_, v1, v2, a_, b_);
   seguro_ = n0_ + kLote < (std::uint64_t(1) << 36) && t_ >= 0.0f && t_ < 0x1.0p30f;
   pos_ = fin_ = 0;
   cheios_ = kLote;
@@ -240,14 +243,15 @@ void SorteioDoisDigitos::encher() {
 
 // The values of the next kAdiante calls from pos_ finished with the shared counter as it
 // stands, and which of them are stars.
-void SorteioDoisDigitos::acabar() {
+template <bool kSse41>
+inline void SorteioDoisDigitos::acabar_de() {
   const double c = contador_partilhado;
   const int p = pos_;
   std::uint32_t bits = 0;
   // While the count stays below 2^36 and the clock value in 0 .. 2^30, the parts are positive
   // and below 2^38 each (the padding past the batch is 0): with the counter in 0 .. 2^38 every
   // sum lies in 0 .. 2^40.
-  if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante(a_ + p, b_ + p, c, d_ + p, bits))) {
+  if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante<kSse41>(a_ + p, b_ + p, c, d_ + p, bits))) {
     bits = 0;
     for (int i = 0; i < kAdiante; ++i) {
       const int v = ultimos_dois_digitos((a_[p + i] + c) + b_[p + i]);
@@ -259,6 +263,28 @@ void SorteioDoisDigitos::acabar() {
   estrelas_ = (estrelas_ & ((std::uint64_t(1) << p) - 1)) | (std::uint64_t(bits) << p);
   fin_ = p + kAdiante < cheios_ ? p + kAdiante : cheios_;
   c_ = c;
+}
+
+#if defined(LUMEVANTA_X86)
+__attribute__((target("sse4.1"), flatten)) void SorteioDoisDigitos::encher_sse41() { encher_de<true>(); }
+__attribute__((target("sse4.1"), flatten)) void SorteioDoisDigitos::acabar_sse41() { acabar_de<true>(); }
+#else
+void SorteioDoisDigitos::encher_sse41() { encher_de<false>(); }
+void SorteioDoisDigitos::acabar_sse41() { acabar_de<false>(); }
+#endif
+
+void SorteioDoisDigitos::encher() {
+  if (sse41_)
+    encher_sse41();
+  else
+    encher_de<false>();
+}
+
+void SorteioDoisDigitos::acabar() {
+  if (sse41_)
+    acabar_sse41();
+  else
+    acabar_de<false>();
 }
 
 // Puts the generator and the count where the calls made so far leave them (the draws worked
