@@ -6,9 +6,10 @@
 # "common/x.h" resolves there and an undeclared "statistics/x.h" is a compile error. A step
 # of the build (verificar_includes.cmake) reads the includes of the target's files in both
 # forms against the same folders, which also stops what an include path cannot: a path that
-# climbs out ("../statistics/x.h"), outside platform/, Qt Gui and Widgets headers, and in a
-# library linked with Qt Core only (platform_core, common_core and their tests), Qt Gui and
-# Widgets headers and the headers of platform/ and common/ that are not themselves Qt Core only.
+# climbs out ("../statistics/x.h"), outside platform/, Qt Gui and Widgets headers (<QWidget>,
+# <QtWidgets/QWidget>, <qwidget.h>), and in a library linked with Qt Core only (platform_core,
+# common_core, each module's <module>_core and their tests), Qt Gui and Widgets headers and
+# the headers of platform/, common/ and the module that are not themselves Qt Core only.
 
 # Every folder of src/: the names an include may not reach undeclared.
 file(GLOB _pastas LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
@@ -141,7 +142,21 @@ function(lumevanta_biblioteca alvo)
 endfunction()
 
 # A module of windows: src/<nome>, seeing and linking platform, common and the modules
-# whose windows it opens (its doors), and nothing else.
+# whose windows it opens (its doors, the arguments before NUCLEO), and nothing else. The files
+# named after NUCLEO (without extension) are its logic, the pure work beside the windows: they
+# build into <nome>_core, which sees and links only platform_core, common_core and itself and
+# whose files the include check holds to Qt Core (NUCLEO of lumevanta_biblioteca); the
+# windows' library links it.
 function(lumevanta_modulo nome)
-  lumevanta_biblioteca(${nome} PASTA ${nome} VE platform common ${ARGN} LIGA platform common ${ARGN})
+  cmake_parse_arguments(A "" "" "NUCLEO" ${ARGN})
+  set(_portas ${A_UNPARSED_ARGUMENTS})
+  if(A_NUCLEO)
+    lumevanta_ficheiros(_f ${nome} SO ${A_NUCLEO})
+    lumevanta_biblioteca(${nome}_core NUCLEO PASTA ${nome} FICHEIROS ${_f} VE platform common PUBLICO common_core)
+    lumevanta_ficheiros(_f ${nome} SEM ${A_NUCLEO})
+    lumevanta_biblioteca(${nome} PASTA ${nome} FICHEIROS ${_f} VE platform common ${_portas}
+                         LIGA platform common ${_portas} PUBLICO ${nome}_core)
+  else()
+    lumevanta_biblioteca(${nome} PASTA ${nome} VE platform common ${_portas} LIGA platform common ${_portas})
+  endif()
 endfunction()

@@ -4,7 +4,9 @@
 #     whose windows it opens),
 #   - a path that climbs out of a folder ("../statistics/x.h", "common/../statistics/x.h") or
 #     starts at the root, which no include path can stop,
-#   - outside platform/, a header of Qt Gui or Qt Widgets (only the layer reaches Qt's windows),
+#   - outside platform/, a header of Qt Gui or Qt Widgets, by its class name (<QWidget>), its
+#     folder (<QtWidgets/QWidget>) or its file name (<qwidget.h>): only the layer reaches Qt's
+#     windows,
 #   - in a library linked with Qt Core only (NUCLEO lists the "folder/name" of its headers and
 #     those of the other such libraries), a header of Qt Gui or Qt Widgets and, of the folders
 #     NUCLEO names, any header it does not list ("platform/mensagens.h" needs the windows).
@@ -51,7 +53,7 @@ foreach(_f IN LISTS FICHEIROS)
       set(_pasta "${CMAKE_MATCH_1}")
       if(_pasta IN_LIST MODULOS AND NOT _pasta IN_LIST PASTAS)
         set(_erro "${ALVO} includes '${_caminho}' but does not declare ${_pasta} (it may include ${_permitidas})")
-      elseif(SEM_GUI AND _pasta MATCHES "^(QtGui|QtWidgets|QtOpenGL|QtOpenGLWidgets|QtPrintSupport|qpa)$")
+      elseif(SEM_GUI AND _caminho MATCHES "(^|/)(QtGui|QtWidgets|QtOpenGL|QtOpenGLWidgets|QtPrintSupport|qpa)/")
         set(_erro "'${_caminho}' is Qt Gui or Widgets: ${_sem_gui}")
       elseif(_pasta IN_LIST _pastas_nucleo)
         get_filename_component(_n "${_caminho}" NAME_WE)
@@ -67,7 +69,8 @@ foreach(_f IN LISTS FICHEIROS)
           set(_erro "'${_caminho}' needs Qt Widgets: ${ALVO} links Qt Core only (of ${_pasta}/ it may include ${_deste})")
         endif()
       endif()
-    elseif(SEM_GUI AND _caminho MATCHES "^Q")
+    elseif(SEM_GUI)
+      # A bare name found in Qt Gui's or Widgets' folders, in either spelling Qt installs.
       foreach(_d IN LISTS QT_GUI)
         if(EXISTS "${_d}/${_caminho}")
           set(_erro "'${_caminho}' is Qt Gui or Widgets: ${_sem_gui}")

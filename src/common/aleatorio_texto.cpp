@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
-#if defined(__SSE4_1__)
-#include <smmintrin.h>
-#endif
 
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
+#include "platform/processador.h"
 #include "platform/relogio.h"
+#if defined(LUMEVANTA_X86)
+#include <smmintrin.h>
+#endif
 
 namespace {
 
@@ -45,70 +46,54 @@ float inteiro_simples(std::uint64_t bits) { return static_cast<float>(static_cas
 constexpr float kMaiorAbaixoDe2a53 = 0x1.fffffep52f;
 float de_inteiro_simples(float v) { return (v < kMaiorAbaixoDe2a53 ? v : kMaiorAbaixoDe2a53) * 0x1.0p-53f; }
 
-// The parts of calls n0 + 1 .. n0 + kLote of a batch read at clock value t, from the two draws
-// of each call as inteiro_simples gave them: partes_sorteio, call by call.
-void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2, double *a, double *b) {
+#if defined(LUMEVANTA_X86)
+// partes_do_lote for calls primeira .. primeira + kLote - 1 with SSE4.1: two calls at a time in
+// double precision (four in single), each operation the one of partes_sorteio in the same
+// order, so every value is the same bit for bit. The call count goes up by whole steps in a
+// double, exact while it stays below 2^52.
+__attribute__((target("sse4.1"))) void partes_do_lote_sse41(std::uint64_t primeira, bool simples, float t,
+                                                            const float *v1, const float *v2, double *a, double *b) {
   constexpr int k = SorteioDoisDigitos::kLote;
-  const std::uint64_t primeira = n0 + 1, ultima = n0 + static_cast<std::uint64_t>(k);
-  const bool simples = ultima < 32768;  // every product in single precision
-#if defined(__SSE4_1__)
-  // Two calls at a time in double precision (four in single), each operation the one of
-  // partes_sorteio in the same order, so every value is the same bit for bit. The call count
-  // goes up by whole steps in a double, exact while it stays below 2^52.
-  if (simples || (primeira >= 32768 && ultima < (std::uint64_t(1) << 52))) {
-    const __m128 limite = _mm_set1_ps(kMaiorAbaixoDe2a53), escala = _mm_set1_ps(0x1.0p-53f);
-    const __m128 quatro = _mm_set1_ps(4.0f);
-    const __m128d td = _mm_set1_pd(static_cast<double>(t)), base = _mm_set1_pd(987654321.0);
-    const __m128d um = _mm_set1_pd(1.0), dois = _mm_set1_pd(2.0), fator = _mm_set1_pd(123456789.0);
-    const __m128d sinal = _mm_set1_pd(-0.0);
-    const double dp = static_cast<double>(static_cast<std::int64_t>(primeira));
-    __m128d dn = _mm_set_pd(dp + 1.0, dp);
-    const float fp = static_cast<float>(primeira & 0xffff);  // only used below 32768
-    __m128 nf = _mm_set_ps(fp + 3.0f, fp + 2.0f, fp + 1.0f, fp);
-    for (int i = 0; i < k; i += 4) {
-      const __m128 r1 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v1 + i), limite), escala);
-      const __m128 r2 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v2 + i), limite), escala);
-      __m128d produto[2];
-      if (simples) {
-        const __m128 p = _mm_mul_ps(nf, r1);
-        nf = _mm_add_ps(nf, quatro);
-        produto[0] = _mm_cvtps_pd(p);
-        produto[1] = _mm_cvtps_pd(_mm_movehl_ps(p, p));
-      } else {
-        produto[0] = _mm_mul_pd(dn, _mm_cvtps_pd(r1));
-        produto[1] = _mm_mul_pd(_mm_add_pd(dn, dois), _mm_cvtps_pd(_mm_movehl_ps(r1, r1)));
-      }
-      const __m128d r2d[2] = {_mm_cvtps_pd(r2), _mm_cvtps_pd(_mm_movehl_ps(r2, r2))};
-      for (int h = 0; h < 2; ++h) {
-        // The sum is positive: truncation is the integer part.
-        const __m128d m =
-            _mm_add_pd(um, _mm_round_pd(_mm_add_pd(base, produto[h]), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
-        const __m128d s = _mm_mul_pd(r2d[h], fator);
-        _mm_store_pd(a + i + 2 * h, _mm_add_pd(_mm_add_pd(_mm_add_pd(dn, s), td), m));
-        _mm_store_pd(b + i + 2 * h, _mm_andnot_pd(sinal, _mm_add_pd(_mm_sub_pd(base, dn), td)));
-        dn = _mm_add_pd(dn, dois);
-      }
+  const __m128 limite = _mm_set1_ps(kMaiorAbaixoDe2a53), escala = _mm_set1_ps(0x1.0p-53f);
+  const __m128 quatro = _mm_set1_ps(4.0f);
+  const __m128d td = _mm_set1_pd(static_cast<double>(t)), base = _mm_set1_pd(987654321.0);
+  const __m128d um = _mm_set1_pd(1.0), dois = _mm_set1_pd(2.0), fator = _mm_set1_pd(123456789.0);
+  const __m128d sinal = _mm_set1_pd(-0.0);
+  const double dp = static_cast<double>(static_cast<std::int64_t>(primeira));
+  __m128d dn = _mm_set_pd(dp + 1.0, dp);
+  const float fp = static_cast<float>(primeira & 0xffff);  // only used below 32768
+  __m128 nf = _mm_set_ps(fp + 3.0f, fp + 2.0f, fp + 1.0f, fp);
+  for (int i = 0; i < k; i += 4) {
+    const __m128 r1 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v1 + i), limite), escala);
+    const __m128 r2 = _mm_mul_ps(_mm_min_ps(_mm_load_ps(v2 + i), limite), escala);
+    __m128d produto[2];
+    if (simples) {
+      const __m128 p = _mm_mul_ps(nf, r1);
+      nf = _mm_add_ps(nf, quatro);
+      produto[0] = _mm_cvtps_pd(p);
+      produto[1] = _mm_cvtps_pd(_mm_movehl_ps(p, p));
+    } else {
+      produto[0] = _mm_mul_pd(dn, _mm_cvtps_pd(r1));
+      produto[1] = _mm_mul_pd(_mm_add_pd(dn, dois), _mm_cvtps_pd(_mm_movehl_ps(r1, r1)));
     }
-    return;
-  }
-#else
-  (void)simples;
-#endif
-  for (int i = 0; i < k; ++i) {
-    const PartesSorteio p = partes_sorteio(primeira + static_cast<std::uint64_t>(i), de_inteiro_simples(v1[i]),
-                                           de_inteiro_simples(v2[i]), t);
-    a[i] = p.a;
-    b[i] = p.b;
+    const __m128d r2d[2] = {_mm_cvtps_pd(r2), _mm_cvtps_pd(_mm_movehl_ps(r2, r2))};
+    for (int h = 0; h < 2; ++h) {
+      // The sum is positive: truncation is the integer part.
+      const __m128d m =
+          _mm_add_pd(um, _mm_round_pd(_mm_add_pd(base, produto[h]), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
+      const __m128d s = _mm_mul_pd(r2d[h], fator);
+      _mm_store_pd(a + i + 2 * h, _mm_add_pd(_mm_add_pd(_mm_add_pd(dn, s), td), m));
+      _mm_store_pd(b + i + 2 * h, _mm_andnot_pd(sinal, _mm_add_pd(_mm_sub_pd(base, dn), td)));
+      dn = _mm_add_pd(dn, dois);
+    }
   }
 }
 
-// The last two digits of (a[i] + c) + b[i] for sixteen i into d (ultimos_dois_digitos), and in
-// bit i of `estrelas` whether that value lies in 1..11, for sums that the caller knows to lie in
-// 0 .. 2^40 (false where the processor lacks the instructions).
-bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d, std::uint32_t &estrelas) {
-#if defined(__SSE4_1__)
-  // Below 2^40 the product by 0.01 is within 1e-5 of the exact hundredth, so with 0.005 added
-  // its integer part is the quotient by 100, and the remainder is exact.
+// digitos_adiante with SSE4.1. Below 2^40 the product by 0.01 is within 1e-5 of the exact
+// hundredth, so with 0.005 added its integer part is the quotient by 100, and the remainder
+// is exact.
+__attribute__((target("sse4.1"))) void digitos_adiante_sse41(const double *a, const double *b, double c,
+                                                             std::uint8_t *d, std::uint32_t &estrelas) {
   const __m128d vc = _mm_set1_pd(c), centesimo = _mm_set1_pd(0.01), meio = _mm_set1_pd(0.005);
   const __m128d cem = _mm_set1_pd(100.0);
   __m128i r[8];
@@ -125,11 +110,46 @@ bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d
   const __m128i menos_um = _mm_sub_epi8(v, _mm_set1_epi8(1));  // 1..11 -> 0..10, 0 -> 255
   estrelas = static_cast<std::uint32_t>(
       _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(menos_um, _mm_set1_epi8(10)), menos_um)));
-  return true;
+}
+#endif
+
+// The parts of calls n0 + 1 .. n0 + kLote of a batch read at clock value t, from the two draws
+// of each call as inteiro_simples gave them: partes_sorteio, call by call (several calls at a
+// time in the SSE4.1 copy).
+template <bool kSse41>
+inline void partes_do_lote(std::uint64_t n0, float t, const float *v1, const float *v2, double *a, double *b) {
+  constexpr int k = SorteioDoisDigitos::kLote;
+  const std::uint64_t primeira = n0 + 1, ultima = n0 + static_cast<std::uint64_t>(k);
+#if defined(LUMEVANTA_X86)
+  const bool simples = ultima < 32768;  // every product in single precision
+  if (kSse41 && (simples || (primeira >= 32768 && ultima < (std::uint64_t(1) << 52)))) {
+    partes_do_lote_sse41(primeira, simples, t, v1, v2, a, b);
+    return;
+  }
 #else
+  (void)ultima;
+#endif
+  for (int i = 0; i < k; ++i) {
+    const PartesSorteio p = partes_sorteio(primeira + static_cast<std::uint64_t>(i), de_inteiro_simples(v1[i]),
+                                           de_inteiro_simples(v2[i]), t);
+    a[i] = p.a;
+    b[i] = p.b;
+  }
+}
+
+// The last two digits of (a[i] + c) + b[i] for sixteen i into d (ultimos_dois_digitos), and in
+// bit i of `estrelas` whether that value lies in 1..11, for sums that the caller knows to lie in
+// 0 .. 2^40 (false in the copy without SSE4.1: the caller works them out one by one).
+template <bool kSse41>
+inline bool digitos_adiante(const double *a, const double *b, double c, std::uint8_t *d, std::uint32_t &estrelas) {
+#if defined(LUMEVANTA_X86)
+  if (kSse41) {
+    digitos_adiante_sse41(a, b, c, d, estrelas);
+    return true;
+  }
+#endif
   (void)a, (void)b, (void)c, (void)d, (void)estrelas;
   return false;
-#endif
 }
 
 }  // namespace
@@ -193,6 +213,7 @@ void SorteioDoisDigitos::tomar() {
   // A generator of another kind (a test's) may draw its own way: it is called as it is.
   direto_ = typeid(a) != typeid(plat::Aleatorio);
   if (direto_) return;
+  sse41_ = plat::processador::sse41();
   dono_ = &a;
   gerador_ = a;
   n0_ = g_chamadas;
@@ -202,7 +223,8 @@ void SorteioDoisDigitos::tomar() {
 // A new batch, the one before used up: one clock read, the reseed and the two draws of every
 // call on the generator (whole-number work, one step after the other), then the parts of the
 // formula that do not depend on the shared counter, several calls at a time.
-void SorteioDoisDigitos::encher() {
+template <bool kSse41>
+inline void SorteioDoisDigitos::encher_de() {
   if (pos_ > 0) ultimo_ = d_[pos_ - 1];
   n0_ += static_cast<std::uint64_t>(cheios_);
   inicio_ = gerador_;
@@ -213,7 +235,7 @@ void SorteioDoisDigitos::encher() {
     v2[i] = inteiro_simples(passo());
     return false;
   });
-  partes_do_lote(n0_, t_, v1, v2, a_, b_);
+  partes_do_lote<kSse41>(n0_, t_, v1, v2, a_, b_);
   seguro_ = n0_ + kLote < (std::uint64_t(1) << 36) && t_ >= 0.0f && t_ < 0x1.0p30f;
   pos_ = fin_ = 0;
   cheios_ = kLote;
@@ -221,14 +243,15 @@ void SorteioDoisDigitos::encher() {
 
 // The values of the next kAdiante calls from pos_ finished with the shared counter as it
 // stands, and which of them are stars.
-void SorteioDoisDigitos::acabar() {
+template <bool kSse41>
+inline void SorteioDoisDigitos::acabar_de() {
   const double c = contador_partilhado;
   const int p = pos_;
   std::uint32_t bits = 0;
   // While the count stays below 2^36 and the clock value in 0 .. 2^30, the parts are positive
   // and below 2^38 each (the padding past the batch is 0): with the counter in 0 .. 2^38 every
   // sum lies in 0 .. 2^40.
-  if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante(a_ + p, b_ + p, c, d_ + p, bits))) {
+  if (!(seguro_ && c >= 0.0 && c < 0x1.0p38 && digitos_adiante<kSse41>(a_ + p, b_ + p, c, d_ + p, bits))) {
     bits = 0;
     for (int i = 0; i < kAdiante; ++i) {
       const int v = ultimos_dois_digitos((a_[p + i] + c) + b_[p + i]);
@@ -240,6 +263,28 @@ void SorteioDoisDigitos::acabar() {
   estrelas_ = (estrelas_ & ((std::uint64_t(1) << p) - 1)) | (std::uint64_t(bits) << p);
   fin_ = p + kAdiante < cheios_ ? p + kAdiante : cheios_;
   c_ = c;
+}
+
+#if defined(LUMEVANTA_X86)
+__attribute__((target("sse4.1"), flatten)) void SorteioDoisDigitos::encher_sse41() { encher_de<true>(); }
+__attribute__((target("sse4.1"), flatten)) void SorteioDoisDigitos::acabar_sse41() { acabar_de<true>(); }
+#else
+void SorteioDoisDigitos::encher_sse41() { encher_de<false>(); }
+void SorteioDoisDigitos::acabar_sse41() { acabar_de<false>(); }
+#endif
+
+void SorteioDoisDigitos::encher() {
+  if (sse41_)
+    encher_sse41();
+  else
+    encher_de<false>();
+}
+
+void SorteioDoisDigitos::acabar() {
+  if (sse41_)
+    acabar_sse41();
+  else
+    acabar_de<false>();
 }
 
 // Puts the generator and the count where the calls made so far leave them (the draws worked

@@ -119,11 +119,20 @@ class SorteioDoisDigitos {
   void tomar();
   void encher();
   void acabar();
+  // encher() and acabar() in one copy for processors with SSE4.1 (sse41_) and one for the
+  // others, each with its helpers inlined.
+  template <bool kSse41>
+  void encher_de();
+  template <bool kSse41>
+  void acabar_de();
+  void encher_sse41();
+  void acabar_sse41();
   void recuar();
   void entregar();
 
   bool ativo_ = false;
   bool direto_ = false;  // the generator in place is not the program's own: call it as it is
+  bool sse41_ = false;   // the batch takes the SSE4.1 copy (asked when it takes the generator)
   // The next call, the values finished (d_ up to fin_, with the counter c_), the parts worked
   // out (up to cheios_).
   int pos_ = 0, fin_ = 0, cheios_ = 0;

@@ -17,6 +17,14 @@ QStringList historico_sorteios() {
   return r;
 }
 
+const std::vector<QString> &historico() {
+  static const std::vector<QString> linhas = [] {
+    const QStringList l = historico_sorteios();
+    return std::vector<QString>(l.begin(), l.end());
+  }();
+  return linhas;
+}
+
 QString normalizar_premio(const QString &texto) {
   QString digitos;
   for (QChar c : texto)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 inline constexpr int kTotalSorteios = 790;
 
@@ -13,6 +14,8 @@ extern const std::array<const char *, kTotalSorteios> linhas_historico;
 
 // The 790 draw lines as texts, oldest first.
 QStringList historico_sorteios();
+// The same, made once and kept.
+const std::vector<QString> &historico();
 
 // Price in euros of one simple bet.
 inline constexpr int kPrecoAposta = 2;

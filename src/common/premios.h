@@ -32,8 +32,8 @@ struct MascaraValores {
     return v >= 0 && v < 64 ? (baixo >> v) & 1 : v >= 64 && v < 128 ? (alto >> (v - 64)) & 1 : false;
   }
   int contagem() const { return std::popcount(baixo) + std::popcount(alto); }
-  // Values in both sets. std::popcount becomes the processor's instruction on the x86-64-v2
-  // baseline the build asks for.
+  // Values in both sets. Inside a loop's POPCNT copy (platform/processador.h) std::popcount is
+  // the processor's instruction; elsewhere a call.
   int comuns(const MascaraValores &o) const { return std::popcount(baixo & o.baixo) + std::popcount(alto & o.alto); }
 };
 

@@ -110,14 +110,6 @@ void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const 
                plat::mb::Critical, QStringLiteral("Erro ao gravar ") + nome);
 }
 
-const std::vector<QString> &historico() {
-  static const std::vector<QString> linhas = [] {
-    const QStringList l = historico_sorteios();
-    return std::vector<QString>(l.begin(), l.end());
-  }();
-  return linhas;
-}
-
 bool exportar_sorteios(const std::vector<QString> &linhas) {
   plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.txt")));
   for (const QString &l : linhas) f.escrever_linha(l);

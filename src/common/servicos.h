@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/historico_dados.h"
 #include "common/leitura.h"
 #include "platform/controlos.h"
 
@@ -55,9 +56,6 @@ bool gravar_ou_avisar(plat::FicheiroTexto &f);
 // The critical box of a failed write: the file's name, the reason and what became of the
 // file (by default, that the old one was left as it was).
 void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const QString &consequencia = {});
-
-// The draw history, oldest first (the 790 built-in lines).
-const std::vector<QString> &historico();
 
 // Replaces "chaves.txt" in the current folder by the lines and the file trailer.
 // Returns false (after telling the user) when the file could not be written.

@@ -4,10 +4,9 @@
 
 #include "common/partilhados.h"
 #include "platform/controlos.h"
+#include "repeat_group_filters/repetidos.h"
 
-// Stores the minimum and maximum of choice `indice` in the pair; an index outside 0..20
-// leaves the pair as it was.
-void definir_intervalo(int indice, Limite &par);
+// The range of the combo's choice (definir_intervalo of its index).
 inline void definir_intervalo(const plat::ComboBox &combo, Limite &par) { definir_intervalo(combo.list_index(), par); }
 
 // Fills the combo with the 21 choices, in order.

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/formatos.h"
+#include "platform/processador.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ const QString kContinuar = QStringLiteral("Quer continuar a ver as MsgBoxes do D
 const QString kAtencao = QStringLiteral("ATENÇÃO, apenas consideramos os números; as estrelas são ignoradas!");
 
 }  // namespace
+
+// ---- Ranges -----------------------------------------------------------------------------
+
+void definir_intervalo(int indice, Limite &par) {
+  if (indice < 0 || indice >= int(tabela_intervalos.size())) return;
+  par.minimo = tabela_intervalos[size_t(indice)].minimo;
+  par.maximo = tabela_intervalos[size_t(indice)].maximo;
+}
 
 // ---- Keys and counts --------------------------------------------------------------------
 
@@ -96,15 +105,27 @@ void SelecaoInicial::aceitar(int k) {
 }
 
 int SelecaoInicial::primeira_falha(int k, int &contagem) const {
-  const size_t n = aceites_.size();
-  const unsigned faixa = unsigned(maximo_ - minimo_);
-  if (chaves_.rapida(k) && lentas_ == 0) {
-    const std::uint64_t kb = chaves_.baixo_[size_t(k)];
-    const std::uint64_t ka = chaves_.alto_[size_t(k)];
-    const std::uint64_t *b = baixo_.data();
-    if (ka == 0 || alto_usado_ == 0) {
+  // The loop in its POPCNT copy where the processor has the instruction.
+  return plat::processador::por_popcnt([&]() -> int {
+    const size_t n = aceites_.size();
+    const unsigned faixa = unsigned(maximo_ - minimo_);
+    if (chaves_.rapida(k) && lentas_ == 0) {
+      const std::uint64_t kb = chaves_.baixo_[size_t(k)];
+      const std::uint64_t ka = chaves_.alto_[size_t(k)];
+      const std::uint64_t *b = baixo_.data();
+      if (ka == 0 || alto_usado_ == 0) {
+        for (size_t j = 0; j < n; ++j) {
+          const int c = std::popcount(kb & b[j]);
+          if (unsigned(c - minimo_) > faixa) {
+            contagem = c;
+            return int(j);
+          }
+        }
+        return -1;
+      }
+      const std::uint64_t *a = alto_.data();
       for (size_t j = 0; j < n; ++j) {
-        const int c = std::popcount(kb & b[j]);
+        const int c = std::popcount(kb & b[j]) + std::popcount(ka & a[j]);
         if (unsigned(c - minimo_) > faixa) {
           contagem = c;
           return int(j);
@@ -112,37 +133,40 @@ int SelecaoInicial::primeira_falha(int k, int &contagem) const {
       }
       return -1;
     }
-    const std::uint64_t *a = alto_.data();
     for (size_t j = 0; j < n; ++j) {
-      const int c = std::popcount(kb & b[j]) + std::popcount(ka & a[j]);
-      if (unsigned(c - minimo_) > faixa) {
+      const int c = chaves_.iguais(k, aceites_[j]);
+      if (c < minimo_ || c > maximo_) {
         contagem = c;
         return int(j);
       }
     }
     return -1;
-  }
-  for (size_t j = 0; j < n; ++j) {
-    const int c = chaves_.iguais(k, aceites_[j]);
-    if (c < minimo_ || c > maximo_) {
-      contagem = c;
-      return int(j);
-    }
-  }
-  return -1;
+  });
 }
 
 // ---- Exclusion against later keys -------------------------------------------------------
 
 int primeira_dentro(const ChavesRepetidos &chaves, int i, int minimo, int maximo, int &contagem) {
-  const int total = chaves.tamanho();
-  const unsigned faixa = unsigned(maximo - minimo);
-  if (chaves.todas_rapidas()) {
-    const std::uint64_t *b = chaves.baixo_.data();
-    const std::uint64_t kb = b[i];
-    if (chaves.so_baixo()) {
+  return plat::processador::por_popcnt([&]() -> int {
+    const int total = chaves.tamanho();
+    const unsigned faixa = unsigned(maximo - minimo);
+    if (chaves.todas_rapidas()) {
+      const std::uint64_t *b = chaves.baixo_.data();
+      const std::uint64_t kb = b[i];
+      if (chaves.so_baixo()) {
+        for (int n = i + 1; n < total; ++n) {
+          const int c = std::popcount(kb & b[n]);
+          if (unsigned(c - minimo) <= faixa) {
+            contagem = c;
+            return n;
+          }
+        }
+        return -1;
+      }
+      const std::uint64_t *a = chaves.alto_.data();
+      const std::uint64_t ka = a[i];
       for (int n = i + 1; n < total; ++n) {
-        const int c = std::popcount(kb & b[n]);
+        const int c = std::popcount(kb & b[n]) + std::popcount(ka & a[n]);
         if (unsigned(c - minimo) <= faixa) {
           contagem = c;
           return n;
@@ -150,25 +174,15 @@ int primeira_dentro(const ChavesRepetidos &chaves, int i, int minimo, int maximo
       }
       return -1;
     }
-    const std::uint64_t *a = chaves.alto_.data();
-    const std::uint64_t ka = a[i];
     for (int n = i + 1; n < total; ++n) {
-      const int c = std::popcount(kb & b[n]) + std::popcount(ka & a[n]);
-      if (unsigned(c - minimo) <= faixa) {
+      const int c = chaves.iguais(i, n);
+      if (c >= minimo && c <= maximo) {
         contagem = c;
         return n;
       }
     }
     return -1;
-  }
-  for (int n = i + 1; n < total; ++n) {
-    const int c = chaves.iguais(i, n);
-    if (c >= minimo && c <= maximo) {
-      contagem = c;
-      return n;
-    }
-  }
-  return -1;
+  });
 }
 
 // ---- Lines and boxes --------------------------------------------------------------------

@@ -12,6 +12,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/partilhados.h"
+
+// Stores the minimum and maximum of range choice `indice` (tabela_intervalos, the repeat and
+// group filters' 21 choices) in the pair; an index outside 0..20 leaves the pair as it was.
+void definir_intervalo(int indice, Limite &par);
+
 // Mode codes of the two filters.
 inline constexpr int kModoSelecao = 1968;
 inline constexpr int kModoExclusao = 2000;

@@ -7,6 +7,7 @@
 
 #include "platform/aleatorio.h"
 #include "platform/formatos.h"
+#include "platform/processador.h"
 
 namespace simulador {
 
@@ -55,7 +56,7 @@ void completar(ChaveJogo &k) {
 }
 
 template <size_t A, size_t B>
-int comuns_texto(const std::array<std::uint32_t, A> &a, const std::array<std::uint32_t, B> &b) {
+LUMEVANTA_FORA_DA_COPIA int comuns_texto(const std::array<std::uint32_t, A> &a, const std::array<std::uint32_t, B> &b) {
   int c = 0;
   for (size_t i = 0; i < A; ++i) {
     bool repetido = false;
@@ -249,7 +250,7 @@ inline void sortear_aposta_passos(Passo &passo, ApostaRapida &a) {
 }
 
 // The bet itself. A bet not drawn in full took no value beyond its eight.
-ApostaSorteada aposta_de(const ApostaRapida &a) {
+LUMEVANTA_FORA_DA_COPIA ApostaSorteada aposta_de(const ApostaRapida &a) {
   if (a.completa) return a.aposta;
   ApostaSorteada r;
   sortear_aposta_de(
@@ -257,7 +258,7 @@ ApostaSorteada aposta_de(const ApostaRapida &a) {
   return r;
 }
 
-ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
+LUMEVANTA_FORA_DA_COPIA ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
   ChaveJogo a;
   a.numeros = s.numeros;
   a.estrelas = s.estrelas;
@@ -345,7 +346,7 @@ enum Modo { kCompacto, kMascaras, kTexto, kAleatoria };
 }
 
 template <int M>
-bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &semente) {
+inline bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &semente) {
   const ChaveJogo &k = sorteadas[s];
   const std::size_t nb = apostas.size();
   std::int64_t p = processadas;
@@ -397,7 +398,7 @@ bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &
   return false;
 }
 
-bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleatorio &g, double &semente) {
+inline bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleatorio &g, double &semente) {
   const ChaveJogo &k = sorteadas[s];
   const std::size_t nb = apostas.size();
   std::int64_t p = processadas;
@@ -463,32 +464,36 @@ bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleatorio &g, 
   return false;
 }
 
+// The run in one copy for the processor at hand: the POPCNT one where it has the instruction
+// (the loops above are inline so that the copy takes them in; what they seldom call stays out).
 void CorridaSimples::correr(plat::Aleatorio &g) {
-  por_padrao.fill(0);
-  processadas = 0;
-  interrompida = false;
-  bool todas_curtas = true, todas_mascara = true;
-  for (const ChaveJogo &a : apostas) {
-    todas_curtas = todas_curtas && a.curta;
-    todas_mascara = todas_mascara && a.mascara;
-  }
-  // The bets packed tight for the common case, so a drawn key runs through them in cache.
-  double semente = relogio ? relogio() : 0.0;
-  for (std::size_t s = 0; s < sorteadas.size(); ++s) {
-    const ChaveJogo &k = sorteadas[s];
-    bool parar;
-    if (aleatorias && typeid(g) == typeid(plat::Aleatorio))
-      parar = correr_aleatorias_deste(s, g, semente);
-    else if (aleatorias)
-      parar = correr_sorteada<kAleatoria>(s, g, semente);
-    else if (k.curta && todas_curtas)
-      parar = correr_sorteada<kCompacto>(s, g, semente);
-    else if (k.mascara && todas_mascara)
-      parar = correr_sorteada<kMascaras>(s, g, semente);
-    else
-      parar = correr_sorteada<kTexto>(s, g, semente);
-    if (parar) return;
-  }
+  plat::processador::por_popcnt([this, &g] {
+    por_padrao.fill(0);
+    processadas = 0;
+    interrompida = false;
+    bool todas_curtas = true, todas_mascara = true;
+    for (const ChaveJogo &a : apostas) {
+      todas_curtas = todas_curtas && a.curta;
+      todas_mascara = todas_mascara && a.mascara;
+    }
+    // The bets packed tight for the common case, so a drawn key runs through them in cache.
+    double semente = relogio ? relogio() : 0.0;
+    for (std::size_t s = 0; s < sorteadas.size(); ++s) {
+      const ChaveJogo &k = sorteadas[s];
+      bool parar;
+      if (aleatorias && typeid(g) == typeid(plat::Aleatorio))
+        parar = correr_aleatorias_deste(s, g, semente);
+      else if (aleatorias)
+        parar = correr_sorteada<kAleatoria>(s, g, semente);
+      else if (k.curta && todas_curtas)
+        parar = correr_sorteada<kCompacto>(s, g, semente);
+      else if (k.mascara && todas_mascara)
+        parar = correr_sorteada<kMascaras>(s, g, semente);
+      else
+        parar = correr_sorteada<kTexto>(s, g, semente);
+      if (parar) return;
+    }
+  });
 }
 
 std::int64_t CorridaSimples::escalao(int k) const {

@@ -8,14 +8,17 @@ file(REMOVE_RECURSE "${PASTA}")
 set(RAIZ "${PASTA}/arvore")
 # The folders of src/ and their headers; a Qt Gui and a Qt Widgets folder for bare <QWidget>.
 foreach(_h platform/cp1252.h platform/mensagens.h platform/ficheiros.h common/premios.h
-           common/grelha.h statistics/EMform1.h generator/gerador.h)
+           common/grelha.h statistics/EMform1.h generator/gerador.h generator/sistemas.h)
   file(WRITE "${RAIZ}/src/${_h}" "#pragma once\n")
 endforeach()
-file(WRITE "${PASTA}/qt/QtWidgets/QWidget" "")
-file(WRITE "${PASTA}/qt/QtGui/QColor" "")
+# Qt installs each class header twice: by class name and as the lower-case file it includes.
+foreach(_h QtWidgets/QWidget QtWidgets/qwidget.h QtGui/QColor QtGui/qpainter.h)
+  file(WRITE "${PASTA}/qt/${_h}" "")
+endforeach()
 set(_qt_gui "${PASTA}/qt/QtGui;${PASTA}/qt/QtWidgets")
 set(_nucleo_platform platform/cp1252 platform/ficheiros)
-set(_nucleo ${_nucleo_platform} common/premios)
+# The Qt Core only libraries of the tree: the layer's, common's and the generator's logic.
+set(_nucleo ${_nucleo_platform} common/premios generator/gerador)
 
 # Each case: name | target | rule (NUCLEO_PLATFORM, NUCLEO, SEM_GUI or -) | folders it sees
 # (comma-separated) | file | its include | "ok" or the message the check must give.
@@ -31,10 +34,23 @@ set(_casos
   "window header of common in common_core|common_core|NUCLEO|common,platform|src/common/premios.cpp|\"common/grelha.h\"|'common/grelha.h' needs Qt Widgets: common_core links Qt Core only \\(of common/ it may include premios\\)"
   "Qt Widgets in common_core|common_core|NUCLEO|common,platform|src/common/premios.cpp|<QtWidgets/QWidget>|'QtWidgets/QWidget' is Qt Gui or Widgets: common_core links Qt Core only"
   "Qt Core header of the layer in common_core|common_core|NUCLEO|common,platform|src/common/premios.cpp|\"platform/cp1252.h\"|ok"
+  "lower-case Qt Widgets header in common_core|common_core|NUCLEO|common,platform|src/common/premios.cpp|<qwidget.h>|'qwidget.h' is Qt Gui or Widgets: common_core links Qt Core only"
+  "lower-case Qt Gui header in the layer's Qt Core library|platform_core|NUCLEO_PLATFORM|platform|src/platform/cp1252.cpp|<qpainter.h>|'qpainter.h' is Qt Gui or Widgets: platform_core links Qt Core only"
+  "Qt Widgets folder under another folder|common_core|NUCLEO|common,platform|src/common/premios.cpp|<qt6/QtWidgets/qwidget.h>|'qt6/QtWidgets/qwidget.h' is Qt Gui or Widgets: common_core links Qt Core only"
+  "lower-case Qt Core header in common_core|common_core|NUCLEO|common,platform|src/common/premios.cpp|<qstring.h>|ok"
+  "lower-case Qt Gui header in a module's logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|<qpainter.h>|'qpainter.h' is Qt Gui or Widgets: generator_core links Qt Core only"
+  "window header of its own module in a module's logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|\"generator/sistemas.h\"|'generator/sistemas.h' needs Qt Widgets: generator_core links Qt Core only \\(of generator/ it may include gerador\\)"
+  "same header without its folder in a module's logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|\"sistemas.h\"|'generator/sistemas.h' needs Qt Widgets: generator_core links Qt Core only"
+  "window header of common in a module's logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|\"common/grelha.h\"|'common/grelha.h' needs Qt Widgets: generator_core links Qt Core only"
+  "logic header of its own module and of common in a module's logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|\"common/premios.h\"|ok"
+  "module's logic header in its logic|generator_core|NUCLEO|generator,platform,common|src/generator/gerador.cpp|\"generator/gerador.h\"|ok"
+  "window header of the module in its windows|generator|SEM_GUI|generator,platform,common|src/generator/sistemas.cpp|\"generator/gerador.h\"|ok"
   "window header of the layer in common|common|SEM_GUI|common,platform|src/common/grelha.cpp|\"platform/mensagens.h\"|ok"
   "Qt Widgets in the layer's windows|platform|-|platform|src/platform/mensagens.cpp|<QtWidgets/QWidget>|ok"
   "Qt Widgets in a module|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|<QtWidgets/QWidget>|'QtWidgets/QWidget' is Qt Gui or Widgets: only src/platform/ reaches Qt's windows"
   "bare Qt Gui header in a module|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|<QColor>|'QColor' is Qt Gui or Widgets: only src/platform/ reaches Qt's windows"
+  "lower-case Qt Widgets header in a module|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|<qwidget.h>|'qwidget.h' is Qt Gui or Widgets: only src/platform/ reaches Qt's windows"
+  "lower-case Qt Widgets header in the layer's windows|platform|-|platform|src/platform/mensagens.cpp|<qwidget.h>|ok"
   "undeclared module|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|\"generator/gerador.h\"|statistics includes 'generator/gerador.h' but does not declare generator"
   "path that climbs out|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|\"../generator/gerador.h\"|'../generator/gerador.h' climbs out of its folder"
   "path that climbs out inside a folder|statistics|SEM_GUI|statistics,platform,common,history_filters|src/statistics/EMform1.cpp|\"common/../generator/gerador.h\"|climbs out of its folder"

@@ -7,6 +7,7 @@
 #include "common/aleatorio_texto.h"
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
+#include "platform/processador.h"
 #include "platform/relogio.h"
 
 TEST(Combinacoes, Table) {
@@ -166,37 +167,47 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
 
 // Batches that start at large call counts (a batch across 32768, counts past 2^31, 2^32 and
 // 2^52, where the batch works its parts out another way) and large shared counters give, call
-// for call, what the transcription gives.
-TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCounts) {
-  Troca troca;
-  plat::RelogioFixo relogio_teste, relogio_espelho;
-  relogio_teste.definir_passo(0.0131);
-  relogio_espelho.definir_passo(0.0131);
-  plat::Aleatorio usado(2015);
-  Transcricao espelho(2015);
-  plat::definir_relogio(&relogio_teste);
-  plat::definir_aleatorio(&usado);
+// for call, what the transcription gives: in the SSE4.1 copy of the batch where the processor
+// has it and in the baseline copy of every other x86-64, value for value the same.
+TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCountsInBothCopies) {
   const std::uint64_t inicios[] = {32768 - 64 - 5, 32768 - 64, (std::uint64_t(1) << 31) - 100,
                                    (std::uint64_t(1) << 32) - 70, (std::uint64_t(1) << 45) + 3,
                                    (std::uint64_t(1) << 52) - 150};
-  for (const std::uint64_t inicio : inicios) {
-    for (const double contador : {0.0, 7.0, 123456789012.0, 1e15}) {
-      definir_chamadas_dois_digitos(inicio);
-      espelho.n = inicio;
-      contador_partilhado = contador;
-      SorteioDoisDigitos lote;
-      double relogio_lido = 0.0;
-      int diferentes = 0;
-      for (int i = 0; i < 3000; ++i) {
-        if (i % SorteioDoisDigitos::kLote == 0) relogio_lido = relogio_espelho.segundos_desde_meia_noite();
-        if (lote.proximo() != espelho.chamar(relogio_lido, contador_partilhado)) ++diferentes;
+  std::vector<int> valores[2];
+  for (const bool so_base : {false, true}) {
+    plat::processador::so_base(so_base);
+    Troca troca;
+    plat::RelogioFixo relogio_teste, relogio_espelho;
+    relogio_teste.definir_passo(0.0131);
+    relogio_espelho.definir_passo(0.0131);
+    plat::Aleatorio usado(2015);
+    Transcricao espelho(2015);
+    plat::definir_relogio(&relogio_teste);
+    plat::definir_aleatorio(&usado);
+    for (const std::uint64_t inicio : inicios) {
+      for (const double contador : {0.0, 7.0, 123456789012.0, 1e15}) {
+        definir_chamadas_dois_digitos(inicio);
+        espelho.n = inicio;
+        contador_partilhado = contador;
+        SorteioDoisDigitos lote;
+        double relogio_lido = 0.0;
+        int diferentes = 0;
+        for (int i = 0; i < 3000; ++i) {
+          if (i % SorteioDoisDigitos::kLote == 0) relogio_lido = relogio_espelho.segundos_desde_meia_noite();
+          const int v = lote.proximo();
+          valores[so_base].push_back(v);
+          if (v != espelho.chamar(relogio_lido, contador_partilhado)) ++diferentes;
+        }
+        lote.devolver();
+        EXPECT_EQ(diferentes, 0) << inicio << " " << contador << (so_base ? " baseline" : "");
+        EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
+        ASSERT_EQ(usado.rnd(), espelho.gerador.rnd());
       }
-      lote.devolver();
-      EXPECT_EQ(diferentes, 0) << inicio << " " << contador;
-      EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
-      ASSERT_EQ(usado.rnd(), espelho.gerador.rnd());
     }
   }
+  plat::processador::so_base(false);
+  EXPECT_EQ(valores[0].size(), 6u * 4 * 3000);
+  EXPECT_TRUE(valores[0] == valores[1]);
 }
 
 // Stars taken from the batch pass over the other calls: the same stars, call count, generator

@@ -8,7 +8,7 @@
 #include "common/figuras.h"
 #include "generator/condicoes.h"
 #include "generator/gerador.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 using namespace gerador;
 

@@ -1,10 +1,10 @@
 // The repetition classes without a window.
 #include <gtest/gtest.h>
 
-#include "common/servicos.h"
+#include "common/historico_dados.h"
 #include "history_filters/classes_repeticao.h"
 #include "platform/paleta.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 namespace {
 

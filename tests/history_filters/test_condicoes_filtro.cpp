@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "history_filters/condicoes_filtro.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 namespace {
 

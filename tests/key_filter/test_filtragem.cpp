@@ -5,7 +5,7 @@
 
 #include "common/figuras.h"
 #include "key_filter/filtragem.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 using namespace filtragem;
 

@@ -8,7 +8,7 @@
 #include "common/aleatorio_texto.h"
 #include "common/premios.h"
 #include "probability/simulacao_probabilidades.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 using namespace simulacao_probabilidades;
 

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "common/partilhados.h"
-#include "repeat_group_filters/intervalos.h"
+#include "platform/processador.h"
 #include "repeat_group_filters/repetidos.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 namespace {
 
@@ -91,49 +91,54 @@ TEST(Repetidos, CountsFollowTheFieldByFieldRule) {
 
 TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
   // Three sets: repeated fields mixed in (the field-by-field path), five different numbers
-  // up to 50 (the bit sets), and up to 99 (both words of the sets).
-  std::mt19937 r(7);
-  for (int conjunto = 0; conjunto < 3; ++conjunto) {
-    std::vector<QString> k;
-    for (int i = 0; i < 120; ++i) {
-      std::array<int, 5> n;
-      if (conjunto == 0) {
-        for (int &v : n) v = int(r() % (i % 7 == 0 ? 99u : 12u)) + 1;
-      } else {
-        std::vector<int> pool(conjunto == 1 ? 12 : 99);
-        for (size_t j = 0; j < pool.size(); ++j) pool[j] = int(j) + (conjunto == 1 ? 1 : 1);
-        std::shuffle(pool.begin(), pool.end(), r);
-        for (size_t j = 0; j < 5; ++j) n[j] = pool[j];
+  // up to 50 (the bit sets), and up to 99 (both words of the sets); in the loops' copy the
+  // processor chooses, then in their baseline copy.
+  for (const bool so_base : {false, true}) {
+    plat::processador::so_base(so_base);
+    std::mt19937 r(7);
+    for (int conjunto = 0; conjunto < 3; ++conjunto) {
+      std::vector<QString> k;
+      for (int i = 0; i < 120; ++i) {
+        std::array<int, 5> n;
+        if (conjunto == 0) {
+          for (int &v : n) v = int(r() % (i % 7 == 0 ? 99u : 12u)) + 1;
+        } else {
+          std::vector<int> pool(conjunto == 1 ? 12 : 99);
+          for (size_t j = 0; j < pool.size(); ++j) pool[j] = int(j) + (conjunto == 1 ? 1 : 1);
+          std::shuffle(pool.begin(), pool.end(), r);
+          for (size_t j = 0; j < 5; ++j) n[j] = pool[j];
+        }
+        k.push_back(chave(n));
       }
-      k.push_back(chave(n));
-    }
-    const ChavesRepetidos chaves(k);
-    EXPECT_EQ(chaves.todas_rapidas(), conjunto != 0);
-    for (int escolha : {0, 2, 5, 11, 17}) {
-      const int mn = tabela_intervalos[size_t(escolha)].minimo, mx = tabela_intervalos[size_t(escolha)].maximo;
-      for (int s : {0, 60}) {
-        SelecaoInicial sel(chaves, s, mn, mx);
+      const ChavesRepetidos chaves(k);
+      EXPECT_EQ(chaves.todas_rapidas(), conjunto != 0);
+      for (int escolha : {0, 2, 5, 11, 17}) {
+        const int mn = tabela_intervalos[size_t(escolha)].minimo, mx = tabela_intervalos[size_t(escolha)].maximo;
+        for (int s : {0, 60}) {
+          SelecaoInicial sel(chaves, s, mn, mx);
+          for (int i = 0; i < chaves.tamanho(); ++i) {
+            if (i == s) continue;
+            int c = -1;
+            if (sel.primeira_falha(i, c) < 0) sel.aceitar(i);
+          }
+          EXPECT_EQ(sel.aceites(), selecao_referencia(k, s, mn, mx)) << conjunto << " " << escolha;
+        }
         for (int i = 0; i < chaves.tamanho(); ++i) {
-          if (i == s) continue;
+          int esperado = -1;
+          for (int n = i + 1; n < chaves.tamanho() && esperado < 0; ++n) {
+            const int c = contar_iguais_texto(k[size_t(i)], k[size_t(n)]);
+            if (c >= mn && c <= mx) esperado = n;
+          }
           int c = -1;
-          if (sel.primeira_falha(i, c) < 0) sel.aceitar(i);
-        }
-        EXPECT_EQ(sel.aceites(), selecao_referencia(k, s, mn, mx)) << conjunto << " " << escolha;
-      }
-      for (int i = 0; i < chaves.tamanho(); ++i) {
-        int esperado = -1;
-        for (int n = i + 1; n < chaves.tamanho() && esperado < 0; ++n) {
-          const int c = contar_iguais_texto(k[size_t(i)], k[size_t(n)]);
-          if (c >= mn && c <= mx) esperado = n;
-        }
-        int c = -1;
-        ASSERT_EQ(primeira_dentro(chaves, i, mn, mx, c), esperado) << conjunto << " " << escolha << " key " << i;
-        if (esperado >= 0) {
-          EXPECT_EQ(c, contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
+          ASSERT_EQ(primeira_dentro(chaves, i, mn, mx, c), esperado) << conjunto << " " << escolha << " key " << i;
+          if (esperado >= 0) {
+            EXPECT_EQ(c, contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
+          }
         }
       }
     }
   }
+  plat::processador::so_base(false);
 }
 
 TEST(Repetidos, ExclusionDropsAKeyForALaterKeyThatIsItselfDropped) {

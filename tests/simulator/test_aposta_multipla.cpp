@@ -8,7 +8,7 @@
 #include "common/partilhados.h"
 #include "simulator/aposta_multipla.h"
 #include "simulator/valores_simulador.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 namespace {
 

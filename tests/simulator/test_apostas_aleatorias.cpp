@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/aleatorio.h"
+#include "platform/processador.h"
 #include "simulator/simulador.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 using namespace simulador;
 
@@ -149,7 +150,39 @@ TEST(ApostasAleatorias, TheRunPlaysTheBetsOfThePlainRuleBitForBit) {
       if (c.apostas >= 333) {
         EXPECT_FALSE(corrida.cedencias.empty());
       }
+      // The run's baseline copy (a processor without POPCNT) plays the very same bets.
+      plat::processador::so_base(true);
+      const Registo base = pela_corrida(c, semente);
+      plat::processador::so_base(false);
+      comparar(corrida, base);
     }
+  }
+}
+
+// Bets of a list, packed, as masks and as text, give the same counts in the run's baseline
+// copy as in the copy the processor chooses.
+TEST(ApostasAleatorias, ListRunsCountAlikeInBothCopies) {
+  std::vector<QString> sorteadas, apostas;
+  plat::Aleatorio g(11);
+  for (int i = 0; i < 40; ++i) sorteadas.push_back(criar_chave_aleatoria(g));
+  for (int i = 0; i < 500; ++i) apostas.push_back(criar_chave_aleatoria(g));
+  const QString mascara = QStringLiteral("55-20-25-37-39 + 07+12"), texto = QStringLiteral("ab-20-25-37-39 + 07+xx");
+  for (const QString &extra : {QString(), mascara, texto}) {
+    SCOPED_TRACE(extra.toStdString());
+    std::array<std::int64_t, kPadroes> contagens[2];
+    for (const bool so_base : {false, true}) {
+      plat::processador::so_base(so_base);
+      CorridaSimples k;
+      k.sorteadas = ler_chaves_jogo(sorteadas);
+      k.apostas = ler_chaves_jogo(apostas);
+      if (!extra.isEmpty()) k.apostas.push_back(ler_chave_jogo(extra));
+      k.correr(g);
+      EXPECT_EQ(k.processadas, std::int64_t(k.sorteadas.size() * k.apostas.size()));
+      contagens[so_base] = k.por_padrao;
+    }
+    plat::processador::so_base(false);
+    EXPECT_EQ(contagens[0], contagens[1]);
+    EXPECT_GT(contagens[0][size_t(indice_padrao({2, 0}))], 0);
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/aleatorio.h"
 #include "simulator/simulador.h"
-#include "support/harness.h"
+#include "support/nucleo.h"
 
 using namespace simulador;
 

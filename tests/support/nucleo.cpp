@@ -12,6 +12,7 @@
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
 #include "platform/ficheiros.h"
+#include "platform/processador.h"
 
 namespace harness {
 
@@ -57,6 +58,7 @@ void terminar_nucleo() {
   plat::definir_relogio(nullptr);
   plat::definir_aleatorio(nullptr);
   plat::definir_lancador(nullptr);
+  plat::processador::so_base(false);
   delete n;
   n = nullptr;
 }

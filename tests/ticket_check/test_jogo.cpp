@@ -1,7 +1,7 @@
 // The look-back game over the built-in history: tallies, result lines and the class report.
 #include <gtest/gtest.h>
 
-#include "common/servicos.h"
+#include "common/historico_dados.h"
 #include "ticket_check/jogo.h"
 
 namespace {

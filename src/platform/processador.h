@@ -1,0 +1,51 @@
+#pragma once
+// What the processor offers beyond the x86-64 baseline the program is built for. The few hot
+// loops that gain from SSE4.1 or the POPCNT instruction have a second copy compiled for them
+// and take it when the processor has the instructions (asked once); elsewhere, and on other
+// processors, the baseline copy runs.
+
+#include <utility>
+
+namespace plat::processador {
+
+// Whether the loops may use SSE4.1, and the POPCNT instruction.
+bool sse41();
+bool popcnt();
+
+// For tests: true makes every such loop take its baseline copy, as on a processor without
+// the instructions; false gives the processor's own choice back.
+void so_base(bool sim);
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define LUMEVANTA_X86 1
+#endif
+
+// On a function seldom called from a loop copied by por_popcnt (the rare case, the box, the
+// report): kept out of the copy, so that the loop's own code stays as compact as when the
+// compiler chooses.
+#if defined(__GNUC__)
+#define LUMEVANTA_FORA_DA_COPIA __attribute__((noinline))
+#else
+#define LUMEVANTA_FORA_DA_COPIA
+#endif
+
+#if defined(LUMEVANTA_X86)
+// The copy of f() compiled for the POPCNT instruction: f and everything it calls, but what is
+// marked LUMEVANTA_FORA_DA_COPIA, is inlined into it (flatten), so that every bit count inside
+// becomes the one instruction.
+template <class F>
+__attribute__((target("popcnt"), flatten)) decltype(auto) com_popcnt(F &&f) {
+  return std::forward<F>(f)();
+}
+#endif
+
+// f(), in its POPCNT copy where the processor has the instruction.
+template <class F>
+decltype(auto) por_popcnt(F &&f) {
+#if defined(LUMEVANTA_X86)
+  if (popcnt()) return com_popcnt(std::forward<F>(f));
+#endif
+  return std::forward<F>(f)();
+}
+
+}  // namespace plat::processador
