@@ -528,12 +528,15 @@ TEST(EventosReais, AMarkShownByColourIsACheckedStateAndTheHelpIsSaidOnFocus) {
   QAccessible::setActive(true);
   eventos_acessiveis.clear();
   QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  plat::enviar_marcas_pendentes();
   EXPECT_TRUE(a(j.Label1)->state().checked);
   EXPECT_EQ(a(j.Label1)->text(QAccessible::Description), "Desmarcar");
   const bool ativo = QAccessible::isActive();
   j.Label1.set_back_color(plat::cores::amarelo_vivo);  // no turn, nothing said
   j.Label1.set_fore_color(plat::cores::preto);
+  plat::enviar_marcas_pendentes();
   QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  for (int i = 0; i < 3; ++i) plat::enviar_marcas_pendentes();
   EXPECT_FALSE(a(j.Label1)->state().checked);
   QAccessible::installUpdateHandler(anterior);
   if (ativo) {

@@ -81,6 +81,35 @@ TEST(LeitorDeEcra, AShortGeneratorRun) {
   EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
 }
 
+// A generator run to its end: its grid lights each key as it is drawn, a hundred keys a second.
+// The lights that pass tell nothing and the counts are told about once a second, so the end box
+// comes after the few hundred events of the window's start and end of a run, however long it ran
+// (a run of 30.000 keys told 13.850 turns of grid lights, 14.700 events in 13 s).
+TEST(LeitorDeEcra, AGeneratorRunToItsEnd) {
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &s = sistemas::get();
+  s.show_form();
+  s.Form_Activate();
+  QApplication::processEvents();
+  s.Text8.set_text(QStringLiteral("1000"));
+  int marcas = 0;
+  const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+    harness::ao_mostrar_caixa([&](const plat::Caixa &) {
+      if (harness::caixas().size() == 1) return;  // the first key's debug box
+      md.ate_a_caixa = c.total();
+      marcas = c.marcas();
+    });
+    harness::responder({mb::RespNo, mb::RespOK});  // the first key's debug box, the end message
+    s.Label7.click();
+  });
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(s.Label9.caption(), "1000");
+  relatar("sistemas (1000 chaves)", m);
+  // Some of the first key's lights at the first sending, the last key's after the run.
+  EXPECT_LE(marcas, 30) << m.resumo.toStdString();
+  EXPECT_LT(m.ate_a_caixa, 600) << m.resumo.toStdString();
+}
+
 TEST(LeitorDeEcra, JointFrequenciesOfEveryDraw) {
   auto &e = EMform1::get();
   e.show_form();
