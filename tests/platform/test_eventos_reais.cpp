@@ -18,6 +18,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "support/clique_em_espera.h"
 #include "support/harness.h"
 
 namespace {
@@ -130,13 +131,7 @@ void clique_na_hora(QWidget &janela, QPoint p, ulong ms) {
 }
 
 // A click of the user over the window's label, waiting in the window system's queue.
-void clique_em_espera(Janela &j) {
-  const QPointF p = QPointF(j.Label1.widget()->mapTo(&j, QPoint(10, 10)));
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        j.windowHandle(), p, j.mapToGlobal(p), t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-        Qt::LeftButton, t, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-}
+void clique_em_espera(Janela &j) { harness::clique_em_espera(j.Label1); }
 
 int cliques(const Janela &j) { return int(std::count(j.eventos.begin(), j.eventos.end(), "Label1_Click")); }
 
