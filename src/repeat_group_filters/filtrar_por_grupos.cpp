@@ -288,7 +288,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
+      ficheiro_a_abrir = ficheiro_escolhido();
       abrir_no_editor();
       prontos = true;
     }
@@ -310,7 +310,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
 void filtrar_por_grupos::Label12_Click() {
   // With no file in the folder there is nothing to show.
   if (Combo6.text().isEmpty()) return;
-  ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
+  ficheiro_a_abrir = ficheiro_escolhido();
   abrir_no_editor();
 }
 

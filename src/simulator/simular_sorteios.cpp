@@ -878,15 +878,16 @@ void simular_sorteios::importar_para(plat::Cor cor) {
                  QStringLiteral("Onde estão os ficheiros txt ??"));
     return;
   }
-  carregar_ficheiro_selecionado();
-  importar_chaves_ficheiro();
+  // A file that could not be read has been named in its box: no second box about its keys.
+  if (carregar_ficheiro_selecionado()) importar_chaves_ficheiro();
 }
 
-void simular_sorteios::carregar_ficheiro_selecionado() {
+bool simular_sorteios::carregar_ficheiro_selecionado() {
   if (!ler_linhas_ficheiro(List6, plat::caminho_na_pasta(File1.exact_name()), {}, false,
                            QStringLiteral("Lembre-se que só serão consideradas 9999 chaves!")))
-    return;
+    return false;
   if (List6.list_count() > 0) List6.set_list_index(0);
+  return true;
 }
 
 void simular_sorteios::importar_chaves_ficheiro() {

@@ -4,8 +4,8 @@
 //    Windows-1252 one when the bytes are no UTF-8.
 //  - Any UTF-16 text gives bytes that come back the same through the path text.
 //  - A file made under the bytes (when they make a name) is listed once, under the text shown
-//    and its own bytes; read, replaced and deleted through the entry, and found by the text
-//    shown alone.
+//    and its own bytes; read, replaced and deleted through the entry; the text shown finds it
+//    only when it is its own bytes (never a Windows-1252 name that reads the same).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,7 +48,9 @@ void verificar_disco(const QByteArray &nome, const QString &mostrado) {
   const QString caminho = pasta + QLatin1Char('/') + e[0].exato;
   QByteArray lido;
   EXIGIR(plat::ler_bytes(caminho, lido) && lido == "1\r\n", "entry not read");
-  EXIGIR(plat::ler_bytes(pasta + QLatin1Char('/') + mostrado, lido) && lido == "1\r\n", "shown name not found");
+  // The text shown is a path of its own bytes: the file's when they are its name, none else.
+  const bool proprio = plat::caminho_em_bytes(mostrado) == nome;
+  EXIGIR(plat::ler_bytes(pasta + QLatin1Char('/') + mostrado, lido) == proprio, "shown name reached another file");
   EXIGIR(plat::nome_no_caminho(caminho) == mostrado, "box name %s", fuzz::mostrar(plat::nome_no_caminho(caminho)).constData());
   plat::FicheiroTexto f(caminho);
   f.escrever_linha(QStringLiteral("2"));

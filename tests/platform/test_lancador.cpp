@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
 #include "platform/ficheiros.h"
 #include "platform/lancador.h"
 
@@ -181,4 +186,72 @@ TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
   f.write("#!/nao/existe/sh\n");
   f.close();
   EXPECT_FALSE(real.iniciar_programa("eco.exe", nome));
+}
+
+// PATH is bytes, as names are: a program in a folder named in Windows-1252 bytes is found and
+// started there.
+TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
+  const QByteArray casa = QFile::encodeName(QDir::currentPath());
+  const QByteArray bin = casa + "/bin\xE7";
+  ASSERT_EQ(::mkdir(bin.constData(), 0755), 0);
+  const QByteArray eco = bin + "/notepad.exe";
+  FILE *p = std::fopen(eco.constData(), "wb");
+  ASSERT_NE(p, nullptr);
+  std::fputs(("#!/bin/sh\nprintf '%s|' \"$@\" > '" + casa + "/editor.out'\n").constData(), p);
+  std::fclose(p);
+  ASSERT_EQ(::chmod(eco.constData(), 0755), 0);
+
+  PathTemporario path("/nao/existe:" + bin);
+  EXPECT_EQ(plat::caminho_em_bytes(plat::Lancador::procurar_no_path("notepad.exe")), eco);
+  plat::Lancador real;
+  QString razao;
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt", &razao)) << razao.toStdString();
+  for (int i = 0; i < 300 && !QFile::exists(QDir::currentPath() + "/editor.out"); ++i) QThread::msleep(10);
+  QThread::msleep(50);
+  QFile r(QDir::currentPath() + "/editor.out");
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  EXPECT_EQ(r.readAll(), QByteArray("/p/a.txt|"));
+}
+
+// A program that stands on PATH but cannot be run is told with why, the system's text in
+// brackets; nothing standing there leaves the reason empty.
+TEST(Lancador, AProgramThatCannotRunSaysWhy) {
+  const QString bin = QDir::currentPath() + "/bin";
+  QDir().mkdir(bin);
+  auto ficheiro = [&](const QByteArray &corpo, QFile::Permissions modo) {
+    QFile f(bin + "/editor.exe");
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(corpo);
+    f.close();
+    return f.setPermissions(modo);
+  };
+  const auto exec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const struct {
+    const char *caso;
+    std::function<bool()> criar;
+    QString razao;  // "" when nothing stands on PATH
+  } casos[] = {
+      {"missing", [] { return true; }, ""},
+      {"a folder", [&] { return QDir().mkdir(bin + "/editor.exe"); },
+       bin + "/editor.exe é uma pasta, não um programa (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")."},
+      {"not executable", [&] { return ficheiro("#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner); },
+       bin + "/editor.exe não tem permissão de execução (" + QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
+      {"no program", [&] { return ficheiro(QByteArray(64, '\x7F'), exec); },
+       bin + "/editor.exe não é um programa que este sistema saiba executar (" +
+           QString::fromLocal8Bit(std::strerror(ENOEXEC)) + ")."},
+      {"its interpreter missing", [&] { return ficheiro("#!/nao/existe/sh\n", exec); },
+       bin + "/editor.exe precisa de um interpretador que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+  };
+  PathTemporario path(QFile::encodeName(bin));
+  plat::Lancador real;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(bin + "/editor.exe");
+    QDir().rmdir(bin + "/editor.exe");
+    ASSERT_TRUE(c.criar());
+    QString razao = "antes";
+    EXPECT_FALSE(real.iniciar_programa("editor.exe", "a.txt", &razao));
+    EXPECT_EQ(razao, c.razao);
+  }
 }

@@ -2,6 +2,7 @@
 // a top-tier hit with its alert and log lines, the guards of a run, seeded repeatability, and
 // the light simulator's refusal to write the log while a run holds it.
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <algorithm>
 #include <QTest>
@@ -220,7 +221,7 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   EXPECT_EQ(log[1], "");
   EXPECT_EQ(log[2], "");  // the trailer begins with an empty line
   ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
-  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, kNomeRegisto);
+  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, QDir(harness::pasta()).filePath(kNomeRegisto));
   EXPECT_TRUE(p.unload());
 }
 

@@ -88,7 +88,7 @@ TEST_F(MaximoRepetidos, AFileWithoutKeysOffersToOpenIt) {
   EXPECT_EQ(harness::caixas()[0].titulo, "Ops!! Não encontro chaves válidas no ficheiro!");
   EXPECT_EQ(harness::caixas()[0].texto,
             QString::fromUtf8("O ficheiro a.txt não contém chaves válidas!\rQuer abrir o ficheiro para verificar?"));
-  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "a.txt");
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, QDir(harness::pasta()).filePath("a.txt"));
   EXPECT_EQ(j.Label6.caption(), "0");
   EXPECT_EQ(j.Label11.caption(), "3");
   EXPECT_FALSE(j.Label5.enabled());
@@ -387,7 +387,7 @@ TEST_F(MaximoRepetidos, HintsAndSmallButtons) {
   EXPECT_EQ(j.Label16.caption(),
             QString::fromUtf8("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda..."));
   j.Label7.click();
-  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "b.txt");
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, QDir(harness::pasta()).filePath("b.txt"));
   j.Label10.click();
   EXPECT_EQ(harness::lancador().enderecos.back(), enderecos_filtros::repetidos);
   j.Label14.click();
