@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controlo_interno.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 #include "platform/imagem.h"
 #include "platform/moldura.h"
@@ -101,6 +102,11 @@ void enviar_marcas_pendentes() {
       // Out of view nothing is said: a reader asks for the state when the control comes into view.
       c->marcado_dito_ = c->marcado_visto_;
       c->marca_pendente_ = c->marca_agitada_ = false;
+      continue;
+    }
+    if (a_ceder()) {  // a run's passing lights: told once the run has ended, if they stay lit
+      if (viragens > 0) c->marca_quieta_ = 0;
+      marcas_pendentes().push_back(c);
       continue;
     }
     if (c->marca_agitada_) {  // in a burst: told once it has kept still for kEnviosQuietos sendings

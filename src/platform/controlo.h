@@ -214,7 +214,8 @@ class Control {
   // A turn of the marked state is told the same way, in the same sending: the state the control
   // shows then, and only if it is not the one last told. After that, a control that turns again
   // is in a burst (a grid lit and unlit as a run draws keys): it is told only once it has kept
-  // still for half a second, so a run's passing lights reach no reader and its last key does.
+  // still for half a second; while a run yields nothing is told, so a run's passing lights reach
+  // no reader and its last key does, once the run has ended.
   std::function<bool()> marcado_;
   bool marcado_visto_ = false;  // the state at the last change of colour
   bool marcado_dito_ = false;   // the state assistive tools were last told

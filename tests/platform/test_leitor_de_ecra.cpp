@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
@@ -273,6 +274,19 @@ TEST(LeitorDeEcra, AMarkIsToldWhenItTurnsAndOnceItKeepsStill) {
   EXPECT_EQ(leitor.marcas(), 0) << "still turning";
   enviar();
   EXPECT_EQ(leitor.de("Label2", QAccessible::StateChanged), 1) << "settled unmarked";
+
+  // Turned by a run, with a sending at each of its yields: nothing while the run goes on; the
+  // state it ends in once the run has ended.
+  leitor.zerar();
+  for (int cedencia = 0; cedencia < 4; ++cedencia) {
+    j.Label2.set_back_color(cedencia % 2 ? apagado : aceso);
+    QTimer::singleShot(0, [] { plat::enviar_marcas_pendentes(); });
+    plat::do_events_ja();
+  }
+  EXPECT_EQ(leitor.marcas(), 0);
+  j.Label2.set_back_color(aceso);
+  enviar();
+  EXPECT_EQ(leitor.de("Label2", QAccessible::StateChanged), 1) << "the run's last key, once it has ended";
 
   // A hidden control tells nothing, and shows its state when it comes into view.
   leitor.zerar();

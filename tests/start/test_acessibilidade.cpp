@@ -105,8 +105,8 @@ TEST(LeitorDeEcra, AGeneratorRunToItsEnd) {
   ASSERT_EQ(harness::caixas().size(), 2u);
   EXPECT_EQ(s.Label9.caption(), "1000");
   relatar("sistemas (1000 chaves)", m);
-  // Some of the first key's lights at the first sending, the last key's after the run.
-  EXPECT_LE(marcas, 30) << m.resumo.toStdString();
+  // The grid's lights are told once the run has ended, not before its end box.
+  EXPECT_EQ(marcas, 0) << m.resumo.toStdString();
   EXPECT_LT(m.ate_a_caixa, 600) << m.resumo.toStdString();
 }
 
