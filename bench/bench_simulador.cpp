@@ -118,37 +118,15 @@ void BM_RespostaApostasAleatorias(benchmark::State &state) {
     j.Option2.set_value(true);
     j.Label3.click();
     j.Label23.click();
-    QElapsedTimer relogio;
-    relogio.start();
-    const auto a_correr = [&j] { return j.Label20.caption() == QStringLiteral("Interromper!"); };
-    qint64 anterior = -1, maior = 0;
-    QTimer pulso;
-    QObject::connect(&pulso, &QTimer::timeout, [&] {
-      const qint64 t = relogio.nsecsElapsed();
-      if (anterior >= 0 && a_correr()) maior = std::max(maior, t - anterior);
-      anterior = t;
-    });
-    pulso.start(1);
-    bench::ContadorEventos cliques(QEvent::MouseButtonRelease);
-    cliques.relogio = &relogio;
-    j.Label20.widget()->installEventFilter(&cliques);
-    qint64 enviado = -1;
-    QTimer interromper;
-    interromper.setSingleShot(true);
-    QObject::connect(&interromper, &QTimer::timeout, [&] {
-      if (!a_correr()) return;
-      enviado = relogio.nsecsElapsed();
-      bench::clicar_pelo_rato(j.Label20);
-    });
-    interromper.start(500);
+    bench::RespostaDuranteCorrida r(
+        j.Label20, [&j] { return j.Label20.caption() == QStringLiteral("Interromper!"); }, 500);
     j.Timer1_Timer();
-    j.Label20.widget()->removeEventFilter(&cliques);
-    if (enviado < 0 || cliques.ultimo_ns < 0 || contador_partilhado >= 9999.0 * 9999) {
+    if (!r.clicado() || r.espera_clique_ms() < 0 || contador_partilhado >= 9999.0 * 9999) {
       state.SkipWithError("the click did not stop the run");
       break;
     }
-    maior_intervalo_ms = std::max(maior_intervalo_ms, maior / 1e6);
-    espera_clique_ms = std::max(espera_clique_ms, (cliques.ultimo_ns - enviado) / 1e6);
+    maior_intervalo_ms = std::max(maior_intervalo_ms, r.maior_intervalo_ms());
+    espera_clique_ms = std::max(espera_clique_ms, r.espera_clique_ms());
     j.Label20.click();
   }
   j.Option1.set_value(true);

@@ -52,6 +52,16 @@ void relatar(const char *janela, const Medida &m) {
               m.resumo.toUtf8().constData());
 }
 
+// The generator on view, ready to run (its end opens the key file in the editor).
+sistemas &gerador_pronto() {
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &s = sistemas::get();
+  s.show_form();
+  s.Form_Activate();
+  QApplication::processEvents();
+  return s;
+}
+
 TEST(LeitorDeEcra, OpeningTheGenerator) {
   const Medida m = medir([](harness::ContadorAcessivel &, Medida &) {
     auto &s = sistemas::get();
@@ -65,11 +75,7 @@ TEST(LeitorDeEcra, OpeningTheGenerator) {
 }
 
 TEST(LeitorDeEcra, AShortGeneratorRun) {
-  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
-  auto &s = sistemas::get();
-  s.show_form();
-  s.Form_Activate();
-  QApplication::processEvents();
+  auto &s = gerador_pronto();
   const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
     marcar_na_caixa(c, md);
     harness::responder({mb::RespNo, mb::RespOK});  // the first key's debug box, the end message
@@ -86,11 +92,7 @@ TEST(LeitorDeEcra, AShortGeneratorRun) {
 // comes after the few hundred events of the window's start and end of a run, however long it ran
 // (a run of 30.000 keys told 13.850 turns of grid lights, 14.700 events in 13 s).
 TEST(LeitorDeEcra, AGeneratorRunToItsEnd) {
-  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
-  auto &s = sistemas::get();
-  s.show_form();
-  s.Form_Activate();
-  QApplication::processEvents();
+  auto &s = gerador_pronto();
   s.Text8.set_text(QStringLiteral("1000"));
   int marcas = 0;
   const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
