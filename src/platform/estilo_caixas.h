@@ -8,13 +8,14 @@
 namespace plat {
 
 // Check boxes and option buttons keep a 13-pixel indicator, the style's own gap after it and
-// their caption whole: a caption that does not fit beside the indicator first takes what it
-// needs of the gap (down to one pixel), and only then is drawn a size smaller.
+// their caption whole: a caption whose ink does not fit beside the indicator first takes what
+// it needs of the gap (down to one pixel), and only then is drawn a size smaller.
 QStyle *estilo_caixas();
 
-// How a caption is drawn in a rectangle: with `fonte` when it fits there whole, else with the
-// largest size of it (in quarter points) at which it does; `desce` is how far the text starts
-// below the top of the rectangle, so that the accents of capitals on its first line are not cut.
+// How a caption is drawn in a rectangle: with `fonte` when its ink fits there whole, else with
+// the largest size of it (in quarter points) at which it does. A caption placed at the top
+// starts `desce` below it: its first baseline lies at the font's cell ascent (plat::celula),
+// whatever its letters, so that captions side by side in one font share their baseline.
 struct TextoQueCabe {
   QFont fonte;
   int desce = 0;

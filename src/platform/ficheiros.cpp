@@ -374,23 +374,6 @@ std::int64_t LeitorFicheiro::ler(char *destino, std::int64_t maximo, QString *er
   }
 }
 
-bool ler_bytes(const QString &caminho, QByteArray &out) {
-  out.clear();
-  LeitorFicheiro f;
-  if (!f.abrir(caminho)) return false;
-  QByteArray dados;
-  dados.reserve(static_cast<qsizetype>(f.tamanho()) + 1);
-  char bloco[65536];
-  for (;;) {
-    const std::int64_t n = f.ler(bloco, sizeof bloco);
-    if (n < 0) return false;
-    if (n == 0) break;
-    dados.append(bloco, static_cast<qsizetype>(n));
-  }
-  out = std::move(dados);
-  return true;
-}
-
 bool apagar_ficheiro(const QString &caminho) {
   if (caminho.isEmpty()) return false;
   const QByteArray c = nome_sistema(caminho);

@@ -99,10 +99,6 @@ class LeitorFicheiro {
   std::int64_t tamanho_ = 0;
 };
 
-// The whole content of a regular file. False when the file is missing, unreadable or anything
-// but a regular file (a folder, a pipe, a device).
-bool ler_bytes(const QString &caminho, QByteArray &out);
-
 // Deletes a file. False when it could not be deleted (missing, a folder, no permission).
 bool apagar_ficheiro(const QString &caminho);
 

@@ -44,7 +44,6 @@ bool ListBox::add_item(const QString &t) {
   const bool no_fim = pos == itens_.size();
   itens_.insert(itens_.begin() + long(pos), t);
   marcados_.insert(marcados_.begin() + long(pos), 0);
-  if (delegado_) delegado_->mais_uma(t, vista_->font());
   const bool moveu = indice_ >= int(pos);
   if (moveu) ++indice_;
   linhas_mudaram(no_fim ? Pendente::acrescento : Pendente::refazer);
@@ -61,7 +60,6 @@ void ListBox::remove_item(int i) {
     a_sincronizar_ = true;
     modelo_->antes_remover(i);
   }
-  if (delegado_) delegado_->menos_uma(itens_[size_t(i)], vista_->font());
   itens_.erase(itens_.begin() + i);
   marcados_.erase(marcados_.begin() + i);
   if (indice_ == i)
@@ -79,10 +77,6 @@ void ListBox::remove_item(int i) {
 
 void ListBox::set_item(int i, const QString &t) {
   if (i < 0 || i >= list_count()) return;
-  if (delegado_) {
-    delegado_->menos_uma(itens_[size_t(i)], vista_->font());
-    delegado_->mais_uma(t, vista_->font());
-  }
   itens_[size_t(i)] = t;
   if (modelo_ && pendente_ != Pendente::refazer && i < modelo_->linhas)
     emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
@@ -91,7 +85,6 @@ void ListBox::set_item(int i, const QString &t) {
 void ListBox::clear() {
   itens_.clear();
   marcados_.clear();
-  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   linhas_mudaram(Pendente::refazer);
   selecao_vista();
@@ -103,7 +96,6 @@ void ListBox::definir_itens(std::vector<QString> novos) {
     std::stable_sort(novos.begin(), novos.end(), [](const QString &a, const QString &b) { return comparar(a, b) < 0; });
   itens_ = std::move(novos);
   marcados_.assign(itens_.size(), 0);
-  if (delegado_) delegado_->invalidar();
   indice_ = -1;
   linhas_mudaram(Pendente::refazer);
   selecao_vista();
@@ -141,12 +133,11 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
   modelo_ = new ModeloLista(this);
   modelo_->linhas = list_count();
   pendente_ = Pendente::nada;
-  vista_ = new VistaLista(this, pai);
+  vista_ = new VistaLista(this, pai, com_caixas_);
   vista_->setModel(modelo_);
   vista_->setUniformItemSizes(true);
-  delegado_ = new DelegadoLista(this, vista_);
-  vista_->setItemDelegate(delegado_);
-  new SelecaoAVista(vista_);
+  vista_->setItemDelegate(new DelegadoLista(vista_));
+  vista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   vista_->setTextElideMode(Qt::ElideNone);
   vista_->setSelectionMode(QAbstractItemView::SingleSelection);
   vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,10 +172,10 @@ QWidget *ListBox::criar_widget(QWidget *pai) {
 
 void ListBox::aplicar_estado() {
   Control::aplicar_estado();
-  if (delegado_) delegado_->invalidar();  // the font may have changed
   if (vista_) {
     vista_->setAutoFillBackground(true);
     vista_->viewport()->setAutoFillBackground(true);
+    static_cast<VistaLista *>(vista_)->linhas_inteiras();  // the font may have changed
   }
 }
 

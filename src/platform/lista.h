@@ -68,7 +68,6 @@ class ListBox : public Control {
   int indice_ = -1;
   class ModeloLista *modelo_ = nullptr;
   QListView *vista_ = nullptr;
-  class DelegadoLista *delegado_ = nullptr;
   bool a_sincronizar_ = false;
   bool marcado_pela_vista_ = false;  // the view ticked the box of the click under way
   Pendente pendente_ = Pendente::nada;

@@ -2,19 +2,18 @@
 // The Qt side of a list: the model that shows a ListBox's lines and ticks, and the delegate
 // that sizes and draws its rows.
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QListView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <algorithm>
-#include <array>
-#include <cmath>
 
+#include "platform/fonte.h"
 #include "platform/lista.h"
 
 namespace plat {
@@ -67,12 +66,61 @@ class ModeloLista : public QAbstractListModel {
   }
 };
 
+// The rows of every list: the font's cell (plat::celula), a check list's at least as tall as
+// its tick box, the text's baseline at the cell's ascent below the row's top. A line wider than
+// the list is cut at its right edge, never ended with "…": a list has no sideways scroll bar.
+class DelegadoLista : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  // The height of every row of a list in font `f`, with or without tick boxes.
+  static int altura(const QFont &f, bool caixas, const QWidget *w) {
+    int a = celula(f).altura();
+    if (caixas && w) a = std::max(a, w->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w));
+    return a;
+  }
+  // The rows take the view's width (a list in one column stretches its rows across it).
+  QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+    return {1, altura(o.font, i.flags().testFlag(Qt::ItemIsUserCheckable), o.widget)};
+  }
+  // The style draws the row (selection band, tick box, focus frame) and the text is drawn on
+  // the cell's baseline, in the colours the style gives it.
+  void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+    QStyleOptionViewItem op = o;
+    initStyleOption(&op, i);
+    const QWidget *w = op.widget;
+    const QStyle *estilo = w ? w->style() : QApplication::style();
+    const QString texto = op.text;
+    op.text.clear();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &op, p, w);
+    if (texto.isEmpty()) return;
+    op.text = texto;
+    const QRect caixa = estilo->subElementRect(QStyle::SE_ItemViewItemText, &op, w);
+    const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    QPalette::ColorGroup grupo = (op.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (grupo == QPalette::Normal && !(op.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+    p->save();
+    p->setClipRect(op.rect, Qt::IntersectClip);
+    p->setFont(op.font);
+    p->setPen(op.palette.color(grupo, (op.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(QPoint(caixa.left() + margem, op.rect.top() + celula(op.font).ascendente), texto);
+    p->restore();
+  }
+};
+
 // The Qt side of a list: it catches up with its control before it handles anything but a
-// repaint (input, focus, showing, its own timers).
+// repaint (input, focus, showing, its own timers). It shows whole rows only: the part of its
+// area below the last whole row is the list's background, never part of a row.
 class VistaLista : public QListView {
  public:
-  VistaLista(ListBox *d, QWidget *pai) : QListView(pai), dono(d) {}
+  VistaLista(ListBox *d, QWidget *pai, bool com_caixas) : QListView(pai), dono(d), caixas(com_caixas) {}
   ListBox *dono;
+  const bool caixas;
+  // Below the rows that fit whole, what is left of the area inside the frame.
+  void linhas_inteiras() {
+    const int linha = DelegadoLista::altura(font(), caixas, this);
+    const int resto = linha > 0 ? contentsRect().height() % linha : 0;
+    if (viewportMargins().bottom() != resto) setViewportMargins(0, 0, 0, resto);
+  }
 
  protected:
   bool event(QEvent *e) override {
@@ -83,106 +131,14 @@ class VistaLista : public QListView {
     if (dono && e->type() != QEvent::Paint) dono->atualizar_vista();
     return QListView::viewportEvent(e);
   }
-};
-
-// The rows of every list: the font's full height (ascent plus descent), grown only by what the
-// font's accented capitals really draw above the ascent it reports (nothing for a font whose
-// ascent holds them), so that they show whole; the text centred in it. Every line whole, never
-// ended with "…": a line wider than the list scrolls it sideways.
-class DelegadoLista : public QStyledItemDelegate {
- public:
-  DelegadoLista(ListBox *l, QObject *pai) : QStyledItemDelegate(pai), lista(l) {}
-  // The widest line, kept up as lines are added and measured again after other changes.
-  void invalidar() { largura_ = -1; }
-  void mais_uma(const QString &t, const QFont &f) {
-    if (largura_ >= 0) largura_ = std::max(largura_, medir(t, f));
+  void resizeEvent(QResizeEvent *e) override {
+    QListView::resizeEvent(e);
+    linhas_inteiras();
   }
-  // Only the loss of the widest line makes the lines be measured again.
-  void menos_uma(const QString &t, const QFont &f) {
-    if (largura_ >= 0 && medir(t, f) >= largura_) largura_ = -1;
+  void changeEvent(QEvent *e) override {
+    QListView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) linhas_inteiras();
   }
-  QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
-    QSize s = QStyledItemDelegate::sizeHint(o, i);
-    const QFontMetrics fm(o.font);
-    if (largura_ < 0) {
-      largura_ = 0;
-      for (const QString &t : lista->itens()) largura_ = std::max(largura_, medir(t, o.font));
-    }
-    // The style gives each line its own width and a text margin on both sides; the row is as
-    // wide as the widest line drawn after the left margin, so that a list scrolls sideways only
-    // when a line really passes its right edge.
-    const QWidget *w = o.widget;
-    const QStyle *estilo = w ? w->style() : nullptr;
-    const int margem = estilo ? estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1 : 0;
-    const int propria = int(std::ceil(QFontMetricsF(o.font).horizontalAdvance(i.data(Qt::DisplayRole).toString())));
-    s.setWidth(s.width() - propria - margem + largura_);
-    // The font's height; a check list's rows also hold the tick box.
-    int altura = fm.ascent() + fm.descent() + acentos(fm);
-    if ((i.flags() & Qt::ItemIsUserCheckable) && estilo)
-      altura = std::max(altura, estilo->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w));
-    s.setHeight(altura);
-    return s;
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
-    QStyledItemDelegate::initStyleOption(o, i);
-    // The room above the ascent, if any, is for the accents: the line sits on the bottom.
-    o->displayAlignment = Qt::AlignLeft | (acentos(QFontMetrics(o->font)) > 0 ? Qt::AlignBottom : Qt::AlignVCenter);
-  }
-
-  // How far the font's accented capitals rise above the ascent it reports.
-  static int acentos(const QFontMetrics &fm) {
-    const QRect tinta = fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇ"));
-    return std::max(0, -tinta.top() - fm.ascent());
-  }
-
- private:
-  // A line's width from the advances of its characters, kept in a table per font: lists of
-  // 32767 keys are filled and thinned in long runs, and shaping every line costs more than the
-  // run itself. The advances keep their fractions and are laid end to end as the line is drawn.
-  int medir(const QString &t, const QFont &f) const {
-    if (!tabela_pronta_ || f != fonte_tabela_) {
-      const QFontMetricsF fm(f);
-      for (int c = 0; c < 256; ++c) avancos_[size_t(c)] = fm.horizontalAdvance(QChar(c));
-      fonte_tabela_ = f;
-      tabela_pronta_ = true;
-    }
-    qreal w = 0;
-    for (const QChar c : t) {
-      if (c.unicode() >= 256) return int(std::ceil(QFontMetricsF(f).horizontalAdvance(t)));
-      w += avancos_[c.unicode()];
-    }
-    return int(std::ceil(w));
-  }
-
-  ListBox *lista;
-  mutable int largura_ = -1;
-  mutable std::array<qreal, 256> avancos_{};
-  mutable QFont fonte_tabela_;
-  mutable bool tabela_pronta_ = false;
-};
-
-// Keeps a list's selected line wholly in view when the view grows shorter (a sideways scroll
-// bar appearing under it): a line that was in view stays in view, above the bar.
-class SelecaoAVista : public QObject {
- public:
-  explicit SelecaoAVista(QListView *v) : QObject(v->viewport()), vista(v) { v->viewport()->installEventFilter(this); }
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::Resize && o == parent()) {
-      const auto *r = static_cast<QResizeEvent *>(e);
-      const QModelIndex atual = vista->currentIndex();
-      if (r->size().height() < r->oldSize().height() && atual.isValid() &&
-          vista->selectionModel()->isSelected(atual)) {
-        const QRect linha = vista->visualRect(atual);
-        if (linha.bottom() >= r->size().height() && linha.top() < r->oldSize().height()) vista->scrollTo(atual);
-      }
-    }
-    return false;
-  }
-
- private:
-  QListView *vista;
 };
 
 }  // namespace plat

@@ -68,12 +68,12 @@ void Label::pintar(QPainter &p) {
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
   }
-  // Whole, never cut: at the font's size when the caption fits, else as large as it fits,
-  // and low enough that the accents of capitals on its first line show.
+  // Whole, never cut: at the font's size when the caption's ink fits, else as large as it
+  // fits; its first baseline at the font's cell ascent below the top.
   medir();
   p.setFont(desenho_fonte_);
   p.setPen(cor_qt(enabled_ ? fore_ : cores::cinzento));
-  p.drawText(area_texto().adjusted(0, desenho_desce_, 0, 0), bandeiras(), medido_texto_);
+  p.drawText(area_texto().translated(0, desenho_desce_), bandeiras() | Qt::TextDontClip, medido_texto_);
 }
 
 }  // namespace plat

@@ -24,6 +24,7 @@
 #include "platform/forms.h"
 #include "platform/paleta.h"
 #include "support/harness.h"
+#include "support/texto_desenhado.h"
 
 namespace {
 
@@ -43,45 +44,6 @@ JanelaDesenho &mostrada() {
 }
 
 QImage imagem(plat::Control &c) { return c.widget()->grab().toImage(); }
-
-// A paint device that records the fonts text is drawn with.
-class FonteDoTexto : public QPaintDevice {
- public:
-  std::vector<QFont> fontes;
-  std::vector<qreal> inicios;  // where each text starts, across
-  QPaintEngine *paintEngine() const override { return &motor; }
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return 400;
-      case PdmHeight: return 100;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-      default: return 1;
-    }
-  }
-
- private:
-  class Motor : public QPaintEngine {
-   public:
-    explicit Motor(FonteDoTexto *d) : dono(d) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &t) override {
-      dono->fontes.push_back(t.font());
-      dono->inicios.push_back(p.x());
-    }
-    Type type() const override { return User; }
-    FonteDoTexto *dono;
-  };
-  mutable Motor motor{this};
-};
 
 // A text box given no border draws none: its edges are its back colour; the default one
 // draws its frame there.
@@ -160,16 +122,17 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
     EXPECT_EQ(indicador.width(), 13);
     // What the box's own paint draws (the whole control, as Qt paints it): where its caption
     // starts and in which font.
-    FonteDoTexto gravador;
+    GravadorDeTexto g;
+    const TextoDesenhado &gravador = g.gravado;
     {
-      QPainter p(&gravador);
+      QPainter p(&g);
       p.setFont(w->font());
       w->style()->drawControl(c.opcao ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &o, &p, w);
     }
     ASSERT_FALSE(gravador.fontes.empty());
     ASSERT_EQ(gravador.fontes.size(), gravador.inicios.size());
     const QFont desenhada = gravador.fontes.back();
-    const int inicio = int(std::lround(gravador.inicios.back()));
+    const int inicio = int(std::lround(gravador.inicios.back().x()));
     // The caption starts the style's gap after the box, unless it needs some of that gap to
     // show whole (then never less than a pixel), and ends inside the control.
     const int espaco_dado = inicio - indicador.right() - 1;
@@ -187,36 +150,37 @@ TEST(Desenho, CheckBoxAndOptionCaptionsShowWhole) {
   }
 }
 
-// Whether a caption drawn with `f` lies whole inside a label's `area`: its lines, wrapped or
-// not, and the ink of the first line's accents above the font's ascent.
-bool cabe(const QFont &f, const QRect &area, int bandeiras, const QString &texto) {
-  const QFontMetrics fm(f);
-  const QRect r = fm.boundingRect(QRect(QPoint(0, 0), area.size()), bandeiras, texto);
-  const QString primeira = texto.section(QChar('\n'), 0, 0);
-  const int acima = std::max(0, -fm.tightBoundingRect(primeira).top() - fm.ascent());
-  return r.width() <= area.width() && r.height() + acima <= area.height();
-}
+// What a control's own paint draws: its runs of text with their fonts and baselines.
+TextoDesenhado desenho(plat::Control &c) { return texto_desenhado(c.garantir_widget()); }
 
-// A caption shows at its font's size when it fits its label (on one line, or wrapped within
-// the label's height); one that does not shows whole at the largest size at which it fits,
-// drawn as the same text drawn there with that font. Never a cut line.
+// A caption shows at its font's size when its ink fits its label (on one line, or wrapped within
+// the label's height: "1." whose full stop's advance passes the label's edge fits); one that
+// does not shows whole at a smaller size, drawn as the same text drawn there with that font.
+// Never a cut line. Its first baseline lies at its font's cell ascent (17 pixels for Tahoma 12,
+// 86 for the Georgia of the checker's step numbers), whatever its letters.
 TEST(Desenho, LabelCaptionsShowWholeAtTheirSizeOrTheLargestThatFits) {
   auto &j = mostrada();
   const struct Caso {
+    const char *fonte;
+    double tamanho;
     int largura, altura;
     const char *texto;
     bool encolhe;
+    int base;  // the first baseline, where it is known
   } casos[] = {
-      {6615, 375, "(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves?", true},
-      {2055, 375, "Remover Rejeitadas", true},
-      {2055, 375, "Visualizar", false},
-      {2055, 735, "Remover Rejeitadas", false},  // room for both lines
+      {"Tahoma", 12, 6615, 375, "(*) Quantos números iguais DEVE HAVER entre quaisquer 2 chaves?", true, -1},
+      {"Tahoma", 12, 2055, 375, "Remover Rejeitadas", true, -1},
+      {"Tahoma", 12, 2055, 375, "Visualizar", false, 17},
+      {"Tahoma", 12, 2055, 735, "Remover Rejeitadas", false, 17},  // room for both lines
+      {"Tahoma", 12, 2055, 735, "ÉÀ", false, 17},
+      {"Georgia", 72, 1005, 1635, "1.", false, 86},
+      {"Georgia", 72, 1200, 1635, "2.", false, 86},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << c.texto << " in " << c.largura << "x" << c.altura);
     plat::Label l{&j, "Rotulo"};
     l.mover(120, 120, c.largura, c.altura);
-    l.set_fonte(plat::fonte("Tahoma", 12));
+    l.set_fonte(plat::fonte(c.fonte, c.tamanho));
     l.set_alignment(plat::alinhamento::centro);
     l.set_back_color(cor::branco);
     l.set_fore_color(cor::preto);
@@ -224,14 +188,15 @@ TEST(Desenho, LabelCaptionsShowWholeAtTheirSizeOrTheLargestThatFits) {
     l.garantir_widget()->show();
     const int bandeiras = Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;
     const QRect area(QPoint(0, 0), l.widget()->size());
-    QFont f = l.fonte().qfont();
     EXPECT_EQ(l.tamanho_desenhado() < l.fonte().tamanho, c.encolhe);
-    f.setPointSizeF(l.tamanho_desenhado());
-    EXPECT_TRUE(cabe(f, area, bandeiras, l.caption()));
-    if (c.encolhe) {
-      QFont maior = f;
-      maior.setPointSizeF(l.tamanho_desenhado() + 0.25);
-      EXPECT_FALSE(cabe(maior, area, bandeiras, l.caption())) << "drawn smaller than it must";
+    const TextoDesenhado d = desenho(l);
+    ASSERT_FALSE(d.fontes.empty());
+    const QFont f = d.fontes.front();
+    EXPECT_EQ(f.pointSizeF(), l.tamanho_desenhado());
+    EXPECT_TRUE(por_inteiro(d, area)) << "ink at " << d.tinta().y() << "+" << d.tinta().height();
+    const int base = int(std::lround(d.inicios.front().y()));
+    if (c.base >= 0) {
+      EXPECT_EQ(base, c.base);
     }
     QImage esperada(l.widget()->size() * l.widget()->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     esperada.setDevicePixelRatio(l.widget()->devicePixelRatio());
@@ -240,12 +205,38 @@ TEST(Desenho, LabelCaptionsShowWholeAtTheirSizeOrTheLargestThatFits) {
       QPainter p(&esperada);
       p.setFont(f);
       p.setPen(Qt::black);
-      const QFontMetrics fm(f);
-      const int acima = std::max(0, -fm.tightBoundingRect(l.caption().section(QChar('\n'), 0, 0)).top() - fm.ascent());
-      p.drawText(area.adjusted(0, acima, 0, 0), bandeiras, l.caption());
+      p.drawText(area.translated(0, base - QFontMetrics(f).ascent()), bandeiras | Qt::TextDontClip, l.caption());
     }
     EXPECT_EQ(imagem(l).convertToFormat(QImage::Format_ARGB32_Premultiplied), esperada);
   }
+}
+
+// Captions in one font sit on one baseline, the font's cell ascent below their labels' tops,
+// whatever their letters: digits that rise ("6", "16"), accents and cedillas of small letters,
+// accented capitals. Tahoma 8,25 at 11 pixels, as the windows were drawn.
+TEST(Desenho, CaptionsOfOneFontShareItsBaseline) {
+  auto &j = mostrada();
+  for (const double tamanho : {8.25, 9.75, 12.0})
+    for (const bool negrito : {false, true}) {
+      SCOPED_TRACE(testing::Message() << tamanho << (negrito ? " bold" : ""));
+      std::vector<int> bases;
+      for (const char *texto : {"5", "6", "16", "Filtrar por Condições", "Ver Gráficos", "Simulação Atual", "ÉÁ"}) {
+        plat::Label l{&j, "Rotulo"};
+        l.mover(120, 120, 4500, 450);
+        l.set_fonte(plat::fonte("Tahoma", tamanho, negrito));
+        l.set_caption(QString::fromUtf8(texto));
+        l.garantir_widget()->show();
+        const TextoDesenhado d = desenho(l);
+        ASSERT_FALSE(d.inicios.empty());
+        EXPECT_TRUE(por_inteiro(d, l.widget()->rect())) << texto;
+        bases.push_back(int(std::lround(d.inicios.front().y())));
+        EXPECT_EQ(d.fontes.front().pointSizeF(), tamanho) << texto;
+        EXPECT_EQ(bases.back(), bases.front()) << texto;
+      }
+      if (tamanho == 8.25 && !negrito) {
+        EXPECT_EQ(bases.front(), 11);
+      }
+    }
 }
 
 // The rows of an image that hold any ink (anything but white).
@@ -282,7 +273,7 @@ TEST(Desenho, LabelsShowTheAccentsOfCapitalsOnTheirFirstLine) {
       l.garantir_widget()->show();
       QFont f = l.fonte().qfont();
       f.setPointSizeF(l.tamanho_desenhado());
-      EXPECT_TRUE(cabe(f, l.widget()->rect(), Qt::AlignTop, l.caption()));
+      EXPECT_TRUE(por_inteiro(desenho(l), l.widget()->rect()));
       const QSize t = l.widget()->size();
       QImage livre(t.width(), 3 * t.height(), QImage::Format_RGB32);
       livre.fill(Qt::white);
@@ -330,94 +321,78 @@ TEST(Desenho, ListRowsShowTheAccentsOfCapitals) {
     }
 }
 
-// A list row is the font's full height (ascent plus descent, and the accents of capitals
-// where a font draws them higher), a check list's at least its tick box: lists show as many
-// lines as their fonts allow.
-TEST(Desenho, ListRowsAreTheFontsHeight) {
+// The rows of lists as the windows were drawn: the font's cell (its Windows ascent and
+// descent, 13 pixels with the baseline 11 below the top for Tahoma 8,25), taller only where the
+// accented capitals are drawn above that ascent (À, Ô and Ú of Tahoma 12 need 20 pixels, the
+// baseline 17 down), a check list's at least its tick box. The ink of a row of capitals ends on
+// that baseline.
+TEST(Desenho, ListRowsAreTheFontsCellWithTheTextOnItsBaseline) {
+  auto &j = mostrada();
+  const struct Caso {
+    const char *fonte;
+    double tamanho;
+    int altura, base;
+  } casos[] = {{"Tahoma", 8.25, 13, 11}, {"Tahoma", 12, 20, 17}, {"Tahoma", 9, 15, 13}, {"Tahoma", 11.25, 18, 15}};
+  for (const Caso &c : casos)
+    for (const bool caixas : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.fonte << " " << c.tamanho << (caixas ? " with tick boxes" : ""));
+      plat::ListBox l{&j, "Lista", nullptr, false, caixas};
+      l.set_back_color(cor::branco);
+      l.set_fore_color(cor::preto);
+      auto *v = mostrar_lista(l, {c.fonte, c.tamanho}, {QStringLiteral("HHHH"), QStringLiteral("ÀÔÚ"), QStringLiteral("HHHH")});
+      ASSERT_NE(v, nullptr);
+      const int altura = std::max(c.altura, caixas ? v->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, v) : 0);
+      const QRect r0 = v->visualRect(v->model()->index(0, 0));
+      EXPECT_EQ(r0.height(), altura);
+      EXPECT_EQ(v->visualRect(v->model()->index(1, 0)).top(), r0.top() + altura);
+      // The last row of ink of "HHHH" lies just above the baseline.
+      const QImage im = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int ultima = -1;
+      for (int y = r0.top(); y <= r0.bottom(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+          if (QColor(im.pixel(x, y)).lightness() < 128) ultima = y;
+      EXPECT_EQ(ultima - r0.top() + 1, c.base);
+    }
+}
+
+// A list shows whole rows only, whatever its height: below the last whole row, down to its
+// frame, the list's background; scrolled to its end, its last row shows whole at the bottom.
+TEST(Desenho, AListShowsWholeRowsOnly) {
   auto &j = mostrada();
   QStringList linhas;
   for (int i = 0; i < 40; ++i) linhas << QStringLiteral("NÚMEROS %1").arg(i);
   for (const FonteDeLista &f : kFontesDasListas)
-    for (const bool caixas : {false, true}) {
-      SCOPED_TRACE(testing::Message() << f.fonte << " " << f.tamanho << (caixas ? " with tick boxes" : ""));
-      plat::ListBox l{&j, "Lista", nullptr, false, caixas};
+    for (const int altura : {1380, 1395, 1500, 1515}) {
+      SCOPED_TRACE(testing::Message() << f.fonte << " " << f.tamanho << " in " << altura);
+      plat::ListBox l{&j, "Lista"};
+      l.set_back_color(cor::branco);
       auto *v = mostrar_lista(l, f, linhas);
       ASSERT_NE(v, nullptr);
-      const QFontMetrics fm(v->font());
-      // Grown only by what accented capitals draw above the ascent the font reports.
-      const int acentos = std::max(0, -fm.tightBoundingRect(QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÇ")).top() - fm.ascent());
-      const int altura = std::max(fm.ascent() + fm.descent() + acentos,
-                                  caixas ? v->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, v) : 0);
-      EXPECT_EQ(v->visualRect(v->model()->index(0, 0)).height(), altura);
-      EXPECT_EQ(v->visualRect(v->model()->index(1, 0)).top(), v->visualRect(v->model()->index(0, 0)).top() + altura);
+      l.mover(120, 120, 4000, altura);
+      l.set_list_index(39);
+      QTest::qWait(1);
+      const int linha = v->visualRect(v->model()->index(0, 0)).height();
+      const int dentro = v->contentsRect().height(), vista = v->viewport()->height();
+      EXPECT_EQ(vista, dentro - dentro % linha);
+      EXPECT_EQ(v->visualRect(v->model()->index(39, 0)).bottom(), vista - 1);
+      const QImage im = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      for (int y = v->viewport()->geometry().bottom() + 1; y < v->contentsRect().bottom(); ++y)
+        for (int x = v->contentsRect().left(); x < v->contentsRect().right() - v->verticalScrollBar()->width(); ++x)
+          ASSERT_EQ(QColor(im.pixel(x, y)), QColor(Qt::white)) << x << "," << y;
     }
 }
 
-// A list scrolls sideways only when a line, as drawn after the row's margin, passes the view's
-// right edge: not when it ends exactly there.
-TEST(Desenho, ASidewaysScrollBarOnlyForALineWiderThanTheView) {
+// A list has no sideways scroll bar: a line wider than the list is cut at the list's right edge
+// (never ended with "…"), wherever it stands, and selecting it scrolls nothing sideways.
+TEST(Desenho, ALineWiderThanTheListIsCutAtItsRightEdge) {
   auto &j = mostrada();
-  const QString linha = QStringLiteral("0790 - 2015/031 - 17-04-2015 - 02-24-30-34-39 + 08+11");
-  for (const bool caixas : {false, true})
-    for (const int folga : {-1, 0, 1}) {
-      SCOPED_TRACE(testing::Message() << folga << " pixels to spare" << (caixas ? " with tick boxes" : ""));
-      plat::ListBox l{&j, "Lista", nullptr, false, caixas};
-      l.mover(120, 120, 9000, 1500);
-      l.set_fonte(plat::fonte("Tahoma", 11.25));
-      l.set_visible(true);
-      l.add_item(QStringLiteral("curta"));
-      l.add_item(linha);
-      QTest::qWait(1);
-      auto *v = qobject_cast<QListView *>(l.widget());
-      ASSERT_NE(v, nullptr);
-      ASSERT_FALSE(v->horizontalScrollBar()->isVisible());
-      // The view's width where the line ends exactly at its right edge.
-      const int margem = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
-      const int caixa = caixas ? v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) +
-                                     v->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, v)
-                               : 0;
-      const int justa = margem + caixa + int(std::ceil(QFontMetricsF(v->font()).horizontalAdvance(linha)));
-      const int moldura = v->width() - v->viewport()->width();
-      l.set_width((justa + moldura + folga) * 15);
-      QTest::qWait(1);
-      EXPECT_EQ(v->horizontalScrollBar()->isVisible(), folga < 0);
-    }
-}
-
-// When a line too wide for the list arrives, the sideways bar takes the bottom of the view and
-// the selected line stays wholly in view above it.
-TEST(Desenho, TheSelectedLineStaysInViewAboveASidewaysScrollBar) {
-  auto &j = mostrada();
-  for (const bool caixas : {false, true}) {
-    SCOPED_TRACE(caixas ? "with tick boxes" : "plain");
-    plat::ListBox l{&j, "Lista", nullptr, false, caixas};
-    l.mover(120, 120, 3000, 1200);
-    l.set_fonte(plat::fonte("Tahoma", 11.25));
-    l.set_visible(true);
-    for (int i = 0; i < 12; ++i) l.add_item(QStringLiteral("%1").arg(i, 4, 10, QChar('0')));
-    l.set_list_index(11);
-    QTest::qWait(1);
-    auto *v = qobject_cast<QListView *>(l.widget());
-    ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(v->viewport()->rect().contains(v->visualRect(v->model()->index(11, 0))));
-    l.add_item(QStringLiteral("uma linha muito comprida que passa bem para lá da largura da lista"));
-    QTest::qWait(1);
-    ASSERT_TRUE(v->horizontalScrollBar()->isVisible());
-    const QRect sel = v->visualRect(v->model()->index(11, 0));
-    EXPECT_GE(sel.top(), 0);
-    EXPECT_LE(sel.bottom(), v->viewport()->height() - 1) << "the selected line runs under the bar";
-  }
-}
-
-// One rule for every list: a line wider than the list is drawn whole (never ended with "…")
-// and the list scrolls sideways to its end, wherever the line stands in the list.
-TEST(Desenho, LongListLinesScrollAndAreNeverElided) {
-  auto &j = mostrada();
-  const QString longa = QStringLiteral("uma linha muito comprida que passa bem para lá da largura da lista e continua");
+  const QString longa = QString(200, QChar('W'));
   for (const int onde : {0, 1, 2})
     for (const bool caixas : {false, true}) {
       SCOPED_TRACE(testing::Message() << "line " << onde << (caixas ? " with tick boxes" : ""));
       plat::ListBox l{&j, "Lista", nullptr, false, caixas};
+      l.set_back_color(cor::branco);
+      l.set_fore_color(cor::preto);
       l.mover(120, 120, 3000, 2000);
       l.set_fonte(plat::fonte("Tahoma", 12));
       l.set_visible(true);
@@ -425,10 +400,19 @@ TEST(Desenho, LongListLinesScrollAndAreNeverElided) {
       QTest::qWait(1);
       auto *v = qobject_cast<QListView *>(l.widget());
       ASSERT_NE(v, nullptr);
-      EXPECT_EQ(v->textElideMode(), Qt::ElideNone);
-      EXPECT_GE(v->visualRect(v->model()->index(onde, 0)).width(), QFontMetrics(v->font()).horizontalAdvance(longa));
-      EXPECT_GE(v->horizontalScrollBar()->maximum() + v->viewport()->width(),
-                QFontMetrics(v->font()).horizontalAdvance(longa));
+      EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
+      EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+      // The row's ink reaches the view's last columns: cut there, with no "…" short of it.
+      const QRect r = v->visualRect(v->model()->index(onde, 0));
+      const QImage im = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int ultima = -1;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+          if (QColor(im.pixel(x, y)).lightness() < 128) ultima = std::max(ultima, x);
+      EXPECT_GE(ultima, im.width() - 3);
+      l.set_list_index(onde);
+      QTest::qWait(1);
+      EXPECT_EQ(v->horizontalScrollBar()->value(), 0);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ficheiros.h"
+#include "support/nucleo.h"
 #include "support/processos.h"
 
 namespace {
@@ -303,14 +304,18 @@ TEST(Ficheiros, ContinuousLogIsOnTheDiskAsItGoes) {
 }
 
 // A group that does not fit on the disk: the failure is told, the file keeps its whole groups
-// without a part of the failed one, and a later group that fits follows them without a gap.
+// (the header and a group that went in before) without a part of the failed one, and a later
+// group that fits follows them without a gap.
 TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
   const int r = harness::em_processo_filho([] {
-    harness::LimiteTamanhoFicheiros limite(16);
+    harness::LimiteTamanhoFicheiros limite(20);
     plat::FicheiroTexto inicio(QStringLiteral("registo.log"));
     inicio.escrever_linha(QStringLiteral("cabecalho"));  // 11 bytes
     plat::FicheiroContinuo f;
     if (!f.abrir(inicio)) return 1;
+    plat::FicheiroTexto antes(QStringLiteral("x"));
+    antes.escrever_linha(QStringLiteral("um"));  // 15 bytes in all
+    if (!f.acrescentar(antes)) return 6;
     plat::FicheiroTexto grande(QStringLiteral("x"));
     grande.escrever_linha(QStringLiteral("uma linha comprida demais"));
     QString erro;
@@ -322,7 +327,7 @@ TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
     return f.fechar() ? 0 : 5;
   });
   EXPECT_EQ(r, 0);
-  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\nok\r\n"));
+  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\num\r\nok\r\n"));
 }
 
 // The common failures read in Portuguese, the system's own text after the reason.
@@ -361,8 +366,8 @@ TEST(Ficheiros, OnlyRegularFilesAreRead) {
       [] {
         harness::limitar_memoria(256ull << 20);
         QByteArray b;
-        if (plat::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
-        if (plat::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
+        if (harness::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
+        if (harness::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
         plat::LeitorFicheiro l;
         QString erro;
         if (l.abrir(QStringLiteral("pipe.txt"), &erro) || !erro.contains(QStringLiteral("especial"))) return 3;
@@ -438,8 +443,8 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
     EXPECT_TRUE(plat::existe_na_pasta(e[0].exato));
     EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(e[0].exato)).regular);
     QByteArray lido;
-    EXPECT_FALSE(plat::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
-    EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(e[0].exato), lido));
+    EXPECT_FALSE(harness::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
+    EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(e[0].exato), lido));
     EXPECT_EQ(lido, "1 2\r\n");
     plat::FicheiroTexto f(plat::caminho_na_pasta(e[0].exato));
     f.escrever_linha(QStringLiteral("3 4"));
@@ -453,7 +458,7 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
   ASSERT_EQ(::mkdir("\xE7\xE3o", 0755), 0);
   criar_por_bytes("\xE7\xE3o/chaves.txt", "5");
   QByteArray lido;
-  EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(plat::caminho_de_bytes("\xE7\xE3o/chaves.txt")), lido));
+  EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(plat::caminho_de_bytes("\xE7\xE3o/chaves.txt")), lido));
   EXPECT_EQ(lido, "5");
   // A UTF-8 name is UTF-8, and a new name is written in UTF-8.
   plat::FicheiroTexto novo(plat::caminho_na_pasta(QStringLiteral("ação.txt")));
@@ -464,16 +469,16 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
 
 TEST(Ficheiros, ReadAndDelete) {
   QByteArray bytes = "stale";
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("falta.txt"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("falta.txt"), bytes));
   EXPECT_TRUE(bytes.isEmpty());
-  EXPECT_FALSE(plat::ler_bytes(QString(), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QString(), bytes));
   QDir().mkdir(QStringLiteral("pasta"));
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("pasta"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("pasta"), bytes));
   EXPECT_FALSE(plat::apagar_ficheiro(QStringLiteral("pasta")));
   EXPECT_TRUE(QDir(QStringLiteral("pasta")).exists());
 
   criar(QStringLiteral("b.txt"), QByteArray("a\0b", 3));
-  ASSERT_TRUE(plat::ler_bytes(QStringLiteral("b.txt"), bytes));
+  ASSERT_TRUE(harness::ler_bytes(QStringLiteral("b.txt"), bytes));
   EXPECT_EQ(bytes, QByteArray("a\0b", 3));
   EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("b.txt"))));
   EXPECT_FALSE(QFile::exists(QStringLiteral("b.txt")));
@@ -534,9 +539,9 @@ TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {
   EXPECT_EQ(plat::caminho_em_bytes(u.exato), utf8);
   EXPECT_EQ(plat::caminho_em_bytes(a.exato), antigo);
   QByteArray lido;
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
   EXPECT_EQ(lido, "antigo\r\n");
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
   EXPECT_EQ(lido, "utf8\r\n");
   EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(a.exato)).inode !=
               plat::estado_ficheiro(plat::caminho_na_pasta(u.exato)).inode);

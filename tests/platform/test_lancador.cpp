@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QDir>
@@ -23,12 +24,22 @@ struct PathTemporario {
   ~PathTemporario() { qputenv("PATH", antigo); }
 };
 
-void executavel(const QString &caminho) {
+// A shell script of the given body, run with nothing but shell built-ins on its PATH.
+void script(const QString &caminho, const QByteArray &corpo) {
   QFile f(caminho);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("#!/bin/sh\nexit 0\n");
+  f.write("#!/bin/sh\n" + corpo);
   f.close();
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+void executavel(const QString &caminho) { script(caminho, "exit 0\n"); }
+
+// What a started program wrote to `nome`, once it is there.
+QByteArray esperar(const QString &nome) {
+  for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
+  QThread::msleep(50);
+  QFile r(nome);
+  return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
 }
 }  // namespace
 
@@ -52,20 +63,40 @@ TEST(Lancador, LooksProgramsUpOnThePathOnly) {
 TEST(Lancador, StartsTheProgramWithThePathAsOneArgument) {
   QDir().mkdir("bin");
   const QString saida = QDir::currentPath() + "/args.out";
-  QFile f(QDir::currentPath() + "/bin/eco.exe");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
-  f.close();
-  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  script(QDir::currentPath() + "/bin/eco.exe", ("printf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
 
   PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
   plat::Lancador real;
   ASSERT_TRUE(real.iniciar_programa("eco.exe", "/a pasta/x; rm -rf y $(z).txt"));
-  for (int i = 0; i < 200 && !QFile::exists(saida); ++i) QThread::msleep(10);
-  QThread::msleep(50);
-  QFile r(saida);
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  EXPECT_EQ(r.readAll(), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+  EXPECT_EQ(esperar(saida), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+}
+
+// This program ignores SIGPIPE and SIGXFSZ (a write that fails is told, not fatal); the editor
+// it starts has them as a new program has them, read from the started program's own status.
+TEST(Lancador, TheEditorStartsWithoutTheIgnoredSignals) {
+  QDir().mkdir("bin");
+  const QString saida = QDir::currentPath() + "/sinais.out";
+  script(QDir::currentPath() + "/bin/sinais.exe",
+         ("while read -r chave valor; do\n"
+          "  if [ \"$chave\" = SigIgn: ]; then printf '%s' \"$valor\" > '" + saida + "'; fi\n"
+          "done < /proc/$$/status\n")
+             .toLocal8Bit());
+  struct sigaction ignorar {};
+  ignorar.sa_handler = SIG_IGN;
+  struct sigaction antes[2] {};
+  ASSERT_EQ(::sigaction(SIGPIPE, &ignorar, &antes[0]), 0);
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignorar, &antes[1]), 0);
+  PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
+  plat::Lancador real;
+  const bool iniciado = real.iniciar_programa("sinais.exe", "a.txt");
+  ::sigaction(SIGPIPE, &antes[0], nullptr);
+  ::sigaction(SIGXFSZ, &antes[1], nullptr);
+  ASSERT_TRUE(iniciado);
+  bool lido = false;
+  const unsigned long long ignorados = esperar(saida).toULongLong(&lido, 16);
+  ASSERT_TRUE(lido);
+  EXPECT_EQ(ignorados & (1ULL << (SIGPIPE - 1)), 0u) << "SIGPIPE still ignored";
+  EXPECT_EQ(ignorados & (1ULL << (SIGXFSZ - 1)), 0u) << "SIGXFSZ still ignored";
 }
 
 TEST(Lancador, OnlyWebAndMailAddressesAreOpened) {
@@ -112,22 +143,8 @@ TEST(Lancador, RecorderRecordsEveryCall) {
 TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
   const QString pasta = QDir::currentPath();
   QDir().mkdir("bin");
-  auto script = [](const QString &caminho, const QByteArray &corpo) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + corpo);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  };
-  // Shell built-ins only: the scripts run with nothing else on their PATH.
   script(pasta + "/xdg-open", (": > '" + pasta + "/errado.out'\n").toLocal8Bit());
   script(pasta + "/bin/xdg-open", ("printf '%s|%s' \"$1\" \"$PATH\" > '" + pasta + "/certo.out'\n").toLocal8Bit());
-  auto esperar = [&](const QString &nome) {
-    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-    QThread::msleep(50);
-    QFile r(nome);
-    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-  };
 
   PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
   plat::Lancador real;
@@ -145,21 +162,11 @@ TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
 TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
   const QString casa = QDir::currentPath();
   QDir().mkdir("bin");
-  auto script = [](const QString &caminho, const QByteArray &saida) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  auto eco = [](const QString &caminho, const QByteArray &saida) {
+    script(caminho, "printf '%s|' \"$#\" \"$@\" > '" + saida + "'\n");
   };
-  script(casa + "/bin/eco.exe", (casa + "/editor.out").toUtf8());
-  script(casa + "/bin/xdg-open", (casa + "/abridor.out").toUtf8());
-  auto esperar = [](const QString &nome) {
-    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-    QThread::msleep(50);
-    QFile r(nome);
-    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-  };
+  eco(casa + "/bin/eco.exe", (casa + "/editor.out").toUtf8());
+  eco(casa + "/bin/xdg-open", (casa + "/abridor.out").toUtf8());
   ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
   ASSERT_EQ(::chdir("pasta\xE7"), 0);
   struct Volta {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
+#include <vector>
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
@@ -64,6 +66,22 @@ TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
   EXPECT_EQ(j.Label11.caption(), "7");
   EXPECT_TRUE(j.Label5.enabled() && j.Label18.enabled() && j.Label7.enabled() && j.Label8.enabled());
   EXPECT_TRUE(j.unload());
+}
+
+// Two files whose names read the same ("dé.txt", in UTF-8 and in Windows-1252 bytes) are two
+// entries, and each loads its own keys.
+TEST_F(MaximoRepetidos, TwoNamesThatReadTheSameLoadTheirOwnKeys) {
+  harness::escrever_nomes_gemeos({disjunta(0), disjunta(1)}, {disjunta(2)});
+  auto &j = abrir();  // loads the second entry
+  ASSERT_EQ(j.File1.list_count(), 2);
+  EXPECT_EQ(j.File1.item(0), "dé.txt");
+  EXPECT_EQ(j.File1.item(1), "dé.txt");
+  std::vector<QStringList> lidas{lista(j.List1)};
+  j.File1.set_list_index(0);
+  lidas.push_back(lista(j.List1));
+  std::sort(lidas.begin(), lidas.end());
+  EXPECT_EQ(lidas, (std::vector<QStringList>{{disjunta(0), disjunta(1)}, {disjunta(2)}}));
+  EXPECT_TRUE(harness::caixas().empty());
 }
 
 TEST_F(MaximoRepetidos, FewerThanTwoFilesLoadTheOnlyOneOrNone) {

@@ -14,12 +14,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <QTest>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/Sociedades.h"
@@ -41,6 +43,7 @@
 #include "statistics/EMform1.h"
 #include "statistics/SaidasConjuntas.h"
 #include "support/harness.h"
+#include "support/texto_desenhado.h"
 #include "ticket_check/Brincar.h"
 #include "ticket_check/Corrigir_Boletins.h"
 
@@ -231,19 +234,17 @@ TEST(EveryWindow, NothingCoversTheTextOfALabel) {
   }
 }
 
-// Whether `texto` drawn with `f` lies whole inside `area`: its lines, wrapped or not, and the
-// accents of the first line's capitals above the font's ascent.
-bool cabe_inteiro(const QFont &f, const QRect &area, int fl, const QString &texto) {
-  const QFontMetrics fm(f);
-  const QRect r = fm.boundingRect(QRect(QPoint(0, 0), area.size()), fl, texto);
-  const int acima = std::max(0, -fm.tightBoundingRect(texto.section(QChar('\n'), 0, 0)).top() - fm.ascent());
-  return r.width() <= area.width() && r.height() + acima <= area.height();
+// What a label draws, as its own paint draws it (also a label its window has not shown yet): its
+// runs of text, each with its font and baseline, in the label's coordinates.
+TextoDesenhado desenho(plat::Label &l) {
+  QWidget *w = l.garantir_widget();
+  w->resize(plat::px(l.width()), plat::px(l.height()));
+  return texto_desenhado(w);
 }
 
-// No caption is drawn beyond its control: every label's caption (also of labels a window shows
-// only later, in the place it has) lies whole inside its label at the size it is drawn, every
-// check box's and option's beside its box; a list scrolls sideways only for a line wider than
-// its view, and keeps its selected line in view. Windows at rest, then shown.
+// No caption is drawn beyond its control: the ink of every label's caption (also of labels a
+// window shows only later, in the place it has) lies whole inside its label, every check box's
+// and option's beside its box. Windows at rest, then shown.
 TEST(EveryWindow, NoCaptionIsDrawnBeyondItsControl) {
   int vistos = 0;
   for (const Janela &j : janelas()) {
@@ -260,47 +261,19 @@ TEST(EveryWindow, NoCaptionIsDrawnBeyondItsControl) {
         if (auto *l = dynamic_cast<plat::Label *>(c)) {
           QRect area(0, 0, plat::px(l->width()), plat::px(l->height()));
           if (l->border_style() == plat::borda::simples) area.adjust(1, 1, -1, -1);
-          int fl = Qt::AlignTop | (l->word_wrap() ? int(Qt::TextWordWrap) : 0);
-          fl |= l->alignment() == 1 ? Qt::AlignRight : l->alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-          QFont fonte = l->fonte().qfont();
-          fonte.setPointSizeF(l->tamanho_desenhado());
           ++vistos;
-          EXPECT_TRUE(cabe_inteiro(fonte, area, fl, QString(l->caption()).replace(QChar('\r'), QChar('\n')))) << nome.toStdString();
+          const TextoDesenhado d = desenho(*l);
+          ASSERT_FALSE(d.textos.empty()) << nome.toStdString();
+          EXPECT_TRUE(por_inteiro(d, area)) << nome.toStdString() << ": ink " << d.tinta().x() << "," << d.tinta().y()
+                                               << " " << d.tinta().width() << "x" << d.tinta().height();
         } else if (QWidget *w = widget_a_vista(f, c);
                    w && (dynamic_cast<plat::CheckBox *>(c) || dynamic_cast<plat::OptionButton *>(c))) {
-          QStyleOptionButton o;
-          o.initFrom(w);
-          o.text = c->caption();
-          const bool opcao = dynamic_cast<plat::OptionButton *>(c) != nullptr;
-          const QRect texto =
-              w->style()->subElementRect(opcao ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, w);
-          // The size the box draws its caption at: the largest at which it fits, if any.
-          QFont fonte = w->font();
-          while (fonte.pointSizeF() > 1 && !cabe_inteiro(fonte, texto.intersected(w->rect()),
-                                                          Qt::AlignLeft | Qt::AlignVCenter, o.text))
-            fonte.setPointSizeF(fonte.pointSizeF() - 0.25);
+          const TextoDesenhado d = texto_desenhado(w);
+          ASSERT_FALSE(d.textos.empty()) << nome.toStdString();
+          EXPECT_TRUE(por_inteiro(d, w->rect())) << nome.toStdString();
+          const QFont fonte = d.fontes.back();
           ++vistos;
           EXPECT_GE(fonte.pointSizeF(), c->fonte().tamanho * 0.75) << nome.toStdString() << " drawn far too small";
-        }
-      }
-      for (plat::Control *c : f.controlos()) {
-        auto *lista = dynamic_cast<plat::ListBox *>(c);
-        QWidget *w = widget_a_vista(f, c);
-        auto *v = w ? qobject_cast<QListView *>(w) : nullptr;
-        if (!lista || !v) continue;
-        QApplication::processEvents();
-        const int margem = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
-        int larga = 0;
-        for (const QString &t : lista->itens())
-          larga = std::max(larga, margem + int(std::ceil(QFontMetricsF(v->font()).horizontalAdvance(t))));
-        if (!lista->sorted() && lista->list_count() && v->model()->flags(v->model()->index(0, 0)) & Qt::ItemIsUserCheckable)
-          continue;  // a check list's box takes room of its own
-        EXPECT_EQ(v->horizontalScrollBar()->isVisibleTo(v), larga > v->viewport()->width())
-            << c->nome().toStdString() << ": widest line " << larga << " in " << v->viewport()->width();
-        if (lista->list_index() >= 0 && mostrada) {
-          const QRect sel = v->visualRect(v->model()->index(lista->list_index(), 0));
-          EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < v->viewport()->height()) << c->nome().toStdString() << ": the selected line " << lista->list_index() << " at " << sel.y() << "+"
-              << sel.height() << " is not whole in " << v->viewport()->height();
         }
       }
     }
@@ -309,22 +282,143 @@ TEST(EveryWindow, NoCaptionIsDrawnBeyondItsControl) {
   EXPECT_GT(vistos, 500);
 }
 
-// The history the checker checks against: every draw's line fits the list, no sideways bar
-// covers the newest draw, which it selects.
-TEST(EveryWindow, TheCheckersHistoryShowsItsSelectedDrawWithoutASidewaysBar) {
-  plat::Form &f = janela("Corrigir_Boletins").abrir();
-  f.show();
-  QApplication::processEvents();
-  auto *lista = dynamic_cast<plat::ListBox *>(f.controlo("List1"));
-  ASSERT_NE(lista, nullptr);
-  auto *v = qobject_cast<QListView *>(lista->widget());
-  ASSERT_NE(v, nullptr);
-  ASSERT_EQ(lista->list_index(), lista->list_count() - 1);
-  EXPECT_TRUE(lista->item(lista->list_index()).startsWith("0790"));
-  EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
-  const QRect sel = v->visualRect(v->model()->index(lista->list_index(), 0));
-  EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < v->viewport()->height());
-  plat::descarregar_todos();
+// Runs `verificar` on every window, each freshly loaded and shown, and unloads it after.
+void em_cada_janela_mostrada(const std::function<void(const Janela &, plat::Form &)> &verificar) {
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    f.show();
+    QApplication::processEvents();
+    verificar(j, f);
+    plat::descarregar_todos();
+  }
+}
+
+// The row of a list in each font the windows give their lists: the font's cell (its Windows
+// ascent and descent), taller only where accented capitals are drawn above it.
+const std::map<std::pair<QString, double>, int> kLinhaPorFonte = {
+    {{"Tahoma", 8.25}, 13}, {{"Tahoma", 9}, 15},       {{"Tahoma", 11.25}, 18},      {{"Tahoma", 12}, 20},
+    {{"Courier New", 8.25}, 13}, {{"Courier New", 9}, 15}, {{"Georgia", 14.25}, 21}};
+
+// Lists as the windows were drawn with: no sideways scroll bar (a line wider than its list is
+// cut at the right edge), whole rows only (below the last whole row, down to the frame, the
+// list's background), rows of their font's cell, the selected line in view.
+TEST(EveryWindow, ListsShowWholeRowsOfTheirFontsCellAndNoSidewaysBar) {
+  int listas = 0;
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
+    for (plat::Control *c : f.controlos()) {
+      auto *lista = dynamic_cast<plat::ListBox *>(c);
+      QWidget *w = widget_a_vista(f, c);
+      auto *v = w ? qobject_cast<QListView *>(w) : nullptr;
+      if (!lista || !v || estacionado(j, f, c)) continue;
+      SCOPED_TRACE(c->nome().toStdString());
+      ++listas;
+      if (lista->list_count() == 0) lista->add_item(QStringLiteral("NÚMEROS"));
+      lista->add_item(QString(300, QChar('M')));  // far wider than any list
+      QApplication::processEvents();
+      EXPECT_FALSE(v->horizontalScrollBar()->isVisibleTo(v));
+      EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+      const int linha = v->visualRect(v->model()->index(0, 0)).height();
+      const auto esperada = kLinhaPorFonte.find({c->fonte().nome, c->fonte().tamanho});
+      ASSERT_NE(esperada, kLinhaPorFonte.end()) << c->fonte().nome.toStdString() << " " << c->fonte().tamanho;
+      EXPECT_EQ(linha, esperada->second);
+      const int dentro = v->contentsRect().height(), vista = v->viewport()->height();
+      EXPECT_EQ(vista % linha, 0) << vista << " px of rows of " << linha;
+      EXPECT_EQ(vista, dentro - dentro % linha);
+      if (vista < dentro) {
+        const QImage im = v->grab().toImage();
+        const QRect resto(v->viewport()->geometry().left(), v->viewport()->geometry().bottom() + 1,
+                          v->viewport()->width(), dentro - vista);
+        const QRgb fundo = plat::cor_qt(c->back_color()).rgb();
+        int outros = 0;
+        for (int y = resto.top(); y <= resto.bottom(); ++y)
+          for (int x = resto.left(); x <= resto.right(); ++x) outros += im.pixel(x, y) != fundo;
+        EXPECT_EQ(outros, 0) << "below the last whole row";
+      }
+      // The widest line selected: the view scrolls down to it, never sideways.
+      lista->set_list_index(lista->list_count() - 1);
+      QApplication::processEvents();
+      const QRect sel = v->visualRect(v->model()->index(lista->list_index(), 0));
+      EXPECT_TRUE(sel.top() >= 0 && sel.bottom() < vista) << sel.y() << "+" << sel.height() << " in " << vista;
+      EXPECT_EQ(v->horizontalScrollBar()->value(), 0);
+    }
+  });
+  EXPECT_GE(listas, 20);
+}
+
+// What the eye compares along a row or down a column of captions: labels of one container in
+// one font side by side (one top and height) are drawn in one size and on one baseline; in a
+// column (one left, width and height), the one-line captions of one size on the same baseline
+// within their labels. The
+// checker's step numbers "1.", "2." and "3." all at their font's size.
+TEST(EveryWindow, SiblingCaptionsShareOneSizeAndOneBaseline) {
+  struct Visto {
+    QString nome;
+    double tamanho;
+    int base;  // the first baseline, below the label's top
+    bool varias_linhas;
+  };
+  int grupos = 0;
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
+    std::map<std::tuple<QWidget *, QString, int, int, int>, std::vector<Visto>> linhas, colunas;
+    for (plat::Control *c : f.controlos()) {
+      auto *l = dynamic_cast<plat::Label *>(c);
+      QWidget *w = widget_a_vista(f, c);
+      if (!l || !w || l->caption().trimmed().isEmpty() || estacionado(j, f, c)) continue;
+      const TextoDesenhado d = desenho(*l);
+      if (d.textos.empty()) continue;
+      const Visto v{l->nome(), d.fontes.front().pointSizeF(), int(std::lround(d.inicios.front().y())),
+                    std::any_of(d.inicios.begin(), d.inicios.end(), [&](const QPointF &p) { return p.y() != d.inicios.front().y(); })};
+      const QString fonte = l->fonte().qfont().key() + QString::number(l->border_style());
+      linhas[{w->parentWidget(), fonte, w->y(), w->height(), 0}].push_back(v);
+      colunas[{w->parentWidget(), fonte, w->x(), w->width(), w->height()}].push_back(v);
+    }
+    for (const auto *tabela : {&linhas, &colunas})
+      for (const auto &[chave, vistos] : *tabela) {
+        if (vistos.size() < 2) continue;
+        ++grupos;
+        for (const Visto &v : vistos) {
+          const std::string par = v.nome.toStdString() + " beside " + vistos.front().nome.toStdString();
+          if (tabela == &linhas) {
+            EXPECT_EQ(v.tamanho, vistos.front().tamanho) << par;
+          }
+          // Down a column, one-line captions of one size; one drawn smaller to fit its label
+          // sits on its own size's line, one of several lines may rise to fit its last line.
+          if (v.tamanho == vistos.front().tamanho && !v.varias_linhas && !vistos.front().varias_linhas) {
+            EXPECT_EQ(v.base, vistos.front().base) << par;
+          }
+        }
+      }
+    if (QString::fromUtf8(j.nome) == "Corrigir_Boletins")
+      for (const char *n : {"Label12", "Label13"}) {
+        auto *l = dynamic_cast<plat::Label *>(f.controlo(QString::fromUtf8(n)));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->tamanho_desenhado(), 72) << n;
+      }
+  });
+  EXPECT_GT(grupos, 50);
+}
+
+// The option buttons of one group start their captions one gap after their circles.
+TEST(EveryWindow, OptionButtonsOfAGroupKeepOneGap) {
+  int grupos = 0;
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
+    std::map<QWidget *, std::vector<std::pair<QString, int>>> inicios;
+    for (plat::Control *c : f.controlos()) {
+      QWidget *w = widget_a_vista(f, c);
+      if (!w || !dynamic_cast<plat::OptionButton *>(c) || c->caption().isEmpty()) continue;
+      const TextoDesenhado d = texto_desenhado(w);
+      ASSERT_FALSE(d.inicios.empty()) << c->nome().toStdString();
+      inicios[w->parentWidget()].push_back({c->nome(), int(std::lround(d.inicios.front().x()))});
+    }
+    for (const auto &[pai, grupo] : inicios) {
+      if (grupo.size() < 2) continue;
+      ++grupos;
+      for (const auto &[nome, x] : grupo)
+        EXPECT_EQ(x, grupo.front().second) << nome.toStdString() << " beside " << grupo.front().first.toStdString();
+    }
+  });
+  EXPECT_GE(grupos, 1);
 }
 
 const Janela &janela(const char *nome) {
@@ -763,3 +857,4 @@ TEST(EveryWindow, NoTwoControlsOfAWindowShareAName) {
 }
 
 }  // namespace
+
