@@ -44,43 +44,21 @@ void BM_RespostaComGrelha(benchmark::State &state) {
   s.Label15_Click();
   double maior_intervalo_ms = 0, espera_clique_ms = 0, pinturas_por_s = 0, passes_por_s = 0;
   for (auto _ : state) {
-    QElapsedTimer relogio;
-    relogio.start();
-    // A 1 ms timer: the gaps between its ticks are the gaps between runs of the event loop.
-    qint64 anterior = -1, maior = 0;
-    QTimer pulso;
-    QObject::connect(&pulso, &QTimer::timeout, [&] {
-      const qint64 t = relogio.nsecsElapsed();
-      if (anterior >= 0 && s.em_execucao()) maior = std::max(maior, t - anterior);
-      anterior = t;
-    });
-    pulso.start(1);
     bench::ContadorEventos pinturas(QEvent::Paint);
-    s.grelha.numero(1)->widget()->installEventFilter(&pinturas);
     for (auto *l : s.grelha.numeros) l->widget()->installEventFilter(&pinturas);
-    bench::ContadorEventos cliques(QEvent::MouseButtonRelease);
-    cliques.relogio = &relogio;
-    s.Label7.widget()->installEventFilter(&cliques);
-    qint64 enviado = -1;
-    // The user clicks "Interromper!" after a second, by a timer of this repetition alone (a
-    // run that ended before it is measured to its own end, with no click to wait on).
-    QTimer interromper;
-    interromper.setSingleShot(true);
-    QObject::connect(&interromper, &QTimer::timeout, [&] {
-      if (!s.em_execucao()) return;
-      enviado = relogio.nsecsElapsed();
-      bench::clicar_pelo_rato(s.Label7);
-    });
-    interromper.start(1000);
-    s.Text8.set_text(QStringLiteral("30000"));
-    s.Label7.click();
-    const bool clicado = enviado >= 0;
-    const double segundos = (clicado ? enviado : relogio.nsecsElapsed()) / 1e9;
-    maior_intervalo_ms = std::max(maior_intervalo_ms, maior / 1e6);
-    if (clicado) espera_clique_ms = std::max(espera_clique_ms, (cliques.ultimo_ns - enviado) / 1e6);
+    double segundos = 0;
+    {
+      // The user clicks "Interromper!" after a second (a run that ended before it is measured
+      // to its own end, with no click to wait on).
+      bench::RespostaDuranteCorrida r(s.Label7, [&s] { return s.em_execucao(); }, 1000);
+      s.Text8.set_text(QStringLiteral("30000"));
+      s.Label7.click();
+      segundos = r.clicado() ? r.segundos_ate_clique() : r.segundos();
+      maior_intervalo_ms = std::max(maior_intervalo_ms, r.maior_intervalo_ms());
+      if (r.clicado()) espera_clique_ms = std::max(espera_clique_ms, r.espera_clique_ms());
+    }
     pinturas_por_s = pinturas.vezes / segundos;
     passes_por_s = s.Label8.caption().toDouble() / segundos;
-    s.Label7.widget()->removeEventFilter(&cliques);
     for (auto *l : s.grelha.numeros) l->widget()->removeEventFilter(&pinturas);
   }
   state.counters["maior_intervalo_ms"] = maior_intervalo_ms;

@@ -5,6 +5,7 @@
 //   BM_ApostasSimplesListas: 9999 simple bets of the list against 9999 drawn keys.
 //   BM_ApostasAleatorias: 9999 random bets per draw (a reseed per bet) against 9999 drawn keys.
 //   BM_ApostaMultipla11mais2: the multiple bet 11+2 against 9999 drawn keys.
+//   BM_RespostaApostasAleatorias: how soon the window answers a click during the random-bets run.
 //   BM_CorridaAleatoriaSemJanela: the random-bets run of BM_ApostasAleatorias alone, no window.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "common/historico_dados.h"
+#include "comum_bench.h"
 #include "common/partilhados.h"
 #include "platform/aleatorio.h"
 #include "platform/lancador.h"
@@ -104,6 +106,34 @@ void BM_ApostaMultipla11mais2(benchmark::State &state) {
       462LL * 9999);
 }
 BENCHMARK(BM_ApostaMultipla11mais2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// How the window answers during a random-bets run: the largest gap between two runs of the
+// event loop, and how long a click on "Interromper!" posted half a second in waits to arrive
+// (the run stops at that click).
+void BM_RespostaApostasAleatorias(benchmark::State &state) {
+  auto &j = janela();
+  bench::preparar_ambiente(5, [] { bench::responder_caixas(); });
+  double maior_intervalo_ms = 0, espera_clique_ms = 0;
+  for (auto _ : state) {
+    j.Option2.set_value(true);
+    j.Label3.click();
+    j.Label23.click();
+    bench::RespostaDuranteCorrida r(
+        j.Label20, [&j] { return j.Label20.caption() == QStringLiteral("Interromper!"); }, 500);
+    j.Timer1_Timer();
+    if (!r.clicado() || r.espera_clique_ms() < 0 || contador_partilhado >= 9999.0 * 9999) {
+      state.SkipWithError("the click did not stop the run");
+      break;
+    }
+    maior_intervalo_ms = std::max(maior_intervalo_ms, r.maior_intervalo_ms());
+    espera_clique_ms = std::max(espera_clique_ms, r.espera_clique_ms());
+    j.Label20.click();
+  }
+  j.Option1.set_value(true);
+  state.counters["maior_intervalo_ms"] = maior_intervalo_ms;
+  state.counters["espera_clique_ms"] = espera_clique_ms;
+}
+BENCHMARK(BM_RespostaApostasAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The random-bets run alone (no window, no yields): what the window's run costs besides its
 // yields and painting.

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/ambiente.h"
@@ -113,6 +114,51 @@ class ContadorEventos : public QObject {
     }
     return false;
   }
+};
+
+// How a window answers while a run goes on: a 1 ms timer whose largest gap while `a_correr`
+// holds is the largest gap between two runs of the event loop, and a click on `botao` posted
+// `apos_ms` into the run (if it still runs then), timed from its posting to its arrival.
+class RespostaDuranteCorrida {
+ public:
+  RespostaDuranteCorrida(plat::Control &botao, std::function<bool()> a_correr, int apos_ms)
+      : botao_(botao), a_correr_(std::move(a_correr)) {
+    relogio_.start();
+    QObject::connect(&pulso_, &QTimer::timeout, [this] {
+      const qint64 t = relogio_.nsecsElapsed();
+      if (anterior_ >= 0 && a_correr_()) maior_ = std::max(maior_, t - anterior_);
+      anterior_ = t;
+    });
+    pulso_.start(1);
+    cliques_.relogio = &relogio_;
+    botao_.widget()->installEventFilter(&cliques_);
+    interromper_.setSingleShot(true);
+    QObject::connect(&interromper_, &QTimer::timeout, [this] {
+      if (!a_correr_()) return;
+      enviado_ = relogio_.nsecsElapsed();
+      clicar_pelo_rato(botao_);
+    });
+    interromper_.start(apos_ms);
+  }
+  ~RespostaDuranteCorrida() { botao_.widget()->removeEventFilter(&cliques_); }
+  RespostaDuranteCorrida(const RespostaDuranteCorrida &) = delete;
+  RespostaDuranteCorrida &operator=(const RespostaDuranteCorrida &) = delete;
+
+  double maior_intervalo_ms() const { return double(maior_) / 1e6; }
+  // Whether the click was posted, and when (seconds into the run).
+  bool clicado() const { return enviado_ >= 0; }
+  double segundos_ate_clique() const { return double(enviado_) / 1e9; }
+  // From the click's posting to its release reaching the button; negative if it never did.
+  double espera_clique_ms() const { return cliques_.ultimo_ns < 0 ? -1.0 : double(cliques_.ultimo_ns - enviado_) / 1e6; }
+  double segundos() const { return double(relogio_.nsecsElapsed()) / 1e9; }
+
+ private:
+  plat::Control &botao_;
+  std::function<bool()> a_correr_;
+  QElapsedTimer relogio_;
+  QTimer pulso_, interromper_;
+  qint64 anterior_ = -1, maior_ = 0, enviado_ = -1;
+  ContadorEventos cliques_{QEvent::MouseButtonRelease};
 };
 
 // main() of a benchmark program: offscreen unless told otherwise, an application, then the

@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <QFocusEvent>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controlo_interno.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 #include "platform/imagem.h"
 #include "platform/moldura.h"
@@ -18,11 +20,19 @@ namespace plat {
 using namespace interno;
 
 namespace {
-// The drawn controls whose new name is still to be told, and the timer that tells them: it
-// runs whenever the event loop does (a yield in a run, the idle loop), at most every
-// kIntervaloNomes ms.
+// The drawn controls whose new name or marked state is still to be told, and the timer that
+// tells them: it runs whenever the event loop does (a yield in a run, the idle loop), at most
+// every kIntervaloNomes ms.
 constexpr int kIntervaloNomes = 250;
+// A name that changes at every sending (a running count) is told once in this many.
+constexpr int kEnviosEmRajada = 4;
+// A mark that turned since it was told is told again once it has kept still this many sendings.
+constexpr int kEnviosQuietos = 2;
 std::vector<Control *> &nomes_pendentes() {
+  static std::vector<Control *> v;
+  return v;
+}
+std::vector<Control *> &marcas_pendentes() {
   static std::vector<Control *> v;
   return v;
 }
@@ -32,22 +42,49 @@ QTimer *temporizador_nomes() {
     t = new QTimer(QCoreApplication::instance());
     t->setSingleShot(true);
     t->setInterval(kIntervaloNomes);
-    QObject::connect(t, &QTimer::timeout, t, [] { enviar_nomes_pendentes(); });
+    QObject::connect(t, &QTimer::timeout, t, [] {
+      enviar_nomes_pendentes();
+      enviar_marcas_pendentes();
+    });
   }
   return t;
 }
+void armar_envio() {
+  if (QTimer *t = temporizador_nomes(); t && !t->isActive()) t->start();
+}
+void retirar(std::vector<Control *> &v, Control *c) { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
 }  // namespace
 
 void enviar_nomes_pendentes() {
   std::vector<Control *> v;
   v.swap(nomes_pendentes());
   for (Control *c : v) {
-    c->nome_pendente_ = false;
+    if (!c->nome_mudou_) {  // it kept still since it was told
+      c->nome_pendente_ = c->nome_vigiado_ = false;
+      c->nome_espera_ = 0;
+      continue;
+    }
+    if (c->nome_espera_ > 0) {
+      --c->nome_espera_;
+      nomes_pendentes().push_back(c);
+      continue;
+    }
+    c->nome_mudou_ = false;
     QWidget *w = c->widget_;
-    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) continue;
+    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) {
+      c->nome_pendente_ = c->nome_vigiado_ = false;
+      c->nome_espera_ = 0;
+      continue;
+    }
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
+    // Watched for one more sending: a name that has changed again by then is a running count,
+    // and is told once every kEnviosEmRajada sendings until it keeps still.
+    if (c->nome_vigiado_) c->nome_espera_ = kEnviosEmRajada - 1;
+    c->nome_vigiado_ = true;
+    nomes_pendentes().push_back(c);
   }
+  if (!nomes_pendentes().empty()) armar_envio();
 }
 
 Control::Control(Form *form, const char *nome, Control *contentor)
@@ -55,11 +92,51 @@ Control::Control(Form *form, const char *nome, Control *contentor)
   if (form_) form_->registar(this);
 }
 
-Control::~Control() {
-  if (nome_pendente_) {
-    auto &v = nomes_pendentes();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+void enviar_marcas_pendentes() {
+  std::vector<Control *> v;
+  v.swap(marcas_pendentes());
+  for (Control *c : v) {
+    const int viragens = std::exchange(c->viragens_, 0);
+    QWidget *w = c->widget_;
+    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) {
+      // Out of view nothing is said: a reader asks for the state when the control comes into view.
+      c->marcado_dito_ = c->marcado_visto_;
+      c->marca_pendente_ = c->marca_agitada_ = false;
+      continue;
+    }
+    if (a_ceder()) {  // a run's passing lights: told once the run has ended, if they stay lit
+      if (viragens > 0) c->marca_quieta_ = 0;
+      marcas_pendentes().push_back(c);
+      continue;
+    }
+    if (c->marca_agitada_) {  // in a burst: told once it has kept still for kEnviosQuietos sendings
+      c->marca_quieta_ = viragens > 0 ? 0 : c->marca_quieta_ + 1;
+      if (c->marca_quieta_ < kEnviosQuietos) {
+        marcas_pendentes().push_back(c);
+        continue;
+      }
+    }
+    if (c->marcado_visto_ != c->marcado_dito_) {
+      c->marcado_dito_ = c->marcado_visto_;
+      QAccessible::State s;
+      s.checked = true;
+      QAccessibleStateChangeEvent ev(w, s);
+      QAccessible::updateAccessibility(&ev);
+    }
+    if (viragens > 0) {  // watched: a turn before it keeps still is a burst
+      c->marca_agitada_ = true;
+      c->marca_quieta_ = 0;
+      marcas_pendentes().push_back(c);
+    } else {
+      c->marca_pendente_ = c->marca_agitada_ = false;
+    }
   }
+  if (!marcas_pendentes().empty()) armar_envio();
+}
+
+Control::~Control() {
+  if (nome_pendente_) retirar(nomes_pendentes(), this);
+  if (marca_pendente_) retirar(marcas_pendentes(), this);
   if (widget_) delete widget_.data();
 }
 
@@ -243,10 +320,12 @@ void Control::nome_mudou() {
     widget_->setAccessibleName(nome_acessivel());
     return;
   }
-  if (nome_pendente_ || !QAccessible::isActive()) return;
+  if (!QAccessible::isActive()) return;
+  nome_mudou_ = true;
+  if (nome_pendente_) return;
   nome_pendente_ = true;
   nomes_pendentes().push_back(this);
-  if (QTimer *t = temporizador_nomes(); t && !t->isActive()) t->start();
+  armar_envio();
 }
 bool Control::na_ordem_tab() const {
   return dynamic_cast<WidgetControlo *>(widget_.data()) && clicavel() && !rotulo_de_ && !dynamic_cast<const Frame *>(this);
@@ -254,20 +333,24 @@ bool Control::na_ordem_tab() const {
 
 void Control::set_marcavel(std::function<bool()> marcado) {
   marcado_ = std::move(marcado);
-  marcado_dito_ = marcado_ && marcado_();
+  marcado_visto_ = marcado_dito_ = marcado_ && marcado_();
 }
-// Called at every change of colour or back style: assistive tools hear of a turn, once.
+// Called at every change of colour or back style: a turn waits to be told with the names.
 void Control::marca_mudou() {
   if (!marcado_) return;
   const bool m = marcado_();
-  if (m == marcado_dito_) return;
-  marcado_dito_ = m;
-  if (widget_ && QAccessible::isActive()) {
-    QAccessible::State s;
-    s.checked = true;
-    QAccessibleStateChangeEvent ev(widget_.data(), s);
-    QAccessible::updateAccessibility(&ev);
+  if (m == marcado_visto_) return;
+  marcado_visto_ = m;
+  if (!widget_ || !QAccessible::isActive()) {
+    if (!marca_pendente_) marcado_dito_ = m;
+    return;
   }
+  ++viragens_;
+  if (!marca_pendente_) {
+    marca_pendente_ = true;
+    marcas_pendentes().push_back(this);
+  }
+  armar_envio();
 }
 
 namespace {

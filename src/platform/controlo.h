@@ -202,13 +202,28 @@ class Control {
   // A new name is told to assistive tools as the control repaints: the drawn controls whose
   // name changed wait in one list, sent together a few times a second (see
   // enviar_nomes_pendentes), so that a count rewritten thousands of times in a run is told only
-  // as often as a reader can follow; a control that is not on view tells none.
+  // as often as a reader can follow, about once a second while it keeps running; a control that
+  // is not on view tells none.
   void nome_mudou();
-  bool nome_pendente_ = false;
+  bool nome_pendente_ = false;  // in the list (waiting, or watched after it was told)
+  bool nome_mudou_ = false;     // changed since it was last told
+  bool nome_vigiado_ = false;   // told at the last sending
+  int nome_espera_ = 0;         // sendings to let pass before it is told again
   friend void enviar_nomes_pendentes();
+  // A turn of the marked state is told the same way, in the same sending: the state the control
+  // shows then, and only if it is not the one last told. After that, a control that turns again
+  // is in a burst (a grid lit and unlit as a run draws keys): it is told only once it has kept
+  // still for half a second; while a run yields nothing is told, so a run's passing lights reach
+  // no reader and its last key does, once the run has ended.
   std::function<bool()> marcado_;
-  bool marcado_dito_ = false;  // the state assistive tools were last told
+  bool marcado_visto_ = false;  // the state at the last change of colour
+  bool marcado_dito_ = false;   // the state assistive tools were last told
+  bool marca_pendente_ = false;
+  bool marca_agitada_ = false;  // told at a turn and watched since: a turn now is a burst
+  int marca_quieta_ = 0;        // sendings it has kept still since it was told
+  int viragens_ = 0;            // turns since the last sending
   void marca_mudou();
+  friend void enviar_marcas_pendentes();
   std::function<QString()> ajuda_;
   std::function<void(const QString &)> escrever_ajuda_;
   void ajuda_no_widget();
@@ -216,6 +231,9 @@ class Control {
 
 // Tells assistive tools now the new names of the controls on view that wait in the list.
 void enviar_nomes_pendentes();
+// Tells assistive tools now the marked states that have settled (see Control::marcado_), as the
+// sending of names does a few times a second.
+void enviar_marcas_pendentes();
 
 // Names for a screen reader, window by window: {control, name} pairs.
 struct NomeAcessivel {

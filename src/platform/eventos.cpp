@@ -56,10 +56,20 @@ int &cargas_em_curso() {
   return n;
 }
 
+namespace {
+int g_a_ceder = 0;
+}
+
+bool a_ceder() { return g_a_ceder > 0; }
+
 void do_events_ja() {
   g_ultimo_ms = agora_ms_grosseiro();
   ambiente().ao_ceder();
   if (!QCoreApplication::instance()) return;
+  ++g_a_ceder;
+  struct Fim {
+    ~Fim() { --g_a_ceder; }
+  } fim;
   QCoreApplication::processEvents(cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 

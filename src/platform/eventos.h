@@ -13,6 +13,8 @@ class Form;
 void do_events();
 // Runs pending events now, whatever the time slice says.
 void do_events_ja();
+// True while a yield runs pending events: a long task is under way beneath them.
+bool a_ceder();
 // True when the next do_events will run pending events, so
 // that a long loop moves what the user sees only when it is about to be painted.
 bool ceder_devido();

@@ -18,6 +18,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "support/clique_em_espera.h"
 #include "support/harness.h"
 
 namespace {
@@ -130,13 +131,7 @@ void clique_na_hora(QWidget &janela, QPoint p, ulong ms) {
 }
 
 // A click of the user over the window's label, waiting in the window system's queue.
-void clique_em_espera(Janela &j) {
-  const QPointF p = QPointF(j.Label1.widget()->mapTo(&j, QPoint(10, 10)));
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        j.windowHandle(), p, j.mapToGlobal(p), t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-        Qt::LeftButton, t, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-}
+void clique_em_espera(Janela &j) { harness::clique_em_espera(j.Label1); }
 
 int cliques(const Janela &j) { return int(std::count(j.eventos.begin(), j.eventos.end(), "Label1_Click")); }
 
@@ -528,12 +523,15 @@ TEST(EventosReais, AMarkShownByColourIsACheckedStateAndTheHelpIsSaidOnFocus) {
   QAccessible::setActive(true);
   eventos_acessiveis.clear();
   QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  plat::enviar_marcas_pendentes();
   EXPECT_TRUE(a(j.Label1)->state().checked);
   EXPECT_EQ(a(j.Label1)->text(QAccessible::Description), "Desmarcar");
   const bool ativo = QAccessible::isActive();
   j.Label1.set_back_color(plat::cores::amarelo_vivo);  // no turn, nothing said
   j.Label1.set_fore_color(plat::cores::preto);
+  plat::enviar_marcas_pendentes();
   QTest::keyClick(j.Label1.widget(), Qt::Key_Space);
+  for (int i = 0; i < 3; ++i) plat::enviar_marcas_pendentes();
   EXPECT_FALSE(a(j.Label1)->state().checked);
   QAccessible::installUpdateHandler(anterior);
   if (ativo) {

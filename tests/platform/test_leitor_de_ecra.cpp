@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
@@ -201,6 +202,18 @@ TEST(LeitorDeEcra, FillingAControlTellsTheReaderOfWhatItEndsUpWith) {
   EXPECT_EQ(acessivel(j.Label2)->text(QAccessible::Name), "4999");
   EXPECT_EQ(leitor.de("Label3"), 0);
   EXPECT_EQ(leitor.de("Label4"), 0);
+  // Rewritten between every two sendings, as a run's count is: told once in four, and its last
+  // caption once it keeps still.
+  leitor.zerar();
+  for (int envio = 0; envio < 12; ++envio) {
+    j.Label2.set_caption(QString::number(envio));
+    plat::enviar_nomes_pendentes();
+  }
+  EXPECT_LE(leitor.de("Label2", QAccessible::NameChanged), 4);
+  const int na_corrida = leitor.de("Label2", QAccessible::NameChanged);
+  for (int envio = 0; envio < 4; ++envio) plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.de("Label2", QAccessible::NameChanged), na_corrida + 1);
+  EXPECT_EQ(acessivel(j.Label2)->text(QAccessible::Name), "11");
   // What was filled out of view shows whole when it comes into view.
   j.Combo3.set_visible(true);
   j.Text1.set_visible(true);
@@ -216,6 +229,76 @@ TEST(LeitorDeEcra, FillingAControlTellsTheReaderOfWhatItEndsUpWith) {
   j.Text3.set_text("12");
   EXPECT_GE(leitor.de("Text3"), 1);
   EXPECT_EQ(acessivel(j.Text3)->text(QAccessible::Value), "12");
+}
+
+// A control whose colour shows a mark tells the reader when the mark turns, not when it is only
+// painted again; a mark lit and unlit over and over (a grid as a run draws keys) tells nothing
+// until it keeps still, and then only the state it ends in.
+TEST(LeitorDeEcra, AMarkIsToldWhenItTurnsAndOnceItKeepsStill) {
+  auto &j = mostrada();
+  harness::ContadorAcessivel leitor;
+  const plat::Cor aceso = plat::cores::amarelo_vivo, apagado = plat::cores::cinzento;
+  for (plat::Label *l : {&j.Label2, &j.Label3}) {
+    l->set_back_color(apagado);
+    l->set_marcavel([l, aceso] { return l->back_color() == aceso; });
+  }
+  auto enviar = [] { plat::enviar_marcas_pendentes(); };
+  // Marked, painted again three times, unmarked: two changes.
+  j.Label2.set_back_color(aceso);
+  enviar();
+  enviar();
+  for (plat::Cor f : {plat::cores::preto, plat::cores::quase_preto, plat::cores::preto}) {
+    j.Label2.set_fore_color(f);
+    enviar();
+    enviar();
+  }
+  EXPECT_TRUE(acessivel(j.Label2)->state().checked);
+  j.Label2.set_back_color(apagado);
+  for (int i = 0; i < 3; ++i) enviar();
+  EXPECT_EQ(leitor.marcas(), 2) << leitor.resumo().toStdString();
+  EXPECT_FALSE(acessivel(j.Label2)->state().checked);
+
+  // Lit and unlit 500 times in each interval: nothing while it turns; once it keeps still, the
+  // state it ends in, once.
+  leitor.zerar();
+  for (int envio = 0; envio < 8; ++envio) {
+    for (int i = 0; i < 500; ++i) j.Label2.set_back_color(i % 2 ? apagado : aceso);
+    j.Label2.set_back_color(aceso);
+    enviar();
+  }
+  EXPECT_LE(leitor.marcas(), 1) << "the first turn after a quiet spell is told at once";
+  leitor.zerar();
+  j.Label2.set_back_color(apagado);
+  enviar();
+  enviar();
+  EXPECT_EQ(leitor.marcas(), 0) << "still turning";
+  enviar();
+  EXPECT_EQ(leitor.de("Label2", QAccessible::StateChanged), 1) << "settled unmarked";
+
+  // Turned by a run, with a sending at each of its yields: nothing while the run goes on; the
+  // state it ends in once the run has ended.
+  leitor.zerar();
+  for (int cedencia = 0; cedencia < 4; ++cedencia) {
+    j.Label2.set_back_color(cedencia % 2 ? apagado : aceso);
+    QTimer::singleShot(0, [] { plat::enviar_marcas_pendentes(); });
+    plat::do_events_ja();
+  }
+  EXPECT_EQ(leitor.marcas(), 0);
+  j.Label2.set_back_color(aceso);
+  enviar();
+  EXPECT_EQ(leitor.de("Label2", QAccessible::StateChanged), 1) << "the run's last key, once it has ended";
+
+  // A hidden control tells nothing, and shows its state when it comes into view.
+  leitor.zerar();
+  j.Label3.set_back_color(aceso);
+  enviar();
+  enviar();
+  EXPECT_EQ(leitor.marcas(), 0);
+  j.Label3.set_visible(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(acessivel(j.Label3)->state().checked);
+  j.Label3.set_visible(false);
+  for (plat::Label *l : {&j.Label2, &j.Label3}) l->set_marcavel(nullptr);
 }
 
 // A list on view filled line by line and walked line by line from code, as the statistics

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <QTest>
 #include <array>
 
 #include "common/aleatorio_texto.h"
@@ -14,6 +15,7 @@
 #include "platform/paleta.h"
 #include "probability/SearchingFirstPrize.h"
 #include "probability/probabilidades.h"
+#include "support/clique_em_espera.h"
 #include "support/harness.h"
 #include "support/processos.h"
 #include "support/teclado.h"
@@ -220,6 +222,26 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   EXPECT_EQ(log[2], "");  // the trailer begins with an empty line
   ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
   EXPECT_EQ(harness::lancador().iniciados()[0].caminho, QDir(harness::pasta()).filePath(kNomeRegisto));
+  EXPECT_TRUE(p.unload());
+}
+
+// The user's click on "Parar" waits in the window system's queue while the run draws; the run's
+// next yield takes it, and the run stops there.
+TEST_F(Probabilidades, AClickOfTheUserOnPararStopsTheRunAtItsNextYield) {
+  auto &p = janela();
+  p.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+  int cedencias = 0;
+  harness::ao_ceder([&] {
+    if (++cedencias == 300) harness::clique_em_espera(p.Label1);
+  });
+  harness::responder(mb::RespOK);
+  p.Label1.click();
+  EXPECT_EQ(cedencias, 300);
+  EXPECT_EQ(p.Label44.caption(), "300");
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_TRUE(harness::caixas()[0].texto.startsWith(QStringLiteral("Ops! Você terminou a Simulação antes do tempo!")));
+  harness::ao_ceder(nullptr);
   EXPECT_TRUE(p.unload());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <set>
 
 #include "common/historico_dados.h"
@@ -15,6 +16,7 @@
 #include "simulator/fazendo_chaves.h"
 #include "simulator/simular_sorteios.h"
 #include "simulator/valores_simulador.h"
+#include "support/clique_em_espera.h"
 #include "support/harness.h"
 #include "support/teclado.h"
 
@@ -206,6 +208,28 @@ TEST_F(Simulador, InterromperStopsTheRunAndTheReportSaysSo) {
   EXPECT_FALSE(j.Picture1.visible());
   j.Label10.click();
   EXPECT_FALSE(plat::carregado<simular_sorteios>());
+}
+
+// The user's click on "Interromper!" waits in the window system's queue while the run works;
+// the run's next yield takes it, and the run stops there.
+TEST_F(Simulador, AClickOfTheUserOnInterromperStopsTheRunAtItsNextYield) {
+  auto &j = janela();
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+  j.Label3.click();
+  int cedencias = 0;
+  harness::ao_ceder([&] {
+    if (++cedencias != 2) return;
+    ASSERT_EQ(j.Label20.caption(), "Interromper!");
+    harness::clique_em_espera(j.Label20);
+  });
+  simular();
+  EXPECT_EQ(cedencias, 2);
+  EXPECT_EQ(contador_partilhado, 512);
+  EXPECT_EQ(relatorio().back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
+  EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
+  harness::ao_ceder(nullptr);
+  j.hide_form();
 }
 
 TEST_F(Simulador, CloseDuringTheWaitAsksToWait) {

@@ -52,6 +52,16 @@ void relatar(const char *janela, const Medida &m) {
               m.resumo.toUtf8().constData());
 }
 
+// The generator on view, ready to run (its end opens the key file in the editor).
+sistemas &gerador_pronto() {
+  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
+  auto &s = sistemas::get();
+  s.show_form();
+  s.Form_Activate();
+  QApplication::processEvents();
+  return s;
+}
+
 TEST(LeitorDeEcra, OpeningTheGenerator) {
   const Medida m = medir([](harness::ContadorAcessivel &, Medida &) {
     auto &s = sistemas::get();
@@ -65,11 +75,7 @@ TEST(LeitorDeEcra, OpeningTheGenerator) {
 }
 
 TEST(LeitorDeEcra, AShortGeneratorRun) {
-  harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
-  auto &s = sistemas::get();
-  s.show_form();
-  s.Form_Activate();
-  QApplication::processEvents();
+  auto &s = gerador_pronto();
   const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
     marcar_na_caixa(c, md);
     harness::responder({mb::RespNo, mb::RespOK});  // the first key's debug box, the end message
@@ -79,6 +85,31 @@ TEST(LeitorDeEcra, AShortGeneratorRun) {
   relatar("sistemas (corrida)", m);
   // The hidden text boxes the run rewrites tell nothing; the counts a few times a second.
   EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
+}
+
+// A generator run to its end: its grid lights each key as it is drawn, a hundred keys a second.
+// The lights that pass tell nothing and the counts are told about once a second, so the end box
+// comes after the few hundred events of the window's start and end of a run, however long it ran
+// (a run of 30.000 keys told 13.850 turns of grid lights, 14.700 events in 13 s).
+TEST(LeitorDeEcra, AGeneratorRunToItsEnd) {
+  auto &s = gerador_pronto();
+  s.Text8.set_text(QStringLiteral("1000"));
+  int marcas = 0;
+  const Medida m = medir([&](harness::ContadorAcessivel &c, Medida &md) {
+    harness::ao_mostrar_caixa([&](const plat::Caixa &) {
+      if (harness::caixas().size() == 1) return;  // the first key's debug box
+      md.ate_a_caixa = c.total();
+      marcas = c.marcas();
+    });
+    harness::responder({mb::RespNo, mb::RespOK});  // the first key's debug box, the end message
+    s.Label7.click();
+  });
+  ASSERT_EQ(harness::caixas().size(), 2u);
+  EXPECT_EQ(s.Label9.caption(), "1000");
+  relatar("sistemas (1000 chaves)", m);
+  // The grid's lights are told once the run has ended, not before its end box.
+  EXPECT_EQ(marcas, 0) << m.resumo.toStdString();
+  EXPECT_LT(m.ate_a_caixa, 600) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, JointFrequenciesOfEveryDraw) {

@@ -22,6 +22,7 @@ class ContadorAcessivel {
     QAccessible::Event tipo;
     QString objeto;  // object name of the widget (a control's given name), or its class
     QString valor;   // for value changes, the new value
+    bool marca = false;  // a change of state that includes the checked state
   };
 
   ContadorAcessivel() {
@@ -47,6 +48,12 @@ class ContadorAcessivel {
   int de(const QString &objeto) const {
     int n = 0;
     for (const Evento &e : eventos_) n += e.objeto == objeto;
+    return n;
+  }
+  // Changes of a checked state (a reader says "checked" or "not checked" for each).
+  int marcas() const {
+    int n = 0;
+    for (const Evento &e : eventos_) n += e.marca;
     return n;
   }
   int de(const QString &objeto, QAccessible::Event t) const {
@@ -81,6 +88,8 @@ class ContadorAcessivel {
     if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
     if (e->type() == QAccessible::ValueChanged)
       ev.valor = static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    if (e->type() == QAccessible::StateChanged)
+      ev.marca = static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked;
     c->eventos_.push_back(ev);
   }
   QAccessible::UpdateHandler anterior_ = nullptr;
