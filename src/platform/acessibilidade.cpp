@@ -5,13 +5,22 @@
 // link drawn on the window's picture), and so does a clickable label that only names the control
 // beside it. Every control is named as Control::nome_acessivel() says. Lists, boxes and text
 // boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
-// outside its window's client area is not showing. A control whose colour shows a mark is
-// checkable, checked while marked; the help it writes into the status line is its description.
+// outside its window's client area is not showing. A control whose colour shows a mark is a
+// check box, checked while marked (a reader says "checked" or "not checked" by the role: this
+// desktop's bridge does not pass the checkable state on); the help it writes into the status
+// line is its description. An option button is a radio button, and a check list's lines are
+// check boxes, for the same reason.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <map>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
@@ -25,10 +34,15 @@ Control *dono_de(QObject *o) {
   return w ? w->dono : nullptr;
 }
 
+// A reader walks every child of a window it opens, asking each for its role and state: what a
+// user can neither see nor reach stays out. A hidden control is out, and so is a label that
+// shows nothing (a coloured panel, a caption not yet written) and takes no click.
 bool fica_na_arvore(QWidget *w) {
-  if (w->isWindow()) return false;
+  if (w->isWindow() || w->isHidden()) return false;
   if (Control *c = dono_de(w)) {
     if (dynamic_cast<Shape *>(c)) return c->clicavel();
+    if (dynamic_cast<Label *>(c) && !c->clicavel() && !c->marcavel() && c->nome_acessivel().trimmed().isEmpty())
+      return false;
     return !(c->rotulo_de() && c->clicavel());
   }
   return true;
@@ -91,6 +105,7 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Picture *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
+    if (c->marcavel()) return QAccessible::CheckBox;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
@@ -112,16 +127,23 @@ class AcessivelControlo : public AcessivelBase {
     if (Control *c = dono(); c && c->marcavel()) {
       s.checkable = true;
       s.checked = c->marcado();
+      s.readOnly = !c->clicavel();  // a mark the program lights, not the user
     }
     return s;
   }
   QStringList actionNames() const override {
     QStringList n = AcessivelBase::actionNames();
-    if (role() == QAccessible::Button) n.prepend(QAccessibleActionInterface::pressAction());
+    Control *c = dono();
+    if (c && c->clicavel() && (role() == QAccessible::Button || role() == QAccessible::CheckBox)) {
+      n.prepend(QAccessibleActionInterface::pressAction());
+      if (role() == QAccessible::CheckBox) n.prepend(QAccessibleActionInterface::toggleAction());
+    }
     return n;
   }
   void doAction(const QString &nome) override {
-    if (nome == QAccessibleActionInterface::pressAction() && dono()) {
+    const bool clica = nome == QAccessibleActionInterface::pressAction() ||
+                       (nome == QAccessibleActionInterface::toggleAction() && role() == QAccessible::CheckBox);
+    if (clica && dono() && dono()->clicavel()) {
       dono()->click();
       return;
     }
@@ -180,8 +202,143 @@ class AcessivelCombo : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// An option button: one of its group, a radio button to a reader. (The button keeps Qt's
+// grouping off, as the group is its container's, and Qt would call it a check box.)
+class AcessivelOpcao : public QAccessibleWidget {
+ public:
+  explicit AcessivelOpcao(QRadioButton *b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+  QRadioButton *botao() const { return static_cast<QRadioButton *>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString n = widget()->accessibleName();
+      return n.isEmpty() ? botao()->text() : n;
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = botao()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString &nome) override {
+    if (nome == pressAction() && botao()->isEnabled()) botao()->click();
+  }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// One line of a check list: a check box named by its text, checked while ticked.
+class AcessivelLinhaMarcavel : public QAccessibleInterface {
+ public:
+  AcessivelLinhaMarcavel(QListView *v, int linha) : vista_(v), linha_(linha) {}
+  QModelIndex indice() const {
+    if (!vista_ || !vista_->model()) return {};
+    return vista_->model()->index(linha_, 0, vista_->rootIndex());
+  }
+  bool isValid() const override { return indice().isValid(); }
+  QObject *object() const override { return nullptr; }
+  QAccessibleInterface *parent() const override { return vista_ ? QAccessible::queryAccessibleInterface(vista_) : nullptr; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    const QModelIndex i = indice();
+    if (!i.isValid() || t != QAccessible::Name) return QString();
+    return i.data(Qt::DisplayRole).toString();
+  }
+  void setText(QAccessible::Text, const QString &) override {}
+  QRect rect() const override {
+    const QModelIndex i = indice();
+    if (!i.isValid()) return {};
+    const QRect r = vista_->visualRect(i);
+    return QRect(vista_->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    const QModelIndex i = indice();
+    if (!i.isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.focusable = s.selectable = s.checkable = true;
+    s.checked = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    s.selected = vista_->selectionModel() && vista_->selectionModel()->isSelected(i);
+    s.focused = vista_->hasFocus() && vista_->currentIndex() == i;
+    if (!vista_->viewport()->rect().intersects(vista_->visualRect(i))) s.invisible = s.offscreen = true;
+    if (!vista_->isEnabled()) s.disabled = true;
+    return s;
+  }
+  void *interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(&acoes_) : nullptr;
+  }
+
+ private:
+  // Space's work: the tick turns.
+  struct Acoes : QAccessibleActionInterface {
+    explicit Acoes(AcessivelLinhaMarcavel *l) : linha(l) {}
+    AcessivelLinhaMarcavel *linha;
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString &nome) override {
+      const QModelIndex i = linha->indice();
+      if (nome != toggleAction() || !i.isValid() || !linha->vista_->isEnabled()) return;
+      const bool marcada = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+      linha->vista_->model()->setData(i, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+  };
+  friend struct Acoes;
+  QPointer<QListView> vista_;
+  int linha_;
+  Acoes acoes_{this};
+};
+
+// A check list: a list whose children are its lines as check boxes. Each line's interface is
+// made when a reader first asks for it and lives as long as the list.
+class AcessivelListaMarcavel : public QAccessibleWidget {
+ public:
+  explicit AcessivelListaMarcavel(QListView *v) : QAccessibleWidget(v, QAccessible::List) {}
+  ~AcessivelListaMarcavel() override {
+    for (auto &[linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
+  }
+  QListView *vista() const { return static_cast<QListView *>(widget()); }
+  int childCount() const override { return vista()->model() ? vista()->model()->rowCount(vista()->rootIndex()) : 0; }
+  QAccessibleInterface *child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    auto it = linhas_.find(i);
+    if (it == linhas_.end()) {
+      auto *l = new AcessivelLinhaMarcavel(vista(), i);
+      it = linhas_.emplace(i, QAccessible::registerAccessibleInterface(l)).first;
+    }
+    return QAccessible::accessibleInterface(it->second);
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    for (auto &[linha, id] : linhas_)
+      if (QAccessible::accessibleInterface(id) == c) return linha;
+    return -1;
+  }
+  QAccessibleInterface *childAt(int x, int y) const override {
+    const QModelIndex i = vista()->indexAt(vista()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return i.isValid() ? child(i.row()) : nullptr;
+  }
+  QAccessibleInterface *focusChild() const override {
+    const QModelIndex i = vista()->currentIndex();
+    return vista()->hasFocus() && i.isValid() ? child(i.row()) : nullptr;
+  }
+
+ private:
+  mutable std::map<int, QAccessible::Id> linhas_;
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
+  if (auto *b = qobject_cast<QRadioButton *>(o)) return new AcessivelOpcao(b);
+  if (auto *v = qobject_cast<QListView *>(o)) {
+    if (const ListBox *l = ListBox::de(v); l && l->com_caixas()) return new AcessivelListaMarcavel(v);
+  }
   if (auto *f = dynamic_cast<Form *>(o)) return new AcessivelJanela(f);
   if (auto *c = qobject_cast<QComboBox *>(o)) return new AcessivelCombo(c);
   auto *w = qobject_cast<QWidget *>(o);
@@ -191,6 +348,22 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
   return nullptr;
 }
 
+// What goes to the desktop's bridge. Qt tells a list that takes the keyboard focus as focused
+// itself: a reader then says "list with N items", asking every line for its role to count
+// them (seconds for the 790 draws), and not the line the user is on. A list with a current
+// line tells that line as the focus instead, as it does when the user moves in it.
+void ao_leitor(QAccessibleEvent *e) {
+  if (e->type() == QAccessible::Focus && e->child() < 0) {
+    if (auto *v = qobject_cast<QListView *>(e->object())) {
+      if (ListBox *l = ListBox::de(v)) l->atualizar_vista();  // a line chosen from code is current now
+      if (ListBox::de(v) && v->currentIndex().isValid()) e->setChild(v->currentIndex().row());
+    }
+  }
+  if (!QAccessible::isActive()) return;
+  QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
+  if (QPlatformAccessibility *p = i ? i->accessibility() : nullptr) p->notifyAccessibilityUpdate(e);
+}
+
 }  // namespace
 
 void preparar_acessibilidade() {
@@ -198,6 +371,7 @@ void preparar_acessibilidade() {
   if (feito) return;
   feito = true;
   QAccessible::installFactory(fabrica);
+  QAccessible::installUpdateHandler(ao_leitor);
 }
 
 }  // namespace plat

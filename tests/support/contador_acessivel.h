@@ -74,9 +74,12 @@ class ContadorAcessivel {
     QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
     return i ? i->accessibility() : nullptr;
   }
+  // The program's own handler (what it hands the desktop's bridge, which may make a focus more
+  // precise) runs first: the event is counted as the bridge would get it.
   static void receber(QAccessibleEvent *e) {
     ContadorAcessivel *c = atual();
     if (!c) return;
+    if (c->anterior_) c->anterior_(e);
     Evento ev{e->type(), QString(), QString()};
     if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
     if (e->type() == QAccessible::ValueChanged)
