@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -228,10 +230,11 @@ class AcessivelOpcao : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// One line of a check list: a check box named by its text, checked while ticked.
-class AcessivelLinhaMarcavel : public QAccessibleInterface {
+// One line of a list: a list item named by its text; on a check list, a check box checked
+// while ticked.
+class AcessivelLinha : public QAccessibleInterface {
  public:
-  AcessivelLinhaMarcavel(QListView *v, int linha) : vista_(v), linha_(linha) {}
+  AcessivelLinha(QListView *v, int linha, bool marcavel) : vista_(v), linha_(linha), marcavel_(marcavel) {}
   QModelIndex indice() const {
     if (!vista_ || !vista_->model()) return {};
     return vista_->model()->index(linha_, 0, vista_->rootIndex());
@@ -256,7 +259,7 @@ class AcessivelLinhaMarcavel : public QAccessibleInterface {
     const QRect r = vista_->visualRect(i);
     return QRect(vista_->viewport()->mapToGlobal(r.topLeft()), r.size());
   }
-  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::Role role() const override { return marcavel_ ? QAccessible::CheckBox : QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     const QModelIndex i = indice();
@@ -264,8 +267,11 @@ class AcessivelLinhaMarcavel : public QAccessibleInterface {
       s.invalid = true;
       return s;
     }
-    s.focusable = s.selectable = s.checkable = true;
-    s.checked = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    s.focusable = s.selectable = true;
+    if (marcavel_) {
+      s.checkable = true;
+      s.checked = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
     s.selected = vista_->selectionModel() && vista_->selectionModel()->isSelected(i);
     s.focused = vista_->hasFocus() && vista_->currentIndex() == i;
     if (!vista_->viewport()->rect().intersects(vista_->visualRect(i))) s.invisible = s.offscreen = true;
@@ -273,14 +279,14 @@ class AcessivelLinhaMarcavel : public QAccessibleInterface {
     return s;
   }
   void *interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(&acoes_) : nullptr;
+    return t == QAccessible::ActionInterface && marcavel_ ? static_cast<QAccessibleActionInterface *>(&acoes_) : nullptr;
   }
 
  private:
-  // Space's work: the tick turns.
+  // Space's work on a check list: the tick turns.
   struct Acoes : QAccessibleActionInterface {
-    explicit Acoes(AcessivelLinhaMarcavel *l) : linha(l) {}
-    AcessivelLinhaMarcavel *linha;
+    explicit Acoes(AcessivelLinha *l) : linha(l) {}
+    AcessivelLinha *linha;
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString &nome) override {
       const QModelIndex i = linha->indice();
@@ -293,43 +299,76 @@ class AcessivelLinhaMarcavel : public QAccessibleInterface {
   friend struct Acoes;
   QPointer<QListView> vista_;
   int linha_;
+  bool marcavel_;
   Acoes acoes_{this};
 };
 
-// A check list: a list whose children are its lines as check boxes. Each line's interface is
-// made when a reader first asks for it and lives as long as the list.
-class AcessivelListaMarcavel : public QAccessibleWidget {
+// A list of the program's. A reader walks every child of a window at each change of focus (to
+// find its loose captions), asking each for its role and state: a list of hundreds of lines
+// cost it seconds at every Tab. A list of up to kLinhasInteiras lines hands over all of them;
+// a longer one the lines in view (and the current one), as the eye sees it, their numbers
+// following the scroll. Each line's interface is made when first asked for and lives as long
+// as the list.
+class AcessivelLista : public QAccessibleWidget {
  public:
-  explicit AcessivelListaMarcavel(QListView *v) : QAccessibleWidget(v, QAccessible::List) {}
-  ~AcessivelListaMarcavel() override {
+  static constexpr int kLinhasInteiras = 100;
+  AcessivelLista(QListView *v, bool marcavel) : QAccessibleWidget(v, QAccessible::List), marcavel_(marcavel) {}
+  ~AcessivelLista() override {
     for (auto &[linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
   }
   QListView *vista() const { return static_cast<QListView *>(widget()); }
-  int childCount() const override { return vista()->model() ? vista()->model()->rowCount(vista()->rootIndex()) : 0; }
-  QAccessibleInterface *child(int i) const override {
-    if (i < 0 || i >= childCount()) return nullptr;
-    auto it = linhas_.find(i);
-    if (it == linhas_.end()) {
-      auto *l = new AcessivelLinhaMarcavel(vista(), i);
-      it = linhas_.emplace(i, QAccessible::registerAccessibleInterface(l)).first;
+  int total() const { return vista()->model() ? vista()->model()->rowCount(vista()->rootIndex()) : 0; }
+  // The lines handed over: [primeira, primeira + quantas).
+  std::pair<int, int> janela() const {
+    const int n = total();
+    if (n <= kLinhasInteiras) return {0, n};
+    const QRect area = vista()->viewport()->rect();
+    const QModelIndex topo = vista()->indexAt(area.topLeft() + QPoint(1, 1));
+    const QModelIndex fundo = vista()->indexAt(QPoint(1, area.bottom() - 1));
+    int primeira = topo.isValid() ? topo.row() : 0;
+    int ultima = fundo.isValid() ? fundo.row() : std::min(n - 1, primeira + kLinhasInteiras - 1);
+    const int atual = vista()->currentIndex().isValid() ? vista()->currentIndex().row() : -1;
+    // The current line is always among them (the view scrolls to it right after telling it).
+    if (atual >= 0 && atual < primeira) {
+      ultima -= primeira - atual;
+      primeira = atual;
+    } else if (atual > ultima) {
+      primeira += atual - ultima;
+      ultima = atual;
     }
+    return {primeira, std::max(0, ultima - primeira + 1)};
+  }
+  // The child number of a line, -1 when it is not handed over.
+  int filho_da_linha(int linha) const {
+    const auto [primeira, quantas] = janela();
+    return linha >= primeira && linha < primeira + quantas ? linha - primeira : -1;
+  }
+  int childCount() const override { return janela().second; }
+  QAccessibleInterface *child(int i) const override {
+    const auto [primeira, quantas] = janela();
+    if (i < 0 || i >= quantas) return nullptr;
+    const int linha = primeira + i;
+    auto it = linhas_.find(linha);
+    if (it == linhas_.end())
+      it = linhas_.emplace(linha, QAccessible::registerAccessibleInterface(new AcessivelLinha(vista(), linha, marcavel_))).first;
     return QAccessible::accessibleInterface(it->second);
   }
   int indexOfChild(const QAccessibleInterface *c) const override {
     for (auto &[linha, id] : linhas_)
-      if (QAccessible::accessibleInterface(id) == c) return linha;
+      if (QAccessible::accessibleInterface(id) == c) return filho_da_linha(linha);
     return -1;
   }
   QAccessibleInterface *childAt(int x, int y) const override {
     const QModelIndex i = vista()->indexAt(vista()->viewport()->mapFromGlobal(QPoint(x, y)));
-    return i.isValid() ? child(i.row()) : nullptr;
+    return i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
   }
   QAccessibleInterface *focusChild() const override {
     const QModelIndex i = vista()->currentIndex();
-    return vista()->hasFocus() && i.isValid() ? child(i.row()) : nullptr;
+    return vista()->hasFocus() && i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
   }
 
  private:
+  bool marcavel_;
   mutable std::map<int, QAccessible::Id> linhas_;
 };
 
@@ -337,7 +376,7 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
   if (auto *b = qobject_cast<QRadioButton *>(o)) return new AcessivelOpcao(b);
   if (auto *v = qobject_cast<QListView *>(o)) {
-    if (const ListBox *l = ListBox::de(v); l && l->com_caixas()) return new AcessivelListaMarcavel(v);
+    if (const ListBox *l = ListBox::de(v)) return new AcessivelLista(v, l->com_caixas());
   }
   if (auto *f = dynamic_cast<Form *>(o)) return new AcessivelJanela(f);
   if (auto *c = qobject_cast<QComboBox *>(o)) return new AcessivelCombo(c);
@@ -353,18 +392,34 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
 // them (seconds for the 790 draws), and not the line the user is on. A list with a current
 // line tells that line as the focus instead, as it does when the user moves in it.
 void ao_leitor(QAccessibleEvent *e) {
-  if (e->type() == QAccessible::Focus && e->child() < 0) {
-    if (auto *v = qobject_cast<QListView *>(e->object())) {
-      if (ListBox *l = ListBox::de(v)) l->atualizar_vista();  // a line chosen from code is current now
-      if (ListBox::de(v) && v->currentIndex().isValid()) e->setChild(v->currentIndex().row());
-    }
-  }
-  if (!QAccessible::isActive()) return;
+  if (!ajustar_para_leitor(e) || !QAccessible::isActive()) return;
   QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
   if (QPlatformAccessibility *p = i ? i->accessibility() : nullptr) p->notifyAccessibilityUpdate(e);
 }
 
 }  // namespace
+
+// Qt names a list's line by its row: it is told as the list's child of that line. Qt's item
+// views (a list, a combo box's drop-down) also tell a focus on their new current line when the
+// selection moves from code and the focus is elsewhere: that is no focus.
+bool ajustar_para_leitor(QAccessibleEvent *e) {
+  auto *vista = qobject_cast<QAbstractItemView *>(e->object());
+  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
+  auto *v = qobject_cast<QListView *>(vista);
+  if (ListBox *l = v ? ListBox::de(v) : nullptr) {
+    if (e->type() == QAccessible::Focus && e->child() < 0) {
+      l->atualizar_vista();  // a line chosen from code is current now
+      if (v->currentIndex().isValid()) e->setChild(v->currentIndex().row());
+    }
+    if (e->child() >= 0) {
+      auto *lista = dynamic_cast<AcessivelLista *>(QAccessible::queryAccessibleInterface(v));
+      const int filho = lista ? lista->filho_da_linha(e->child()) : -1;
+      if (filho < 0) return false;  // a line out of view: nothing a reader can reach
+      e->setChild(filho);
+    }
+  }
+  return true;
+}
 
 void preparar_acessibilidade() {
   static bool feito = false;

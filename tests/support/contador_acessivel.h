@@ -14,6 +14,8 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <vector>
 
+#include "platform/forms.h"
+
 namespace harness {
 
 class ContadorAcessivel {
@@ -22,6 +24,7 @@ class ContadorAcessivel {
     QAccessible::Event tipo;
     QString objeto;  // object name of the widget (a control's given name), or its class
     QString valor;   // for value changes, the new value
+    int filho = -1;  // the child it names (a list's line), -1 for the object itself
   };
 
   ContadorAcessivel() {
@@ -74,13 +77,12 @@ class ContadorAcessivel {
     QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
     return i ? i->accessibility() : nullptr;
   }
-  // The program's own handler (what it hands the desktop's bridge, which may make a focus more
-  // precise) runs first: the event is counted as the bridge would get it.
+  // Counted as the desktop's bridge gets it from the program (which may make a focus more
+  // precise, or keep an event that is none of a reader's).
   static void receber(QAccessibleEvent *e) {
     ContadorAcessivel *c = atual();
-    if (!c) return;
-    if (c->anterior_) c->anterior_(e);
-    Evento ev{e->type(), QString(), QString()};
+    if (!c || !plat::ajustar_para_leitor(e)) return;
+    Evento ev{e->type(), QString(), QString(), e->child()};
     if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
     if (e->type() == QAccessible::ValueChanged)
       ev.valor = static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
