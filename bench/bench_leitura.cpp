@@ -62,8 +62,8 @@ void BM_LerDividirExtrair(benchmark::State &state) {
 BENCHMARK(BM_LerDividirExtrair)->Unit(benchmark::kMillisecond);
 
 void BM_SoDividir(benchmark::State &state) {
-  QByteArray bytes;
-  plat::ler_bytes(ficheiro().caminho, bytes);
+  QFile f(ficheiro().caminho);
+  const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   for (auto _ : state) {
     std::vector<QString> linhas;
     dividir_linhas(bytes, linhas);

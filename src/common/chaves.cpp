@@ -136,10 +136,3 @@ Chave chave_de(const CamposChave &campos) {
   k.distinta = k.numeros.contagem() == 5 && k.estrelas.contagem() == 2;
   return k;
 }
-
-bool ler_chave(const QString &texto, Chave &chave) {
-  CamposChave campos;
-  if (!ler_campos_chave(texto, campos)) return false;
-  chave = chave_de(campos);
-  return true;
-}

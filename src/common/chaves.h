@@ -60,7 +60,5 @@ struct Chave {
   }
 };
 
-// Reads a key text (at least 22 characters, two-digit fields by position) into `chave`.
-// False (and `chave` untouched) when a field is not two digits.
-bool ler_chave(const QString &texto, Chave &chave);
+// The sets of a key read by ler_campos_chave.
 Chave chave_de(const CamposChave &campos);

@@ -11,7 +11,7 @@ void contar_numero(ContagemFiguras &c, int n, bool baixos_e_pares) {
   ++c.terminacoes[terminacao_de(n)];
   ++c.dezenas[dezena_de(n)];
   if (baixos_e_pares) {
-    if (n <= 25) ++c.baixos;
+    if (!numero_alto(n)) ++c.baixos;
     if (n % 2 == 0) ++c.pares;
   }
 }
@@ -93,12 +93,6 @@ QString figura(const ContagemFiguras &c, FamiliaFiguras f, EscritaCinco e) {
 
 QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e) { return juntar(sequencias(numeros), e); }
 
-int maior_sequencia(std::array<int, 5> numeros) {
-  auto s = sequencias(numeros);
-  int m = *std::max_element(s.begin(), s.end());
-  return m > 1 ? m : 0;
-}
-
 QString texto_consecutivos(const std::array<int, 5> &b) {
   const int d21 = b[1] - b[0], d32 = b[2] - b[1], d43 = b[3] - b[2], d54 = b[4] - b[3];
   if (b[4] - b[0] == 4) return QStringLiteral("5   (5)");
@@ -117,12 +111,6 @@ const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e)
   static const std::vector<QString> seis = {"5-0", "4-1", "3-2", "2-3", "1-4", "0-5"};
   if (f == FamiliaFiguras::AltosBaixos || f == FamiliaFiguras::ParesImpares) return seis;
   return e == EscritaCinco::Cinco ? sete_cinco : sete_cinco_zero;
-}
-
-int indice_figura(FamiliaFiguras f, const QString &fig, EscritaCinco e) {
-  const auto &v = figuras_da_familia(f, e);
-  auto it = std::find(v.begin(), v.end(), fig);
-  return it == v.end() ? -1 : int(it - v.begin());
 }
 
 int indice_por_classes(int classes, int maior) {

@@ -35,12 +35,14 @@ inline int linha_de(int n) { return (n - 1) / 6 + 1; }    // 1..9
 inline int coluna_de(int n) { return (n - 1) % 6 + 1; }   // 1..6
 inline int terminacao_de(int n) { return n % 10; }        // 0..9
 inline int dezena_de(int n) { return (n - 1) / 10 + 1; }  // 1..5
+// A high number (26..50), against a low one (1..25).
+inline bool numero_alto(int n) { return n > 25; }
 
 // Sets every counter to 0.
 void zerar_contagem(ContagemFiguras &c);
 
 // Adds number n to its row, column, last-digit and ten counters, and, when
-// `baixos_e_pares`, to `baixos` (n <= 25) and `pares` (n even). n outside 1..50: nothing.
+// `baixos_e_pares`, to `baixos` (a low number) and `pares` (n even). n outside 1..50: nothing.
 void contar_numero(ContagemFiguras &c, int n, bool baixos_e_pares = true);
 
 // The counters of five numbers, from zero.
@@ -60,9 +62,6 @@ QString figura(const ContagemFiguras &c, FamiliaFiguras f, EscritaCinco e);
 // a single run of five is "5" or "5-0".
 QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e);
 
-// Length of the longest run of consecutive numbers, 0 when no two are consecutive.
-int maior_sequencia(std::array<int, 5> numeros);
-
 // The statistics window's consecutive text, such as "0   (1-1-1-1-1)" or "5   (5)",
 // chosen by its fixed tests on the ascending numbers b[0] <= .. <= b[4].
 QString texto_consecutivos(const std::array<int, 5> &ascendentes);
@@ -71,9 +70,6 @@ QString texto_consecutivos(const std::array<int, 5> &ascendentes);
 // of five for Linhas, Colunas, Terminacoes, Dezenas and Consecutivos; six from "5-0" to
 // "0-5" for AltosBaixos and ParesImpares.
 const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e);
-
-// The position of `fig` in figuras_da_familia(f, e), -1 when it is not there.
-int indice_figura(FamiliaFiguras f, const QString &fig, EscritaCinco e);
 
 // Figures as indices into figuras_da_familia (0 = "1-1-1-1-1" .. 6 = the single class of five),
 // for loops that test many keys without building texts.

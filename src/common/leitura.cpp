@@ -72,7 +72,6 @@ LeituraFicheiro ler_em(const QString &caminho, Lista &linhas, std::size_t limite
     std::size_t n = total;
     if (com_lf && ultimo == '\r') --n;  // only the CR of a CR LF is dropped
     const std::size_t tomar = std::min(n, corte);
-    if (n > corte) r.linhas_cortadas = true;
     QString linha = plat::de_cp1252(dados, static_cast<qsizetype>(tomar));
     if (std::memchr(dados, '\r', tomar)) linha.replace(QChar(u'\r'), QChar(u' '));
     linhas.push_back(std::move(linha));

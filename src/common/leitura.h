@@ -36,7 +36,6 @@ inline constexpr int kLarguraLinha = 1024;
 struct LeituraFicheiro {
   bool lido = false;             // read to its end or to the limit
   bool limite_atingido = false;  // the list reached the limit; the rest was not read
-  bool linhas_cortadas = false;  // a line was longer than the width and lost its tail
   bool inexistente = false;      // broken off because the file is missing (or a dangling link)
   QString erro;                  // why it was broken off, in Portuguese
 };

@@ -26,12 +26,6 @@ MascaraValores mascara_de(std::span<const int> valores) {
   return m;
 }
 
-Acertos contar_acertos(std::span<const int> numeros, std::span<const int> estrelas,
-                       std::span<const int> numeros_sorteados, std::span<const int> estrelas_sorteadas) {
-  return {mascara_de(numeros).comuns(mascara_de(numeros_sorteados)),
-          mascara_de(estrelas).comuns(mascara_de(estrelas_sorteadas))};
-}
-
 QString texto_padrao(Acertos a) { return QString::number(a.n) + QLatin1Char('+') + QString::number(a.e); }
 
 int classe_jogo(Acertos a) {
@@ -42,11 +36,6 @@ int classe_jogo(Acertos a) {
 int escalao_premio(Acertos a) {
   if (a.n < 0 || a.n > 5 || a.e < 0 || a.e > 2) return 0;
   return escalao_por_acertos[size_t(a.n)][size_t(a.e)];
-}
-
-int lugar_sem_premio(Acertos a) {
-  const int c = classe_jogo(a);
-  return c >= 13 ? c - 12 : 0;
 }
 
 Acertos padrao_escalao(int k) { return k >= 1 && k <= 13 ? kEscaloes[size_t(k - 1)] : Acertos{}; }

@@ -69,17 +69,11 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 6> escalao_por_acertos 
 
 MascaraValores mascara_de(std::span<const int> valores);
 
-// Hits of a key (any number of numbers and stars) against a drawn key; each value counts once.
-Acertos contar_acertos(std::span<const int> numeros, std::span<const int> estrelas,
-                       std::span<const int> numeros_sorteados, std::span<const int> estrelas_sorteadas);
-
 // The pattern text "n+e", such as "3+1".
 QString texto_padrao(Acertos a);
 
 // Tier 1..13 of a pattern, 0 when it wins nothing.
 int escalao_premio(Acertos a);
-// Place 1..5 of a pattern in classe_sem_premio, 0 when it is not there.
-int lugar_sem_premio(Acertos a);
 // The look-back game's class 0..17 (the 13 tiers, then the five losing patterns), -1 for none.
 int classe_jogo(Acertos a);
 // The pattern of tier k (1..13).

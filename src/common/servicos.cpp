@@ -1,5 +1,7 @@
 #include "common/servicos.h"
 
+#include <cerrno>
+
 #include "common/aleatorio_texto.h"
 #include "common/historico_dados.h"
 #include "common/leitura.h"
@@ -43,18 +45,48 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
   return r;
 }
 
-void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
+namespace {
+
+// The critical box of a file that could not be read or opened: what failed, the file's name
+// and the reason.
+void avisar_falha(const QString &acao, const QString &titulo, const QString &caminho, const QString &erro) {
   const QString nome = plat::nome_no_caminho(caminho);
-  plat::msgbox(
-      QStringLiteral("Não foi possível ler o ficheiro \"") + nome + QStringLiteral("\".") + plat::CR + plat::CR + erro,
-      plat::mb::Critical, QStringLiteral("Erro ao ler ") + nome);
+  plat::msgbox(QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o ficheiro \"") + nome +
+                   QStringLiteral("\".") + plat::CR + plat::CR + erro,
+               plat::mb::Critical, titulo + nome);
+}
+
+}  // namespace
+
+void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
+  avisar_falha(QStringLiteral("ler"), QStringLiteral("Erro ao ler "), caminho, erro);
 }
 
 void abrir_no_editor() {
-  for (const char *programa : {"metapad.exe", "notepad.exe", "wordpad.exe"})
-    if (plat::lancador().iniciar_programa(QString::fromLatin1(programa), ficheiro_a_abrir)) return;
-  plat::msgbox(QStringLiteral("Não tem nenhum Notepad disponível??"), plat::mb::Critical,
-               QStringLiteral("Nenhum Notepad disponível??"));
+  if (ficheiro_a_abrir.isEmpty()) return;  // no file: nothing to open
+  // Only a regular file goes to the editor: a name that is now missing, a dangling link, a
+  // folder or a pipe is told as the reading would tell it.
+  {
+    plat::LeitorFicheiro f;
+    QString erro;
+    if (!f.abrir(ficheiro_a_abrir, &erro)) {
+      avisar_falha(QStringLiteral("abrir"), QStringLiteral("Erro ao abrir "), ficheiro_a_abrir, erro);
+      return;
+    }
+  }
+  // The editor may resolve names elsewhere: it gets the absolute path, in the file's own bytes.
+  const QString caminho = plat::caminho_absoluto(ficheiro_a_abrir);
+  QString razao;
+  for (const char *programa : {"metapad.exe", "notepad.exe", "wordpad.exe"}) {
+    QString porque;
+    if (plat::lancador().iniciar_programa(QString::fromLatin1(programa), caminho, &porque)) return;
+    if (razao.isEmpty()) razao = porque;
+  }
+  if (razao.isEmpty())
+    razao = plat::com_texto_do_sistema(
+        QStringLiteral("Nenhum de metapad.exe, notepad.exe e wordpad.exe está numa pasta do PATH"), ENOENT);
+  plat::msgbox(QStringLiteral("Não tem nenhum Notepad disponível??") + plat::CR + plat::CR + razao,
+               plat::mb::Critical, QStringLiteral("Nenhum Notepad disponível??"));
 }
 
 void abrir_endereco(const QString &endereco) {

@@ -38,8 +38,11 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 // The critical box for a file that could not be read: its name and the reason.
 void avisar_leitura_falhada(const QString &caminho, const QString &erro);
 
-// Starts the text editor on ficheiro_a_abrir: "metapad.exe", then "notepad.exe", then
-// "wordpad.exe"; when none starts, the box "Não tem nenhum Notepad disponível??".
+// Starts the text editor on ficheiro_a_abrir (a bare name is one of the current folder), handed
+// as an absolute path in its own bytes: "metapad.exe", then "notepad.exe", then "wordpad.exe";
+// when none starts, the box "Não tem nenhum Notepad disponível??" with the reason below it.
+// A name that does not stand for a regular file (gone, a dangling link, a folder, a pipe) gets
+// the box "Erro ao abrir" with the reason, and no editor. An empty name opens nothing.
 void abrir_no_editor();
 
 // Stores the address in endereco_a_abrir and hands it to the desktop's browser.

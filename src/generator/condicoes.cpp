@@ -82,12 +82,6 @@ const std::vector<QString> &itens_condicoes() {
 
 bool item_e_figura(int i) { return (i >= 0 && i <= 20) || (i >= 31 && i <= 56); }
 
-Marcas marcas_padrao() {
-  Marcas m;
-  for (int i : kItensPadrao) m.set(static_cast<size_t>(i));
-  return m;
-}
-
 int primeiro_item(FamiliaFiguras f) { return kInfo[i_(f)].primeiro; }
 
 // ---------------------------------------------------------------- range choices
@@ -302,7 +296,7 @@ Avaliacao avaliar_chave(const ChaveGerada &k, const ContagemFiguras &c, const Co
   if (!figura(FamiliaFiguras::Consecutivos, indice_consecutivos(k.numeros), t_consecutivos)) return a;
   for (int x : k.ordem) {
     if (x % 2 == 0) ++a.pares;
-    if (x < 26) ++a.baixos;
+    if (!numero_alto(x)) ++a.baixos;
   }
   if (!figura(FamiliaFiguras::ParesImpares, 5 - a.pares, t_pares)) return a;
   if (!figura(FamiliaFiguras::AltosBaixos, a.baixos, t_altos)) return a;

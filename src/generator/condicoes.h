@@ -26,7 +26,6 @@ const std::vector<QString> &itens_condicoes();
 inline constexpr std::array<int, 7> kItensPadrao = {1, 8, 15, 32, 38, 47, 53};
 // Items 0-20 and 31-56 stand for figures.
 bool item_e_figura(int indice);
-Marcas marcas_padrao();
 
 // The seven figure families (the shared FamiliaFiguras) in the order the key tests take them.
 inline constexpr std::array<FamiliaFiguras, 7> kOrdemFamilias = {

@@ -27,23 +27,15 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   List1.set_fonte(plat::tahoma(9));
   List1.on_click = [this] { mostrar_sorteio_anterior(); };
 
-  plat::Label *legendas[18] = {&Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,
-                               &Label7,  &Label8,  &Label9,  &Label10, &Label11, &Label12,
-                               &Label13, &Label14, &Label15, &Label16, &Label17, &Label18};
-  plat::Label *contadores[18] = {&Label19, &Label20, &Label21, &Label22, &Label23, &Label24,
-                                 &Label25, &Label26, &Label27, &Label28, &Label29, &Label30,
-                                 &Label31, &Label32, &Label33, &Label34, &Label35, &Label36};
   const auto &classes = classes_repeticao();
   for (int r = 0; r < 18; ++r) {
-    legendas_[size_t(r)] = legendas[r];
-    contadores_[size_t(r)] = contadores[r];
     const int topo = 240 + 480 * r;
     const ClasseRepeticao &c = classes[size_t(r)];
-    plat::label_botao(*legendas[r], 5880, topo, 1455, 375, c.legenda, c.cor_base, cor::sistema_texto_botao,
+    plat::label_botao(legenda(r), 5880, topo, 1455, 375, c.legenda, c.cor_base, cor::sistema_texto_botao,
                       plat::tahoma(12), plat::ponteiro::padrao);
-    plat::label_botao(*contadores[r], 7440, topo, 1455, 375, QStringLiteral("0"), c.cor_base, cor::sistema_texto_botao,
+    plat::label_botao(contador(r), 7440, topo, 1455, 375, QStringLiteral("0"), c.cor_base, cor::sistema_texto_botao,
                       plat::tahoma(12), plat::ponteiro::padrao);
-    for (plat::Label *l : {legendas[r], contadores[r]}) {
+    for (plat::Label *l : {&legenda(r), &contador(r)}) {
       l->set_mouse_pointer(plat::ponteiro::seta_pergunta);
       l->on_click = [this, r] { listar_classe(r); };
     }
@@ -90,8 +82,8 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   plat::nomear({{&List2, "Classes"}, {&List1, "Sorteios"}});
 }
 
-plat::Label &repeticoes::legenda(int linha) { return *legendas_[size_t(linha)]; }
-plat::Label &repeticoes::contador(int linha) { return *contadores_[size_t(linha)]; }
+plat::Label &repeticoes::legenda(int linha) { return legendas[size_t(linha)]; }
+plat::Label &repeticoes::contador(int linha) { return contadores[size_t(linha)]; }
 
 // A counter reads as its row's class and the count the eye sees: "2n + 0e: 109".
 void repeticoes::nomear_contadores() {

@@ -41,42 +41,9 @@ class repeticoes : public plat::Form {
 
   plat::ListBox List2{this, "List2"};
   plat::ListBox List1{this, "List1"};
-  plat::Label Label1{this, "Label1"};
-  plat::Label Label2{this, "Label2"};
-  plat::Label Label3{this, "Label3"};
-  plat::Label Label4{this, "Label4"};
-  plat::Label Label5{this, "Label5"};
-  plat::Label Label6{this, "Label6"};
-  plat::Label Label7{this, "Label7"};
-  plat::Label Label8{this, "Label8"};
-  plat::Label Label9{this, "Label9"};
-  plat::Label Label10{this, "Label10"};
-  plat::Label Label11{this, "Label11"};
-  plat::Label Label12{this, "Label12"};
-  plat::Label Label13{this, "Label13"};
-  plat::Label Label14{this, "Label14"};
-  plat::Label Label15{this, "Label15"};
-  plat::Label Label16{this, "Label16"};
-  plat::Label Label17{this, "Label17"};
-  plat::Label Label18{this, "Label18"};
-  plat::Label Label19{this, "Label19"};
-  plat::Label Label20{this, "Label20"};
-  plat::Label Label21{this, "Label21"};
-  plat::Label Label22{this, "Label22"};
-  plat::Label Label23{this, "Label23"};
-  plat::Label Label24{this, "Label24"};
-  plat::Label Label25{this, "Label25"};
-  plat::Label Label26{this, "Label26"};
-  plat::Label Label27{this, "Label27"};
-  plat::Label Label28{this, "Label28"};
-  plat::Label Label29{this, "Label29"};
-  plat::Label Label30{this, "Label30"};
-  plat::Label Label31{this, "Label31"};
-  plat::Label Label32{this, "Label32"};
-  plat::Label Label33{this, "Label33"};
-  plat::Label Label34{this, "Label34"};
-  plat::Label Label35{this, "Label35"};
-  plat::Label Label36{this, "Label36"};
+  // Rows 0..17: the class captions (Label1..Label18) and the counters (Label19..Label36).
+  plat::SerieLabels<18> legendas{this, 1};
+  plat::SerieLabels<18> contadores{this, 19};
   plat::Label Label37{this, "Label37"};
   plat::Label Label38{this, "Label38"};
   plat::Label Label39{this, "Label39"};
@@ -87,8 +54,6 @@ class repeticoes : public plat::Form {
   plat::Label Label42{this, "Label42"};
 
  private:
-  std::array<plat::Label *, 18> legendas_{};
-  std::array<plat::Label *, 18> contadores_{};
   bool caixa_mostrada_ = false;
 };
 

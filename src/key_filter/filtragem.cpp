@@ -269,7 +269,7 @@ constexpr FamiliaFiguras familia_comum[] = {FamiliaFiguras::Linhas, FamiliaFigur
 
 int altos(const CamposChave &k) {
   int h = 0;
-  for (int n : k.numeros) h += n > 25;
+  for (int n : k.numeros) h += numero_alto(n);
   return h;
 }
 

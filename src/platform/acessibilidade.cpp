@@ -14,7 +14,6 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
 #include <algorithm>
@@ -159,7 +158,7 @@ class AcessivelControlo : public AcessivelBase {
 // description, so that a reader that takes the combo with the focus says the label and the
 // entry, and the drop-down list keeps it selected (ComboBox marks it there before Qt tells of
 // a new entry), where readers look for it when the entry changes. Its children, as Qt's: the
-// drop-down list, and the text line of a combo one can type into.
+// drop-down list.
 class AcessivelCombo : public QAccessibleWidget {
  public:
   explicit AcessivelCombo(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
@@ -168,7 +167,7 @@ class AcessivelCombo : public QAccessibleWidget {
     if (ComboBox *c = ComboBox::de(widget())) c->atualizar_vista();
     return static_cast<QComboBox *>(widget());
   }
-  QString entrada() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+  QString entrada() const { return combo()->currentText(); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->accessibleName();
     if (t == QAccessible::Value) return entrada();
@@ -180,17 +179,12 @@ class AcessivelCombo : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
-  int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+  int childCount() const override { return 1; }
   QAccessibleInterface *child(int i) const override {
-    if (i == 0) return QAccessible::queryAccessibleInterface(combo()->view());
-    if (i == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-    return nullptr;
+    return i == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface *c) const override {
-    if (!c) return -1;
-    if (c->object() == combo()->view()) return 0;
-    if (combo()->isEditable() && c->object() == combo()->lineEdit()) return 1;
-    return -1;
+    return c && c->object() == combo()->view() ? 0 : -1;
   }
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
   void doAction(const QString &nome) override {

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
 #include <QStringList>
 
 namespace plat {
@@ -39,7 +38,7 @@ void marcar_na_lista(QComboBox *cb) {
 
 }  // namespace
 
-ComboBox::ComboBox(Form *f, const char *n, Control *c, int estilo) : Control(f, n, c), estilo_(estilo) {
+ComboBox::ComboBox(Form *f, const char *n, Control *c) : Control(f, n, c) {
   back_ = cores::sistema_fundo_janela;
   fore_ = cores::sistema_texto_janela;
 }
@@ -86,18 +85,11 @@ void ComboBox::set_list_index(int i) {
 }
 QString ComboBox::text() const { return texto_; }
 void ComboBox::set_text(const QString &t) {
-  if (estilo_ == 2) {
-    for (int i = 0; i < list_count(); ++i)
-      if (itens_[size_t(i)] == t) {
-        set_list_index(i);
-        return;
-      }
-    return;
-  }
-  const bool mudou = t != texto_;
-  texto_ = t;
-  vista_mudou();
-  if (mudou && on_change) on_change();
+  for (int i = 0; i < list_count(); ++i)
+    if (itens_[size_t(i)] == t) {
+      set_list_index(i);
+      return;
+    }
 }
 void ComboBox::escolher(int i) {
   if (!enabled_) return;
@@ -105,18 +97,11 @@ void ComboBox::escolher(int i) {
 }
 QWidget *ComboBox::criar_widget(QWidget *pai) {
   auto *cb = new CaixaCombo(this, pai);
-  cb->setEditable(estilo_ != 2);
   QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this](int i) {
     if (!a_sincronizar_) escolher(i);
   });
   // Before Qt tells assistive tools of the new entry.
   QObject::connect(cb, &QComboBox::currentIndexChanged, cb, [cb](int) { marcar_na_lista(cb); });
-  if (estilo_ != 2)
-    QObject::connect(cb, &QComboBox::editTextChanged, cb, [this](const QString &t) {
-      if (a_sincronizar_) return;
-      texto_ = t;
-      if (on_change) on_change();
-    });
   return cb;
 }
 void ComboBox::aplicar_estado() {
@@ -160,7 +145,6 @@ void ComboBox::refazer_vista() {
     if (!novos.isEmpty()) cb->addItems(novos);
   }
   if (cb->currentIndex() != indice_) cb->setCurrentIndex(indice_);
-  if (estilo_ != 2 && cb->lineEdit() && cb->lineEdit()->text() != texto_) cb->setEditText(texto_);
   marcar_na_lista(cb);
   a_sincronizar_ = false;
 }

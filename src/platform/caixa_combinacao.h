@@ -1,5 +1,5 @@
 #pragma once
-// A combo box: a drop-down list, or a line one can type into with a list under it.
+// A combo box: a drop-down list to choose from.
 #include <QString>
 #include <vector>
 
@@ -9,11 +9,11 @@ class QObject;
 
 namespace plat {
 
-// A drop-down list (style 2) or a combo one can type into (style 0).
-// Setting the index from code runs on_click.
+// A drop-down list; its text is always one of its items (or empty). Setting the index from
+// code runs on_click.
 class ComboBox : public Control {
  public:
-  ComboBox(Form *f, const char *n, Control *c = nullptr, int estilo = 2);
+  ComboBox(Form *f, const char *n, Control *c = nullptr);
   ~ComboBox() override;
   int list_count() const { return int(itens_.size()); }
   QString item(int i) const;
@@ -23,10 +23,10 @@ class ComboBox : public Control {
   int list_index() const { return indice_; }
   void set_list_index(int i);
   QString text() const;
+  // Chooses the item that reads t; anything else is ignored.
   void set_text(const QString &t);
   // The user picks item i.
   void escolher(int i);
-  std::function<void()> on_change;
 
   // The Qt combo shows the items and the choice as they are now. A window fills its combo
   // item by item; the Qt combo follows once, when it is next shown, used or asked about (a
@@ -43,7 +43,6 @@ class ComboBox : public Control {
   void refazer_vista();
   std::vector<QString> itens_;
   int indice_ = -1;
-  int estilo_;
   QString texto_;
   bool a_sincronizar_ = false;
   bool vista_suja_ = false;

@@ -150,12 +150,6 @@ void Control::set_width(int v) {
     aplicar_geometria();
   }
 }
-void Control::set_height(int v) {
-  if (height_ != v) {
-    height_ = v;
-    aplicar_geometria();
-  }
-}
 Control &Control::mover(int l, int t, int w, int h) {
   left_ = l;
   top_ = t;

@@ -88,7 +88,6 @@ class Control {
   void set_left(int v);
   void set_top(int v);
   void set_width(int v);
-  void set_height(int v);
   Control &mover(int l, int t, int w, int h);
 
   bool visible() const { return visible_; }

@@ -33,12 +33,6 @@ const bool memoria_ajustada = [] {
   return true;
 }();
 
-bool so_ascii(const QString &s) {
-  for (const QChar c : s)
-    if (c.unicode() >= 0x80) return false;
-  return true;
-}
-
 // The character that stands for a byte that is no part of valid UTF-8.
 constexpr char16_t kEscape = 0xDC00;
 bool e_escape(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
@@ -91,24 +85,28 @@ QString nome_lido(const QByteArray &b) {
   return QByteArrayView(b).isValidUtf8() ? caminho_de_bytes(b) : de_cp1252(b);
 }
 
-// The bytes of a path on the disk: its own bytes, unless nothing stands under those and a
-// part of the path (written as plain text) stands there under its Windows-1252 bytes (which
-// nome_lido read as that part).
+// The bytes the system calls get for a path: its own bytes, never another spelling of the
+// same reading. A path inside the current folder (its text starts with pasta_atual()'s) is
+// made relative to the folder the process holds: the system keeps that folder by identity, so
+// one removed under the program fails every read and write instead of being looked up again
+// by its name (and found again in a twin of the same reading, or in one made since).
 QByteArray nome_sistema(const QString &caminho) {
   const QByteArray exato = caminho_em_bytes(caminho);
+  if (!exato.startsWith('/')) return exato;
+  const QByteArray pasta = caminho_em_bytes(pasta_atual());
+  if (pasta.size() <= 1 || !exato.startsWith(pasta)) return exato;
+  if (exato.size() == pasta.size()) return QByteArrayLiteral(".");
+  if (exato[pasta.size()] != '/') return exato;
+  return '.' + exato.mid(pasta.size());
+}
+
+// Whether the folder of a path (its system bytes) is gone: missing, or removed while the
+// process still holds it (a folder with no link left).
+bool pasta_em_falta(const QByteArray &sistema) {
+  const qsizetype barra = sistema.lastIndexOf('/');
+  const QByteArray pasta = barra < 0 ? QByteArrayLiteral(".") : barra == 0 ? QByteArrayLiteral("/") : sistema.left(barra);
   struct stat st {};
-  if (so_ascii(caminho) || ::lstat(exato.constData(), &st) == 0) return exato;
-  const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
-  const QByteArray pasta = barra < 0 ? QByteArray() : nome_sistema(caminho.left(barra)) + '/';
-  const QString nome = caminho.mid(barra + 1);
-  if (!tem_escapes(nome)) {
-    const QByteArray antigo = para_cp1252(nome);
-    if (de_cp1252(antigo) == nome && !QByteArrayView(antigo).isValidUtf8()) {
-      const QByteArray outro = pasta + antigo;
-      if (::lstat(outro.constData(), &st) == 0) return outro;
-    }
-  }
-  return pasta + caminho_em_bytes(nome);
+  return ::stat(pasta.constData(), &st) != 0 || st.st_nlink == 0;
 }
 
 // The folder part and the name part of a path ("." for a bare name).
@@ -164,15 +162,24 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
   const QByteArray pasta = nome_sistema(pasta_do_caminho(caminho));
   QByteArray modelo = pasta + "/.lumevanta-XXXXXX";
 
+  // A file its user may not write is kept: the rename below needs only the folder's permission,
+  // and a player who protects a file expects it to stay as it is.
+  struct stat antes {};
+  const bool substitui = !exclusivo && ::lstat(alvo.constData(), &antes) == 0 && S_ISREG(antes.st_mode);
+  if (substitui && ::faccessat(AT_FDCWD, alvo.constData(), W_OK, AT_EACCESS) != 0) {
+    const int codigo = errno;
+    if (codigo == EACCES || codigo == EPERM)
+      return falhou(com_texto_do_sistema(QStringLiteral("O ficheiro está protegido contra a escrita"), codigo));
+    return falhou(razao_erro(codigo));
+  }
+
   const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
   if (fd < 0) return falhou(razao_erro(errno));
   int codigo = 0;
   bool ok = true;
 
   // A file that is replaced keeps its permissions; a new one gets the usual ones.
-  mode_t modo = modo_novo();
-  struct stat antes {};
-  if (!exclusivo && ::lstat(alvo.constData(), &antes) == 0 && S_ISREG(antes.st_mode)) modo = antes.st_mode & 07777;
+  const mode_t modo = substitui ? antes.st_mode & 07777 : modo_novo();
   ::fchmod(fd, modo);
 
   ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
@@ -304,6 +311,10 @@ QString razao_erro(int codigo, bool a_ler) {
     case ELOOP: razao = QStringLiteral("Ligações simbólicas em círculo"); break;
     default: razao = QStringLiteral("Erro do sistema"); break;
   }
+  return com_texto_do_sistema(razao, codigo);
+}
+
+QString com_texto_do_sistema(const QString &razao, int codigo) {
   return razao + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(codigo)) + QStringLiteral(").");
 }
 
@@ -324,11 +335,13 @@ bool LeitorFicheiro::abrir(const QString &caminho, QString *erro, bool *inexiste
     return falhou(QStringLiteral("Sem nome de ficheiro."));
   }
   // Non-blocking, so that a pipe without a writer cannot hold the program at the open.
-  const int fd = ::open(nome_sistema(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const QByteArray sistema = nome_sistema(caminho);
+  const int fd = ::open(sistema.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int codigo = errno;
     if (inexistente) *inexistente = codigo == ENOENT;
-    return falhou(razao_erro(codigo, true));
+    // A file missing because its folder is gone (removed under the program, say) is told so.
+    return falhou(razao_erro(codigo, !(codigo == ENOENT && pasta_em_falta(sistema))));
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -359,23 +372,6 @@ std::int64_t LeitorFicheiro::ler(char *destino, std::int64_t maximo, QString *er
     if (erro) *erro = razao_erro(errno, true);
     return -1;
   }
-}
-
-bool ler_bytes(const QString &caminho, QByteArray &out) {
-  out.clear();
-  LeitorFicheiro f;
-  if (!f.abrir(caminho)) return false;
-  QByteArray dados;
-  dados.reserve(static_cast<qsizetype>(f.tamanho()) + 1);
-  char bloco[65536];
-  for (;;) {
-    const std::int64_t n = f.ler(bloco, sizeof bloco);
-    if (n < 0) return false;
-    if (n == 0) break;
-    dados.append(bloco, static_cast<qsizetype>(n));
-  }
-  out = std::move(dados);
-  return true;
 }
 
 bool apagar_ficheiro(const QString &caminho) {
@@ -472,6 +468,11 @@ QString pasta_atual() {
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
+
+QString caminho_absoluto(const QString &caminho) {
+  if (caminho.isEmpty() || caminho.startsWith(QLatin1Char('/'))) return caminho;
+  return caminho_na_pasta(caminho.startsWith(QLatin1String("./")) ? caminho.mid(2) : caminho);
+}
 
 QString nome_no_caminho(const QString &caminho) {
   return nome_visivel(caminho.mid(caminho.lastIndexOf(QLatin1Char('/')) + 1));

@@ -12,7 +12,8 @@ namespace plat {
 // A text file being written. Lines are gathered in memory; gravar() writes them to a
 // temporary file beside the target, flushes it to the disk and renames it over the old one,
 // so the old file is only replaced by a complete new one. A symbolic link standing under the
-// name is replaced itself: nothing is ever written through it to another place.
+// name is replaced itself: nothing is ever written through it to another place. A file its user
+// may not write (read-only, say) is refused before anything is written, and stays as it was.
 class FicheiroTexto {
  public:
   explicit FicheiroTexto(const QString &caminho);
@@ -73,6 +74,8 @@ class FicheiroContinuo {
 // brackets: "Sem espaço livre no disco (No space left on device)". `a_ler` picks the reading
 // side's words where they differ (a missing name is then the file, not the folder).
 QString razao_erro(int codigo, bool a_ler = false);
+// A reason in words of its own, followed by the system's text for the error in brackets.
+QString com_texto_do_sistema(const QString &razao, int codigo);
 
 // A regular file opened for reading, taken in pieces. Anything else (a folder, a pipe, a
 // device) is refused without waiting on it.
@@ -83,7 +86,8 @@ class LeitorFicheiro {
   LeitorFicheiro &operator=(const LeitorFicheiro &) = delete;
   ~LeitorFicheiro();
 
-  // False with the reason in *erro; *inexistente tells a missing file (or a dangling link).
+  // False with the reason in *erro; *inexistente tells a missing file (or a dangling link, or
+  // a file whose folder is gone: the reason then names the folder).
   bool abrir(const QString &caminho, QString *erro = nullptr, bool *inexistente = nullptr);
   // Up to `maximo` bytes into destino: the count, 0 at the end, -1 on an error (*erro).
   std::int64_t ler(char *destino, std::int64_t maximo, QString *erro = nullptr);
@@ -94,10 +98,6 @@ class LeitorFicheiro {
   int fd_ = -1;
   std::int64_t tamanho_ = 0;
 };
-
-// The whole content of a regular file. False when the file is missing, unreadable or anything
-// but a regular file (a folder, a pipe, a device).
-bool ler_bytes(const QString &caminho, QByteArray &out);
 
 // Deletes a file. False when it could not be deleted (missing, a folder, no permission).
 bool apagar_ficheiro(const QString &caminho);
@@ -124,12 +124,18 @@ bool existe_na_pasta(const QString &nome);
 
 // The current folder, with "/" between folder names: always an absolute path, as text that
 // keeps the folder's bytes (caminho_de_bytes), so a folder named in Windows-1252 is never taken
-// for the one of the same reading in UTF-8. When the folder has been removed, the path it had
-// (so writes there fail instead of going elsewhere).
+// for the one of the same reading in UTF-8. When the folder has been removed, the path it had.
+// Every function of this file reaches a path that starts with it through the folder the
+// process holds, never by its name again: in a removed folder each read and write fails
+// ("Pasta inexistente") and nothing lands in another folder that took its name.
 QString pasta_atual();
 
 // The current folder, "/" and the name.
 QString caminho_na_pasta(const QString &nome);
+
+// The path as an absolute one, in its bytes: a relative path is taken in the current folder.
+// What a program started elsewhere (the editor) is handed.
+QString caminho_absoluto(const QString &caminho);
 
 // The last part of a path, as it is shown: the file's own name (nome_visivel).
 QString nome_no_caminho(const QString &caminho);
@@ -138,8 +144,9 @@ QString nome_no_caminho(const QString &caminho);
 // valid UTF-8 read as their text, and each byte that is not part of valid UTF-8 becomes the
 // lone surrogate U+DC00 + byte (a character nobody types and nothing shows), so that
 // caminho_em_bytes(caminho_de_bytes(b)) == b for any bytes. Everything in this file takes
-// paths so; a path without such a character is its UTF-8 bytes (or, when nothing stands under
-// those, the Windows-1252 bytes of a name that reads so, see nomes_na_pasta).
+// paths so, and reaches those bytes alone: a path without such a character is its UTF-8 bytes,
+// never the Windows-1252 bytes of a name that reads the same (a listed name is reached by the
+// bytes it was listed under, EntradaPasta::exato).
 QString caminho_de_bytes(const QByteArray &bytes);
 QByteArray caminho_em_bytes(const QString &caminho);
 

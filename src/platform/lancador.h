@@ -13,12 +13,15 @@ class Lancador {
  public:
   virtual ~Lancador();
 
-  // Starts the program, looked up on the system search path only (never the current folder),
-  // with the path as its one argument (its exact bytes: paths are text that keeps them, see
-  // plat::caminho_de_bytes), without a shell and without waiting. "notepad.exe",
-  // when it is not on the path, stands for the desktop's default application for text files.
-  // True when a process was started (or the desktop accepted the file).
-  virtual bool iniciar_programa(const QString &programa, const QString &caminho);
+  // Starts the program, looked up on the absolute folders of the system search path only
+  // (never the current folder; PATH and the folders taken as bytes), with the path as its one
+  // argument (its exact bytes: paths are text that keeps them, see plat::caminho_de_bytes),
+  // without a shell and without waiting. "notepad.exe", when it is not on the path, stands for
+  // the desktop's default application for text files. True when a process was started (or the
+  // desktop accepted the file). Otherwise *razao says why, in words and the system's text in
+  // brackets, when something stood under the name but could not be run (a folder, a file
+  // without permission to run, a broken program); it is empty when nothing stood there.
+  virtual bool iniciar_programa(const QString &programa, const QString &caminho, QString *razao = nullptr);
 
   // Opens an http, https or mailto address with the desktop's default handler; anything else
   // is ignored, and so is the outcome.
@@ -51,7 +54,7 @@ class LancadorGravador : public Lancador {
   // Every address handed to abrir_endereco_web, in order, as given.
   QStringList enderecos;
 
-  bool iniciar_programa(const QString &programa, const QString &caminho) override;
+  bool iniciar_programa(const QString &programa, const QString &caminho, QString *razao = nullptr) override;
   void abrir_endereco_web(const QString &url) override;
 
   // The calls that started a program.

@@ -1,8 +1,12 @@
 #pragma once
 // The label: text on a window, and the program's usual button.
 
+#include <QByteArray>
 #include <QFont>
 #include <QRect>
+#include <array>
+#include <cstddef>
+#include <utility>
 
 #include "platform/controlo.h"
 
@@ -42,6 +46,22 @@ class Label : public Control {
   mutable QFont medido_fonte_, desenho_fonte_;
   mutable QSize medido_area_;
   mutable int medido_bandeiras_ = -1, desenho_desce_ = 0;
+};
+
+// N labels of a window, the rows of something it shows alike, named "Label<primeiro>",
+// "Label<primeiro + 1>", ... and made in that order.
+template <std::size_t N>
+class SerieLabels {
+ public:
+  SerieLabels(Form *f, int primeiro) : SerieLabels(f, primeiro, std::make_index_sequence<N>{}) {}
+  Label &operator[](std::size_t i) { return labels_[i]; }
+  const Label &operator[](std::size_t i) const { return labels_[i]; }
+
+ private:
+  template <std::size_t... I>
+  SerieLabels(Form *f, int primeiro, std::index_sequence<I...>)
+      : labels_{Label(f, (QByteArray("Label") + QByteArray::number(primeiro + int(I))).constData())...} {}
+  std::array<Label, N> labels_;
 };
 
 }  // namespace plat

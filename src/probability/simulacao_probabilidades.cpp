@@ -49,8 +49,6 @@ double chaves_do_escalao(int t) {
   return c(5, a.n) * c(45, 5 - a.n) * c(2, a.e) * c(9, 2 - a.e);
 }
 
-double probabilidade_escalao(int t) { return chaves_do_escalao(t) / (c(50, 5) * c(11, 2)); }
-
 QString texto_odds(int t) {
   const double k = chaves_do_escalao(t);
   if (k <= 0.0) return QString();

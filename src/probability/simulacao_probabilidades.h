@@ -105,9 +105,8 @@ inline int um_sorteio(SorteioDoisDigitos &sorteio, const ChaveSorteada &fixa, Ch
 }
 
 // Keys of all 116.531.800 (five numbers of 50, two stars of 11) that give tier t (1..13)
-// against one fixed key, and the share of all keys they are.
+// against one fixed key.
 double chaves_do_escalao(int t);
-double probabilidade_escalao(int t);
 // "1 em 116.531.800": the number of all keys over those of tier t, rounded.
 QString texto_odds(int t);
 

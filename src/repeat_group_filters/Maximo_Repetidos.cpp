@@ -41,12 +41,9 @@ void rotulo(plat::Label &l, int x, int y, int w, int h, const QString &texto, pl
 }  // namespace
 
 Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
-  definir_tamanho(12885, 8970);
-  set_border_style(1);
-  set_caption(
-      QStringLiteral("Lumevanta 5+2 - Remover chaves com (x) a (y) números repetidos -> Por exemplo, "
-                     "chaves que têm 2, 3, 4 ou 5 números iguais..."));
-  set_picture(QStringLiteral(":/img/fundo.png"));
+  estilo_filtros::moldura(*this, 12885, 8970,
+                          QStringLiteral("Lumevanta 5+2 - Remover chaves com (x) a (y) números repetidos -> Por "
+                                         "exemplo, chaves que têm 2, 3, 4 ou 5 números iguais..."));
 
   // The file and key panel.
   Label4.mover(120, 120, 4575, 5895);

@@ -31,12 +31,9 @@ using estilo_filtros::transparente;
 }  // namespace
 
 filtrar_por_grupos::filtrar_por_grupos() : plat::Form("filtrar_por_grupos") {
-  definir_tamanho(13185, 9390);
-  set_border_style(1);
-  set_caption(
-      QStringLiteral("Lumevanta 5+2 - Módulo Filtrar por Grupos - Defina até 5 Grupos e filtre as chaves de "
-                     "acordo com os critérios disponíveis..."));
-  set_picture(QStringLiteral(":/img/fundo.png"));
+  estilo_filtros::moldura(*this, 13185, 9390,
+                          QStringLiteral("Lumevanta 5+2 - Módulo Filtrar por Grupos - Defina até 5 Grupos e filtre "
+                                         "as chaves de acordo com os critérios disponíveis..."));
 
   List2.mover(240, 240, 1215, 3495);
   List2.set_back_color(cor::laranja_palido);
@@ -288,7 +285,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
+      ficheiro_a_abrir = ficheiro_escolhido();
       abrir_no_editor();
       prontos = true;
     }
@@ -310,7 +307,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
 void filtrar_por_grupos::Label12_Click() {
   // With no file in the folder there is nothing to show.
   if (Combo6.text().isEmpty()) return;
-  ficheiro_a_abrir = plat::caminho_na_pasta(ficheiro_escolhido());
+  ficheiro_a_abrir = ficheiro_escolhido();
   abrir_no_editor();
 }
 

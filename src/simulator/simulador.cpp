@@ -353,20 +353,15 @@ bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &
   const bool *const al = alerta.data();
   const std::uint64_t ks = k.compacta;
   ultima_sorteada = s;
-  ApostaSorteada sorteada{};
-  const bool sorteada_curta = k.curta;
-  auto aleatoria = [&] { return chave_de_aposta(sorteada); };
+  // Random bets on a generator of another kind than the program's own (a test's) follow the
+  // plain rule bet by bet: a reseed, then one random bet.
+  ChaveJogo aleatoria;
   for (std::size_t j = 0; j < nb; ++j) {
     int idx;
     if constexpr (M == kAleatoria) {
       g.semear(semente);
-      sortear_aposta(g, sorteada);
-      if (sorteada_curta) [[likely]] {
-        const std::uint64_t x = sorteada.compacta & ks;
-        idx = std::popcount(x & kNumeros52) * 3 + std::popcount(x >> 52);
-      } else {
-        idx = indice_padrao(acertos(chave_de_aposta(sorteada), k));
-      }
+      aleatoria = aposta_aleatoria(g);
+      idx = indice_padrao(acertos(aleatoria, k));
     } else if constexpr (M == kCompacto) {
       const std::uint64_t x = apostas[j].compacta & ks;
       idx = std::popcount(x & kNumeros52) * 3 + std::popcount(x >> 52);
@@ -379,14 +374,14 @@ bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &
     ++cont[idx];
     if (al[idx]) [[unlikely]] {
       processadas = p;
-      ultima_aposta = M == kAleatoria ? aleatoria() : apostas[j];
+      ultima_aposta = M == kAleatoria ? aleatoria : apostas[j];
       ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(j);
       if (alertar) alertar(s, ultima_linha_aposta, ultima_aposta, idx);
     }
     if ((p & (kApostasPorCedencia - 1)) == 0) [[unlikely]] {
       processadas = p;
       if (ceder && ceder()) {
-        ultima_aposta = M == kAleatoria ? aleatoria() : apostas[j];
+        ultima_aposta = M == kAleatoria ? aleatoria : apostas[j];
         ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(j);
         interrompida = true;
         return true;
@@ -396,7 +391,7 @@ bool CorridaSimples::correr_sorteada(std::size_t s, plat::Aleatorio &g, double &
   }
   processadas = p;
   if (nb > 0) {
-    ultima_aposta = M == kAleatoria ? aleatoria() : apostas[nb - 1];
+    ultima_aposta = M == kAleatoria ? aleatoria : apostas[nb - 1];
     ultima_linha_aposta = M == kAleatoria ? -1 : std::int64_t(nb - 1);
   }
   return false;

@@ -44,7 +44,9 @@ QString texto_chave_jogo(const ChaveJogo &k);
 Acertos acertos(const ChaveJogo &aposta, const ChaveJogo &sorteada);
 
 // A fresh random bet: numbers drawn one after the other, each drawn again alone while it
-// equals one drawn before it, stars likewise; kept in the order drawn (not sorted).
+// equals one drawn before it, stars likewise; kept in the order drawn (not sorted). The run of
+// random bets draws these one by one on a generator of another kind than the program's own,
+// and the same bets in batches on the program's own.
 ChaveJogo aposta_aleatoria(plat::Aleatorio &g);
 
 // ---- Patterns and classes --------------------------------------------------------------

@@ -69,6 +69,45 @@ void acoes_de_ficheiro(plat::Label &ordenar, plat::Label &abrir, plat::Label &jo
   for (plat::Label *l : {&ordenar, &abrir, &jogos}) l->set_border_style(plat::borda::simples);
 }
 
+// A column of keys: its heading and title, the box for how many keys, the list, and the
+// buttons that fill it (with new keys, or with keys from a file), from the left edge `esq`
+// of the box and the list.
+struct ColunaChaves {
+  plat::Label &titulo;
+  int titulo_esq;
+  QString titulo_texto;
+  plat::Label &cabecalho;
+  int cabecalho_esq, cabecalho_largura;
+  QString cabecalho_texto;
+  plat::TextBox &quantas;
+  plat::ListBox &lista;
+  int esq;
+  plat::Cor cor;
+  plat::Label &criar;
+  int criar_largura;
+  QString criar_texto;
+  plat::Label &do_ficheiro;
+  plat::Cor cor_ficheiro;
+};
+
+void dispor_coluna(const ColunaChaves &c) {
+  const plat::Fonte georgia = plat::fonte("Georgia", 14.25);
+  titulo(c.titulo, c.titulo_esq, 120, 3885, 375, c.titulo_texto, cor::branco);
+  titulo(c.cabecalho, c.cabecalho_esq, 840, c.cabecalho_largura, 375, c.cabecalho_texto);
+  c.quantas.mover(c.esq, 840, 855, 375);
+  c.quantas.set_back_color(c.cor);
+  c.quantas.set_alignment(2);
+  c.quantas.set_fonte(georgia);
+  c.quantas.set_max_length(4);
+  c.quantas.set_text(QStringLiteral("100"));
+  c.lista.mover(c.esq, 1320, 3255, 3195);
+  c.lista.set_fonte(plat::fonte("Tahoma", 12));
+  c.lista.set_back_color(cor::sistema_fundo_janela);
+  plat::label_botao(c.criar, c.esq + 120, 4680, c.criar_largura, 375, c.criar_texto, c.cor, cor::preto, georgia);
+  plat::label_botao(c.do_ficheiro, c.esq + 120, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."),
+                    c.cor_ficheiro, cor::preto, georgia);
+}
+
 // Seconds between two moments, each taken to the whole second.
 std::int64_t segundos_entre(const QDateTime &a, const QDateTime &b) {
   return a.toSecsSinceEpoch() <= b.toSecsSinceEpoch() ? b.toSecsSinceEpoch() - a.toSecsSinceEpoch() : 0;
@@ -109,41 +148,17 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Shape3.preencher(cor::laranja);
 
   // Drawn keys.
-  titulo(Label1, 120, 120, 3885, 375, QStringLiteral("Simulação de  X  sorteios"), cor::branco);
-  titulo(Label2, 1200, 840, 2655, 375, QStringLiteral("Chaves Sorteadas"));
-  Text1.mover(240, 840, 855, 375);
-  Text1.set_back_color(cor::amarelo_vivo);
-  Text1.set_alignment(2);
-  Text1.set_fonte(plat::fonte("Georgia", 14.25));
-  Text1.set_max_length(4);
-  Text1.set_text(QStringLiteral("100"));
-  List4.mover(240, 1320, 3255, 3195);
-  List4.set_fonte(plat::fonte("Tahoma", 12));
-  List4.set_back_color(cor::sistema_fundo_janela);
-  plat::label_botao(Label5, 360, 4680, 2415, 375, QStringLiteral("Criar X Chaves"), cor::amarelo_vivo, cor::preto,
-                    plat::fonte("Georgia", 14.25));
-  plat::label_botao(Label13, 360, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::amarelo_palido,
-                    cor::preto, plat::fonte("Georgia", 14.25));
+  dispor_coluna({Label1, 120, QStringLiteral("Simulação de  X  sorteios"), Label2, 1200, 2655,
+                 QStringLiteral("Chaves Sorteadas"), Text1, List4, 240, cor::amarelo_vivo, Label5, 2415,
+                 QStringLiteral("Criar X Chaves"), Label13, cor::amarelo_palido});
   caixa_opcao(Check1, 360, 5640, 3495, 435, QStringLiteral("Simular só com a chave selecionada"), cor::vermelho_palido);
   titulo(Label14, 360, 6120, 2415, 375, QStringLiteral("1 <= X <= 9999"), cor::preto, 11.25);
   acoes_de_ficheiro(Label37, Label38, Label39, 120, 6600, cor::vermelho_claro);
 
   // Simple bets.
-  titulo(Label8, 4200, 120, 3885, 375, QStringLiteral("com  N apostas simples"), cor::branco);
-  titulo(Label7, 5160, 840, 2775, 375, QStringLiteral("Apostas Simples"));
-  Text2.mover(4200, 840, 855, 375);
-  Text2.set_back_color(cor::ciano_vivo);
-  Text2.set_alignment(2);
-  Text2.set_fonte(plat::fonte("Georgia", 14.25));
-  Text2.set_max_length(4);
-  Text2.set_text(QStringLiteral("100"));
-  List5.mover(4200, 1320, 3255, 3195);
-  List5.set_fonte(plat::fonte("Tahoma", 12));
-  List5.set_back_color(cor::sistema_fundo_janela);
-  plat::label_botao(Label9, 4320, 4680, 2775, 375, QStringLiteral("Criar N Chaves"), cor::ciano_vivo, cor::preto,
-                    plat::fonte("Georgia", 14.25));
-  plat::label_botao(Label12, 4320, 5160, 2775, 375, QStringLiteral("Chaves do ficheiro..."), cor::ciano_claro,
-                    cor::preto, plat::fonte("Georgia", 14.25));
+  dispor_coluna({Label8, 4200, QStringLiteral("com  N apostas simples"), Label7, 5160, 2775,
+                 QStringLiteral("Apostas Simples"), Text2, List5, 4200, cor::ciano_vivo, Label9, 2775,
+                 QStringLiteral("Criar N Chaves"), Label12, cor::ciano_claro});
   caixa_opcao(Option1, 4200, 5760, 3015, 255, QStringLiteral("Jogar sempre com estas apostas"), cor::azul_palido);
   caixa_opcao(Option2, 4200, 6120, 3735, 255, QStringLiteral("Usar apostas aleatórias em cada sorteio"),
               cor::azul_palido);
@@ -878,15 +893,16 @@ void simular_sorteios::importar_para(plat::Cor cor) {
                  QStringLiteral("Onde estão os ficheiros txt ??"));
     return;
   }
-  carregar_ficheiro_selecionado();
-  importar_chaves_ficheiro();
+  // A file that could not be read has been named in its box: no second box about its keys.
+  if (carregar_ficheiro_selecionado()) importar_chaves_ficheiro();
 }
 
-void simular_sorteios::carregar_ficheiro_selecionado() {
+bool simular_sorteios::carregar_ficheiro_selecionado() {
   if (!ler_linhas_ficheiro(List6, plat::caminho_na_pasta(File1.exact_name()), {}, false,
                            QStringLiteral("Lembre-se que só serão consideradas 9999 chaves!")))
-    return;
+    return false;
   if (List6.list_count() > 0) List6.set_list_index(0);
+  return true;
 }
 
 void simular_sorteios::importar_chaves_ficheiro() {

@@ -24,7 +24,7 @@ class simular_sorteios : public plat::Form {
   void contar_grelha_multipla();
   void desmarcar_grelha_multipla();
   void alternar_grelha_multipla();
-  void carregar_ficheiro_selecionado();
+  bool carregar_ficheiro_selecionado();  // false when the file could not be read (its box shown)
   void importar_chaves_ficheiro();
   bool em_execucao() const { return a_correr_; }
 

@@ -195,11 +195,10 @@ void lumevanta_inicio::construir_historico() {
   List1.clear();
   List1.definir_itens(historico());
   preco_aposta = kPrecoAposta;
-  for (const QString &t : textos_premios_referencia) List2.add_item(t);
+  for (const QString &t : textos_premios_referencia) List2.add_item(normalizar_premio(t));
   sorteio_referencia = kSorteioReferencia;
   Label15.set_caption(QStringLiteral("Versão 790.02"));
-  for (int i = 0; i <= 12; ++i) List2.set_item(i, normalizar_premio(List2.item(i)));
-  for (int i = 0; i <= 12; ++i) valores_por_premio[size_t(i)] = plat::val(List2.item(i));
+  valores_por_premio = valores_premios_referencia();
   set_caption(Label14.caption() + QStringLiteral(" ") + Label15.caption() +
               QStringLiteral(" - Módulo Inicial - Página de Suporte: ") + enderecos::pagina_suporte +
               QStringLiteral(" - ") + textos_inicio::credito_caption + plat::data_geral(plat::relogio().agora()));

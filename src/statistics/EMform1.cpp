@@ -26,6 +26,11 @@ namespace {
 namespace cor = plat::cores;
 using plat::CR;
 
+// The marks of the marks search, n1..n5 then e1, e2: grey while unlit, lit yellow for a
+// number and red for a star.
+plat::Cor cor_marca_apagada(int i) { return i < 5 ? cor::cinzento_claro : cor::cinzento; }
+plat::Cor cor_marca_acesa(int i) { return i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo; }
+
 const QString titulo_aguarde = QStringLiteral("-> Aguarde um momento, por favor...");
 const QString texto_procura_terminou = QStringLiteral("A pesquisa terminou. Carregue no botão OK, por favor...");
 const QString titulo_nenhuma = QStringLiteral("Ops!!! Nenhuma chave cumpre a condição pretendida!");
@@ -137,10 +142,10 @@ EMform1::EMform1() : plat::Form("EMform1") {
   for (int i = 0; i < 7; ++i) {
     plat::Label &m = marca(i);
     plat::label_botao(m, esq_marcas[i], 5760, 615, 375, QString::fromLatin1(nomes_marcas[i]),
-                      i < 5 ? cor::cinzento_claro : cor::cinzento, cor::preto, plat::tahoma(8.25, true));
+                      cor_marca_apagada(i), cor::preto, plat::tahoma(8.25, true));
     m.on_click = [this, i] { marca_Click(i); };
     nomear_marca(m, i);
-    m.set_marcavel([&m, i] { return m.back_color() != (i < 5 ? cor::cinzento_claro : cor::cinzento); });
+    m.set_marcavel([this, i] { return marca_acesa(i); });
     m.set_ajuda(
         [&m, i] {
           const bool estrela = i >= 5;
@@ -573,27 +578,25 @@ void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
 
 // ---- Search by marked numbers and stars ---------------------------------------------------
 
-bool EMform1::marca_acesa(int i) { return marca(i).back_color() == (i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo); }
+bool EMform1::marca_acesa(int i) { return marca(i).back_color() == cor_marca_acesa(i); }
 
 void EMform1::marca_Click(int i) {
   limpar_escolha_comuns();
   limpar_marcas_figuras();
   plat::Label &m = marca(i);
-  const plat::Cor apagada = i < 5 ? cor::cinzento_claro : cor::cinzento;
-  if (m.back_color() == apagada) {
-    m.set_back_color(i < 5 ? cor::amarelo_vivo : cor::vermelho_vivo);
+  if (!marca_acesa(i)) {
+    m.set_back_color(cor_marca_acesa(i));
     Label89.set_back_color(cor::amarelo_vivo);
     ++contador_marcas_chave;
   } else {
-    m.set_back_color(apagada);
+    m.set_back_color(cor_marca_apagada(i));
     if (--contador_marcas_chave == 0) Label89.set_back_color(cor::cinzento);
   }
 }
 
 void EMform1::limpar_marcas_chave() {
   for (int i = 0; i < 7; ++i) {
-    const plat::Cor c = i < 5 ? cor::cinzento_claro : cor::cinzento;
-    if (marca(i).back_color() != c) marca(i).set_back_color(c);
+    if (marca(i).back_color() != cor_marca_apagada(i)) marca(i).set_back_color(cor_marca_apagada(i));
   }
   if (Label89.back_color() != cor::cinzento) Label89.set_back_color(cor::cinzento);
   contador_marcas_chave = 0;

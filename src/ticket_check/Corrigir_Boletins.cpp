@@ -436,7 +436,7 @@ void Corrigir_Boletins::Label19_Click() {
                    QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
-  const bool nesta_pasta = !exato.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'));
+  const bool nesta_pasta = !exato.contains(QLatin1Char('/'));
   const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   Label10_Click();
   if (!apagado)

@@ -102,6 +102,12 @@ TEST(Partilhados, RangeTableHoldsEveryPairOnceInOrder) {
 }
 
 TEST(Chave, ReadOnceIntoSetsHitsAsCommonBits) {
+  auto ler_chave = [](const QString &texto, Chave &chave) {
+    CamposChave campos;
+    if (!ler_campos_chave(texto, campos)) return false;
+    chave = chave_de(campos);
+    return true;
+  };
   Chave a, b;
   ASSERT_TRUE(ler_chave("16-29-32-36-41 + 07+09", a));
   ASSERT_TRUE(ler_chave("41-36-01-02-16 + 09 11", b));  // unsorted, quick-play separators

@@ -73,29 +73,27 @@ TEST(Figuras, FiguresOfWholeKeys) {
   }
 }
 
-TEST(Figuras, ConsecutiveTextsRunsAndLongest) {
+TEST(Figuras, ConsecutiveTextsAndRuns) {
   struct Caso {
     A5 n;
     const char *texto;
     const char *runs;
-    int maior;
   };
   const Caso casos[] = {
-      {{1, 2, 3, 4, 5}, "5   (5)", "5", 5},
-      {{1, 2, 3, 4, 10}, "4   (4-1)", "4-1", 4},
-      {{1, 20, 21, 22, 23}, "4   (4-1)", "4-1", 4},
-      {{1, 2, 3, 7, 8}, "3   (3-2)", "3-2", 3},
-      {{1, 2, 5, 6, 7}, "3   (3-2)", "3-2", 3},
-      {{1, 5, 6, 7, 20}, "3   (3-1-1)", "3-1-1", 3},
-      {{1, 2, 5, 6, 20}, "2   (2-2-1)", "2-2-1", 2},
-      {{1, 2, 10, 20, 30}, "2   (2-1-1-1)", "2-1-1-1", 2},
-      {{1, 3, 5, 7, 9}, "0   (1-1-1-1-1)", "1-1-1-1-1", 0},
-      {{16, 29, 32, 36, 41}, "0   (1-1-1-1-1)", "1-1-1-1-1", 0},
+      {{1, 2, 3, 4, 5}, "5   (5)", "5"},
+      {{1, 2, 3, 4, 10}, "4   (4-1)", "4-1"},
+      {{1, 20, 21, 22, 23}, "4   (4-1)", "4-1"},
+      {{1, 2, 3, 7, 8}, "3   (3-2)", "3-2"},
+      {{1, 2, 5, 6, 7}, "3   (3-2)", "3-2"},
+      {{1, 5, 6, 7, 20}, "3   (3-1-1)", "3-1-1"},
+      {{1, 2, 5, 6, 20}, "2   (2-2-1)", "2-2-1"},
+      {{1, 2, 10, 20, 30}, "2   (2-1-1-1)", "2-1-1-1"},
+      {{1, 3, 5, 7, 9}, "0   (1-1-1-1-1)", "1-1-1-1-1"},
+      {{16, 29, 32, 36, 41}, "0   (1-1-1-1-1)", "1-1-1-1-1"},
   };
   for (const auto &c : casos) {
     EXPECT_EQ(texto_consecutivos(c.n), c.texto) << c.texto;
     EXPECT_EQ(figura_consecutivos(c.n, EscritaCinco::Cinco), c.runs) << c.texto;
-    EXPECT_EQ(maior_sequencia(c.n), c.maior) << c.texto;
     // The fixed-text tests agree with the run rule.
     EXPECT_TRUE(QString(c.texto).endsWith("(" + figura_consecutivos(c.n, EscritaCinco::Cinco) + ")"));
   }
@@ -112,23 +110,23 @@ TEST(Figuras, FixedTextsAgreeWithRunsForEveryKey) {
           for (int e = d + 1; e <= 20; ++e) {
             const A5 k{a, b, c, d, e};
             const QString t = texto_consecutivos(k);
-            const QString esperado =
-                QString::number(maior_sequencia(k)) + "   (" + figura_consecutivos(k, EscritaCinco::Cinco) + ")";
+            // The longest run first, 0 when no two numbers are consecutive.
+            const QString runs = figura_consecutivos(k, EscritaCinco::Cinco);
+            const QString esperado = (runs == "1-1-1-1-1" ? QString("0") : runs.left(1)) + "   (" + runs + ")";
             ASSERT_EQ(t, esperado) << a << b << c << d << e;
             ++n;
           }
   EXPECT_EQ(n, 15504);
 }
 
-TEST(Figuras, FamilyListsAndIndexes) {
+TEST(Figuras, FamilyLists) {
   EXPECT_EQ(figuras_da_familia(F::Linhas, EscritaCinco::Cinco).size(), 7u);
   EXPECT_EQ(figuras_da_familia(F::Consecutivos, EscritaCinco::CincoZero).back(), "5-0");
   EXPECT_EQ(figuras_da_familia(F::Dezenas, EscritaCinco::Cinco).back(), "5");
   EXPECT_EQ(figuras_da_familia(F::ParesImpares, EscritaCinco::Cinco).size(), 6u);
-  EXPECT_EQ(indice_figura(F::Colunas, "2-2-1", EscritaCinco::Cinco), 2);
-  EXPECT_EQ(indice_figura(F::AltosBaixos, "0-5", EscritaCinco::Cinco), 5);
-  EXPECT_EQ(indice_figura(F::Linhas, "5-0", EscritaCinco::Cinco), -1);
-  EXPECT_EQ(indice_figura(F::Linhas, "5-0", EscritaCinco::CincoZero), 6);
+  EXPECT_EQ(figuras_da_familia(F::Colunas, EscritaCinco::Cinco)[2], "2-2-1");
+  EXPECT_EQ(figuras_da_familia(F::AltosBaixos, EscritaCinco::Cinco)[5], "0-5");
+  EXPECT_EQ(figuras_da_familia(F::Linhas, EscritaCinco::CincoZero)[6], "5-0");
 }
 
 }  // namespace

@@ -121,7 +121,6 @@ TEST(Leitura, PiecesGiveTheSameLinesAsTheWholeFile) {
     dividir_linhas(b, esperado, SIZE_MAX);
     const LeituraFicheiro r = ler_ficheiro_em_linhas("k.txt", lido, SIZE_MAX, 0);
     EXPECT_TRUE(r.lido);
-    EXPECT_FALSE(r.linhas_cortadas);
     EXPECT_EQ(lido, esperado) << "round " << volta;
   }
 }
@@ -133,7 +132,6 @@ TEST(Leitura, LongLinesAreCutToTheWidth) {
   std::vector<QString> v;
   LeituraFicheiro r = ler_ficheiro_em_linhas("k.txt", v);
   EXPECT_TRUE(r.lido);
-  EXPECT_TRUE(r.linhas_cortadas);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[0], QString(kLarguraLinha, QChar('x')));
   EXPECT_EQ(v[1], QString(1024, QChar('y')));  // exactly the width: not cut

@@ -17,13 +17,12 @@ TEST(Premios, TiersFollowTheSharedTableAndCoverTheEighteenPatternsOnce) {
       ASSERT_GE(c, 0) << n << "+" << e;
       ++vistos[size_t(c)];
       EXPECT_EQ(padrao_classe(c), a);
-      const int k = escalao_premio(a), s = lugar_sem_premio(a);
-      EXPECT_TRUE((k > 0) != (s > 0));
+      const int k = escalao_premio(a);
+      EXPECT_EQ(k > 0, c < 13);
       if (k > 0) {
         EXPECT_EQ(texto_padrao(a), tabela_premios[size_t(k - 1)]);
-      }
-      if (s > 0) {
-        EXPECT_EQ(texto_padrao(a), classe_sem_premio[size_t(s - 1)]);
+      } else {
+        EXPECT_EQ(texto_padrao(a), classe_sem_premio[size_t(c - 13)]);
       }
     }
   EXPECT_EQ(vistos, std::vector<int>(18, 1));
@@ -55,7 +54,13 @@ TEST(Premios, Labels) {
   EXPECT_EQ(legenda_classe(17), "0+0");
 }
 
+// A key's hits as the checker counts them: each value once, through the values' masks.
 TEST(Premios, EachValueCountsOnce) {
+  auto contar_acertos = [](const std::vector<int> &numeros, const std::vector<int> &estrelas,
+                           const std::vector<int> &numeros_sorteados, const std::vector<int> &estrelas_sorteadas) {
+    return Acertos{mascara_de(numeros).comuns(mascara_de(numeros_sorteados)),
+                   mascara_de(estrelas).comuns(mascara_de(estrelas_sorteadas))};
+  };
   const std::vector<int> sorteados = {7, 12, 20, 33, 48}, estrelas_sorteadas = {5, 9};
   struct Caso {
     std::vector<int> numeros, estrelas;

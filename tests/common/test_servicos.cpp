@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "common/partilhados.h"
 #include "common/servicos.h"
 #include "platform/cp1252.h"
 #include "platform/ficheiros.h"
 #include "platform/forms.h"
+#include "platform/lancador.h"
 #include "support/harness.h"
 
 namespace {
@@ -31,7 +39,10 @@ TEST(Editor, TriesTheThreeEditorsInOrder) {
       {{"wordpad.exe"}, {"metapad.exe", "notepad.exe", "wordpad.exe"}, false},
       {{}, {"metapad.exe", "notepad.exe", "wordpad.exe"}, true},
   };
-  ficheiro_a_abrir = "/pasta com espaços/premios.log";
+  QDir().mkdir("pasta com espaços");
+  harness::escrever_ficheiro("pasta com espaços/premios.log", "x\r\n");
+  const QString caminho = QDir(harness::pasta()).filePath("pasta com espaços/premios.log");
+  ficheiro_a_abrir = caminho;
   for (const auto &c : casos) {
     harness::lancador().limpar();
     harness::lancador().programas_existentes = c.existentes;
@@ -41,15 +52,89 @@ TEST(Editor, TriesTheThreeEditorsInOrder) {
     std::vector<QString> tentados;
     for (const auto &ch : harness::lancador().chamadas) {
       tentados.push_back(ch.programa);
-      EXPECT_EQ(ch.caminho, "/pasta com espaços/premios.log");
+      EXPECT_EQ(ch.caminho, caminho);
     }
     EXPECT_EQ(tentados, c.tentados);
     ASSERT_EQ(harness::caixas().size() - caixas, c.caixa ? 1u : 0u);
   }
   ASSERT_FALSE(harness::caixas().empty());
-  EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??");
+  EXPECT_EQ(harness::caixas().back().texto,
+            "Não tem nenhum Notepad disponível??\r\rNenhum de metapad.exe, notepad.exe e wordpad.exe está numa "
+            "pasta do PATH (" +
+                QString::fromLocal8Bit(std::strerror(ENOENT)) + ").");
   EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
-  EXPECT_EQ(ficheiro_a_abrir, "/pasta com espaços/premios.log");
+  EXPECT_EQ(ficheiro_a_abrir, caminho);
+}
+
+// A bare name, one of the current folder, reaches the editor as an absolute path in its own
+// bytes; no name opens nothing.
+TEST(Editor, TheEditorGetsTheAbsolutePathInItsBytes) {
+  const QByteArray nome = "d\xE9.txt";
+  FILE *p = std::fopen(nome.constData(), "wb");
+  ASSERT_NE(p, nullptr);
+  std::fclose(p);
+  harness::lancador().programas_existentes = {"notepad.exe"};
+  ficheiro_a_abrir = plat::caminho_de_bytes(nome);
+  abrir_no_editor();
+  ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
+  EXPECT_EQ(plat::caminho_em_bytes(harness::lancador().iniciados()[0].caminho),
+            QFile::encodeName(harness::pasta()) + "/" + nome);
+  EXPECT_EQ(ficheiro_a_abrir, plat::caminho_de_bytes(nome));
+  harness::lancador().limpar();
+  ficheiro_a_abrir.clear();
+  abrir_no_editor();
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+  EXPECT_TRUE(harness::caixas().empty());
+}
+
+// The editor starts on a regular file alone: a name that is gone, a dangling link, a folder
+// or a pipe gets the box that says so, and no editor.
+TEST(Editor, OnlyARegularFileGoesToTheEditor) {
+  const struct {
+    const char *nome;
+    std::function<bool()> criar;
+    QString razao;
+  } casos[] = {
+      {"falta.txt", [] { return true; }, "Ficheiro inexistente"},
+      {"ligacao.txt", [] { return QFile::link("nao-existe.txt", "ligacao.txt"); }, "Ficheiro inexistente"},
+      {"pasta.txt", [] { return QDir().mkdir("pasta.txt"); }, "Existe uma pasta com este nome"},
+      {"pipe.txt", [] { return ::mkfifo("pipe.txt", 0600) == 0; }, "Não é um ficheiro de texto normal"},
+  };
+  harness::lancador().programas_existentes = {"metapad.exe"};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(c.criar());
+    harness::responder(plat::mb::RespOK);
+    ficheiro_a_abrir = c.nome;
+    abrir_no_editor();
+    ASSERT_FALSE(harness::caixas().empty());
+    EXPECT_EQ(harness::caixas().back().titulo, QString("Erro ao abrir ") + c.nome);
+    EXPECT_TRUE(harness::caixas().back().texto.startsWith(QString("Não foi possível abrir o ficheiro \"") + c.nome +
+                                                           "\".\r\r" + c.razao))
+        << harness::caixas().back().texto.toStdString();
+  }
+  EXPECT_TRUE(harness::lancador().chamadas.empty());
+}
+
+// An editor that stands on PATH but cannot run is named in the box with why.
+TEST(Editor, AnEditorThatCannotRunIsToldWithItsReason) {
+  harness::escrever_ficheiro("premios.log", "x\r\n");
+  QDir().mkdir("bin");
+  QDir().mkdir("bin/metapad.exe");
+  const QByteArray antigo = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(harness::pasta()) + "/bin");
+  plat::Lancador real;
+  plat::definir_lancador(&real);
+  ficheiro_a_abrir = "premios.log";
+  harness::responder(plat::mb::RespOK);
+  abrir_no_editor();
+  plat::definir_lancador(&harness::lancador());
+  qputenv("PATH", antigo);
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].titulo, "Nenhum Notepad disponível??");
+  EXPECT_EQ(harness::caixas()[0].texto, "Não tem nenhum Notepad disponível??\r\r" + harness::pasta() +
+                                            "/bin/metapad.exe é uma pasta, não um programa (" +
+                                            QString::fromLocal8Bit(std::strerror(EISDIR)) + ").");
 }
 
 TEST(Links, AddressIsKeptAndHandedToTheBrowser) {

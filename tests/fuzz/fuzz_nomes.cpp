@@ -4,12 +4,13 @@
 //    Windows-1252 one when the bytes are no UTF-8.
 //  - Any UTF-16 text gives bytes that come back the same through the path text.
 //  - A file made under the bytes (when they make a name) is listed once, under the text shown
-//    and its own bytes; read, replaced and deleted through the entry, and found by the text
-//    shown alone.
+//    and its own bytes; read, replaced and deleted through the entry; the text shown finds it
+//    only when it is its own bytes (never a Windows-1252 name that reads the same).
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/leitura.h"
 #include "fuzz_comum.h"
 #include "platform/cp1252.h"
 #include "platform/ficheiros.h"
@@ -26,6 +27,12 @@ bool tem_escapes(const QString &s) {
       return true;
   }
   return false;
+}
+
+// The one line of a file, read as the program reads its files; "" when it cannot be read.
+QString linha_lida(const QString &caminho) {
+  std::vector<QString> linhas;
+  return ler_linhas_de_ficheiro(caminho, linhas) && linhas.size() == 1 ? linhas[0] : QString();
 }
 
 void verificar_disco(const QByteArray &nome, const QString &mostrado) {
@@ -46,15 +53,17 @@ void verificar_disco(const QByteArray &nome, const QString &mostrado) {
   EXIGIR(plat::caminho_em_bytes(e[0].exato) == nome, "entry lost its bytes");
   EXIGIR(plat::nomes_na_pasta(pasta, {}) == std::vector<QString>{mostrado}, "names differ from entries");
   const QString caminho = pasta + QLatin1Char('/') + e[0].exato;
-  QByteArray lido;
-  EXIGIR(plat::ler_bytes(caminho, lido) && lido == "1\r\n", "entry not read");
-  EXIGIR(plat::ler_bytes(pasta + QLatin1Char('/') + mostrado, lido) && lido == "1\r\n", "shown name not found");
+  EXIGIR(linha_lida(caminho) == QLatin1String("1"), "entry not read");
+  // The text shown is a path of its own bytes: the file's when they are its name, none else.
+  const bool proprio = plat::caminho_em_bytes(mostrado) == nome;
+  EXIGIR((linha_lida(pasta + QLatin1Char('/') + mostrado) == QLatin1String("1")) == proprio,
+         "shown name reached another file");
   EXIGIR(plat::nome_no_caminho(caminho) == mostrado, "box name %s", fuzz::mostrar(plat::nome_no_caminho(caminho)).constData());
   plat::FicheiroTexto f(caminho);
   f.escrever_linha(QStringLiteral("2"));
   EXIGIR(f.gravar(), "entry not replaced");
   EXIGIR(plat::nomes_na_pasta(pasta, {}).size() == 1, "a second file appeared");
-  EXIGIR(plat::ler_bytes(caminho, lido) && lido == "2\r\n", "replaced file not read");
+  EXIGIR(linha_lida(caminho) == QLatin1String("2"), "replaced file not read");
   EXIGIR(plat::apagar_ficheiro(caminho), "entry not deleted");
   EXIGIR(plat::entradas_na_pasta(pasta, {}).empty(), "file left behind");
 }

@@ -14,6 +14,13 @@ using namespace gerador;
 
 namespace {
 
+// The ticks of "Marcar padrão".
+Marcas marcas_padrao() {
+  Marcas m;
+  for (int i : kItensPadrao) m.set(static_cast<size_t>(i));
+  return m;
+}
+
 ChaveGerada chave(std::array<int, 5> ordem, std::array<int, 2> estrelas = {1, 2}) {
   ChaveGerada k;
   k.ordem = ordem;
@@ -332,17 +339,15 @@ TEST(Tests, FigureIndexesAgreeWithTheSharedFigureTexts) {
     contar_chave_gerada(k, cf);
     const auto r = avaliar_chave(k, cf, tudo_aceite());
     ASSERT_TRUE(r.aceite());
+    // The index names the key's figure text in its family's list.
     const auto e = EscritaCinco::CincoZero;
-    EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Linhas)],
-              indice_figura(FamiliaFiguras::Linhas, figura(cf, FamiliaFiguras::Linhas, e), e));
-    EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Colunas)],
-              indice_figura(FamiliaFiguras::Colunas, figura(cf, FamiliaFiguras::Colunas, e), e));
-    EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Terminacoes)],
-              indice_figura(FamiliaFiguras::Terminacoes, figura(cf, FamiliaFiguras::Terminacoes, e), e));
-    EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Dezenas)],
-              indice_figura(FamiliaFiguras::Dezenas, figura(cf, FamiliaFiguras::Dezenas, e), e));
-    EXPECT_EQ(r.figura[size_t(FamiliaFiguras::Consecutivos)],
-              indice_figura(FamiliaFiguras::Consecutivos, figura_consecutivos(k.numeros, e), e));
+    auto texto = [&](FamiliaFiguras f) {
+      return figuras_da_familia(f, e).at(size_t(r.figura[size_t(f)]));
+    };
+    for (FamiliaFiguras f : {FamiliaFiguras::Linhas, FamiliaFiguras::Colunas, FamiliaFiguras::Terminacoes,
+                             FamiliaFiguras::Dezenas})
+      EXPECT_EQ(texto(f), figura(cf, f, e)) << int(f);
+    EXPECT_EQ(texto(FamiliaFiguras::Consecutivos), figura_consecutivos(k.numeros, e));
   }
 }
 

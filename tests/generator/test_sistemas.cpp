@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QListView>
 #include <QTest>
+#include <algorithm>
 
 #include "common/chaves.h"
 #include "common/partilhados.h"
@@ -114,7 +115,8 @@ TEST(Sistemas, MarkingButtonsAndIndexDisplay) {
   s.List1.clicar_item(42);
   EXPECT_EQ(s.Label3.caption(), "42");
   s.Label15.click();
-  EXPECT_EQ(s.marcas(), marcas_padrao());
+  for (int i = 0; i < 179; ++i)
+    EXPECT_EQ(s.List1.selected(i), std::find(kItensPadrao.begin(), kItensPadrao.end(), i) != kItensPadrao.end()) << i;
   EXPECT_EQ(s.List1.list_index(), 0);
   EXPECT_EQ(s.Label3.caption(), "0");
 }

@@ -42,8 +42,8 @@ TEST_F(Repeticoes, OpeningCountsTheEighteenClassesOfTheHistory) {
       EXPECT_EQ(r.legenda(i).enabled(), esperadas[i] > 0) << i;
       EXPECT_EQ(r.contador(i).back_color(), esperadas[i] > 0 ? cor::verde_medio : classes_repeticao()[size_t(i)].cor_base) << i;
     }
-    EXPECT_EQ(r.Label1.caption(), "5n + 2e");
-    EXPECT_EQ(r.Label18.caption(), "0n + 0e");
+    EXPECT_EQ(r.legenda(0).caption(), "5n + 2e");
+    EXPECT_EQ(r.legenda(17).caption(), "0n + 0e");
     EXPECT_EQ(r.Label38.caption(), "790");
     EXPECT_EQ(r.Label42.caption(),
               "517 em 790 chaves (65,44%) repetem pelo menos um número ou estrela do sorteio anterior!");
@@ -83,7 +83,7 @@ TEST_F(Repeticoes, CountersAreNamedByClassAndCount) {
 TEST_F(Repeticoes, ClassListsAndThePreviousDraw) {
   abrir([&](repeticoes &r) {
     // "2n + 2e" (or its counter): the single draw 0171, beside draw 0170.
-    for (plat::Label *l : {&r.Label8, &r.Label26}) {
+    for (plat::Label *l : {&r.legenda(7), &r.contador(7)}) {
       r.Label39.click();
       l->click();
       ASSERT_EQ(r.List1.list_count(), 1);
@@ -93,7 +93,7 @@ TEST_F(Repeticoes, ClassListsAndThePreviousDraw) {
       EXPECT_TRUE(r.List2.item(169).startsWith("0170 - 2007/019 - 11-05-2007 - 07-12-26-29-49 + 02+06"));
     }
     // A larger class: its draws in history order, the first selected.
-    r.Label31.click();  // 2-0
+    r.contador(12).click();  // 2-0
     ASSERT_EQ(r.List1.list_count(), 31);
     for (const QString &l : r.List1.itens()) EXPECT_TRUE(l.endsWith(" 2-0"));
     EXPECT_EQ(r.List2.list_index(), numero_do_sorteio(r.List1.item(0)) - 2);
@@ -101,8 +101,8 @@ TEST_F(Repeticoes, ClassListsAndThePreviousDraw) {
     r.List1.clicar_item(5);
     EXPECT_EQ(r.List2.list_index(), numero_do_sorteio(r.List1.item(5)) - 2);
     // A class without draws does not react.
-    r.Label1.click();
-    r.Label19.click();
+    r.legenda(0).click();
+    r.contador(0).click();
     EXPECT_EQ(r.List1.list_count(), 31);
     // "Ver todas!": every classed draw again, the newest selected.
     r.Label39.click();
@@ -142,7 +142,7 @@ TEST_F(Repeticoes, ShortOrOddListsOpenWithoutFailing) {
       EXPECT_EQ(r.Label38.caption(), QString::number(c.linhas.size()));
       for (int i = 0; i < 18 && c.classificadas == 0; ++i) EXPECT_FALSE(r.contador(i).enabled());
       r.Label39.click();
-      r.Label18.click();
+      r.legenda(17).click();
     });
     abrir_repeticoes(e.ligacao_filtros());
   }

@@ -688,15 +688,7 @@ namespace {
 // Two files whose names read the same ("dé.txt", in UTF-8 and in Windows-1252 bytes) are two
 // entries of the box, and each reads its own keys.
 TEST(Filtros, TwoNamesThatReadTheSameReadTheirOwnKeys) {
-  harness::escrever_ficheiro("d\xC3\xA9.txt", crlf({"01-02-03-04-05 + 01+02", "06-07-08-09-10 + 03+04"}));
-  {
-    // Named by its Windows-1252 bytes, which no QString path spells.
-    const QByteArray nome = QFile::encodeName(harness::pasta()) + "/d\xE9.txt";
-    FILE *p = std::fopen(nome.constData(), "wb");
-    ASSERT_NE(p, nullptr);
-    std::fputs("11-12-13-14-15 + 05+06\r\n", p);
-    std::fclose(p);
-  }
+  harness::escrever_nomes_gemeos({"01-02-03-04-05 + 01+02", "06-07-08-09-10 + 03+04"}, {"11-12-13-14-15 + 05+06"});
   auto &j = abrir();
   ASSERT_EQ(j.Combo1.list_count(), 2);
   std::vector<int> contagens;

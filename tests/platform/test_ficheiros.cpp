@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ficheiros.h"
+#include "support/nucleo.h"
 #include "support/processos.h"
 
 namespace {
@@ -303,14 +304,18 @@ TEST(Ficheiros, ContinuousLogIsOnTheDiskAsItGoes) {
 }
 
 // A group that does not fit on the disk: the failure is told, the file keeps its whole groups
-// without a part of the failed one, and a later group that fits follows them without a gap.
+// (the header and a group that went in before) without a part of the failed one, and a later
+// group that fits follows them without a gap.
 TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
   const int r = harness::em_processo_filho([] {
-    harness::LimiteTamanhoFicheiros limite(16);
+    harness::LimiteTamanhoFicheiros limite(20);
     plat::FicheiroTexto inicio(QStringLiteral("registo.log"));
     inicio.escrever_linha(QStringLiteral("cabecalho"));  // 11 bytes
     plat::FicheiroContinuo f;
     if (!f.abrir(inicio)) return 1;
+    plat::FicheiroTexto antes(QStringLiteral("x"));
+    antes.escrever_linha(QStringLiteral("um"));  // 15 bytes in all
+    if (!f.acrescentar(antes)) return 6;
     plat::FicheiroTexto grande(QStringLiteral("x"));
     grande.escrever_linha(QStringLiteral("uma linha comprida demais"));
     QString erro;
@@ -322,7 +327,7 @@ TEST(Ficheiros, ContinuousLogFailedWriteLeavesNoPartOfIt) {
     return f.fechar() ? 0 : 5;
   });
   EXPECT_EQ(r, 0);
-  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\nok\r\n"));
+  EXPECT_EQ(conteudo(QStringLiteral("registo.log")), QByteArray("cabecalho\r\num\r\nok\r\n"));
 }
 
 // The common failures read in Portuguese, the system's own text after the reason.
@@ -361,8 +366,8 @@ TEST(Ficheiros, OnlyRegularFilesAreRead) {
       [] {
         harness::limitar_memoria(256ull << 20);
         QByteArray b;
-        if (plat::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
-        if (plat::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
+        if (harness::ler_bytes(QStringLiteral("pipe.txt"), b)) return 1;
+        if (harness::ler_bytes(QStringLiteral("zero.txt"), b)) return 2;
         plat::LeitorFicheiro l;
         QString erro;
         if (l.abrir(QStringLiteral("pipe.txt"), &erro) || !erro.contains(QStringLiteral("especial"))) return 3;
@@ -414,8 +419,9 @@ TEST(Ficheiros, FolderNamesAreListedWhole) {
 }
 
 // A name made by a program that writes Windows-1252 names (bytes that are no UTF-8) is listed
-// by that reading, and the name listed reaches those bytes: it is read, replaced in place and
-// deleted; a folder so named is reached too.
+// by that reading, and the entry reaches those bytes: it is read, replaced in place and
+// deleted; a folder so named is reached too. The name as it reads, typed as plain text, is its
+// UTF-8 bytes and reaches nothing else.
 TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
   const struct Caso {
     QByteArray bytes;
@@ -429,26 +435,32 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome.toStdString());
     criar_por_bytes(c.bytes, "1 2\r\n");
-    EXPECT_EQ(plat::nomes_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}), std::vector<QString>{c.nome});
-    EXPECT_TRUE(plat::existe_na_pasta(c.nome));
-    EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(c.nome)).regular);
+    const std::vector<plat::EntradaPasta> e = plat::entradas_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")});
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].nome, c.nome);
+    EXPECT_EQ(plat::caminho_em_bytes(e[0].exato), c.bytes);
+    EXPECT_FALSE(plat::existe_na_pasta(c.nome));
+    EXPECT_TRUE(plat::existe_na_pasta(e[0].exato));
+    EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(e[0].exato)).regular);
     QByteArray lido;
-    EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
+    EXPECT_FALSE(harness::ler_bytes(plat::caminho_na_pasta(c.nome), lido));
+    EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(e[0].exato), lido));
     EXPECT_EQ(lido, "1 2\r\n");
-    plat::FicheiroTexto f(plat::caminho_na_pasta(c.nome));
+    plat::FicheiroTexto f(plat::caminho_na_pasta(e[0].exato));
     f.escrever_linha(QStringLiteral("3 4"));
     ASSERT_TRUE(f.gravar());
     EXPECT_EQ(conteudo_por_bytes(c.bytes), "3 4\r\n");
     EXPECT_EQ(plat::nomes_na_pasta(plat::pasta_atual(), {}).size(), 1u) << "no second file under the UTF-8 name";
-    EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(c.nome)));
+    EXPECT_FALSE(plat::apagar_ficheiro(plat::caminho_na_pasta(c.nome)));
+    EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(e[0].exato)));
     EXPECT_TRUE(plat::nomes_na_pasta(plat::pasta_atual(), {}).empty());
   }
   ASSERT_EQ(::mkdir("\xE7\xE3o", 0755), 0);
   criar_por_bytes("\xE7\xE3o/chaves.txt", "5");
   QByteArray lido;
-  EXPECT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(QStringLiteral("ção/chaves.txt")), lido));
+  EXPECT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(plat::caminho_de_bytes("\xE7\xE3o/chaves.txt")), lido));
   EXPECT_EQ(lido, "5");
-  // A UTF-8 name is still UTF-8, and a new name is written in UTF-8.
+  // A UTF-8 name is UTF-8, and a new name is written in UTF-8.
   plat::FicheiroTexto novo(plat::caminho_na_pasta(QStringLiteral("ação.txt")));
   ASSERT_TRUE(novo.gravar());
   EXPECT_EQ(conteudo_por_bytes("a\xC3\xA7\xC3\xA3o.txt"), "");
@@ -457,16 +469,16 @@ TEST(Ficheiros, Windows1252NamesAreListedAndReachedByTheirBytes) {
 
 TEST(Ficheiros, ReadAndDelete) {
   QByteArray bytes = "stale";
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("falta.txt"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("falta.txt"), bytes));
   EXPECT_TRUE(bytes.isEmpty());
-  EXPECT_FALSE(plat::ler_bytes(QString(), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QString(), bytes));
   QDir().mkdir(QStringLiteral("pasta"));
-  EXPECT_FALSE(plat::ler_bytes(QStringLiteral("pasta"), bytes));
+  EXPECT_FALSE(harness::ler_bytes(QStringLiteral("pasta"), bytes));
   EXPECT_FALSE(plat::apagar_ficheiro(QStringLiteral("pasta")));
   EXPECT_TRUE(QDir(QStringLiteral("pasta")).exists());
 
   criar(QStringLiteral("b.txt"), QByteArray("a\0b", 3));
-  ASSERT_TRUE(plat::ler_bytes(QStringLiteral("b.txt"), bytes));
+  ASSERT_TRUE(harness::ler_bytes(QStringLiteral("b.txt"), bytes));
   EXPECT_EQ(bytes, QByteArray("a\0b", 3));
   EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(QStringLiteral("b.txt"))));
   EXPECT_FALSE(QFile::exists(QStringLiteral("b.txt")));
@@ -527,9 +539,9 @@ TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {
   EXPECT_EQ(plat::caminho_em_bytes(u.exato), utf8);
   EXPECT_EQ(plat::caminho_em_bytes(a.exato), antigo);
   QByteArray lido;
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(a.exato), lido));
   EXPECT_EQ(lido, "antigo\r\n");
-  ASSERT_TRUE(plat::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
+  ASSERT_TRUE(harness::ler_bytes(plat::caminho_na_pasta(u.exato), lido));
   EXPECT_EQ(lido, "utf8\r\n");
   EXPECT_TRUE(plat::estado_ficheiro(plat::caminho_na_pasta(a.exato)).inode !=
               plat::estado_ficheiro(plat::caminho_na_pasta(u.exato)).inode);
@@ -541,6 +553,125 @@ TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {
   EXPECT_TRUE(plat::apagar_ficheiro(plat::caminho_na_pasta(a.exato)));
   EXPECT_EQ(conteudo_por_bytes(antigo), "<missing>");
   EXPECT_EQ(conteudo_por_bytes(utf8), "utf8\r\n");
+}
+
+// An entry whose file is removed after the listing is a missing file: its twin of the same
+// reading is never read, replaced or deleted in its place.
+TEST(Ficheiros, AnEntryWhoseFileIsGoneIsMissingNeverItsTwin) {
+  const QByteArray utf8 = "d\xC3\xA9.txt", antigo = "d\xE9.txt";
+  for (const QByteArray &removido : {utf8, antigo}) {
+    SCOPED_TRACE(removido.toHex().toStdString());
+    const QByteArray outro = removido == utf8 ? antigo : utf8;
+    criar_por_bytes(utf8, "utf8\r\n");
+    criar_por_bytes(antigo, "antigo\r\n");
+    QString exato;
+    for (const plat::EntradaPasta &e : plat::entradas_na_pasta(plat::pasta_atual(), {QStringLiteral("*.txt")}))
+      if (plat::caminho_em_bytes(e.exato) == removido) exato = e.exato;
+    ASSERT_FALSE(exato.isEmpty());
+    ASSERT_EQ(::unlink(removido.constData()), 0);
+
+    const QString caminho = plat::caminho_na_pasta(exato);
+    plat::LeitorFicheiro f;
+    QString erro;
+    bool inexistente = false;
+    EXPECT_FALSE(f.abrir(caminho, &erro, &inexistente));
+    EXPECT_TRUE(inexistente);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Ficheiro inexistente"))) << erro.toStdString();
+    EXPECT_FALSE(plat::estado_ficheiro(caminho).existe);
+    EXPECT_FALSE(plat::existe_na_pasta(exato));
+    EXPECT_FALSE(plat::apagar_ficheiro(caminho));
+    EXPECT_EQ(conteudo_por_bytes(outro), outro == utf8 ? "utf8\r\n" : "antigo\r\n");
+    ASSERT_EQ(::unlink(outro.constData()), 0);
+  }
+}
+
+// Started in a folder that is then removed, beside a twin of the same reading and with a new
+// folder made under its very name: every read, write, listing and deletion fails with the
+// folder named as missing, and nothing reaches either of the other two folders.
+TEST(Ficheiros, ARemovedWorkingFolderTakesNoFileAnywhere) {
+  const QString casa = QDir::currentPath();
+  ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
+  ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
+  for (const char *f : {"pasta\xE7/chaves.txt", "pasta\xE7/alertas.dat"}) criar_por_bytes(f, "do outro\r\n");
+  ASSERT_EQ(::chdir("pasta\xC3\xA7"), 0);
+  struct Volta {
+    QString casa;
+    ~Volta() { QDir::setCurrent(casa); }
+  } volta{casa};
+  const QString pasta = plat::pasta_atual();
+  ASSERT_EQ(::rmdir((casa.toUtf8() + "/pasta\xC3\xA7").constData()), 0);
+  ASSERT_EQ(::mkdir((casa.toUtf8() + "/pasta\xC3\xA7").constData(), 0755), 0);
+  criar_por_bytes(casa.toUtf8() + "/pasta\xC3\xA7/alertas.dat", "do novo\r\n");
+
+  EXPECT_EQ(plat::pasta_atual(), pasta);
+  auto pasta_inexistente = [](const QString &erro) { return erro.startsWith(QStringLiteral("Pasta inexistente")); };
+  QString erro;
+  for (const char *nome : {"chaves.txt", "alertas.dat"}) {
+    SCOPED_TRACE(nome);
+    const QString caminho = plat::caminho_na_pasta(QString::fromLatin1(nome));
+    EXPECT_EQ(caminho, pasta + QLatin1Char('/') + QString::fromLatin1(nome));
+    plat::FicheiroTexto f(caminho);
+    f.escrever_linha(QStringLiteral("meu"));
+    EXPECT_FALSE(f.gravar(&erro));
+    EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
+    EXPECT_FALSE(f.gravar_novo(&erro));
+    EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
+    plat::FicheiroContinuo registo;
+    EXPECT_FALSE(registo.abrir(f, &erro));
+    EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
+    plat::LeitorFicheiro l;
+    EXPECT_FALSE(l.abrir(caminho, &erro));
+    EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
+    EXPECT_FALSE(plat::estado_ficheiro(caminho).existe);
+    EXPECT_FALSE(plat::existe_na_pasta(QString::fromLatin1(nome)));
+    EXPECT_FALSE(plat::apagar_ficheiro(caminho));
+  }
+  EXPECT_TRUE(plat::entradas_na_pasta(pasta, {}).empty());
+
+  QDir::setCurrent(casa);
+  EXPECT_EQ(conteudo_por_bytes("pasta\xE7/chaves.txt"), "do outro\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xE7/alertas.dat"), "do outro\r\n");
+  EXPECT_EQ(conteudo_por_bytes("pasta\xC3\xA7/alertas.dat"), "do novo\r\n");
+  EXPECT_EQ(QDir(casa).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  EXPECT_EQ(QDir(QStringLiteral("pasta\u00E7")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A file its user may not write is refused before it is replaced, by the save and by the log
+// that starts a run alike: the write-failure reason with the system's, the file as it was.
+// Root passes file modes, so it gives that up here.
+TEST(Ficheiros, AReadOnlyFileIsNeverReplaced) {
+  const harness::SemPassarPermissoes sem_passar;
+  const struct {
+    const char *nome;
+    std::function<bool(const plat::FicheiroTexto &, QString *)> gravar;
+  } escritores[] = {
+      {"chaves.txt", [](const plat::FicheiroTexto &f, QString *e) { return plat::FicheiroTexto(f).gravar(e); }},
+      {"probabilidades.log",
+       [](const plat::FicheiroTexto &f, QString *e) {
+         plat::FicheiroContinuo registo;
+         return registo.abrir(f, e);
+       }},
+  };
+  for (const auto &w : escritores) {
+    SCOPED_TRACE(w.nome);
+    const QString nome = QString::fromLatin1(w.nome);
+    criar(nome, "antigo\r\n");
+    ASSERT_EQ(::chmod(w.nome, 0444), 0);
+    const plat::EstadoFicheiro antes = plat::estado_ficheiro(nome);
+    plat::FicheiroTexto f(plat::caminho_na_pasta(nome));
+    f.escrever_linha(QStringLiteral("novo"));
+    QString erro;
+    EXPECT_FALSE(w.gravar(f, &erro));
+    EXPECT_EQ(erro, QStringLiteral("O ficheiro está protegido contra a escrita (") +
+                        QString::fromLocal8Bit(std::strerror(EACCES)) + QStringLiteral(")."));
+    EXPECT_EQ(conteudo(nome), "antigo\r\n");
+    EXPECT_EQ(plat::estado_ficheiro(nome), antes);
+    // Writable again, it is replaced as any other.
+    ASSERT_EQ(::chmod(w.nome, 0644), 0);
+    EXPECT_TRUE(w.gravar(f, &erro)) << erro.toStdString();
+    EXPECT_EQ(conteudo(nome), "novo\r\n");
+  }
+  EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Started in a folder named in Windows-1252 bytes beside one of the same reading in UTF-8,

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "platform/ficheiros.h"
 #include "platform/lancador.h"
@@ -18,12 +24,22 @@ struct PathTemporario {
   ~PathTemporario() { qputenv("PATH", antigo); }
 };
 
-void executavel(const QString &caminho) {
+// A shell script of the given body, run with nothing but shell built-ins on its PATH.
+void script(const QString &caminho, const QByteArray &corpo) {
   QFile f(caminho);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("#!/bin/sh\nexit 0\n");
+  f.write("#!/bin/sh\n" + corpo);
   f.close();
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+void executavel(const QString &caminho) { script(caminho, "exit 0\n"); }
+
+// What a started program wrote to `nome`, once it is there.
+QByteArray esperar(const QString &nome) {
+  for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
+  QThread::msleep(50);
+  QFile r(nome);
+  return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
 }
 }  // namespace
 
@@ -47,20 +63,40 @@ TEST(Lancador, LooksProgramsUpOnThePathOnly) {
 TEST(Lancador, StartsTheProgramWithThePathAsOneArgument) {
   QDir().mkdir("bin");
   const QString saida = QDir::currentPath() + "/args.out";
-  QFile f(QDir::currentPath() + "/bin/eco.exe");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
-  f.close();
-  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  script(QDir::currentPath() + "/bin/eco.exe", ("printf '%s|' \"$#\" \"$@\" > '" + saida + "'\n").toLocal8Bit());
 
   PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
   plat::Lancador real;
   ASSERT_TRUE(real.iniciar_programa("eco.exe", "/a pasta/x; rm -rf y $(z).txt"));
-  for (int i = 0; i < 200 && !QFile::exists(saida); ++i) QThread::msleep(10);
-  QThread::msleep(50);
-  QFile r(saida);
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  EXPECT_EQ(r.readAll(), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+  EXPECT_EQ(esperar(saida), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+}
+
+// This program ignores SIGPIPE and SIGXFSZ (a write that fails is told, not fatal); the editor
+// it starts has them as a new program has them, read from the started program's own status.
+TEST(Lancador, TheEditorStartsWithoutTheIgnoredSignals) {
+  QDir().mkdir("bin");
+  const QString saida = QDir::currentPath() + "/sinais.out";
+  script(QDir::currentPath() + "/bin/sinais.exe",
+         ("while read -r chave valor; do\n"
+          "  if [ \"$chave\" = SigIgn: ]; then printf '%s' \"$valor\" > '" + saida + "'; fi\n"
+          "done < /proc/$$/status\n")
+             .toLocal8Bit());
+  struct sigaction ignorar {};
+  ignorar.sa_handler = SIG_IGN;
+  struct sigaction antes[2] {};
+  ASSERT_EQ(::sigaction(SIGPIPE, &ignorar, &antes[0]), 0);
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignorar, &antes[1]), 0);
+  PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
+  plat::Lancador real;
+  const bool iniciado = real.iniciar_programa("sinais.exe", "a.txt");
+  ::sigaction(SIGPIPE, &antes[0], nullptr);
+  ::sigaction(SIGXFSZ, &antes[1], nullptr);
+  ASSERT_TRUE(iniciado);
+  bool lido = false;
+  const unsigned long long ignorados = esperar(saida).toULongLong(&lido, 16);
+  ASSERT_TRUE(lido);
+  EXPECT_EQ(ignorados & (1ULL << (SIGPIPE - 1)), 0u) << "SIGPIPE still ignored";
+  EXPECT_EQ(ignorados & (1ULL << (SIGXFSZ - 1)), 0u) << "SIGXFSZ still ignored";
 }
 
 TEST(Lancador, OnlyWebAndMailAddressesAreOpened) {
@@ -107,22 +143,8 @@ TEST(Lancador, RecorderRecordsEveryCall) {
 TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
   const QString pasta = QDir::currentPath();
   QDir().mkdir("bin");
-  auto script = [](const QString &caminho, const QByteArray &corpo) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + corpo);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  };
-  // Shell built-ins only: the scripts run with nothing else on their PATH.
   script(pasta + "/xdg-open", (": > '" + pasta + "/errado.out'\n").toLocal8Bit());
   script(pasta + "/bin/xdg-open", ("printf '%s|%s' \"$1\" \"$PATH\" > '" + pasta + "/certo.out'\n").toLocal8Bit());
-  auto esperar = [&](const QString &nome) {
-    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-    QThread::msleep(50);
-    QFile r(nome);
-    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-  };
 
   PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
   plat::Lancador real;
@@ -140,21 +162,11 @@ TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
 TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
   const QString casa = QDir::currentPath();
   QDir().mkdir("bin");
-  auto script = [](const QString &caminho, const QByteArray &saida) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + saida + "'\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  auto eco = [](const QString &caminho, const QByteArray &saida) {
+    script(caminho, "printf '%s|' \"$#\" \"$@\" > '" + saida + "'\n");
   };
-  script(casa + "/bin/eco.exe", (casa + "/editor.out").toUtf8());
-  script(casa + "/bin/xdg-open", (casa + "/abridor.out").toUtf8());
-  auto esperar = [](const QString &nome) {
-    for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-    QThread::msleep(50);
-    QFile r(nome);
-    return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-  };
+  eco(casa + "/bin/eco.exe", (casa + "/editor.out").toUtf8());
+  eco(casa + "/bin/xdg-open", (casa + "/abridor.out").toUtf8());
   ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
   ASSERT_EQ(::chdir("pasta\xE7"), 0);
   struct Volta {
@@ -181,4 +193,72 @@ TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
   f.write("#!/nao/existe/sh\n");
   f.close();
   EXPECT_FALSE(real.iniciar_programa("eco.exe", nome));
+}
+
+// PATH is bytes, as names are: a program in a folder named in Windows-1252 bytes is found and
+// started there.
+TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
+  const QByteArray casa = QFile::encodeName(QDir::currentPath());
+  const QByteArray bin = casa + "/bin\xE7";
+  ASSERT_EQ(::mkdir(bin.constData(), 0755), 0);
+  const QByteArray eco = bin + "/notepad.exe";
+  FILE *p = std::fopen(eco.constData(), "wb");
+  ASSERT_NE(p, nullptr);
+  std::fputs(("#!/bin/sh\nprintf '%s|' \"$@\" > '" + casa + "/editor.out'\n").constData(), p);
+  std::fclose(p);
+  ASSERT_EQ(::chmod(eco.constData(), 0755), 0);
+
+  PathTemporario path("/nao/existe:" + bin);
+  EXPECT_EQ(plat::caminho_em_bytes(plat::Lancador::procurar_no_path("notepad.exe")), eco);
+  plat::Lancador real;
+  QString razao;
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt", &razao)) << razao.toStdString();
+  for (int i = 0; i < 300 && !QFile::exists(QDir::currentPath() + "/editor.out"); ++i) QThread::msleep(10);
+  QThread::msleep(50);
+  QFile r(QDir::currentPath() + "/editor.out");
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  EXPECT_EQ(r.readAll(), QByteArray("/p/a.txt|"));
+}
+
+// A program that stands on PATH but cannot be run is told with why, the system's text in
+// brackets; nothing standing there leaves the reason empty.
+TEST(Lancador, AProgramThatCannotRunSaysWhy) {
+  const QString bin = QDir::currentPath() + "/bin";
+  QDir().mkdir(bin);
+  auto ficheiro = [&](const QByteArray &corpo, QFile::Permissions modo) {
+    QFile f(bin + "/editor.exe");
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(corpo);
+    f.close();
+    return f.setPermissions(modo);
+  };
+  const auto exec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const struct {
+    const char *caso;
+    std::function<bool()> criar;
+    QString razao;  // "" when nothing stands on PATH
+  } casos[] = {
+      {"missing", [] { return true; }, ""},
+      {"a folder", [&] { return QDir().mkdir(bin + "/editor.exe"); },
+       bin + "/editor.exe é uma pasta, não um programa (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")."},
+      {"not executable", [&] { return ficheiro("#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner); },
+       bin + "/editor.exe não tem permissão de execução (" + QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
+      {"no program", [&] { return ficheiro(QByteArray(64, '\x7F'), exec); },
+       bin + "/editor.exe não é um programa que este sistema saiba executar (" +
+           QString::fromLocal8Bit(std::strerror(ENOEXEC)) + ")."},
+      {"its interpreter missing", [&] { return ficheiro("#!/nao/existe/sh\n", exec); },
+       bin + "/editor.exe precisa de um interpretador que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+  };
+  PathTemporario path(QFile::encodeName(bin));
+  plat::Lancador real;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(bin + "/editor.exe");
+    QDir().rmdir(bin + "/editor.exe");
+    ASSERT_TRUE(c.criar());
+    QString razao = "antes";
+    EXPECT_FALSE(real.iniciar_programa("editor.exe", "a.txt", &razao));
+    EXPECT_EQ(razao, c.razao);
+  }
 }

@@ -1,6 +1,7 @@
 // The light simulator: the invalid run, a run stopped early, listed hits with their alert, the
 // report, and the guards of a run.
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "common/historico_dados.h"
 #include "common/partilhados.h"
@@ -108,7 +109,7 @@ TEST_F(Light, ListedHitAlertAndReport) {
   EXPECT_TRUE(log.startsWith(QStringLiteral("Registo Automático dos Prémios na ListBox\r\n\r\n").toLatin1() +
                              s.List1.item(0).toLatin1() + "\r\n"));
   ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
-  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, kNomeRegisto);
+  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, QDir(harness::pasta()).filePath(kNomeRegisto));
   // "Abrir Relatório" shows after a run with hits.
   s.mover_rato(10, 10);
   EXPECT_TRUE(s.Label20.visible());

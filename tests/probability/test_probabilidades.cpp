@@ -2,6 +2,7 @@
 // a top-tier hit with its alert and log lines, the guards of a run, seeded repeatability, and
 // the light simulator's refusal to write the log while a run holds it.
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -218,7 +219,7 @@ TEST_F(Probabilidades, RunStoppedEarly) {
   EXPECT_EQ(log[1], "");
   EXPECT_EQ(log[2], "");  // the trailer begins with an empty line
   ASSERT_EQ(harness::lancador().iniciados().size(), 1u);
-  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, kNomeRegisto);
+  EXPECT_EQ(harness::lancador().iniciados()[0].caminho, QDir(harness::pasta()).filePath(kNomeRegisto));
   EXPECT_TRUE(p.unload());
 }
 
@@ -389,6 +390,38 @@ TEST_F(Probabilidades, SeededRunsRepeatExactly) {
   }
   EXPECT_EQ(vistas[0], vistas[1]);
   EXPECT_EQ(p.Label44.caption(), "800");
+}
+
+// Besides the reseed of every value drawn, the generator is reseeded once more after the
+// 100 000th draw (a reseed with no value drawn after the one before), and after no other.
+TEST_F(Probabilidades, TheGeneratorIsReseededAfterEvery100000thDraw) {
+  struct Gravador : plat::Aleatorio {
+    using plat::Aleatorio::Aleatorio;
+    bool semeado = false;          // reseeded, no value drawn since
+    std::vector<double> a_mais;    // the draw count at each reseed that followed a reseed
+    double rnd() override {
+      semeado = false;
+      return plat::Aleatorio::rnd();
+    }
+    void semear(double v) override {
+      if (semeado) a_mais.push_back(contador_partilhado);
+      semeado = true;
+      plat::Aleatorio::semear(v);
+    }
+  };
+  auto &p = janela();
+  escrever_chave(p, {"01", "12", "23", "34", "45", "02", "09"});
+  for (int t = 1; t <= 13; ++t) p.alerta(t).set_value(0);
+  Gravador gravador(77);
+  plat::definir_aleatorio(&gravador);
+  harness::ceder_sempre(false);  // yields as the desktop has them: 100 000 draws go fast
+  harness::ao_ceder([&p] {
+    if (contador_partilhado > 100001 && p.Label1.caption() == "Parar") p.Label1.click();
+  });
+  harness::responder(mb::RespOK);
+  p.Label1.click();
+  EXPECT_GT(contador_partilhado, 100001.0);
+  EXPECT_EQ(gravador.a_mais, std::vector<double>{100000.0});
 }
 
 // While a run holds the log, the light simulator opened from it does not replace the file.

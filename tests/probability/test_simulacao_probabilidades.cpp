@@ -19,9 +19,9 @@ TEST(SimulacaoProbabilidades, OddsCaptionsOfTheThirteenTiers) {
   double soma = 0;
   for (int t = 1; t <= 13; ++t) {
     EXPECT_EQ(texto_odds(t), QString::fromUtf8(esperado[t - 1])) << t;
-    soma += probabilidade_escalao(t);
+    soma += chaves_do_escalao(t);
   }
-  EXPECT_NEAR(soma, 0.07815, 0.00001);  // about one key in 13 wins something
+  EXPECT_NEAR(soma / 116531800.0, 0.07815, 0.00001);  // about one key in 13 wins something
 }
 
 TEST(SimulacaoProbabilidades, TierTableAgreesWithThePrizeTiers) {

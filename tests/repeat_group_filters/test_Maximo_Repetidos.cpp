@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
+#include <vector>
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
@@ -66,6 +68,22 @@ TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
   EXPECT_TRUE(j.unload());
 }
 
+// Two files whose names read the same ("dé.txt", in UTF-8 and in Windows-1252 bytes) are two
+// entries, and each loads its own keys.
+TEST_F(MaximoRepetidos, TwoNamesThatReadTheSameLoadTheirOwnKeys) {
+  harness::escrever_nomes_gemeos({disjunta(0), disjunta(1)}, {disjunta(2)});
+  auto &j = abrir();  // loads the second entry
+  ASSERT_EQ(j.File1.list_count(), 2);
+  EXPECT_EQ(j.File1.item(0), "dé.txt");
+  EXPECT_EQ(j.File1.item(1), "dé.txt");
+  std::vector<QStringList> lidas{lista(j.List1)};
+  j.File1.set_list_index(0);
+  lidas.push_back(lista(j.List1));
+  std::sort(lidas.begin(), lidas.end());
+  EXPECT_EQ(lidas, (std::vector<QStringList>{{disjunta(0), disjunta(1)}, {disjunta(2)}}));
+  EXPECT_TRUE(harness::caixas().empty());
+}
+
 TEST_F(MaximoRepetidos, FewerThanTwoFilesLoadTheOnlyOneOrNone) {
   auto &vazia = abrir();
   EXPECT_EQ(vazia.List1.list_count(), 0);
@@ -88,7 +106,7 @@ TEST_F(MaximoRepetidos, AFileWithoutKeysOffersToOpenIt) {
   EXPECT_EQ(harness::caixas()[0].titulo, "Ops!! Não encontro chaves válidas no ficheiro!");
   EXPECT_EQ(harness::caixas()[0].texto,
             QString::fromUtf8("O ficheiro a.txt não contém chaves válidas!\rQuer abrir o ficheiro para verificar?"));
-  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "a.txt");
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, QDir(harness::pasta()).filePath("a.txt"));
   EXPECT_EQ(j.Label6.caption(), "0");
   EXPECT_EQ(j.Label11.caption(), "3");
   EXPECT_FALSE(j.Label5.enabled());
@@ -387,7 +405,7 @@ TEST_F(MaximoRepetidos, HintsAndSmallButtons) {
   EXPECT_EQ(j.Label16.caption(),
             QString::fromUtf8("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda..."));
   j.Label7.click();
-  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "b.txt");
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, QDir(harness::pasta()).filePath("b.txt"));
   j.Label10.click();
   EXPECT_EQ(harness::lancador().enderecos.back(), enderecos_filtros::repetidos);
   j.Label14.click();

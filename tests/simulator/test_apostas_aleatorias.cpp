@@ -78,8 +78,15 @@ Registo pela_regra(const Cenario &c, std::uint64_t semente) {
   return r;
 }
 
-Registo pela_corrida(const Cenario &c, std::uint64_t semente) {
-  plat::Aleatorio g(semente);
+// A generator of another kind than the program's own: the run draws from it bet by bet.
+struct OutroGerador : plat::Aleatorio {
+  using plat::Aleatorio::Aleatorio;
+};
+
+Registo pela_corrida(const Cenario &c, std::uint64_t semente, bool outro_gerador = false) {
+  plat::Aleatorio proprio(semente);
+  OutroGerador outro(semente);
+  plat::Aleatorio &g = outro_gerador ? static_cast<plat::Aleatorio &>(outro) : proprio;
   Registo r;
   CorridaSimples k;
   k.sorteadas = ler_chaves_jogo(c.sorteadas);
@@ -138,6 +145,7 @@ TEST(ApostasAleatorias, TheRunPlaysTheBetsOfThePlainRuleBitForBit) {
       SCOPED_TRACE(testing::Message() << "seed " << semente << ", " << c.apostas << " bets");
       const Registo regra = pela_regra(c, semente), corrida = pela_corrida(c, semente);
       comparar(regra, corrida);
+      comparar(regra, pela_corrida(c, semente, true));
       if (c.apostas >= 333) {
         EXPECT_FALSE(corrida.cedencias.empty());
       }

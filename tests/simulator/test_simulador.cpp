@@ -58,7 +58,7 @@ TEST(SimuladorPuro, LossesAreThePatternsNoTierHoldsInAscendingOrder) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(l[22 + i], QString::fromUtf8(esperadas[i]));
     EXPECT_EQ(escalao_premio(classes_perda[size_t(i)]), 0);
-    EXPECT_GT(lugar_sem_premio(classes_perda[size_t(i)]), 0);
+    EXPECT_GE(classe_jogo(classes_perda[size_t(i)]), 13);
   }
 }
 

@@ -575,7 +575,7 @@ TEST_F(Simulador, ImportTakesEveryKeyLayoutAndSkipsTheRest) {
             "O ficheiro vazio.txt não contém chaves válidas!\rQuer abrir o ficheiro para "
             "verificar?");
   EXPECT_EQ(harness::caixas()[0].titulo, "Ops!! Não encontro chaves válidas no ficheiro!");
-  EXPECT_EQ(harness::lancador().chamadas.back().caminho, "vazio.txt");
+  EXPECT_EQ(harness::lancador().chamadas.back().caminho, QDir(harness::pasta()).filePath("vazio.txt"));
   EXPECT_EQ(j.List5.list_count(), 100);
   EXPECT_EQ(j.Text2.text(), "100");
 

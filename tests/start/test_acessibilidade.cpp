@@ -179,6 +179,9 @@ TEST(LeitorDeEcra, TheDrawSimulatorRun) {
     j.Timer1.disparar();
   });
   relatar("simular_sorteios (corrida)", m);
+  // 100 drawn keys against 100 bets: some 100 events, most of them the controls the run locks
+  // and frees, none per draw or per bet (twice that is room for a slow machine).
+  EXPECT_LT(m.total, 200) << m.resumo.toStdString();
 }
 
 TEST(LeitorDeEcra, TheProbabilityRun) {

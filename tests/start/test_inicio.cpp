@@ -17,7 +17,15 @@
 #include "support/processos.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <vector>
 
 namespace {
 
@@ -36,6 +44,9 @@ lumevanta_inicio &abrir_inicio() {
 }
 
 TEST(StartWindow, LoadBuildsTheHistoryAndThePrizeValues) {
+  // The window fills the 13 reference prizes itself, from nothing.
+  premios_referencia = {};
+  valores_por_premio = {};
   auto &j = lumevanta_inicio::get();
   ASSERT_EQ(j.List1.list_count(), 790);
   EXPECT_EQ(j.List1.item(0), "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09");
@@ -44,9 +55,9 @@ TEST(StartWindow, LoadBuildsTheHistoryAndThePrizeValues) {
   EXPECT_EQ(total_sorteios, 790.0);
   EXPECT_EQ(preco_aposta, 2);
   EXPECT_EQ(sorteio_referencia, "2015/031 de 17-04-2015");
-  EXPECT_EQ(valores_por_premio[0], 15000000.0);
-  EXPECT_EQ(valores_por_premio[9], 14.0);
-  EXPECT_DOUBLE_EQ(valores_por_premio[12], 4.28);
+  const double premios[13] = {15000000.0, 495368.14, 165122.71, 7076.68, 292.47, 134.36, 88.91,
+                              26.36,       18.04,     14.0,      13.55,   9.28,   4.28};
+  for (size_t i = 0; i < 13; ++i) EXPECT_DOUBLE_EQ(valores_por_premio[i], premios[i]) << i;
   EXPECT_EQ(premios_referencia, valores_por_premio);
   ASSERT_EQ(j.List2.list_count(), 13);
   EXPECT_EQ(j.List2.item(0), "15000000.00");
@@ -83,6 +94,72 @@ TEST(StartWindow, UnwritableChavesTxtIsReportedAndTheWindowStillOpens) {
   EXPECT_EQ(harness::caixas()[0].estilo & 0x70, plat::mb::Critical);
   EXPECT_TRUE(harness::caixas()[0].texto.contains("chaves.txt"));
   EXPECT_EQ(j.List1.list_count(), 790);
+}
+
+// The program as it is built, started in an empty folder under a limit on file size smaller
+// than chaves.txt: its first save fails (the writer's temporary file written up to the limit
+// and taken away) and the program is still running after it, not ended by SIGXFSZ.
+TEST(StartWindow, TheBuiltProgramOutlivesAFileSizeLimit) {
+  const QByteArray pasta = QFile::encodeName(QDir::currentPath()) + "/jogo";
+  ASSERT_EQ(::mkdir(pasta.constData(), 0700), 0);  // also its runtime folder
+  const int vigia = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(vigia, 0);
+  ASSERT_GE(::inotify_add_watch(vigia, pasta.constData(), IN_DELETE), 0);
+  // Everything the child needs is made before the fork.
+  std::vector<QByteArray> ambiente{"QT_QPA_PLATFORM=offscreen", "HOME=" + pasta, "XDG_CACHE_HOME=" + pasta + "/cache",
+                                   "XDG_RUNTIME_DIR=" + pasta};
+  for (char **e = environ; *e; ++e) {
+    const QByteArray v(*e);
+    if (!v.startsWith("QT_QPA_PLATFORM=") && !v.startsWith("HOME=") && !v.startsWith("XDG_")) ambiente.push_back(v);
+  }
+  std::vector<char *> envp;
+  for (QByteArray &v : ambiente) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const char *programa = LUMEVANTA_PROGRAMA;
+  char *argv[] = {const_cast<char *>(programa), nullptr};
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The desktop's signals, not the test's; chaves.txt (some 40 kB) cannot be written whole.
+    struct sigaction padrao {};
+    padrao.sa_handler = SIG_DFL;
+    ::sigaction(SIGXFSZ, &padrao, nullptr);
+    ::sigaction(SIGPIPE, &padrao, nullptr);
+    rlimit limite{8192, 8192};
+    if (::chdir(pasta.constData()) != 0 || ::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(126);
+    ::execve(programa, argv, envp.data());
+    ::_exit(127);
+  }
+  bool falhou_a_gravacao = false;
+  int estado = 0;
+  bool terminou = false;
+  for (int i = 0; i < 300 && !falhou_a_gravacao && !terminou; ++i) {
+    terminou = ::waitpid(pid, &estado, WNOHANG) == pid;
+    pollfd p{vigia, POLLIN, 0};
+    if (terminou || ::poll(&p, 1, 100) <= 0) continue;
+    alignas(inotify_event) char eventos[4096];
+    const ssize_t n = ::read(vigia, eventos, sizeof eventos);
+    for (ssize_t o = 0; o < n;) {
+      const auto *e = reinterpret_cast<const inotify_event *>(eventos + o);
+      if (e->len > 0 && QByteArray(e->name).startsWith(".lumevanta-")) falhou_a_gravacao = true;
+      o += ssize_t(sizeof(inotify_event) + e->len);
+    }
+  }
+  ::close(vigia);
+  if (!terminou) {
+    // Still running: it is now telling the failure in a box that waits for the user.
+    terminou = ::waitpid(pid, &estado, WNOHANG) == pid;
+    if (!terminou) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &estado, 0);
+    }
+  }
+  EXPECT_TRUE(falhou_a_gravacao);
+  ASSERT_TRUE(WIFSIGNALED(estado)) << "ended by itself, status " << estado;
+  EXPECT_NE(WTERMSIG(estado), SIGXFSZ) << "ended by the file-size limit's signal";
+  EXPECT_EQ(WTERMSIG(estado), SIGKILL);
+  EXPECT_FALSE(QFile::exists(QFile::decodeName(pasta) + "/chaves.txt"));
 }
 
 TEST(TermsQuestion, MessageModeFollowsTheMarkerFiles) {

@@ -540,6 +540,15 @@ TEST_F(Estatisticas, MarksAreCheckedStatesAndNamesSayWhatTheEyeReads) {
   EXPECT_TRUE(a(f.escolha_comuns(2))->state().checked);
   EXPECT_FALSE(a(f.escolha_comuns(1))->state().checked);
   EXPECT_FALSE(a(f.Label97)->state().checkable) << "a search button is no toggle";
+  // Each mark, of a number or of a star, is checked while it is lit and only then.
+  for (int i : {0, 4, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "mark " << i);
+    EXPECT_FALSE(a(f.marca(i))->state().checked);
+    f.marca_Click(i);
+    EXPECT_TRUE(a(f.marca(i))->state().checked);
+    f.marca_Click(i);
+    EXPECT_FALSE(a(f.marca(i))->state().checked);
+  }
 
   const std::pair<plat::Control *, QString> nomes[] = {
       {f.grelha.numero(1), "Número 1"},

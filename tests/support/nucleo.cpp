@@ -11,6 +11,7 @@
 
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
+#include "platform/ficheiros.h"
 
 namespace harness {
 
@@ -78,6 +79,19 @@ QByteArray ler_ficheiro(const QString &nome) {
   return f.readAll();
 }
 
+bool ler_bytes(const QString &caminho, QByteArray &out) {
+  out.clear();
+  plat::LeitorFicheiro f;
+  if (!f.abrir(caminho)) return false;
+  char bloco[65536];
+  for (;;) {
+    const std::int64_t n = f.ler(bloco, sizeof bloco);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(bloco, static_cast<qsizetype>(n));
+  }
+}
+
 void criar_ficheiros_vazios(int n) {
   const QByteArray raiz = QFile::encodeName(pasta());
   for (int i = 0; i < n; ++i) {
@@ -90,6 +104,16 @@ void criar_ficheiros_vazios(int n) {
 
 void escrever_linhas(const QString &nome, const QStringList &linhas) {
   escrever_ficheiro(nome, plat::para_cp1252(linhas.join("\r\n") + "\r\n"));
+}
+
+void escrever_nomes_gemeos(const QStringList &em_utf8, const QStringList &em_cp1252) {
+  escrever_linhas(QString::fromUtf8("d\xC3\xA9.txt"), em_utf8);
+  const QByteArray nome = QFile::encodeName(pasta()) + "/d\xE9.txt";
+  const QByteArray bytes = plat::para_cp1252(em_cp1252.join("\r\n") + "\r\n");
+  const int fd = ::open(nome.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(fd);
 }
 
 QStringList ler_linhas(const QString &nome) {

@@ -28,12 +28,18 @@ QString pasta();
 // Writes bytes to a file of the test's folder.
 void escrever_ficheiro(const QString &nome, const QByteArray &bytes);
 QByteArray ler_ficheiro(const QString &nome);
+// The whole content of a file as the program's reader takes it (plat::LeitorFicheiro): false
+// when it is missing, unreadable or anything but a regular file (a folder, a pipe, a device).
+bool ler_bytes(const QString &caminho, QByteArray &out);
 // Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
 void escrever_linhas(const QString &nome, const QStringList &linhas);
 // Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
 void criar_ficheiros_vazios(int n);
 // The lines of a Windows-1252, CR LF file of the test's folder (no empty last item).
 QStringList ler_linhas(const QString &nome);
+// Two key files whose names read the same, "dé.txt": one named in UTF-8, the other by its
+// Windows-1252 bytes (which no QString path spells), each holding its own lines.
+void escrever_nomes_gemeos(const QStringList &em_utf8, const QStringList &em_cp1252);
 
 // The start and end of every test, called by the test programs' listeners.
 void iniciar_nucleo();

@@ -246,7 +246,7 @@ TEST_F(CorrigirBoletins, ConversionOfAFileWithoutKeysKeepsChavesLogAndShowsTheFi
   ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().titulo, "Não foram reconhecidas apostas no ficheiro as-minhas-apostas.txt...");
   EXPECT_EQ(harness::ler_ficheiro("chaves.log"), "antes\r\n");
-  EXPECT_EQ(ultimo_aberto(), "as-minhas-apostas.txt");
+  EXPECT_EQ(ultimo_aberto(), QDir(harness::pasta()).filePath("as-minhas-apostas.txt"));
   EXPECT_EQ(texto_auxiliar, "");
 }
 
@@ -286,7 +286,7 @@ TEST_F(CorrigirBoletins, RandomBetsFiles) {
     EXPECT_EQ(j.File1.file_name(), c.nome);
     ASSERT_FALSE(harness::caixas().empty());
     EXPECT_EQ(harness::caixas().back().titulo, QString("-> O ficheiro ") + c.nome + " foi criado com sucesso!");
-    EXPECT_EQ(ultimo_aberto(), c.nome);
+    EXPECT_EQ(ultimo_aberto(), QDir(harness::pasta()).filePath(c.nome));
     // Checking it recognises exactly its bets.
     j.Label3.click();
     const QStringList p = linhas("premios.log");
@@ -493,10 +493,10 @@ TEST_F(CorrigirBoletins, EachEntryIsItsOwnFileInAFolderNamedInWindows1252) {
     EXPECT_TRUE(p.value(indice_de(p, "Apostas reconhecidas"))
                     .startsWith(QString("Apostas reconhecidas no ficheiro: %1 -> ").arg(c.apostas)));
     j.Label8.click();
-    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), c.bytes);
+    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), QFile::encodeName(harness::pasta()) + "/pasta\xE7/" + c.bytes);
     harness::lancador().limpar();
     j.File1.on_dbl_click();
-    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), c.bytes);
+    EXPECT_EQ(plat::caminho_em_bytes(ultimo_aberto()), QFile::encodeName(harness::pasta()) + "/pasta\xE7/" + c.bytes);
   }
 
   j.File1.clicar_item(antigo);
