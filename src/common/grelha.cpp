@@ -33,21 +33,24 @@ GrelhaChave grelha_de_labels(const plat::Form &janela, int primeiro_numero, int 
 
 void dispor_grelha(const GrelhaChave &g, int numeros_esq, int numeros_topo, int estrelas_esq, int estrelas_topo) {
   // A cell painted in its marked colour is a number or star of the key: assistive tools hear
-  // it checked, as the eye sees it lit.
-  auto dispor = [](plat::Label *l, int esq, int topo, int texto, plat::Cor marcada) {
+  // it checked, as the eye sees it lit. Its name says which of the two grids it is on, as its
+  // place does ("7" is a number or a star).
+  auto dispor = [](plat::Label *l, int esq, int topo, int texto, plat::Cor marcada, const QString &grade) {
     if (!l) return;
     l->mover(esq, topo, 255, 255);
     l->set_border_style(plat::borda::simples);
     l->set_alignment(2);
     l->set_word_wrap(false);
     l->set_caption(QString::number(texto));
+    l->set_nome_acessivel(grade + QString::number(texto));
     l->set_marcavel([l, marcada] { return l->back_color() == marcada; });
   };
   for (int n = 1; n <= 50; ++n)
-    dispor(g.numero(n), numeros_esq + 360 * ((n - 1) % 6), numeros_topo + 360 * ((n - 1) / 6), n, cor_numero_marcado);
+    dispor(g.numero(n), numeros_esq + 360 * ((n - 1) % 6), numeros_topo + 360 * ((n - 1) / 6), n, cor_numero_marcado,
+           QStringLiteral("Número "));
   for (int s = 1; s <= 11; ++s)
     dispor(g.estrela(s), estrelas_esq + 360 * ((s - 1) % 3), estrelas_topo + 360 * ((s - 1) / 3), s,
-           cor_estrela_marcada);
+           cor_estrela_marcada, QStringLiteral("Estrela "));
 }
 
 int numero_da_grelha(const QString &texto) { return dois_digitos(texto, 50); }

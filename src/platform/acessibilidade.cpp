@@ -5,12 +5,23 @@
 // link drawn on the window's picture), and so does a clickable label that only names the control
 // beside it. Every control is named as Control::nome_acessivel() says. Lists, boxes and text
 // boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
-// outside its window's client area is not showing. A control whose colour shows a mark is
-// checkable, checked while marked; the help it writes into the status line is its description.
+// outside its window's client area is not showing. A control whose colour shows a mark is a
+// check box, checked while marked (a reader says "checked" or "not checked" by the role: this
+// desktop's bridge does not pass the checkable state on); the help it writes into the status
+// line is its description. An option button is a radio button, and a check list's lines are
+// check boxes, for the same reason.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QListView>
+#include <QRadioButton>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QtGui/private/qguiapplication_p.h>
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
@@ -24,10 +35,15 @@ Control *dono_de(QObject *o) {
   return w ? w->dono : nullptr;
 }
 
+// A reader walks every child of a window it opens, asking each for its role and state: what a
+// user can neither see nor reach stays out. A hidden control is out, and so is a label that
+// shows nothing (a coloured panel, a caption not yet written) and takes no click.
 bool fica_na_arvore(QWidget *w) {
-  if (w->isWindow()) return false;
+  if (w->isWindow() || w->isHidden()) return false;
   if (Control *c = dono_de(w)) {
     if (dynamic_cast<Shape *>(c)) return c->clicavel();
+    if (dynamic_cast<Label *>(c) && !c->clicavel() && !c->marcavel() && c->nome_acessivel().trimmed().isEmpty())
+      return false;
     return !(c->rotulo_de() && c->clicavel());
   }
   return true;
@@ -90,6 +106,7 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Picture *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
+    if (c->marcavel()) return QAccessible::CheckBox;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
@@ -111,16 +128,23 @@ class AcessivelControlo : public AcessivelBase {
     if (Control *c = dono(); c && c->marcavel()) {
       s.checkable = true;
       s.checked = c->marcado();
+      s.readOnly = !c->clicavel();  // a mark the program lights, not the user
     }
     return s;
   }
   QStringList actionNames() const override {
     QStringList n = AcessivelBase::actionNames();
-    if (role() == QAccessible::Button) n.prepend(QAccessibleActionInterface::pressAction());
+    Control *c = dono();
+    if (c && c->clicavel() && (role() == QAccessible::Button || role() == QAccessible::CheckBox)) {
+      n.prepend(QAccessibleActionInterface::pressAction());
+      if (role() == QAccessible::CheckBox) n.prepend(QAccessibleActionInterface::toggleAction());
+    }
     return n;
   }
   void doAction(const QString &nome) override {
-    if (nome == QAccessibleActionInterface::pressAction() && dono()) {
+    const bool clica = nome == QAccessibleActionInterface::pressAction() ||
+                       (nome == QAccessibleActionInterface::toggleAction() && role() == QAccessible::CheckBox);
+    if (clica && dono() && dono()->clicavel()) {
       dono()->click();
       return;
     }
@@ -174,8 +198,180 @@ class AcessivelCombo : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// An option button: one of its group, a radio button to a reader. (The button keeps Qt's
+// grouping off, as the group is its container's, and Qt would call it a check box.)
+class AcessivelOpcao : public QAccessibleWidget {
+ public:
+  explicit AcessivelOpcao(QRadioButton *b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+  QRadioButton *botao() const { return static_cast<QRadioButton *>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString n = widget()->accessibleName();
+      return n.isEmpty() ? botao()->text() : n;
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = botao()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString &nome) override {
+    if (nome == pressAction() && botao()->isEnabled()) botao()->click();
+  }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// One line of a list: a list item named by its text; on a check list, a check box checked
+// while ticked.
+class AcessivelLinha : public QAccessibleInterface {
+ public:
+  AcessivelLinha(QListView *v, int linha, bool marcavel) : vista_(v), linha_(linha), marcavel_(marcavel) {}
+  QModelIndex indice() const {
+    if (!vista_ || !vista_->model()) return {};
+    return vista_->model()->index(linha_, 0, vista_->rootIndex());
+  }
+  bool isValid() const override { return indice().isValid(); }
+  QObject *object() const override { return nullptr; }
+  QAccessibleInterface *parent() const override { return vista_ ? QAccessible::queryAccessibleInterface(vista_) : nullptr; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    const QModelIndex i = indice();
+    if (!i.isValid() || t != QAccessible::Name) return QString();
+    return i.data(Qt::DisplayRole).toString();
+  }
+  void setText(QAccessible::Text, const QString &) override {}
+  QRect rect() const override {
+    const QModelIndex i = indice();
+    if (!i.isValid()) return {};
+    const QRect r = vista_->visualRect(i);
+    return QRect(vista_->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return marcavel_ ? QAccessible::CheckBox : QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    const QModelIndex i = indice();
+    if (!i.isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.focusable = s.selectable = true;
+    if (marcavel_) {
+      s.checkable = true;
+      s.checked = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    s.selected = vista_->selectionModel() && vista_->selectionModel()->isSelected(i);
+    s.focused = vista_->hasFocus() && vista_->currentIndex() == i;
+    if (!vista_->viewport()->rect().intersects(vista_->visualRect(i))) s.invisible = s.offscreen = true;
+    if (!vista_->isEnabled()) s.disabled = true;
+    return s;
+  }
+  void *interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface && marcavel_ ? static_cast<QAccessibleActionInterface *>(&acoes_) : nullptr;
+  }
+
+ private:
+  // Space's work on a check list: the tick turns.
+  struct Acoes : QAccessibleActionInterface {
+    explicit Acoes(AcessivelLinha *l) : linha(l) {}
+    AcessivelLinha *linha;
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString &nome) override {
+      const QModelIndex i = linha->indice();
+      if (nome != toggleAction() || !i.isValid() || !linha->vista_->isEnabled()) return;
+      const bool marcada = i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+      linha->vista_->model()->setData(i, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+  };
+  friend struct Acoes;
+  QPointer<QListView> vista_;
+  int linha_;
+  bool marcavel_;
+  Acoes acoes_{this};
+};
+
+// A list of the program's. A reader walks every child of a window at each change of focus (to
+// find its loose captions), asking each for its role and state: a list of hundreds of lines
+// cost it seconds at every Tab. A list of up to kLinhasInteiras lines hands over all of them;
+// a longer one the lines in view (and the current one), as the eye sees it, their numbers
+// following the scroll. Each line's interface is made when first asked for and lives as long
+// as the list.
+class AcessivelLista : public QAccessibleWidget {
+ public:
+  static constexpr int kLinhasInteiras = 100;
+  AcessivelLista(QListView *v, bool marcavel) : QAccessibleWidget(v, QAccessible::List), marcavel_(marcavel) {}
+  ~AcessivelLista() override {
+    for (auto &[linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
+  }
+  QListView *vista() const { return static_cast<QListView *>(widget()); }
+  int total() const { return vista()->model() ? vista()->model()->rowCount(vista()->rootIndex()) : 0; }
+  // The lines handed over: [primeira, primeira + quantas).
+  std::pair<int, int> janela() const {
+    const int n = total();
+    if (n <= kLinhasInteiras) return {0, n};
+    const QRect area = vista()->viewport()->rect();
+    const QModelIndex topo = vista()->indexAt(area.topLeft() + QPoint(1, 1));
+    const QModelIndex fundo = vista()->indexAt(QPoint(1, area.bottom() - 1));
+    int primeira = topo.isValid() ? topo.row() : 0;
+    int ultima = fundo.isValid() ? fundo.row() : std::min(n - 1, primeira + kLinhasInteiras - 1);
+    const int atual = vista()->currentIndex().isValid() ? vista()->currentIndex().row() : -1;
+    // The current line is always among them (the view scrolls to it right after telling it).
+    if (atual >= 0 && atual < primeira) {
+      ultima -= primeira - atual;
+      primeira = atual;
+    } else if (atual > ultima) {
+      primeira += atual - ultima;
+      ultima = atual;
+    }
+    return {primeira, std::max(0, ultima - primeira + 1)};
+  }
+  // The child number of a line, -1 when it is not handed over.
+  int filho_da_linha(int linha) const {
+    const auto [primeira, quantas] = janela();
+    return linha >= primeira && linha < primeira + quantas ? linha - primeira : -1;
+  }
+  int childCount() const override { return janela().second; }
+  QAccessibleInterface *child(int i) const override {
+    const auto [primeira, quantas] = janela();
+    if (i < 0 || i >= quantas) return nullptr;
+    const int linha = primeira + i;
+    auto it = linhas_.find(linha);
+    if (it == linhas_.end())
+      it = linhas_.emplace(linha, QAccessible::registerAccessibleInterface(new AcessivelLinha(vista(), linha, marcavel_))).first;
+    return QAccessible::accessibleInterface(it->second);
+  }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    for (auto &[linha, id] : linhas_)
+      if (QAccessible::accessibleInterface(id) == c) return filho_da_linha(linha);
+    return -1;
+  }
+  QAccessibleInterface *childAt(int x, int y) const override {
+    const QModelIndex i = vista()->indexAt(vista()->viewport()->mapFromGlobal(QPoint(x, y)));
+    return i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
+  }
+  QAccessibleInterface *focusChild() const override {
+    const QModelIndex i = vista()->currentIndex();
+    return vista()->hasFocus() && i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
+  }
+
+ private:
+  bool marcavel_;
+  mutable std::map<int, QAccessible::Id> linhas_;
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
+  if (auto *b = qobject_cast<QRadioButton *>(o)) return new AcessivelOpcao(b);
+  if (auto *v = qobject_cast<QListView *>(o)) {
+    if (const ListBox *l = ListBox::de(v)) return new AcessivelLista(v, l->com_caixas());
+  }
   if (auto *f = dynamic_cast<Form *>(o)) return new AcessivelJanela(f);
   if (auto *c = qobject_cast<QComboBox *>(o)) return new AcessivelCombo(c);
   auto *w = qobject_cast<QWidget *>(o);
@@ -185,13 +381,46 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
   return nullptr;
 }
 
+// What goes to the desktop's bridge. Qt tells a list that takes the keyboard focus as focused
+// itself: a reader then says "list with N items", asking every line for its role to count
+// them (seconds for the 790 draws), and not the line the user is on. A list with a current
+// line tells that line as the focus instead, as it does when the user moves in it.
+void ao_leitor(QAccessibleEvent *e) {
+  if (!ajustar_para_leitor(e) || !QAccessible::isActive()) return;
+  QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
+  if (QPlatformAccessibility *p = i ? i->accessibility() : nullptr) p->notifyAccessibilityUpdate(e);
+}
+
 }  // namespace
+
+// Qt names a list's line by its row: it is told as the list's child of that line. Qt's item
+// views (a list, a combo box's drop-down) also tell a focus on their new current line when the
+// selection moves from code and the focus is elsewhere: that is no focus.
+bool ajustar_para_leitor(QAccessibleEvent *e) {
+  auto *vista = qobject_cast<QAbstractItemView *>(e->object());
+  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
+  auto *v = qobject_cast<QListView *>(vista);
+  if (ListBox *l = v ? ListBox::de(v) : nullptr) {
+    if (e->type() == QAccessible::Focus && e->child() < 0) {
+      l->atualizar_vista();  // a line chosen from code is current now
+      if (v->currentIndex().isValid()) e->setChild(v->currentIndex().row());
+    }
+    if (e->child() >= 0) {
+      auto *lista = dynamic_cast<AcessivelLista *>(QAccessible::queryAccessibleInterface(v));
+      const int filho = lista ? lista->filho_da_linha(e->child()) : -1;
+      if (filho < 0) return false;  // a line out of view: nothing a reader can reach
+      e->setChild(filho);
+    }
+  }
+  return true;
+}
 
 void preparar_acessibilidade() {
   static bool feito = false;
   if (feito) return;
   feito = true;
   QAccessible::installFactory(fabrica);
+  QAccessible::installUpdateHandler(ao_leitor);
 }
 
 }  // namespace plat

@@ -359,9 +359,14 @@ class FiltroFoco : public QObject {
  public:
   explicit FiltroFoco(Control *c) : dono(c) {}
   Control *dono;
+  // Whatever brings the focus (the window opening on it, too), the description a reader is
+  // about to hear is the help as it reads now (a count written after the help was set).
   bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn && ajuda_pelo_teclado(static_cast<QFocusEvent *>(e)->reason()))
+    if (e->type() != QEvent::FocusIn) return false;
+    if (ajuda_pelo_teclado(static_cast<QFocusEvent *>(e)->reason()))
       dono->mostrar_ajuda();
+    else
+      dono->ajuda_no_widget();
     return false;
   }
 };
@@ -389,7 +394,7 @@ void Control::mostrar_ajuda() {
 // A Qt widget keeps the description itself and needs to be told of the focus.
 void Control::ajuda_no_widget() {
   if (!widget_ || !ajuda_ || dynamic_cast<WidgetControlo *>(widget_.data())) return;
-  widget_->setAccessibleDescription(ajuda_());
+  if (const QString t = ajuda_(); widget_->accessibleDescription() != t) widget_->setAccessibleDescription(t);
   const QString nome = QStringLiteral("ajuda_no_foco");
   if (!widget_->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly)) {
     auto *f = new FiltroFoco(this);

@@ -145,6 +145,8 @@ class Control {
   QString ajuda() const { return ajuda_ ? ajuda_() : QString(); }
   // Writes the help into the window's status line, as a mouse move does.
   void mostrar_ajuda();
+  // Gives a Qt widget's description the help as it reads now.
+  void ajuda_no_widget();
 
   // Whether the user can click it: it has a click or mouse-down handler.
   bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
@@ -226,7 +228,6 @@ class Control {
   friend void enviar_marcas_pendentes();
   std::function<QString()> ajuda_;
   std::function<void(const QString &)> escrever_ajuda_;
-  void ajuda_no_widget();
 };
 
 // Tells assistive tools now the new names of the controls on view that wait in the list.

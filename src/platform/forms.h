@@ -14,6 +14,8 @@
 class QMenuBar;
 class QEventLoop;
 
+class QAccessibleEvent;
+
 namespace plat {
 
 // Reasons a window is asked to close.
@@ -144,6 +146,9 @@ void preparar_fontes();
 // Gives the windows and controls their roles and names on the desktop's accessibility
 // interface (done once, by the first window).
 void preparar_acessibilidade();
+// What the program hands a screen reader of an event Qt sends: false when the event is none of
+// a reader's (the event may be made more precise: a list's line as the focus).
+bool ajustar_para_leitor(QAccessibleEvent *e);
 
 // Registry of the loaded windows, in load order.
 std::vector<Form *> &formularios_carregados();

@@ -1,5 +1,6 @@
 #include "platform/lista.h"
 
+#include <QAccessible>
 #include <QListView>
 #include <algorithm>
 
@@ -21,6 +22,11 @@ ListBox::~ListBox() {
     delete v;
   }
   delete modelo_;
+}
+
+ListBox *ListBox::de(const QObject *o) {
+  auto *v = dynamic_cast<const VistaLista *>(o);
+  return v ? v->dono : nullptr;
 }
 
 int ListBox::comparar(const QString &a, const QString &b) {
@@ -115,9 +121,19 @@ bool ListBox::selected(int i) const {
 
 void ListBox::set_selected(int i, bool v) {
   if (i < 0 || i >= list_count()) return;
+  const bool mudou = (marcados_[size_t(i)] != 0) != v;
   marcados_[size_t(i)] = v ? 1 : 0;
-  if (modelo_ && pendente_ != Pendente::refazer && i < modelo_->linhas)
+  if (modelo_ && pendente_ != Pendente::refazer && i < modelo_->linhas) {
     emit modelo_->dataChanged(modelo_->index(i), modelo_->index(i));
+    // The line under the focus tells a reader its new tick (Qt's view says only that data changed).
+    if (mudou && com_caixas_ && QAccessible::isActive() && vista_->hasFocus() && vista_->currentIndex().row() == i) {
+      QAccessible::State s;
+      s.checked = true;
+      QAccessibleStateChangeEvent ev(vista_, s);
+      ev.setChild(i);
+      QAccessible::updateAccessibility(&ev);
+    }
+  }
 }
 
 void ListBox::clicar_item(int i) {

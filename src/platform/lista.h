@@ -40,6 +40,10 @@ class ListBox : public Control {
   void clicar_item(int i);
 
   std::function<void()> on_item_check;
+  // Whether each line has a tick box.
+  bool com_caixas() const { return com_caixas_; }
+  // The list a Qt view shows, if it is one.
+  static ListBox *de(const QObject *o);
 
   // Sorted lists compare text without regard to case.
   static int comparar(const QString &a, const QString &b);

@@ -131,6 +131,15 @@ class VistaLista : public QListView {
     if (dono && e->type() != QEvent::Paint) dono->atualizar_vista();
     return QListView::viewportEvent(e);
   }
+  // Qt's list tells assistive tools that the focus went to its new current line even when the
+  // focus is elsewhere (the program moves the selection): a reader would say the list as if
+  // the user had gone there. Only a list with the focus tells it.
+  void currentChanged(const QModelIndex &atual, const QModelIndex &anterior) override {
+    if (hasFocus())
+      QListView::currentChanged(atual, anterior);
+    else
+      QAbstractItemView::currentChanged(atual, anterior);
+  }
   void resizeEvent(QResizeEvent *e) override {
     QListView::resizeEvent(e);
     linhas_inteiras();

@@ -194,6 +194,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     c.set_back_color(kCelula);
     c.set_fore_color(cor::branco);
     c.set_caption(tabela_premios[size_t(t - 1)]);
+    c.set_nome_acessivel(QStringLiteral("Alertar ") + tabela_premios[size_t(t - 1)]);  // as its column is titled
   }
 
   // The bottom row.

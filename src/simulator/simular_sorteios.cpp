@@ -378,7 +378,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
                               "criar na Caixa Azul mais acima..."));
   // What a screen reader calls the boxes and lists: what the window shows beside them.
   plat::nomear({{&Text1, "Número de sorteios"}, {&List4, "Chaves Sorteadas"}, {&Text2, "Número de apostas"},
-                {&List5, "Apostas Simples"}, {&File1, "Ficheiros"}, {&Combo1, "Ficheiros recentes"}});
+                {&List5, "Apostas Simples"}, {&File1, "Ficheiros"}, {&Combo1, "Avisar também o prémio"}});
   // Buttons that come in pairs say which list they work on; the grid's boxes what they are.
   plat::nomear({{&Label13, "Chaves do ficheiro... para as Chaves Sorteadas"},
                 {&Label12, "Chaves do ficheiro... para as Apostas Simples"},

@@ -76,6 +76,14 @@ const std::array<QString, 15> legenda_figura = {
 
 int valor_de(const QString &t) { return int(plat::val(t)); }
 
+// A mark of the marks search shows a number or a star of the selected key; its name says which
+// ("2.º número: 24", "1.ª estrela: 02"), as its place in the row does to the eye.
+void nomear_marca(plat::Label &m, int i) {
+  const QString posicao = i < 5 ? QString::number(i + 1) + QStringLiteral(".º número: ")
+                                : QString::number(i - 4) + QStringLiteral(".ª estrela: ");
+  m.set_nome_acessivel(posicao + m.caption());
+}
+
 }  // namespace
 
 void mostrar_contagem_chaves() {
@@ -101,14 +109,12 @@ EMform1::EMform1() : plat::Form("EMform1") {
     c->set_back_color(n == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
-    c->set_nome_acessivel(QStringLiteral("Número ") + QString::number(n));
   }
   for (int s = 1; s <= 11; ++s) {
     plat::Label *c = grelha.estrela(s);
     c->set_back_color(s == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
     c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
-    c->set_nome_acessivel(QStringLiteral("Estrela ") + QString::number(s));
   }
   Label63.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com esse número..."), status);
   Label64.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com essa estrela..."), status);
@@ -138,6 +144,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
     plat::label_botao(m, esq_marcas[i], 5760, 615, 375, QString::fromLatin1(nomes_marcas[i]),
                       cor_marca_apagada(i), cor::preto, plat::tahoma(8.25, true));
     m.on_click = [this, i] { marca_Click(i); };
+    nomear_marca(m, i);
     m.set_marcavel([this, i] { return marca_acesa(i); });
     m.set_ajuda(
         [&m, i] {
@@ -529,6 +536,7 @@ void EMform1::analise_completa(const QString &chave) {
   const ChaveTexto &k = chave_atual;
   for (int i = 0; i < 5; ++i) marca(i).set_caption(*k.numeros()[size_t(i)]);
   for (int i = 0; i < 2; ++i) marca(5 + i).set_caption(*k.estrelas()[size_t(i)]);
+  for (int i = 0; i < 7; ++i) nomear_marca(marca(i), i);
 }
 
 // ---- Grid click search ----------------------------------------------------------------------

@@ -165,14 +165,17 @@ Brincar::Brincar() : plat::Form("Brincar") {
            QStringLiteral(". Os números e as estrelas são os que estão ali ao lado, na vertical...");
   });
   // What a screen reader calls the boxes and lists: what the window shows beside them.
-  plat::nomear({{&Combo1, "Seleção"}, {&List1, "Sorteios"}, {&List3, "Acertos por prémio"},
-                {&List4, "Outros acertos"}});
+  plat::nomear({{&Combo1, "Seleção"}, {&List1, "Sorteios"}, {&List3, "Números escolhidos"},
+                {&List4, "Estrelas escolhidas"}});
 }
 
-// A count cell reads as its row's class and the count the eye sees: "2n + 0e: 61".
+// A count cell reads as its row's class and the count the eye sees: "2n + 0e: 61"; the cell
+// beside it, lit for the class of the selected draw, as that: "2n + 0e no sorteio selecionado".
 void Brincar::nomear_contagens() {
-  for (size_t r = 0; r < contagens.size(); ++r)
+  for (size_t r = 0; r < contagens.size(); ++r) {
     contagens[r]->set_nome_acessivel(legendas[r]->caption() + QStringLiteral(": ") + contagens[r]->caption());
+    brancas[r]->set_nome_acessivel(legendas[r]->caption() + QStringLiteral(" no sorteio selecionado"));
+  }
 }
 
 QString Brincar::item_escolhido() const { return Combo1.text(); }

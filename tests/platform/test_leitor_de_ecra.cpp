@@ -49,6 +49,26 @@ class Leitor : public plat::Form {
     List2.set_nome_acessivel("Sorteios");
     List3.mover(4800, 1800, 2000, 1500);
     List3.set_nome_acessivel("Ordenada");
+    List4.mover(120, 3800, 2000, 1000);
+    List4.set_nome_acessivel(QString::fromUtf8("Condições"));
+    for (const char *t : {"Pares", "Ímpares", "Soma"}) List4.add_item(QString::fromUtf8(t));
+    Option1.mover(2300, 3800, 1500, 300);
+    Option1.set_caption("Sempre");
+    Option2.mover(2300, 4200, 1500, 300);
+    Option2.set_caption(QString::fromUtf8("Aleatórias"));
+    Option1.set_value(true);
+    Label5.mover(4000, 3800, 600, 300);
+    Label5.set_caption("7");
+    Label5.set_nome_acessivel(QString::fromUtf8("Número 7"));
+    Label5.on_click = [this] {
+      Label5.set_back_color(Label5.back_color() == plat::cores::amarelo_vivo ? plat::cores::branco : plat::cores::amarelo_vivo);
+    };
+    Label5.set_marcavel([this] { return Label5.back_color() == plat::cores::amarelo_vivo; });
+    Label6.mover(4800, 3800, 600, 300);
+    Label6.set_caption("1");
+    Label6.set_nome_acessivel("Classe do sorteio");
+    Label6.set_marcavel([this] { return Label6.back_color() == plat::cores::amarelo_vivo; });
+    Label7.mover(5500, 3800, 600, 300);  // a coloured panel: no caption, no click
   }
   static Leitor &get() { return plat::instancia<Leitor>(); }
 
@@ -65,6 +85,12 @@ class Leitor : public plat::Form {
   plat::Label Label4{this, "Label4"};
   plat::ListBox List2{this, "List2"};
   plat::ListBox List3{this, "List3", nullptr, true};
+  plat::ListBox List4{this, "List4", nullptr, false, true};
+  plat::OptionButton Option1{this, "Option1"};
+  plat::OptionButton Option2{this, "Option2"};
+  plat::Label Label5{this, "Label5"};
+  plat::Label Label6{this, "Label6"};
+  plat::Label Label7{this, "Label7"};
   std::vector<int> cliques;
 };
 
@@ -321,11 +347,13 @@ TEST(LeitorDeEcra, AListFilledAndWalkedFromCodeTellsItsLastStateOnce) {
   EXPECT_EQ(v->model()->rowCount(), 2000);
   EXPECT_EQ(v->currentIndex().row(), 1999);
   EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(v->currentIndex())));
+  // A reader finds the selected line among the lines the list hands over: those in view.
   QAccessibleInterface *a = acessivel(j.List2);
-  ASSERT_NE(a->tableInterface(), nullptr);
-  const QList<QAccessibleInterface *> s = a->tableInterface()->selectedCells();
-  ASSERT_EQ(s.size(), 1);
-  EXPECT_EQ(s[0]->text(QAccessible::Name), "1999");
+  EXPECT_LE(a->childCount(), 100) << "a long list hands over the lines in view, not its 2000";
+  QStringList selecionadas;
+  for (int i = 0; i < a->childCount(); ++i)
+    if (a->child(i)->state().selected) selecionadas << a->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(selecionadas, QStringList{"1999"});
 
   // A sorted list filled against its order: one change of its lines, in their order.
   leitor.zerar();
@@ -356,6 +384,111 @@ TEST(LeitorDeEcra, AListFilledAndWalkedFromCodeTellsItsLastStateOnce) {
   j.List2.on_click = nullptr;
   j.List2.clear();
   j.List3.clear();
+}
+
+// Marks, options and ticks are said with their state, by roles a reader announces it for (its
+// bridge on this desktop does not pass the checkable state on): a marked label is a check box,
+// an option button a radio button, a check list's line a check box whose new tick is told.
+TEST(LeitorDeEcra, MarksOptionsAndTicksAreCheckBoxesAndRadioButtonsWithTheirState) {
+  auto &j = mostrada();
+  harness::ContadorAcessivel leitor;
+  QAccessibleInterface *cel = acessivel(j.Label5);
+  EXPECT_EQ(cel->role(), QAccessible::CheckBox);
+  EXPECT_EQ(cel->text(QAccessible::Name), QString::fromUtf8("Número 7"));
+  EXPECT_TRUE(cel->state().checkable);
+  EXPECT_FALSE(cel->state().checked);
+  EXPECT_TRUE(cel->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  QTest::keyClick(j.Label5.widget(), Qt::Key_Space);
+  EXPECT_TRUE(cel->state().checked);
+  // Told at the next sending of marks (a few times a second), the first turn after a quiet spell.
+  plat::enviar_marcas_pendentes();
+  EXPECT_EQ(leitor.de("Label5", QAccessible::StateChanged), 1);
+  // A mark the program lights (the class of the draw) is a check box the user does not work.
+  QAccessibleInterface *classe = acessivel(j.Label6);
+  EXPECT_EQ(classe->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(classe->state().readOnly);
+  EXPECT_TRUE(classe->actionInterface() == nullptr || classe->actionInterface()->actionNames().isEmpty());
+  EXPECT_EQ(acessivel(j.Label2)->role(), QAccessible::StaticText) << "a caption is no check box";
+
+  QAccessibleInterface *o1 = acessivel(j.Option1), *o2 = acessivel(j.Option2);
+  EXPECT_EQ(o1->role(), QAccessible::RadioButton);
+  EXPECT_EQ(o2->role(), QAccessible::RadioButton);
+  EXPECT_EQ(o2->text(QAccessible::Name), QString::fromUtf8("Aleatórias"));
+  EXPECT_TRUE(o1->state().checked);
+  j.Option2.widget()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(j.Option2.widget(), Qt::Key_Space);
+  EXPECT_TRUE(j.Option2.value());
+  EXPECT_TRUE(o2->state().checked);
+  EXPECT_FALSE(o1->state().checked);
+
+  // The check list: its lines are check boxes; Space on the current line ticks it and tells so.
+  QAccessibleInterface *lista = acessivel(j.List4);
+  ASSERT_EQ(lista->childCount(), 3);
+  QAccessibleInterface *linha = lista->child(1);
+  EXPECT_EQ(linha->role(), QAccessible::CheckBox);
+  EXPECT_EQ(linha->text(QAccessible::Name), QString::fromUtf8("Ímpares"));
+  EXPECT_EQ(lista->indexOfChild(linha), 1);
+  EXPECT_EQ(linha->parent(), lista);
+  EXPECT_TRUE(linha->state().checkable);
+  EXPECT_FALSE(linha->state().checked);
+  auto *v = qobject_cast<QAbstractItemView *>(j.List4.widget());
+  v->setFocus(Qt::TabFocusReason);
+  j.List4.set_list_index(1);
+  QApplication::processEvents();
+  leitor.zerar();
+  QTest::keyClick(v, Qt::Key_Space);
+  EXPECT_TRUE(j.List4.selected(1));
+  EXPECT_TRUE(linha->state().checked);
+  int ditos = 0;
+  for (const auto &e : leitor.eventos()) ditos += e.objeto == "List4" && e.tipo == QAccessible::StateChanged;
+  EXPECT_EQ(ditos, 1) << leitor.resumo().toStdString();
+  j.List4.set_selected(1, false);
+}
+
+// What a reader walks when a window opens or the focus moves: no hidden control and no empty
+// coloured panel; a list of hundreds of lines hands over those in view. A list whose selection
+// moves from code while the focus is elsewhere tells no focus (a reader would say the list as
+// if the user had gone there); a list that takes the focus tells its current line as the focus.
+TEST(LeitorDeEcra, AReaderWalksOnlyWhatIsOnViewAndAListTellsTheFocusOnlyWhenItHasIt) {
+  auto &j = mostrada();
+  QAccessibleInterface *cliente = acessivel(j.Label2)->parent();
+  QStringList filhos;
+  for (int i = 0; i < cliente->childCount(); ++i)
+    if (QObject *o = cliente->child(i)->object()) filhos << o->objectName();
+  for (const char *fora : {"Label3", "Label7", "Text1", "List1", "Combo3"})
+    EXPECT_FALSE(filhos.contains(fora)) << fora << " in " << filhos.join(' ').toStdString();
+  EXPECT_TRUE(filhos.contains("Label1"));
+  EXPECT_TRUE(filhos.contains("Label5"));
+
+  for (int i = 0; i < 800; ++i) j.List2.add_item(QString("%1").arg(i, 4, 10, QChar('0')));
+  j.List2.set_list_index(799);
+  j.Label5.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  harness::ContadorAcessivel leitor;
+  for (int i : {10, 400, 5}) j.List2.set_list_index(i);
+  QApplication::processEvents();
+  EXPECT_EQ(leitor.de("List2", QAccessible::Focus), 0) << leitor.resumo().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), j.Label5.widget());
+
+  QAccessibleInterface *lista = acessivel(j.List2);
+  EXPECT_LE(lista->childCount(), 100);
+  leitor.zerar();
+  QTest::keyClick(j.Label5.widget(), Qt::Key_Tab, Qt::ShiftModifier);  // back to the list, by Tab
+  for (int i = 0; i < 20 && QApplication::focusWidget() != j.List2.widget(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), j.List2.widget());
+  QApplication::processEvents();
+  QAccessibleInterface *foco = lista->focusChild();
+  ASSERT_NE(foco, nullptr);
+  std::vector<int> focos;
+  for (const auto &e : leitor.eventos())
+    if (e.objeto == "List2" && e.tipo == QAccessible::Focus) focos.push_back(e.filho);
+  EXPECT_EQ(focos, std::vector<int>{lista->indexOfChild(foco)}) << "the line is the focus, not the list";
+  EXPECT_EQ(foco->text(QAccessible::Name), "0005");
+  EXPECT_TRUE(foco->state().focused);
+  QTest::keyClick(j.List2.widget(), Qt::Key_Down);
+  EXPECT_EQ(lista->focusChild()->text(QAccessible::Name), "0006");
+  j.List2.clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 
@@ -11,6 +12,9 @@
 #include "history_filters/filtro_avancado.h"
 #include "platform/eventos.h"
 #include "probability/probabilidades.h"
+#include "repeat_group_filters/Maximo_Repetidos.h"
+#include "repeat_group_filters/filtrar_por_grupos.h"
+#include "ticket_check/Brincar.h"
 #include "simulator/simular_sorteios.h"
 #include "statistics/EMform1.h"
 #include "support/contador_acessivel.h"
@@ -19,6 +23,9 @@
 namespace {
 
 namespace mb = plat::mb;
+
+// Events at most when each window opens (measured: 105, 64, 66 and 158).
+constexpr int TETO_BRINCAR = 160, TETO_REPETIDOS = 100, TETO_GRUPOS = 100, TETO_EST = 240;
 
 struct Medida {
   int ate_a_caixa = -1;  // events sent before the run's end box (or window) came up
@@ -72,6 +79,48 @@ TEST(LeitorDeEcra, OpeningTheGenerator) {
   // and its lists of their lines in one change each, not one per line (560 events once).
   EXPECT_LT(m.total, 400) << m.resumo.toStdString();
   EXPECT_LT(m.modelo, 100) << m.resumo.toStdString();
+}
+
+// The windows a reader waited for: opening one tells the focus once, on the control the
+// window opens on (no list whose line is chosen from code says it took the focus), and a
+// bounded number of events in all.
+TEST(LeitorDeEcra, OpeningAWindowTellsTheFocusOnceAndFewEvents) {
+  const struct {
+    const char *janela;
+    std::function<plat::Form &()> abrir;
+    int teto;  // events at most
+  } casos[] = {
+      {"Brincar", []() -> plat::Form & { return Brincar::get(); }, TETO_BRINCAR},
+      {"Maximo_Repetidos", []() -> plat::Form & { return Maximo_Repetidos::get(); }, TETO_REPETIDOS},
+      {"filtrar_por_grupos", []() -> plat::Form & { return filtrar_por_grupos::get(); }, TETO_GRUPOS},
+      {"EMform1", []() -> plat::Form & { return EMform1::get(); }, TETO_EST},
+  };
+  {  // the first window this program shows wakes the desktop's interface: not counted
+    harness::ContadorAcessivel primeiro;
+    Maximo_Repetidos::get().show_form();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Maximo_Repetidos::get()));
+  }
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.janela);
+    plat::descarregar_todos();
+    int focos = -1;
+    QString quem;
+    const Medida m = medir([&](harness::ContadorAcessivel &leitor, Medida &) {
+      plat::Form &f = c.abrir();
+      f.show_form();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+      QApplication::processEvents();
+      focos = leitor.de(QAccessible::Focus);
+      for (const auto &e : leitor.eventos())
+        if (e.tipo == QAccessible::Focus) quem += e.objeto + "/" + QString::number(e.filho) + " ";
+    });
+    relatar(c.janela, m);
+    // The list the window opens on may tell its line again as it shows it: once or twice.
+    EXPECT_GE(focos, 1) << quem.toStdString();
+    EXPECT_LE(focos, 2) << quem.toStdString();
+    EXPECT_LE(m.total, c.teto) << m.resumo.toStdString();
+  }
+  plat::descarregar_todos();
 }
 
 TEST(LeitorDeEcra, AShortGeneratorRun) {

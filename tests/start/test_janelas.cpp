@@ -839,6 +839,56 @@ TEST(Keyboard, EachSystemsMenuEntryIsOneStopAndTheSimulatorOpensOnItsBoxes) {
 
 // Buttons with the same caption, or a bare number, say what the eye reads around them: within
 // a window no two controls the user works share a name.
+// Controls named by what they do, with the role a reader announces their state by: names a
+// person expects from what stands beside them, while the captions on screen stay as they are.
+TEST(EveryWindow, ControlsAreNamedByWhatTheyDoWithRolesThatSayTheirState) {
+  const struct {
+    const char *janela, *controlo;
+    QAccessible::Role papel;
+    QString nome;  // empty: the legend of the look-back game's row, then " no sorteio selecionado"
+  } casos[] = {
+      {"simular_sorteios", "Combo1", QAccessible::ComboBox, "Avisar também o prémio"},
+      {"simular_sorteios", "Option1", QAccessible::RadioButton, "Jogar sempre com estas apostas"},
+      {"simular_sorteios", "Option2", QAccessible::RadioButton, "Usar apostas aleatórias em cada sorteio"},
+      {"Brincar", "List3", QAccessible::List, "Números escolhidos"},
+      {"Brincar", "List4", QAccessible::List, "Estrelas escolhidas"},
+      {"Brincar", "Label24", QAccessible::CheckBox, ""},
+      {"probabilidades", "Check1", QAccessible::CheckBox, "Alertar 5+2"},
+      {"probabilidades", "Check13", QAccessible::CheckBox, "Alertar 2+0"},
+      {"sistemas", "Label18", QAccessible::CheckBox, "Número 1"},
+      {"sistemas", "Label78", QAccessible::CheckBox, "Estrela 11"},
+      {"Filtros", "Label50", QAccessible::CheckBox, "Número 50"},
+      {"EMform1", "Label67", QAccessible::CheckBox, "Linhas: 5   (1-1-1-1-1)"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(std::string(c.janela) + " " + c.controlo);
+    plat::Form &f = janela(c.janela).abrir();
+    plat::Control *ctl = f.controlo(c.controlo);
+    ASSERT_NE(ctl, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ctl->garantir_widget());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), c.papel);
+    const QString nome = c.nome.isEmpty() ? f.controlo("Label11")->caption() + " no sorteio selecionado" : c.nome;
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), nome.toStdString());
+    if (c.papel == QAccessible::CheckBox) {
+      EXPECT_TRUE(a->state().checkable);
+    }
+    plat::descarregar_todos();
+  }
+  // The generator's conditions: each line a check box, checked while ticked.
+  plat::Form &s = janela("sistemas").abrir();
+  s.show();
+  QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(s.controlo("List1")->widget());
+  ASSERT_GT(lista->childCount(), 0);
+  auto *condicoes = dynamic_cast<plat::ListBox *>(s.controlo("List1"));
+  for (int i = 0; i < lista->childCount(); ++i) {
+    QAccessibleInterface *l = lista->child(i);
+    EXPECT_EQ(l->role(), QAccessible::CheckBox) << i;
+    EXPECT_EQ(l->state().checked, condicoes->selected(i)) << i;
+  }
+  plat::descarregar_todos();
+}
+
 TEST(EveryWindow, NoTwoControlsOfAWindowShareAName) {
   for (const Janela &j : janelas()) {
     SCOPED_TRACE(j.nome);

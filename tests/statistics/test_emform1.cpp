@@ -560,10 +560,27 @@ TEST_F(Estatisticas, MarksAreCheckedStatesAndNamesSayWhatTheEyeReads) {
       {&f.Label89, "Ok - chaves com os números e as estrelas marcados"},
       {&f.Label97, "Ok - chaves com números iguais aos da chave selecionada"},
       {&f.Label98, "Ok - chaves com as figuras selecionadas"},
+      // The marks say their place in the key: a number and a star alike are two names.
+      {&f.marca(0), "1.º número: 02"},
+      {&f.marca(4), "5.º número: 39"},
+      {&f.marca(5), "1.ª estrela: 08"},
+      {&f.marca(6), "2.ª estrela: 11"},
   };
   for (auto [c, nome] : nomes) EXPECT_EQ(a(*c)->text(QAccessible::Name), nome) << c->nome().toStdString();
   EXPECT_EQ(f.grelha.estrela(1)->caption(), "1") << "the caption on screen stays";
   EXPECT_EQ(f.Label89.caption(), "Ok");
+}
+
+// The window opens on the draw list; a reader hears its help with the count of the lines it
+// holds, written into the count label after the help was set.
+TEST_F(Estatisticas, TheDrawListSaysItsCountWhenTheWindowOpensOnIt) {
+  plat::descarregar_todos();
+  EMform1 &g = EMform1::get();
+  g.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  ASSERT_EQ(QApplication::focusWidget(), g.List1.widget());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(g.List1.widget())->text(QAccessible::Description).toStdString(),
+            " Há 790 (100,00%) registos na ListBox... ");
 }
 
 TEST_F(Estatisticas, JointFrequencies) {

@@ -14,6 +14,8 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <vector>
 
+#include "platform/forms.h"
+
 namespace harness {
 
 class ContadorAcessivel {
@@ -22,6 +24,7 @@ class ContadorAcessivel {
     QAccessible::Event tipo;
     QString objeto;  // object name of the widget (a control's given name), or its class
     QString valor;   // for value changes, the new value
+    int filho = -1;  // the child it names (a list's line), -1 for the object itself
     bool marca = false;  // a change of state that includes the checked state
   };
 
@@ -81,10 +84,12 @@ class ContadorAcessivel {
     QPlatformIntegration *i = QGuiApplicationPrivate::platformIntegration();
     return i ? i->accessibility() : nullptr;
   }
+  // Counted as the desktop's bridge gets it from the program (which may make a focus more
+  // precise, or keep an event that is none of a reader's).
   static void receber(QAccessibleEvent *e) {
     ContadorAcessivel *c = atual();
-    if (!c) return;
-    Evento ev{e->type(), QString(), QString()};
+    if (!c || !plat::ajustar_para_leitor(e)) return;
+    Evento ev{e->type(), QString(), QString(), e->child()};
     if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
     if (e->type() == QAccessible::ValueChanged)
       ev.valor = static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
