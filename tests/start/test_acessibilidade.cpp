@@ -45,7 +45,19 @@ Medida medir(const std::function<void(harness::ContadorAcessivel &, Medida &)> &
   m.total = c.total();
   m.modelo = c.de(QAccessible::TableModelChanged);
   m.resumo = c.resumo();
+  // A count of nothing bounds nothing: every action measured here shows or changes something.
+  EXPECT_GT(m.total, 0) << "the reader heard nothing";
   return m;
+}
+
+// The first window a program shows wakes the desktop's accessibility interface, and what it
+// sends while waking is not counted: a test that measures a window's opening shows another
+// one first.
+void acordar_interface() {
+  harness::ContadorAcessivel primeiro;
+  Maximo_Repetidos::get().show_form();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Maximo_Repetidos::get()));
+  plat::descarregar_todos();
 }
 
 void marcar_na_caixa(harness::ContadorAcessivel &c, Medida &m) {
@@ -70,6 +82,7 @@ sistemas &gerador_pronto() {
 }
 
 TEST(LeitorDeEcra, OpeningTheGenerator) {
+  acordar_interface();
   const Medida m = medir([](harness::ContadorAcessivel &, Medida &) {
     auto &s = sistemas::get();
     s.show_form();
@@ -95,11 +108,7 @@ TEST(LeitorDeEcra, OpeningAWindowTellsTheFocusOnceAndFewEvents) {
       {"filtrar_por_grupos", []() -> plat::Form & { return filtrar_por_grupos::get(); }, TETO_GRUPOS},
       {"EMform1", []() -> plat::Form & { return EMform1::get(); }, TETO_EST},
   };
-  {  // the first window this program shows wakes the desktop's interface: not counted
-    harness::ContadorAcessivel primeiro;
-    Maximo_Repetidos::get().show_form();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Maximo_Repetidos::get()));
-  }
+  acordar_interface();
   for (const auto &c : casos) {
     SCOPED_TRACE(c.janela);
     plat::descarregar_todos();
