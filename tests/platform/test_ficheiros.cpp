@@ -49,7 +49,7 @@ struct Sincronizacao {
 const char *alvo_vigiado = nullptr;  // watched while set
 std::vector<Sincronizacao> sincronizacoes;
 
-QByteArray conteudo_por_bytes(const QByteArray &nome);
+using harness::conteudo_por_bytes;
 
 void registar_sincronizacao(int fd) {
   if (!alvo_vigiado) return;
@@ -77,18 +77,6 @@ extern "C" int fsync(int fd) {
   registar_sincronizacao(fd);
   return static_cast<int>(::syscall(SYS_fsync, fd));
 }
-
-namespace {
-QByteArray conteudo_por_bytes(const QByteArray &nome) {
-  const int fd = ::open(nome.constData(), O_RDONLY);
-  if (fd < 0) return "<missing>";
-  QByteArray r;
-  char b[256];
-  for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
-  ::close(fd);
-  return r;
-}
-}  // namespace
 
 TEST(Ficheiros, WritesLinesInCp1252WithCrLf) {
   plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("a.txt")));

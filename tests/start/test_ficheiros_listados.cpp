@@ -38,15 +38,6 @@ void criar(const QByteArray &nome, const QByteArray &bytes) {
   ::close(fd);
 }
 
-QByteArray conteudo(const QByteArray &nome) {
-  const int fd = ::open(nome.constData(), O_RDONLY);
-  if (fd < 0) return "<missing>";
-  QByteArray r;
-  char b[4096];
-  for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
-  ::close(fd);
-  return r;
-}
 
 // The entry of a file list, or of a box that lists its entries in its order, that stands for
 // the file of those bytes.
@@ -145,7 +136,7 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
     espera_caixa(antes, erro_ler, ler);
     EXPECT_EQ(harness::respostas_por_usar(), 0);
     EXPECT_TRUE(harness::lancador().chamadas.empty());
-    EXPECT_EQ(conteudo(kAntigo), "11-12-13-14-15 + 05+06\r\n");
+    EXPECT_EQ(harness::conteudo_por_bytes(kAntigo), "11-12-13-14-15 + 05+06\r\n");
     w.fechar();
   }
 
@@ -160,7 +151,7 @@ TEST(FicheirosListados, AnEntryWhoseFileIsGoneIsMissingInEveryWindow) {
   j.Label19.click();
   ASSERT_FALSE(harness::caixas().empty());
   EXPECT_EQ(harness::caixas().back().titulo, "-> O ficheiro xç.txt não foi apagado!");
-  EXPECT_EQ(conteudo(kAntigo), "11-12-13-14-15 + 05+06\r\n");
+  EXPECT_EQ(harness::conteudo_por_bytes(kAntigo), "11-12-13-14-15 + 05+06\r\n");
   j.unload();
 }
 
@@ -172,7 +163,7 @@ TEST(FicheirosListados, ANameWithABackslashIsDeletedLikeAnyOther) {
   j.File1.clicar_item(i);
   harness::responder({plat::mb::RespYes, plat::mb::RespNo});
   j.Label19.click();
-  EXPECT_EQ(conteudo("back\\slash.txt"), "<missing>");
+  EXPECT_EQ(harness::conteudo_por_bytes("back\\slash.txt"), "<missing>");
   EXPECT_EQ(entrada(j.File1, "back\\slash.txt"), -1);
   EXPECT_EQ(harness::caixas().size(), 2u);
   j.unload();
@@ -215,8 +206,8 @@ TEST(FicheirosListados, AWorkingFolderRemovedBesideItsTwinTakesNoFile) {
   }
   EXPECT_EQ(harness::respostas_por_usar(), 0);
   EXPECT_EQ(QDir(harness::pasta() + "/pasta\u00E7").entryList(QDir::Files | QDir::Hidden), QStringList());
-  EXPECT_EQ(conteudo(QFile::encodeName(harness::pasta()) + "/pasta\xE7/alertas.dat"), "<missing>");
-  EXPECT_EQ(conteudo(QFile::encodeName(harness::pasta()) + "/pasta\xE7/probabilidades.log"), "<missing>");
+  EXPECT_EQ(harness::conteudo_por_bytes(QFile::encodeName(harness::pasta()) + "/pasta\xE7/alertas.dat"), "<missing>");
+  EXPECT_EQ(harness::conteudo_por_bytes(QFile::encodeName(harness::pasta()) + "/pasta\xE7/probabilidades.log"), "<missing>");
   Alertas::get().Text1.set_text(QString());
   EXPECT_TRUE(probabilidades::get().unload());
 }
@@ -259,7 +250,7 @@ TEST(FicheirosListados, AReadOnlyFileIsKeptByEveryWriter) {
                  QString("Não foi possível gravar o ficheiro \"") + w.nome +
                      "\".\r\rO ficheiro está protegido contra a escrita (" + negada + ").");
     EXPECT_EQ(harness::respostas_por_usar(), 0);
-    EXPECT_EQ(conteudo(w.nome), antigo);
+    EXPECT_EQ(harness::conteudo_por_bytes(w.nome), antigo);
     ASSERT_EQ(::chmod(w.nome, 0644), 0);
   }
   EXPECT_TRUE(harness::lancador().chamadas.empty());

@@ -94,6 +94,16 @@ bool ler_bytes(const QString &caminho, QByteArray &out) {
   }
 }
 
+QByteArray conteudo_por_bytes(const QByteArray &nome) {
+  const int fd = ::open(nome.constData(), O_RDONLY);
+  if (fd < 0) return "<missing>";
+  QByteArray r;
+  char b[4096];
+  for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;) r.append(b, qsizetype(n));
+  ::close(fd);
+  return r;
+}
+
 void criar_ficheiros_vazios(int n) {
   const QByteArray raiz = QFile::encodeName(pasta());
   for (int i = 0; i < n; ++i) {

@@ -31,6 +31,9 @@ QByteArray ler_ficheiro(const QString &nome);
 // The whole content of a file as the program's reader takes it (plat::LeitorFicheiro): false
 // when it is missing, unreadable or anything but a regular file (a folder, a pipe, a device).
 bool ler_bytes(const QString &caminho, QByteArray &out);
+// The bytes of a file named by its own bytes (as the disk holds the name, whatever its reading),
+// read straight from the system; "<missing>" when it cannot be opened.
+QByteArray conteudo_por_bytes(const QByteArray &nome);
 // Writes the lines as the program's files are: Windows-1252, each ended by CR LF.
 void escrever_linhas(const QString &nome, const QStringList &linhas);
 // Creates `n` empty files "a0.txt", "a1.txt", ... in the test's folder (a crowded folder).
