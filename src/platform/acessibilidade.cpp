@@ -3,7 +3,8 @@
 // is a push button named by its caption, one that only shows text is static text; a picture
 // is an image; a frame is a group; shapes stay out of the tree unless the user clicks them (a
 // link drawn on the window's picture), and so does a clickable label that only names the control
-// beside it. Every control is named as Control::nome_acessivel() says. Lists, boxes and text
+// beside it. Every control is named as Control::nome_acessivel() says; a caption that heads a
+// row or column of controls labels them (Control::set_cabecalho_de). Lists, boxes and text
 // boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
 // outside its window's client area is not showing. A control whose colour shows a mark is a
 // check box, checked while marked (a reader says "checked" or "not checked" by the role: this
@@ -15,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
@@ -121,6 +123,15 @@ class AcessivelControlo : public AcessivelBase {
       default: return AcessivelBase::text(t);
     }
   }
+  QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation r) const override {
+    auto rel = AcessivelBase::relations(r);
+    Control *c = dono();
+    if (c && (r & QAccessible::Labelled))
+      for (Control *alvo : c->cabecalho_de())
+        if (QWidget *w = alvo->widget(); w && fica_na_arvore(w))
+          if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w)) rel.append({i, QAccessible::Labelled});
+    return rel;
+  }
   QAccessible::State state() const override {
     QAccessible::State s = AcessivelBase::state();
     if (!widget()->isVisible()) s.invisible = true;
@@ -207,7 +218,7 @@ class AcessivelOpcao : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const QString n = widget()->accessibleName();
-      return n.isEmpty() ? botao()->text() : n;
+      return n.isEmpty() ? botao()->text().trimmed() : n;
     }
     return QAccessibleWidget::text(t);
   }
