@@ -408,6 +408,16 @@ void ao_leitor(QAccessibleEvent *e) {
 // views (a list, a combo box's drop-down) also tell a focus on their new current line when the
 // selection moves from code and the focus is elsewhere: that is no focus.
 bool ajustar_para_leitor(QAccessibleEvent *e) {
+  // A text box selects its text as Tab brings the focus to it, and Qt tells that selection
+  // before it tells the focus: a reader said the text, then the box's name ("01 selected",
+  // "Número 1 text"); and the box the focus leaves tells its selection gone ("Text unselected").
+  // Selection and caret are told only of the box that has the focus and whose focus the reader
+  // was told; the focus itself says the box's name, then its text.
+  static QPointer<QObject> foco_dito;
+  if (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) {
+    auto *caixa = qobject_cast<QWidget *>(e->object());
+    if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;
+  }
   auto *vista = qobject_cast<QAbstractItemView *>(e->object());
   if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
   auto *v = qobject_cast<QListView *>(vista);
@@ -423,6 +433,7 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
       e->setChild(filho);
     }
   }
+  if (e->type() == QAccessible::Focus) foco_dito = e->object();
   return true;
 }
 

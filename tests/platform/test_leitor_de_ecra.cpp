@@ -491,4 +491,31 @@ TEST(LeitorDeEcra, AReaderWalksOnlyWhatIsOnViewAndAListTellsTheFocusOnlyWhenItHa
   j.List2.clear();
 }
 
+
+// Tab selects a text box's text as it brings the focus there: the reader hears the box's name
+// first (its focus), then its text; the box the focus leaves does not tell its selection gone.
+TEST(LeitorDeEcra, ATextBoxReachedByTabIsToldByNameBeforeItsSelectedText) {
+  auto &j = mostrada();
+  j.Text3.set_text("01");
+  j.Combo1.set_focus();
+  harness::ContadorAcessivel leitor;
+  j.Text3.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(j.Text3.widget(), QApplication::focusWidget());
+  std::vector<QAccessible::Event> da_caixa;
+  for (const auto &e : leitor.eventos())
+    if (e.objeto == "Text3") da_caixa.push_back(e.tipo);
+  ASSERT_FALSE(da_caixa.empty());
+  EXPECT_EQ(da_caixa.front(), QAccessible::Focus) << leitor.resumo().toStdString();
+  leitor.zerar();
+  j.Combo1.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(leitor.de("Text3", QAccessible::TextSelectionChanged), 0) << leitor.resumo().toStdString();
+  // Once it has the focus, a change of its selection is told.
+  j.Text3.widget()->setFocus(Qt::TabFocusReason);
+  leitor.zerar();
+  QTest::keyClick(j.Text3.widget(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_GE(leitor.de("Text3", QAccessible::TextSelectionChanged), 1) << leitor.resumo().toStdString();
+}
+
 }  // namespace
