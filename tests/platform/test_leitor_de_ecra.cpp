@@ -9,9 +9,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QDBusVirtualObject>
 #include <QTimer>
+#include <functional>
 
 #include "platform/controlos.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
@@ -516,6 +519,37 @@ TEST(LeitorDeEcra, ATextBoxReachedByTabIsToldByNameBeforeItsSelectedText) {
   leitor.zerar();
   QTest::keyClick(j.Text3.widget(), Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_GE(leitor.de("Text3", QAccessible::TextSelectionChanged), 1) << leitor.resumo().toStdString();
+}
+
+// A reader asks one question at a time, the next once the last is answered, and the desktop's
+// bridge answers them in the program's event loop, as calls to its D-Bus object. A long task
+// yields every few milliseconds: a reader walking a window (hundreds of questions) waited a
+// yield for each answer, and told a window it had left for a message box at the task's end.
+// A yield that answers a question keeps answering while more follow.
+TEST(LeitorDeEcra, AYieldAnswersAReadersQuestionsWhileTheyFollow) {
+  mostrada();
+  struct Ponte : QDBusVirtualObject {
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
+    QString introspect(const QString &) const override { return {}; }
+  } ponte;
+  constexpr int kPerguntas = 40;
+  int respondidas = 0;
+  std::function<void()> perguntar = [&] {
+    QMetaObject::invokeMethod(
+        &ponte,
+        [&] {
+          if (++respondidas < kPerguntas) QTimer::singleShot(1, &ponte, perguntar);
+        },
+        Qt::QueuedConnection);
+  };
+  perguntar();
+  int cedencias = 0;
+  while (respondidas < kPerguntas && cedencias < 10) {
+    plat::do_events_ja();  // a task's yield
+    ++cedencias;
+  }
+  EXPECT_EQ(respondidas, kPerguntas);
+  EXPECT_LE(cedencias, 4) << "one answer a yield";
 }
 
 }  // namespace
