@@ -33,6 +33,28 @@ bool popcnt() {
 #endif
 }
 
+bool avx2() {
+#if defined(LUMEVANTA_X86)
+  static const bool tem_avx2 = tem([] {
+    return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("bmi") != 0 &&
+           __builtin_cpu_supports("bmi2") != 0;
+  });
+  return tem_avx2 && !g_so_base;
+#else
+  return false;
+#endif
+}
+
+bool avx512dq() {
+#if defined(LUMEVANTA_X86)
+  static const bool tem_avx512dq =
+      tem([] { return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512dq") != 0; });
+  return tem_avx512dq && !g_so_base;
+#else
+  return false;
+#endif
+}
+
 void so_base(bool sim) { g_so_base = sim; }
 
 }  // namespace plat::processador
