@@ -488,10 +488,12 @@ void simular_sorteios::bloquear_entradas() {
   alternar_grelha_multipla();
 }
 
+// The panel covers the window: the keyboard goes onto it, at "Simular".
 void simular_sorteios::mostrar_painel() {
   Picture1.set_left(0);
   Picture1.set_top(0);
   Picture1.set_visible(true);
+  Label23.set_focus();
 }
 
 void simular_sorteios::Label3_Click() {
@@ -564,6 +566,7 @@ void simular_sorteios::correr_simples() {
   Label23.set_back_color(cor::cinzento_escuro);
   Label23.set_enabled(false);
   Label20.set_caption(kInterromper);
+  Label20.set_focus();  // the one thing a player can do during the run: stop it
   Label24.set_caption(QStringLiteral("Processando ") + plat::formatar(t, QStringLiteral("##,##0")) +
                       QStringLiteral(" apostas...") + CR +
                       QStringLiteral("Não quer esperar? Pode interromper, se quiser."));
@@ -674,6 +677,8 @@ void simular_sorteios::Label20_Click() {
     return;
   }
   if (Label20.caption() != kFecharPainel || a_correr_) return;
+  // The keyboard goes back to the button that opened the panel.
+  plat::Label &abriu = Label29.caption() == kMultiplas ? Label16 : Label3;
   Picture1.set_visible(false);
   Label23.set_back_color(cor::cinzento_escuro);
   if (Label17.back_color() == cor::vermelho_medio) {
@@ -686,6 +691,7 @@ void simular_sorteios::Label20_Click() {
     if (!o->enabled()) o->set_enabled(true);
   alternar_grelha_multipla();
   Label29.set_caption(kDesativado);
+  abriu.set_focus();
 }
 
 // ---- The multiple-bet grid -------------------------------------------------------------
