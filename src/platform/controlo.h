@@ -123,8 +123,12 @@ class Control {
   // leaves the Tab order and the tree: the control itself is what the user reaches.
   void set_rotulo(Control &label);
   const Control *rotulo_de() const { return rotulo_de_; }
-  // Whether the user reaches it with Tab: a clickable label or picture that names nothing.
+  // Whether the user reaches it with Tab: a clickable label or picture that names nothing, or a
+  // text made a stop for reading.
   bool na_ordem_tab() const;
+  // A label whose text a keyboard user stops at to read (a report on a panel): Tab reaches it,
+  // and a screen reader reads it there, though it clicks on nothing.
+  void set_paragem_de_leitura() { leitura_ = true; }
   // Wholly outside its window's client area (parked until the window brings it in): then it
   // is not showing, to the keyboard and the screen reader alike.
   bool fora_da_janela() const;
@@ -197,6 +201,7 @@ class Control {
   Fonte fonte_;
   int ponteiro_ = 0;
   bool sem_widget_ = false;  // a hidden list needs none until shown
+  bool leitura_ = false;     // a stop for reading (set_paragem_de_leitura)
   QPointer<QWidget> widget_;
   QString nome_acessivel_;
   Control *rotulo_ = nullptr;    // the label that names this control

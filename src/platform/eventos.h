@@ -16,8 +16,13 @@ void do_events_ja();
 // True while a yield runs pending events: a long task is under way beneath them.
 bool a_ceder();
 // True when the next do_events will run pending events, so
-// that a long loop moves what the user sees only when it is about to be painted.
+// that a long loop moves what the user sees only when it is about to be painted. While a screen
+// reader is asking (see leitor_a_perguntar) it answers the reader's waiting call itself, every
+// tenth of a millisecond, and still says false until the yield is due.
 bool ceder_devido();
+// True while a screen reader is asking the program questions during a long task (its calls
+// were taken at the last yields).
+bool leitor_a_perguntar();
 
 // Thrown by a test environment's end of the program (see ambiente.h), so that no caller resumes.
 struct ProgramaTerminado {};

@@ -252,6 +252,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Label17.mover(120, 120, 6855, 9375);
   Label17.set_back_color(cor::cinzento_palido);
   Label17.set_fonte(plat::fonte("Tahoma", 11.25));
+  Label17.set_paragem_de_leitura();  // the confirmation, the waiting text and the report
   Label19.mover(7320, 240, 6375, 7695);
   Label19.set_back_color(cor::cinzento_escuro);
   Label21.mover(9000, 120, 3135, 375);
@@ -488,12 +489,12 @@ void simular_sorteios::bloquear_entradas() {
   alternar_grelha_multipla();
 }
 
-// The panel covers the window: the keyboard goes onto it, at "Simular".
+// The panel covers the window: the keyboard goes onto it, to the text that says what will run.
 void simular_sorteios::mostrar_painel() {
   Picture1.set_left(0);
   Picture1.set_top(0);
   Picture1.set_visible(true);
-  Label23.set_focus();
+  Label17.set_focus();
 }
 
 void simular_sorteios::Label3_Click() {
@@ -669,6 +670,7 @@ void simular_sorteios::fim_de_corrida() {
   Label23.set_back_color(cor::verde_vivo);
   Label23.set_enabled(true);
   a_correr_ = false;
+  Label17.set_focus();  // the report: what a reader tells of the run's end or stop
 }
 
 void simular_sorteios::Label20_Click() {

@@ -8,10 +8,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/controlos.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
@@ -492,3 +494,57 @@ TEST(LeitorDeEcra, AReaderWalksOnlyWhatIsOnViewAndAListTellsTheFocusOnlyWhenItHa
 }
 
 }  // namespace
+
+namespace {
+
+// A screen reader's call, as the accessibility bridge hands it to the main thread: a queued call.
+void chamada_do_leitor(int &atendidas) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&atendidas] { ++atendidas; }, Qt::QueuedConnection);
+}
+
+// Spins for `us` microseconds (well within a run's slice between two yields).
+void passar(int us) {
+  QElapsedTimer t;
+  t.start();
+  while (t.nsecsElapsed() < qint64(us) * 1000) {
+  }
+}
+
+}  // namespace
+
+// A reader asks its questions call after call, each waiting for the program to run its events.
+// Between two yields of a run (well within a slice) a call waits for the next yield; once a call
+// has been taken at a yield the reader is asking, and from then on a waiting call is answered
+// between the yields, long before the next yield is due.
+TEST(LeitorDeEcra, ARunAnswersAReaderThatAsksBetweenItsYields) {
+  while (plat::leitor_a_perguntar()) QTest::qWait(20);  // an earlier test's calls
+  int atendidas = 0;
+  chamada_do_leitor(atendidas);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(atendidas, 1);
+  EXPECT_FALSE(plat::leitor_a_perguntar()) << "a call outside a run's yield is no question during a run";
+
+  plat::do_events_ja();  // a run's yield: from here on the slice runs
+  chamada_do_leitor(atendidas);
+  passar(300);
+  ASSERT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 1) << "no one was asking: the call waits for the run's next yield";
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 2);
+  EXPECT_TRUE(plat::leitor_a_perguntar());
+
+  int entre_cedencias = 0;
+  for (int i = 0; i < 5; ++i) {
+    plat::do_events_ja();
+    chamada_do_leitor(atendidas);
+    passar(1500);
+    // A slice that passed anyway (a busy machine) is a yield: the call is answered there.
+    if (plat::ceder_devido())
+      plat::do_events_ja();
+    else
+      ++entre_cedencias;
+    EXPECT_EQ(atendidas, 3 + i) << "the reader is answered between the yields";
+  }
+  EXPECT_GT(entre_cedencias, 0);
+}

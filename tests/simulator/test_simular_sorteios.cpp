@@ -235,10 +235,11 @@ TEST_F(Simulador, AClickOfTheUserOnInterromperStopsTheRunAtItsNextYield) {
 
 // A player without a mouse: Space on "Verificar Acertos" with counts that differ from the lists
 // opens the two key makers, each closed by the desktop's close (Alt+F4) once its keys are in
-// place. The simulator is then the active window with the keyboard on its panel: Tab goes round
-// "Simular" and "Fechar esta janela", Space on "Simular" starts the run, keys pressed while it
-// works are taken at its next yield (Tab stays on "Interromper!", Space stops the run), and
-// "Fechar esta janela" hands the keyboard back to the button that opened the panel.
+// place. The simulator is then the active window with the keyboard on its panel, at the text that
+// says what will run; Tab goes round that text, "Simular" and "Fechar esta janela". Space on
+// "Simular" starts the run with the keyboard on "Interromper!"; keys pressed while it works are
+// taken at its next yield (Tab reads the progress, Tab again and Space stop the run), the report
+// takes the keyboard, and "Fechar esta janela" hands it back to the button that opened the panel.
 TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
   harness::modais_reais();
   auto &j = janela();
@@ -271,11 +272,13 @@ TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
   EXPECT_EQ(j.List5.list_count(), 120);
   ASSERT_TRUE(j.Picture1.visible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
-  EXPECT_EQ(foco(), j.Label23.widget()) << "the panel's Simular has the keyboard";
-  tecla(Qt::Key_Tab);
-  EXPECT_EQ(foco(), j.Label20.widget());
-  tecla(Qt::Key_Tab);
-  EXPECT_EQ(foco(), j.Label23.widget()) << "Tab goes round the panel only";
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the confirmation has the keyboard";
+  EXPECT_TRUE(harness::acessivel(j.Label17)->text(QAccessible::Name).contains(QString::fromUtf8("É isto que você quer fazer?")));
+  const QWidget *roda[] = {j.Label23.widget(), j.Label20.widget(), j.Label17.widget()};
+  for (const QWidget *w : roda) {
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), w) << "Tab goes round the panel only";
+  }
   tecla(Qt::Key_Backtab);
   EXPECT_EQ(foco(), j.Label20.widget());
   tecla(Qt::Key_Backtab);
@@ -283,25 +286,33 @@ TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
   tecla(Qt::Key_Space);
   ASSERT_EQ(j.Label17.caption(), kEspera);
   ASSERT_TRUE(j.Timer1.enabled());
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the waiting text, while the buttons are away";
   int cedencias = 0;
   harness::ao_ceder([&] {
-    if (++cedencias != 2) return;
-    ASSERT_EQ(j.Label20.caption(), "Interromper!");
-    EXPECT_EQ(foco(), j.Label20.widget()) << "the run hands the keyboard to its stop";
-    harness::tecla_em_espera(&j, Qt::Key_Tab);
-    harness::tecla_em_espera(&j, Qt::Key_Space);
+    ++cedencias;
+    if (cedencias == 2) {
+      ASSERT_EQ(j.Label20.caption(), "Interromper!");
+      EXPECT_EQ(foco(), j.Label20.widget()) << "the run hands the keyboard to its stop";
+      harness::tecla_em_espera(&j, Qt::Key_Tab);
+    } else if (cedencias == 3) {
+      EXPECT_EQ(foco(), j.Label17.widget()) << "Tab during the run reaches the progress";
+      harness::tecla_em_espera(&j, Qt::Key_Tab);
+      harness::tecla_em_espera(&j, Qt::Key_Space);
+    }
   });
   j.Timer1.disparar();
   harness::ao_ceder(nullptr);
-  EXPECT_EQ(cedencias, 2);
+  EXPECT_EQ(cedencias, 3);
   EXPECT_EQ(relatorio().back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
-  ASSERT_EQ(foco(), j.Label20.widget());
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the report has the keyboard";
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
+  tecla(Qt::Key_Backtab);
+  ASSERT_EQ(foco(), j.Label20.widget());
   tecla(Qt::Key_Space);
   EXPECT_FALSE(j.Picture1.visible());
   EXPECT_EQ(foco(), j.Label3.widget());
   tecla(Qt::Key_Tab);
-  EXPECT_EQ(foco(), j.Label35.widget()) << "the window's own Tab order again: " << foco()->objectName().toStdString();
+  EXPECT_EQ(foco(), j.Label35.widget()) << "the window's own Tab order again";
   j.hide_form();
 }
 
