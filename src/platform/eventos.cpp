@@ -38,8 +38,9 @@ long long agora_us() {
 // reader is asking, until kConversaMs after the last one) the events also run between the
 // yields, every kFatiaConversaUs, without rewriting what the window shows; after a call the
 // program waits up to kEsperaChamadaUs for the next, answering a run of calls back to back for
-// at most kServirUs, and the run then goes on at least as long as it waited: a reader that asks
-// all the time costs a run at most half its speed.
+// at most kServirUs, and the run then goes on for at least a third of that: a reader that asks
+// all the time slows a run to a quarter of its speed, and is answered about as fast as when the
+// program is idle.
 constexpr long long kFatiaMs = 12;
 constexpr long long kFatiaConversaUs = 100;
 constexpr long long kEsperaChamadaUs = 500;
@@ -121,7 +122,7 @@ void correr_eventos() {
 // while they follow closely.
 void responder_leitor() {
   const long long inicio = agora_us();
-  if (inicio - g_ultimo_us < std::max(kFatiaConversaUs, g_servido_us) || !QCoreApplication::instance()) return;
+  if (inicio - g_ultimo_us < std::max(kFatiaConversaUs, g_servido_us / 3) || !QCoreApplication::instance()) return;
   long long agora = inicio;
   do {
     correr_eventos();
