@@ -6,12 +6,18 @@
 //   BM_ApostasAleatorias: 9999 random bets per draw (a reseed per bet) against 9999 drawn keys.
 //   BM_ApostaMultipla11mais2: the multiple bet 11+2 against 9999 drawn keys.
 //   BM_RespostaApostasAleatorias: how soon the window answers a click during the random-bets run.
+//   BM_LeitorDuranteApostasAleatorias: how soon it answers a screen reader's question then.
 //   BM_CorridaAleatoriaSemJanela: the random-bets run of BM_ApostasAleatorias alone, no window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDBusVirtualObject>
 #include <QDir>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "common/historico_dados.h"
 #include "comum_bench.h"
@@ -134,6 +140,58 @@ void BM_RespostaApostasAleatorias(benchmark::State &state) {
   state.counters["espera_clique_ms"] = espera_clique_ms;
 }
 BENCHMARK(BM_RespostaApostasAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A screen reader's question during the random-bets run: from another thread, as a reader in
+// its own process asks, kChamadas calls one after another, each a queued call to the bridge's
+// D-Bus object on the main thread (as the bridge delivers them) that the reader waits for,
+// thinking 0.2 ms before the next. Measured: from the first call to the last answer (a question
+// the run leaves unanswered is finished by the idle loop after it), and the run's time.
+void BM_LeitorDuranteApostasAleatorias(benchmark::State &state) {
+  constexpr int kChamadas = 400;
+  struct Ponte : QDBusVirtualObject {
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
+    QString introspect(const QString &) const override { return {}; }
+  } ponte;
+  auto &j = janela();
+  double pergunta_ms = 0, corrida_s = 0;
+  for (auto _ : state) {
+    j.Option2.set_value(true);
+    j.Label3.click();
+    j.Label23.click();
+    QSemaphore atendida;
+    std::atomic<bool> feito{false};
+    std::atomic<qint64> inicio_ns{0}, fim_ns{0};
+    QElapsedTimer relogio;
+    relogio.start();
+    std::thread leitor([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      inicio_ns = relogio.nsecsElapsed();
+      for (int i = 0; i < kChamadas; ++i) {
+        QMetaObject::invokeMethod(
+            &ponte, [&atendida] { atendida.release(); }, Qt::QueuedConnection);
+        atendida.acquire();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      fim_ns = relogio.nsecsElapsed();
+      feito = true;
+    });
+    j.Timer1_Timer();
+    const qint64 corrida = relogio.nsecsElapsed();
+    while (!feito) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    leitor.join();
+    if (contador_partilhado != 9999.0 * 9999) {
+      state.SkipWithError("wrong number of bets");
+      break;
+    }
+    pergunta_ms = std::max(pergunta_ms, double(fim_ns - inicio_ns) / 1e6);
+    corrida_s = std::max(corrida_s, double(corrida) / 1e9);
+    j.Label20.click();
+  }
+  j.Option1.set_value(true);
+  state.counters["pergunta_ms"] = pergunta_ms;
+  state.counters["corrida_s"] = corrida_s;
+}
+BENCHMARK(BM_LeitorDuranteApostasAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The random-bets run alone (no window, no yields): what the window's run costs besides its
 // yields and painting.

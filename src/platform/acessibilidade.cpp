@@ -15,7 +15,6 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
@@ -27,7 +26,6 @@
 #include <QtGui/private/qguiapplication_p.h>
 
 #include "platform/controlos.h"
-#include "platform/eventos.h"
 #include "platform/forms.h"
 
 namespace plat {
@@ -439,26 +437,12 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
   return true;
 }
 
-namespace {
-// The desktop's bridge answers a reader's questions in the program's event loop, each one
-// delivered to it as a call: they are noted, so that a yield keeps answering while a reader asks.
-class VigiaDePerguntas : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::MetaCall && o->inherits("QDBusVirtualObject")) pergunta_do_leitor();
-    return false;
-  }
-};
-}  // namespace
-
 void preparar_acessibilidade() {
   static bool feito = false;
   if (feito) return;
   feito = true;
   QAccessible::installFactory(fabrica);
   QAccessible::installUpdateHandler(ao_leitor);
-  if (qApp) qApp->installEventFilter(new VigiaDePerguntas(qApp));
 }
 
 }  // namespace plat

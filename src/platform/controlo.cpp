@@ -330,7 +330,8 @@ void Control::nome_mudou() {
   armar_envio();
 }
 bool Control::na_ordem_tab() const {
-  return dynamic_cast<WidgetControlo *>(widget_.data()) && clicavel() && !rotulo_de_ && !dynamic_cast<const Frame *>(this);
+  return dynamic_cast<WidgetControlo *>(widget_.data()) && (clicavel() || leitura_) && !rotulo_de_ &&
+         !dynamic_cast<const Frame *>(this);
 }
 
 void Control::set_marcavel(std::function<bool()> marcado) {

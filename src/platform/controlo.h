@@ -130,8 +130,12 @@ class Control {
   // not read out as loose text of the window.
   void set_cabecalho_de(std::vector<Control *> controlos) { cabecalho_de_ = std::move(controlos); }
   const std::vector<Control *> &cabecalho_de() const { return cabecalho_de_; }
-  // Whether the user reaches it with Tab: a clickable label or picture that names nothing.
+  // Whether the user reaches it with Tab: a clickable label or picture that names nothing, or a
+  // text made a stop for reading.
   bool na_ordem_tab() const;
+  // A label whose text a keyboard user stops at to read (a report on a panel): Tab reaches it,
+  // and a screen reader reads it there, though it clicks on nothing.
+  void set_paragem_de_leitura() { leitura_ = true; }
   // Wholly outside its window's client area (parked until the window brings it in): then it
   // is not showing, to the keyboard and the screen reader alike.
   bool fora_da_janela() const;
@@ -204,6 +208,7 @@ class Control {
   Fonte fonte_;
   int ponteiro_ = 0;
   bool sem_widget_ = false;  // a hidden list needs none until shown
+  bool leitura_ = false;     // a stop for reading (set_paragem_de_leitura)
   QPointer<QWidget> widget_;
   QString nome_acessivel_;
   Control *rotulo_ = nullptr;    // the label that names this control

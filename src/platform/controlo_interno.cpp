@@ -1,5 +1,6 @@
 #include "platform/controlo_interno.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -58,12 +59,17 @@ bool tecla_engolida(Control *dono, QEvent *e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-      if (dono && dono->form() && dono->form()->ocupada()) {
-        e->accept();
-        return true;
+    case QEvent::InputMethod: {
+      Form *f = dono ? dono->form() : nullptr;
+      if (!f || f->ao_alcance(dono)) return false;
+      // Tab from a control beneath a covering panel brings the focus onto the panel.
+      if (e->type() == QEvent::KeyPress && f->cobertura()) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return false;
       }
-      return false;
+      e->accept();
+      return true;
+    }
     default: return false;
   }
 }

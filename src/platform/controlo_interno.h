@@ -26,8 +26,9 @@ int shift_de(Qt::KeyboardModifiers m);
 QString texto_ecra(const QString &s);
 // The fore and back colours of a Qt widget, and whether it fills its back.
 void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco);
-// While the window is busy the keyboard reaches no control, as the mouse does not (a
-// covering label takes it): true when the event is a key that the control swallows.
+// While the window is busy the keyboard reaches no control that the mouse cannot reach (a
+// covering label takes the clicks): none, or only those on a covering panel, which Tab from
+// beneath it reaches. True when the event is a key that the control swallows.
 bool tecla_engolida(Control *dono, QEvent *e);
 
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,11 +16,58 @@ namespace plat {
 
 namespace {
 long long g_ultimo_ms = 0;
+long long g_ultimo_us = 0;
 
 long long agora_ms_grosseiro() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
   return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+long long agora_us() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+// A run yields every kFatiaMs: often enough for a click, a key or a repaint. A screen reader
+// asks more than that: one question (what has the focus, its name, role and states, the labels
+// of its window, ...) is hundreds of calls, one after another, each waiting for the program to
+// run its events; at one call a slice, a Tab or a stop would be told seconds late. Each call
+// reaches the program as a queued call to the desktop bridge's D-Bus object. While such calls
+// keep coming (a reader is asking, until kConversaMs after the last one) the events also run
+// between the yields, every kFatiaConversaUs, without rewriting what the window shows; after a
+// call the program waits up to kEsperaChamadaUs for the next, answering a run of calls back to
+// back for at most kServirUs, and the run then goes on for at least a third of that: a reader
+// that asks all the time slows a run to a quarter of its speed, and is answered about as fast as
+// when the program is idle.
+constexpr long long kFatiaMs = 12;
+constexpr long long kFatiaConversaUs = 100;
+constexpr long long kEsperaChamadaUs = 500;
+constexpr long long kServirUs = 2000;
+constexpr long long kConversaMs = 300;
+long long g_conversa_ate_ms = 0;
+long long g_ultima_chamada_us = 0;
+long long g_servido_us = 0;
+int g_a_ceder = 0;
+
+class OuvirLeitor : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::MetaCall && g_a_ceder > 0 && o->inherits("QDBusVirtualObject")) {
+      g_ultima_chamada_us = agora_us();
+      g_conversa_ate_ms = agora_ms_grosseiro() + kConversaMs;
+    }
+    return false;
+  }
+};
+
+void ouvir_leitor() {
+  static QPointer<OuvirLeitor> filtro;
+  if (filtro || !QCoreApplication::instance()) return;
+  filtro = new OuvirLeitor(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filtro);
 }
 
 Ambiente &ambiente_desktop() {
@@ -57,51 +105,41 @@ int &cargas_em_curso() {
   return n;
 }
 
-namespace {
-int g_a_ceder = 0;
-}
-
 bool a_ceder() { return g_a_ceder > 0; }
 
-namespace {
-unsigned long g_perguntas = 0;
-constexpr auto kAtencaoAoLeitor = std::chrono::milliseconds(100);
-// A reader walking a window asks its next question well within this of the last answer.
-constexpr auto kPausaDoLeitor = std::chrono::milliseconds(10);
-}  // namespace
+bool leitor_a_perguntar() { return agora_ms_grosseiro() < g_conversa_ate_ms; }
 
-void pergunta_do_leitor() { ++g_perguntas; }
+namespace {
+void correr_eventos() {
+  ++g_a_ceder;
+  struct Fim {
+    ~Fim() { --g_a_ceder; }
+  } fim;
+  QCoreApplication::processEvents(cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+// Between two yields, while a reader is asking: its calls are answered here, one after another
+// while they follow closely.
+void responder_leitor() {
+  const long long inicio = agora_us();
+  if (inicio - g_ultimo_us < std::max(kFatiaConversaUs, g_servido_us / 3) || !QCoreApplication::instance()) return;
+  long long agora = inicio;
+  do {
+    correr_eventos();
+    agora = agora_us();
+  } while (agora - g_ultima_chamada_us < kEsperaChamadaUs && agora - inicio < kServirUs);
+  g_servido_us = agora - inicio;
+  g_ultimo_us = agora;
+}
+}  // namespace
 
 void do_events_ja() {
   g_ultimo_ms = agora_ms_grosseiro();
   ambiente().ao_ceder();
   if (!QCoreApplication::instance()) return;
-  ++g_a_ceder;
-  struct Fim {
-    ~Fim() { --g_a_ceder; }
-  } fim;
-  const QEventLoop::ProcessEventsFlags modo =
-      cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
-  unsigned long perguntas = g_perguntas;
-  QCoreApplication::processEvents(modo);
-  if (g_perguntas == perguntas) return;
-  // A reader asks one question at a time, each after the answer to the last: the yield goes
-  // on while the questions follow one another.
-  using relogio_fino = std::chrono::steady_clock;
-  const auto inicio = relogio_fino::now();
-  auto ultima = inicio;
-  for (;;) {
-    const auto agora = relogio_fino::now();
-    if (g_perguntas != perguntas) {
-      perguntas = g_perguntas;
-      ultima = agora;
-    }
-    if (agora - ultima >= kPausaDoLeitor || agora - inicio >= kAtencaoAoLeitor) break;
-    QTimer despertar;
-    despertar.setSingleShot(true);
-    despertar.start(kPausaDoLeitor);
-    QCoreApplication::processEvents(modo | QEventLoop::WaitForMoreEvents);
-  }
+  ouvir_leitor();
+  g_ultimo_us = agora_us();
+  correr_eventos();
 }
 
 void do_events() {
@@ -112,7 +150,12 @@ void do_events() {
   do_events_ja();
 }
 
-bool ceder_devido() { return agora_ms_grosseiro() - g_ultimo_ms >= 12 || ambiente().ceder_sempre(); }
+bool ceder_devido() {
+  const long long agora = agora_ms_grosseiro();
+  if (agora - g_ultimo_ms >= kFatiaMs || ambiente().ceder_sempre()) return true;
+  if (agora < g_conversa_ate_ms) responder_leitor();
+  return false;
+}
 
 void terminar_programa() {
   ambiente().terminar();

@@ -50,10 +50,18 @@ void limpar_pilha() {
           p.end());
 }
 
+// A modal window has closed: the window beneath it is the active one again, keyboard and all,
+// whatever the window manager (if any) does with the focus of a window that goes away.
 void reativar_topo() {
   limpar_pilha();
   auto &p = pilha_ativas();
-  if (!p.empty()) p.back()->Form_Activate();
+  if (p.empty()) return;
+  Form *f = p.back();
+  if (!f->isActiveWindow()) {
+    f->raise();
+    f->activateWindow();
+  }
+  f->Form_Activate();
 }
 }  // namespace
 
@@ -295,15 +303,42 @@ void Form::correr_ciclo_modal() {
   if (eu) loop_ = nullptr;
 }
 
-bool Form::ocupada() const {
+const Control *Form::cobertura() const {
   const int w = scale_width(), h = scale_height();
   for (const Control *c : controlos_) {
     if (!c->visible() || !dynamic_cast<const Label *>(c) || c->contentor_) continue;
     // A few twips short of the client area still fences it off (sizes were given in twips).
     if (c->left() <= 0 && c->top() <= 0 && c->left() + c->width() >= w - 120 && c->top() + c->height() >= h - 120)
-      return true;
+      return c;
   }
+  return nullptr;
+}
+
+bool Form::ocupada() const { return cobertura() != nullptr; }
+
+bool Form::ao_alcance(const Control *c) const {
+  if (!ocupada()) return true;
+  const Control *painel = cobertura();
+  for (const Control *p = c ? c->contentor_ : nullptr; p && painel; p = p->contentor_)
+    if (p == painel) return true;
   return false;
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  const Control *painel = cobertura();
+  QWidget *pw = painel ? painel->widget() : nullptr;
+  if (!pw) return QWidget::focusNextPrevChild(next);
+  QWidget *atual = QApplication::focusWidget();
+  QWidget *inicio = atual && atual->window() == this ? atual : pw;
+  QWidget *w = inicio;
+  do {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (pw->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  } while (w && w != inicio);
+  return true;  // nothing on the panel takes the focus now: it stays where it is
 }
 
 void Form::hide_form() {

@@ -58,6 +58,12 @@ class Form : public QWidget {
   // whole client area (the windows' way of fencing the user off during a task); windows
   // with a run flag say so too.
   virtual bool ocupada() const;
+  // The label shown over the whole client area, if there is one: a plain fence during a task,
+  // or a panel that carries controls of its own (clicked through the panel like any other).
+  const Control *cobertura() const;
+  // Whether the keyboard reaches the control: while the window is busy only a control that lies
+  // on the covering panel takes keys, as it alone takes clicks.
+  bool ao_alcance(const Control *c) const;
 
   // Size in twips of the client area: the surface inside the border and below the menu bar,
   // where the controls lie. The window's outer size follows from it.
@@ -111,6 +117,9 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent *) override;
   void keyPressEvent(QKeyEvent *) override;
   void paintEvent(QPaintEvent *) override;
+  // While a panel covers the window, Tab and Shift+Tab go round the panel's own controls: the
+  // ones beneath it can be neither seen nor clicked.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void aplicar_tamanho();

@@ -252,6 +252,7 @@ simular_sorteios::simular_sorteios() : plat::Form("simular_sorteios") {
   Label17.mover(120, 120, 6855, 9375);
   Label17.set_back_color(cor::cinzento_palido);
   Label17.set_fonte(plat::fonte("Tahoma", 11.25));
+  Label17.set_paragem_de_leitura();  // the confirmation, the waiting text and the report
   Label19.mover(7320, 240, 6375, 7695);
   Label19.set_back_color(cor::cinzento_escuro);
   Label21.mover(9000, 120, 3135, 375);
@@ -488,10 +489,12 @@ void simular_sorteios::bloquear_entradas() {
   alternar_grelha_multipla();
 }
 
+// The panel covers the window: the keyboard goes onto it, to the text that says what will run.
 void simular_sorteios::mostrar_painel() {
   Picture1.set_left(0);
   Picture1.set_top(0);
   Picture1.set_visible(true);
+  Label17.set_focus();
 }
 
 void simular_sorteios::Label3_Click() {
@@ -564,6 +567,7 @@ void simular_sorteios::correr_simples() {
   Label23.set_back_color(cor::cinzento_escuro);
   Label23.set_enabled(false);
   Label20.set_caption(kInterromper);
+  Label20.set_focus();  // the one thing a player can do during the run: stop it
   Label24.set_caption(QStringLiteral("Processando ") + plat::formatar(t, QStringLiteral("##,##0")) +
                       QStringLiteral(" apostas...") + CR +
                       QStringLiteral("Não quer esperar? Pode interromper, se quiser."));
@@ -666,6 +670,7 @@ void simular_sorteios::fim_de_corrida() {
   Label23.set_back_color(cor::verde_vivo);
   Label23.set_enabled(true);
   a_correr_ = false;
+  Label17.set_focus();  // the report: what a reader tells of the run's end or stop
 }
 
 void simular_sorteios::Label20_Click() {
@@ -674,6 +679,8 @@ void simular_sorteios::Label20_Click() {
     return;
   }
   if (Label20.caption() != kFecharPainel || a_correr_) return;
+  // The keyboard goes back to the button that opened the panel.
+  plat::Label &abriu = Label29.caption() == kMultiplas ? Label16 : Label3;
   Picture1.set_visible(false);
   Label23.set_back_color(cor::cinzento_escuro);
   if (Label17.back_color() == cor::vermelho_medio) {
@@ -686,6 +693,7 @@ void simular_sorteios::Label20_Click() {
     if (!o->enabled()) o->set_enabled(true);
   alternar_grelha_multipla();
   Label29.set_caption(kDesativado);
+  abriu.set_focus();
 }
 
 // ---- The multiple-bet grid -------------------------------------------------------------

@@ -149,6 +149,41 @@ class Carregada : public plat::Form {
   int cliques_na_carga = -1;
 };
 
+// A panel laid over the whole window with buttons of its own, as the simulator's run panel is.
+class ComPainel : public plat::Form {
+ public:
+  ComPainel() : plat::Form("ComPainel") {
+    definir_tamanho(4000, 2000);
+    Abrir.mover(120, 120, 1500, 375);
+    Abrir.set_caption("Abrir");
+    Abrir.on_click = [this] {
+      eventos.push_back("Abrir");
+      Painel.set_visible(true);
+    };
+    Outro.mover(1800, 120, 1500, 375);
+    Outro.set_caption("Outro");
+    Outro.on_click = [this] { eventos.push_back("Outro"); };
+    Painel.mover(0, 0, 4000, 2000);
+    Painel.set_visible(false);
+    Ok.mover(120, 1200, 1500, 375);
+    Ok.set_caption("Ok");
+    Ok.on_click = [this] { eventos.push_back("Ok"); };
+    Fechar.mover(1800, 1200, 1500, 375);
+    Fechar.set_caption("Fechar");
+    Fechar.on_click = [this] {
+      eventos.push_back("Fechar");
+      Painel.set_visible(false);
+    };
+  }
+  static ComPainel &get() { return plat::instancia<ComPainel>(); }
+  plat::Label Abrir{this, "Abrir"};
+  plat::Label Outro{this, "Outro"};
+  plat::Label Painel{this, "Painel"};
+  plat::Label Ok{this, "Ok", &Painel};
+  plat::Label Fechar{this, "Fechar", &Painel};
+  std::vector<std::string> eventos;
+};
+
 Janela &mostrada() {
   auto &j = Janela::get();
   j.show_form();
@@ -354,6 +389,7 @@ TEST(EventosReais, RealModalShowActivatesAndRunsItsLoop) {
   EXPECT_TRUE(visto);
   EXPECT_FALSE(plat::carregado<Dialogo>());
   EXPECT_EQ(j.eventos, std::vector<std::string>{"Form_Activate"}) << "the window beneath is active again";
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j)) << "and takes the keyboard, whatever the window manager does";
 }
 
 TEST(EventosReais, AYieldDuringALoadTakesNoUserInput) {
@@ -385,6 +421,42 @@ TEST(EventosReais, ABusyWindowTakesNoKeys) {
   EXPECT_FALSE(j.ocupada());
   QTest::keyClick(j.List1.widget(), Qt::Key_Down);
   EXPECT_EQ(j.List1.list_index(), 2);
+}
+
+// The keyboard reaches what the mouse reaches: over a panel that covers the window, its own
+// buttons take Space and Tab goes round them; the buttons beneath take no key, and Tab from one
+// of them brings the focus onto the panel.
+TEST(EventosReais, APanelOverTheWindowTakesTheKeysOfItsOwnButtons) {
+  auto &j = ComPainel::get();
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  const auto tecla = [&j](Qt::Key k) { QTest::keyClick(j.windowHandle(), k); };
+  const auto foco = [] { return QApplication::focusWidget(); };
+  ASSERT_EQ(foco(), j.Abrir.widget());
+  tecla(Qt::Key_Space);
+  ASSERT_TRUE(j.ocupada());
+  tecla(Qt::Key_Space);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(j.eventos, std::vector<std::string>{"Abrir"}) << "the button beneath the panel takes no key";
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(foco(), j.Ok.widget());
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(foco(), j.Fechar.widget());
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(foco(), j.Ok.widget()) << "Tab goes round the panel, never beneath it";
+  tecla(Qt::Key_Backtab);
+  EXPECT_EQ(foco(), j.Fechar.widget());
+  tecla(Qt::Key_Backtab);
+  EXPECT_EQ(foco(), j.Ok.widget());
+  tecla(Qt::Key_Space);
+  tecla(Qt::Key_Tab);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Abrir", "Ok", "Fechar"}));
+  EXPECT_FALSE(j.ocupada());
+  j.Abrir.set_focus();
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(foco(), j.Outro.widget()) << "without the panel the window's own Tab order";
+  j.destruir();
 }
 
 TEST(EventosReais, AccessibleRolesAndNames) {

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QDBusVirtualObject>
 #include <QTimer>
@@ -521,35 +522,71 @@ TEST(LeitorDeEcra, ATextBoxReachedByTabIsToldByNameBeforeItsSelectedText) {
   EXPECT_GE(leitor.de("Text3", QAccessible::TextSelectionChanged), 1) << leitor.resumo().toStdString();
 }
 
-// A reader asks one question at a time, the next once the last is answered, and the desktop's
-// bridge answers them in the program's event loop, as calls to its D-Bus object. A long task
-// yields every few milliseconds: a reader walking a window (hundreds of questions) waited a
-// yield for each answer, and told a window it had left for a message box at the task's end.
-// A yield that answers a question keeps answering while more follow.
-TEST(LeitorDeEcra, AYieldAnswersAReadersQuestionsWhileTheyFollow) {
-  mostrada();
-  struct Ponte : QDBusVirtualObject {
-    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
-    QString introspect(const QString &) const override { return {}; }
-  } ponte;
-  constexpr int kPerguntas = 40;
-  int respondidas = 0;
-  std::function<void()> perguntar = [&] {
-    QMetaObject::invokeMethod(
-        &ponte,
-        [&] {
-          if (++respondidas < kPerguntas) QTimer::singleShot(1, &ponte, perguntar);
-        },
-        Qt::QueuedConnection);
-  };
-  perguntar();
-  int cedencias = 0;
-  while (respondidas < kPerguntas && cedencias < 10) {
-    plat::do_events_ja();  // a task's yield
-    ++cedencias;
+
+}  // namespace
+
+namespace {
+
+// The desktop's accessibility bridge: a D-Bus object of the program's own connection.
+struct Ponte : QDBusVirtualObject {
+  bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
+  QString introspect(const QString &) const override { return {}; }
+};
+
+// A screen reader's call, as the bridge hands it to the main thread: a queued call to its object
+// (to any other object, a queued call of the program's own, no reader's).
+void chamada_do_leitor(int &atendidas, bool da_ponte = true) {
+  static Ponte ponte;
+  QObject *alvo = da_ponte ? static_cast<QObject *>(&ponte) : QCoreApplication::instance();
+  QMetaObject::invokeMethod(alvo, [&atendidas] { ++atendidas; }, Qt::QueuedConnection);
+}
+
+// Spins for `us` microseconds (well within a run's slice between two yields).
+void passar(int us) {
+  QElapsedTimer t;
+  t.start();
+  while (t.nsecsElapsed() < qint64(us) * 1000) {
   }
-  EXPECT_EQ(respondidas, kPerguntas);
-  EXPECT_LE(cedencias, 4) << "one answer a yield";
 }
 
 }  // namespace
+
+// A reader asks its questions call after call, each waiting for the program to run its events.
+// Between two yields of a run (well within a slice) a call waits for the next yield; once a call
+// has been taken at a yield the reader is asking, and from then on a waiting call is answered
+// between the yields, long before the next yield is due.
+TEST(LeitorDeEcra, ARunAnswersAReaderThatAsksBetweenItsYields) {
+  while (plat::leitor_a_perguntar()) QTest::qWait(20);  // an earlier test's calls
+  int atendidas = 0;
+  chamada_do_leitor(atendidas);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(atendidas, 1);
+  EXPECT_FALSE(plat::leitor_a_perguntar()) << "a call outside a run's yield is no question during a run";
+
+  plat::do_events_ja();  // a run's yield: from here on the slice runs
+  chamada_do_leitor(atendidas, false);
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 2);
+  EXPECT_FALSE(plat::leitor_a_perguntar()) << "the program's own queued call is no reader asking";
+  chamada_do_leitor(atendidas);
+  passar(300);
+  ASSERT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 2) << "no one was asking: the call waits for the run's next yield";
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 3);
+  EXPECT_TRUE(plat::leitor_a_perguntar());
+
+  int entre_cedencias = 0;
+  for (int i = 0; i < 5; ++i) {
+    plat::do_events_ja();
+    chamada_do_leitor(atendidas);
+    passar(1500);
+    // A slice that passed anyway (a busy machine) is a yield: the call is answered there.
+    if (plat::ceder_devido())
+      plat::do_events_ja();
+    else
+      ++entre_cedencias;
+    EXPECT_EQ(atendidas, 4 + i) << "the reader is answered between the yields";
+  }
+  EXPECT_GT(entre_cedencias, 0);
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "common/historico_dados.h"
@@ -229,6 +230,89 @@ TEST_F(Simulador, AClickOfTheUserOnInterromperStopsTheRunAtItsNextYield) {
   EXPECT_EQ(relatorio().back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
   EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
   harness::ao_ceder(nullptr);
+  j.hide_form();
+}
+
+// A player without a mouse: Space on "Verificar Acertos" with counts that differ from the lists
+// opens the two key makers, each closed by the desktop's close (Alt+F4) once its keys are in
+// place. The simulator is then the active window with the keyboard on its panel, at the text that
+// says what will run; Tab goes round that text, "Simular" and "Fechar esta janela". Space on
+// "Simular" starts the run with the keyboard on "Interromper!"; keys pressed while it works are
+// taken at its next yield (Tab reads the progress, Tab again and Space stop the run), the report
+// takes the keyboard, and "Fechar esta janela" hands it back to the button that opened the panel.
+TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
+  harness::modais_reais();
+  auto &j = janela();
+  j.Text1.set_text("150");
+  j.Text2.set_text("120");
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  ASSERT_TRUE(harness::tab_ate(j.Label3));
+  int fechados = 0;
+  QTimer desktop;
+  QObject::connect(&desktop, &QTimer::timeout, [&] {
+    if (!plat::carregado<fazendo_chaves>()) return;
+    auto &m = fazendo_chaves::get();
+    if (!m.visivel() || !m.Label10.visible()) return;
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(m.windowHandle());
+    ++fechados;
+  });
+  desktop.start(5);
+  // Keys as the window system delivers them: to the active window, there to its focused control.
+  const auto tecla = [](Qt::Key k) {
+    QWidget *ativa = QApplication::activeWindow();
+    ASSERT_NE(ativa, nullptr);
+    QTest::keyClick(ativa->windowHandle(), k);
+  };
+  const auto foco = [] { return QApplication::focusWidget(); };
+  tecla(Qt::Key_Space);
+  desktop.stop();
+  ASSERT_EQ(fechados, 2);
+  EXPECT_EQ(j.List4.list_count(), 150);
+  EXPECT_EQ(j.List5.list_count(), 120);
+  ASSERT_TRUE(j.Picture1.visible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the confirmation has the keyboard";
+  EXPECT_TRUE(harness::acessivel(j.Label17)->text(QAccessible::Name).contains(QString::fromUtf8("É isto que você quer fazer?")));
+  const QWidget *roda[] = {j.Label23.widget(), j.Label20.widget(), j.Label17.widget()};
+  for (const QWidget *w : roda) {
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), w) << "Tab goes round the panel only";
+  }
+  tecla(Qt::Key_Backtab);
+  EXPECT_EQ(foco(), j.Label20.widget());
+  tecla(Qt::Key_Backtab);
+  ASSERT_EQ(foco(), j.Label23.widget());
+  tecla(Qt::Key_Space);
+  ASSERT_EQ(j.Label17.caption(), kEspera);
+  ASSERT_TRUE(j.Timer1.enabled());
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the waiting text, while the buttons are away";
+  int cedencias = 0;
+  harness::ao_ceder([&] {
+    ++cedencias;
+    if (cedencias == 2) {
+      ASSERT_EQ(j.Label20.caption(), "Interromper!");
+      EXPECT_EQ(foco(), j.Label20.widget()) << "the run hands the keyboard to its stop";
+      harness::tecla_em_espera(&j, Qt::Key_Tab);
+    } else if (cedencias == 3) {
+      EXPECT_EQ(foco(), j.Label17.widget()) << "Tab during the run reaches the progress";
+      harness::tecla_em_espera(&j, Qt::Key_Tab);
+      harness::tecla_em_espera(&j, Qt::Key_Space);
+    }
+  });
+  j.Timer1.disparar();
+  harness::ao_ceder(nullptr);
+  EXPECT_EQ(cedencias, 3);
+  EXPECT_EQ(relatorio().back(), "Esta simulação foi INTERROMPIDA aos 0 segundos. (*)");
+  EXPECT_EQ(foco(), j.Label17.widget()) << "the report has the keyboard";
+  EXPECT_EQ(j.Label20.caption(), "Fechar esta janela");
+  tecla(Qt::Key_Backtab);
+  ASSERT_EQ(foco(), j.Label20.widget());
+  tecla(Qt::Key_Space);
+  EXPECT_FALSE(j.Picture1.visible());
+  EXPECT_EQ(foco(), j.Label3.widget());
+  tecla(Qt::Key_Tab);
+  EXPECT_EQ(foco(), j.Label35.widget()) << "the window's own Tab order again";
   j.hide_form();
 }
 
