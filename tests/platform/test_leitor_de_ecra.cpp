@@ -282,16 +282,26 @@ QStringList edicoes(const harness::ContadorAcessivel &leitor, const QString &cai
   return r;
 }
 
+// The named text box holding 100, at most 5 characters, its changes written down.
+struct CaixaDe100 {
+  explicit CaixaDe100(Leitor &l) : j(l) {
+    j.Text3.set_max_length(5);
+    j.Text3.set_text("100");
+    j.Text3.on_change = [this] { mudancas << j.Text3.text(); };
+  }
+  ~CaixaDe100() { j.Text3.on_change = nullptr; }
+  Leitor &j;
+  QStringList mudancas;
+};
+
 // A text box is read whole: reached by Tab, a reader hears its name, all its text and that it
 // is selected, once; Ctrl+A and a number typed over it are an edit (the old text removed, then
 // each character inserted, never a lost selection first, which a reader says as "text
 // unselected"); back by Tab, the new number selected; leaving it, nothing but the next control.
 TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
   auto &j = mostrada();
-  j.Text3.set_max_length(5);
-  j.Text3.set_text("100");
-  QStringList mudancas;
-  j.Text3.on_change = [&] { mudancas << j.Text3.text(); };
+  CaixaDe100 c(j);
+  const QStringList &mudancas = c.mudancas;
   QWidget *caixa = j.Text3.widget();
   j.Text3.set_focus();
   QTest::keyClick(caixa, Qt::Key_Tab, Qt::ShiftModifier);
@@ -353,17 +363,14 @@ TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
   QTest::keyClick(caixa, Qt::Key_Tab);
   EXPECT_EQ(t->selectionCount(), 0);
   EXPECT_EQ(edicoes(leitor, "Text3"), QStringList()) << leitor.resumo().toStdString();
-  j.Text3.on_change = nullptr;
 }
 
 // A text box changed through the accessibility interface (a reader's or a dictation tool's
 // edit) changes the box's own text and runs its change handler, as typing does.
 TEST(LeitorDeEcra, ATextBoxEditedThroughTheAccessibilityInterfaceKeepsItsText) {
   auto &j = mostrada();
-  j.Text3.set_max_length(5);
-  j.Text3.set_text("100");
-  QStringList mudancas;
-  j.Text3.on_change = [&] { mudancas << j.Text3.text(); };
+  CaixaDe100 c(j);
+  const QStringList &mudancas = c.mudancas;
   QAccessibleInterface *a = acessivel(j.Text3);
   a->setText(QAccessible::Value, "7");
   EXPECT_EQ(j.Text3.text(), "7");
@@ -379,7 +386,6 @@ TEST(LeitorDeEcra, ATextBoxEditedThroughTheAccessibilityInterfaceKeepsItsText) {
   a->setText(QAccessible::Value, "9");
   EXPECT_EQ(j.Text3.text(), "2000");
   j.Text3.set_enabled(true);
-  j.Text3.on_change = nullptr;
 }
 
 // A control whose colour shows a mark tells the reader when the mark turns, not when it is only
