@@ -3,19 +3,22 @@
 // is a push button named by its caption, one that only shows text is static text; a picture
 // is an image; a frame is a group; shapes stay out of the tree unless the user clicks them (a
 // link drawn on the window's picture), and so does a clickable label that only names the control
-// beside it. Every control is named as Control::nome_acessivel() says. Lists and boxes are Qt's
+// beside it. Every control is named as Control::nome_acessivel() says; a caption that heads a
+// row or column of controls labels them (Control::set_cabecalho_de). Lists and boxes are Qt's
 // own widgets and keep Qt's descriptions with that name; a one-line text box has its own
-// (caixa_de_texto.cpp), as Qt's reads its text to a reader without the last character. A control parked
-// outside its window's client area is not showing. A control whose colour shows a mark is a
-// check box, checked while marked (a reader says "checked" or "not checked" by the role: this
-// desktop's bridge does not pass the checkable state on); the help it writes into the status
-// line is its description. An option button is a radio button, and a check list's lines are
-// check boxes, for the same reason.
+// (caixa_de_texto.cpp), as Qt's reads its text to a reader without the last character. A
+// control parked outside its window's client area is not showing. A control whose colour shows
+// a mark is a check box, checked while marked (a reader says "checked" or "not checked" by the
+// role: this desktop's bridge does not pass the checkable state on); the help it writes into the
+// status line is its description. An option button is a radio button, and a check list's lines
+// are check boxes, for the same reason.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
@@ -26,6 +29,7 @@
 
 #include "platform/controlo_interno.h"
 #include "platform/controlos.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 
 namespace plat {
@@ -123,6 +127,15 @@ class AcessivelControlo : public AcessivelBase {
       default: return AcessivelBase::text(t);
     }
   }
+  QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation r) const override {
+    auto rel = AcessivelBase::relations(r);
+    Control *c = dono();
+    if (c && (r & QAccessible::Labelled))
+      for (Control *alvo : c->cabecalho_de())
+        if (QWidget *w = alvo->widget(); w && fica_na_arvore(w))
+          if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w)) rel.append({i, QAccessible::Labelled});
+    return rel;
+  }
   QAccessible::State state() const override {
     QAccessible::State s = AcessivelBase::state();
     if (!widget()->isVisible()) s.invisible = true;
@@ -209,7 +222,7 @@ class AcessivelOpcao : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const QString n = widget()->accessibleName();
-      return n.isEmpty() ? botao()->text() : n;
+      return n.isEmpty() ? botao()->text().trimmed() : n;
     }
     return QAccessibleWidget::text(t);
   }
@@ -400,7 +413,16 @@ void ao_leitor(QAccessibleEvent *e) {
 // views (a list, a combo box's drop-down) also tell a focus on their new current line when the
 // selection moves from code and the focus is elsewhere: that is no focus.
 bool ajustar_para_leitor(QAccessibleEvent *e) {
-  if (interno::selecao_do_foco(e)) return false;
+  // A text box selects its text as Tab brings the focus to it, and Qt tells that selection
+  // before it tells the focus: a reader said the text, then the box's name ("01 selected",
+  // "Número 1 text"); and the box the focus leaves tells its selection gone ("Text unselected").
+  // Selection and caret are told only of the box that has the focus and whose focus the reader
+  // was told; the focus itself says the box's name, then its text.
+  static QPointer<QObject> foco_dito;
+  if (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) {
+    auto *caixa = qobject_cast<QWidget *>(e->object());
+    if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;
+  }
   auto *vista = qobject_cast<QAbstractItemView *>(e->object());
   if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
   auto *v = qobject_cast<QListView *>(vista);
@@ -416,8 +438,22 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
       e->setChild(filho);
     }
   }
+  if (e->type() == QAccessible::Focus) foco_dito = e->object();
   return true;
 }
+
+namespace {
+// The desktop's bridge answers a reader's questions in the program's event loop, each one
+// delivered to it as a call: they are noted, so that a yield keeps answering while a reader asks.
+class VigiaDePerguntas : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::MetaCall && o->inherits("QDBusVirtualObject")) pergunta_do_leitor();
+    return false;
+  }
+};
+}  // namespace
 
 void preparar_acessibilidade() {
   static bool feito = false;
@@ -425,6 +461,7 @@ void preparar_acessibilidade() {
   feito = true;
   QAccessible::installFactory(fabrica);
   QAccessible::installUpdateHandler(ao_leitor);
+  if (qApp) qApp->installEventFilter(new VigiaDePerguntas(qApp));
 }
 
 }  // namespace plat

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <typeinfo>
 
+#include "platform/processador.h"
+
 namespace plat {
 
 namespace {
@@ -82,8 +84,7 @@ void Aleatorio::semear(double valor) { semear_deste(valor); }
 
 void Aleatorio::misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t *m0, std::uint64_t *m1) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static const bool oito = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-  if (oito) {
+  if (processador::avx512dq()) {
     misturas_oito(bits, primeira, vezes, m0, m1);
     return;
   }

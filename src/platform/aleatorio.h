@@ -16,9 +16,11 @@ inline std::uint64_t splitmix64(std::uint64_t &x) {
   return z ^ (z >> 31);
 }
 inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+// The output of a step, from the second word of the state as it stands before the step.
+inline std::uint64_t saida(std::uint64_t s1) { return rotl(s1 * 5, 7) * 9; }
 // One xoshiro256** step on the state s0..s3: returns the output and advances the state.
 inline std::uint64_t passo(std::uint64_t &s0, std::uint64_t &s1, std::uint64_t &s2, std::uint64_t &s3) {
-  const std::uint64_t resultado = rotl(s1 * 5, 7) * 9;
+  const std::uint64_t resultado = saida(s1);
   const std::uint64_t t = s1 << 17;
   s2 ^= s0;
   s3 ^= s1;
@@ -28,6 +30,25 @@ inline std::uint64_t passo(std::uint64_t &s0, std::uint64_t &s1, std::uint64_t &
   s3 = rotl(s3, 45);
   return resultado;
 }
+constexpr std::uint64_t kNuncaMorto = 0x9E3779B97F4A7C15ULL;  // the first word of a state that would be all zero
+
+// The state of the program's own generator held in locals by a loop.
+struct Estado {
+  std::uint64_t s0, s1, s2, s3;
+  std::uint64_t passo() { return aleatorio_detalhe::passo(s0, s1, s2, s3); }
+  // A reseed whose mix is m0, m1 (see Aleatorio::misturas); never the dead state.
+  void semear(std::uint64_t m0, std::uint64_t m1) {
+    semear_sem_vigia(m0, m1);
+    if ((s0 | s1 | s2 | s3) == 0) [[unlikely]]
+      s0 = kNuncaMorto;
+  }
+  // The same without the look for the dead state, for a loop that looks after the fact: a state
+  // that is all zero after the reseed stays so, and every step's second word is then 0.
+  void semear_sem_vigia(std::uint64_t m0, std::uint64_t m1) {
+    s0 ^= m0;
+    s1 ^= m1;
+  }
+};
 }  // namespace aleatorio_detalhe
 
 class Aleatorio {
@@ -57,11 +78,13 @@ class Aleatorio {
     // The count of reseeds goes into the mix, so that two reseeds in a row with one value
     // do not cancel out.
     std::uint64_t x = bits ^ (++semeaduras_ * 0xD1B54A32D192ED03ULL);
-    s_[0] ^= splitmix64(x);
-    s_[1] ^= splitmix64(x);  // the next value comes from this word: it feels the reseed at once
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 0x9E3779B97F4A7C15ULL;  // never the dead state
+    const std::uint64_t m0 = splitmix64(x);
+    const std::uint64_t m1 = splitmix64(x);  // the next value comes from this word: it feels the reseed at once
+    aleatorio_detalhe::Estado e{s_[0], s_[1], s_[2], s_[3]};
+    e.semear(m0, m1);
+    guardar(e);
   }
-  static constexpr int kMaxVezes = 64;
+  static constexpr int kMaxVezes = 256;
   // The two words that reseeds number primeira .. primeira + vezes - 1 with the value's bits
   // mix into the state (eight at a time where the processor has 64-bit vector products).
   static void misturas(std::uint64_t bits, std::uint64_t primeira, int vezes, std::uint64_t *m0, std::uint64_t *m1);
@@ -74,28 +97,35 @@ class Aleatorio {
   // out first, so that the processor overlaps them.
   template <class F>
   int semear_e_passos_deste(double valor, int vezes, F &&f) {
+    return semear_adiante_deste(valor, vezes,
+                                [&](aleatorio_detalhe::Estado &e, const std::uint64_t *m0, const std::uint64_t *m1) {
+                                  auto passo = [&e]() -> std::uint64_t { return e.passo(); };
+                                  int i = 0;
+                                  while (i < vezes) {
+                                    e.semear(m0[i], m1[i]);
+                                    const bool parar = f(i, passo);
+                                    ++i;
+                                    if (parar) break;
+                                  }
+                                  return i;
+                                });
+  }
+
+  // The same `vezes` reseeds for a loop that draws ahead of the ones it keeps: f(e, m0, m1) gets
+  // the state in a local and the mixes of the reseeds, makes them itself (reseed i is
+  // e.semear(m0[i], m1[i]), in order, each followed by the steps that go with it) and returns
+  // how many it made, the state left as after the last of them.
+  template <class F>
+  int semear_adiante_deste(double valor, int vezes, F &&f) {
     std::uint64_t bits;
     std::memcpy(&bits, &valor, sizeof bits);
     std::uint64_t m0[kMaxVezes], m1[kMaxVezes];
     misturas(bits, semeaduras_ + 1, vezes, m0, m1);
-    std::uint64_t s0 = s_[0], s1 = s_[1], s2 = s_[2], s3 = s_[3];
-    auto passo = [&]() -> std::uint64_t { return aleatorio_detalhe::passo(s0, s1, s2, s3); };
-    int i = 0;
-    while (i < vezes) {
-      s0 ^= m0[i];
-      s1 ^= m1[i];
-      if ((s0 | s1 | s2 | s3) == 0) [[unlikely]]
-        s0 = 0x9E3779B97F4A7C15ULL;
-      const bool parar = f(i, passo);
-      ++i;
-      if (parar) break;
-    }
-    semeaduras_ += static_cast<std::uint64_t>(i);
-    s_[0] = s0;
-    s_[1] = s1;
-    s_[2] = s2;
-    s_[3] = s3;
-    return i;
+    aleatorio_detalhe::Estado e{s_[0], s_[1], s_[2], s_[3]};
+    const int feitas = f(e, static_cast<const std::uint64_t *>(m0), static_cast<const std::uint64_t *>(m1));
+    semeaduras_ += static_cast<std::uint64_t>(feitas);
+    guardar(e);
+    return feitas;
   }
 
   // The next n steps of the generator as 64 random bits each, in order, drawn in one go for
@@ -110,6 +140,12 @@ class Aleatorio {
 
  private:
   void iniciar(std::uint64_t semente);
+  void guardar(const aleatorio_detalhe::Estado &e) {
+    s_[0] = e.s0;
+    s_[1] = e.s1;
+    s_[2] = e.s2;
+    s_[3] = e.s3;
+  }
   std::uint64_t s_[4];
   std::uint64_t semeaduras_ = 0;
 };

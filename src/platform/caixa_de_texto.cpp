@@ -17,7 +17,6 @@ class LinhaTexto : public QLineEdit {
  public:
   LinhaTexto(TextBox *d, QWidget *pai) : QLineEdit(pai), dono(d) {}
   TextBox *dono;
-  bool a_mudar_foco = false;  // inside a focus change: a Tab in selects the whole text, going out drops it
 
   // Where character i is drawn, in screen coordinates: measured from the caret, which Qt
   // places with the box's alignment and scrolling.
@@ -51,15 +50,11 @@ class LinhaTexto : public QLineEdit {
     QLineEdit::showEvent(e);
   }
   void focusInEvent(QFocusEvent *e) override {
-    a_mudar_foco = true;
     QLineEdit::focusInEvent(e);
-    a_mudar_foco = false;
     if (dono->on_got_focus) dono->on_got_focus();
   }
   void focusOutEvent(QFocusEvent *e) override {
-    a_mudar_foco = true;
     QLineEdit::focusOutEvent(e);
-    a_mudar_foco = false;
     if (dono->on_lost_focus) dono->on_lost_focus();
   }
 };
@@ -362,10 +357,6 @@ namespace interno {
 QAccessibleInterface *acessivel_linha_texto(QObject *o) {
   auto *l = dynamic_cast<LinhaTexto *>(o);
   return l ? new AcessivelLinhaTexto(l) : nullptr;
-}
-bool selecao_do_foco(QAccessibleEvent *e) {
-  auto *l = e->type() == QAccessible::TextSelectionChanged ? dynamic_cast<LinhaTexto *>(e->object()) : nullptr;
-  return l && l->a_mudar_foco;
 }
 }  // namespace interno
 

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/cores.h"
 #include "platform/fonte.h"
@@ -113,7 +115,7 @@ class Control {
 
   // Gives the control the keyboard focus (when it can take it).
   void set_focus();
-  // What a screen reader says the control is: the name given here (what the window shows
+  // What a screen reader says the control is (without spaces at its ends): the name given here (what the window shows
   // beside a text box, a list, a picture), else the caption of the label that names it,
   // else its own caption (a picture: its tool tip).
   QString nome_acessivel() const;
@@ -123,6 +125,11 @@ class Control {
   // leaves the Tab order and the tree: the control itself is what the user reaches.
   void set_rotulo(Control &label);
   const Control *rotulo_de() const { return rotulo_de_; }
+  // A caption over a row or column of controls whose names already say it ("No sorteio
+  // selecionado" over the cells lit for the selected draw): to a reader it labels them, and is
+  // not read out as loose text of the window.
+  void set_cabecalho_de(std::vector<Control *> controlos) { cabecalho_de_ = std::move(controlos); }
+  const std::vector<Control *> &cabecalho_de() const { return cabecalho_de_; }
   // Whether the user reaches it with Tab: a clickable label or picture that names nothing.
   bool na_ordem_tab() const;
   // Wholly outside its window's client area (parked until the window brings it in): then it
@@ -201,6 +208,7 @@ class Control {
   QString nome_acessivel_;
   Control *rotulo_ = nullptr;    // the label that names this control
   Control *rotulo_de_ = nullptr;  // the control this label names
+  std::vector<Control *> cabecalho_de_;  // the controls this caption heads
   // A new name is told to assistive tools as the control repaints: the drawn controls whose
   // name changed wait in one list, sent together a few times a second (see
   // enviar_nomes_pendentes), so that a count rewritten thousands of times in a run is told only

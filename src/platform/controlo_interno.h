@@ -6,7 +6,6 @@
 
 #include "platform/paleta.h"
 
-class QAccessibleEvent;
 class QAccessibleInterface;
 class QEvent;
 class QWidget;
@@ -34,11 +33,6 @@ bool tecla_engolida(Control *dono, QEvent *e);
 
 // What a screen reader sees of a one-line text box: nullptr for any other object.
 QAccessibleInterface *acessivel_linha_texto(QObject *o);
-// True for the selection a one-line text box makes of its text as the focus comes to it by
-// Tab, or drops as the focus leaves it: the focus tells the box with its selected text (a
-// reader hearing both says the value twice), and the control the focus goes to (a reader
-// told of the selection dropped first says "text unselected" as the player moves on).
-bool selecao_do_foco(QAccessibleEvent *e);
 
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
 // handler and stop there, as they did over any control of the original windows; keys follow

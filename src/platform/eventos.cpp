@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,6 +63,15 @@ int g_a_ceder = 0;
 
 bool a_ceder() { return g_a_ceder > 0; }
 
+namespace {
+unsigned long g_perguntas = 0;
+constexpr auto kAtencaoAoLeitor = std::chrono::milliseconds(100);
+// A reader walking a window asks its next question well within this of the last answer.
+constexpr auto kPausaDoLeitor = std::chrono::milliseconds(10);
+}  // namespace
+
+void pergunta_do_leitor() { ++g_perguntas; }
+
 void do_events_ja() {
   g_ultimo_ms = agora_ms_grosseiro();
   ambiente().ao_ceder();
@@ -70,7 +80,28 @@ void do_events_ja() {
   struct Fim {
     ~Fim() { --g_a_ceder; }
   } fim;
-  QCoreApplication::processEvents(cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+  const QEventLoop::ProcessEventsFlags modo =
+      cargas_em_curso() > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+  unsigned long perguntas = g_perguntas;
+  QCoreApplication::processEvents(modo);
+  if (g_perguntas == perguntas) return;
+  // A reader asks one question at a time, each after the answer to the last: the yield goes
+  // on while the questions follow one another.
+  using relogio_fino = std::chrono::steady_clock;
+  const auto inicio = relogio_fino::now();
+  auto ultima = inicio;
+  for (;;) {
+    const auto agora = relogio_fino::now();
+    if (g_perguntas != perguntas) {
+      perguntas = g_perguntas;
+      ultima = agora;
+    }
+    if (agora - ultima >= kPausaDoLeitor || agora - inicio >= kAtencaoAoLeitor) break;
+    QTimer despertar;
+    despertar.setSingleShot(true);
+    despertar.start(kPausaDoLeitor);
+    QCoreApplication::processEvents(modo | QEventLoop::WaitForMoreEvents);
+  }
 }
 
 void do_events() {

@@ -11,8 +11,13 @@ class Form;
 // Lets pending events run, but only when 10-20 ms have passed since the last time;
 // otherwise it returns at once, so a loop may call it on every pass.
 void do_events();
-// Runs pending events now, whatever the time slice says.
+// Runs pending events now, whatever the time slice says. A screen reader's questions among them
+// (see pergunta_do_leitor) are answered together: while it keeps asking, the yield keeps
+// answering, for a tenth of a second at most, so that a reader walking a window during a long
+// task is answered at once, not one question a yield.
 void do_events_ja();
+// Notes a question a screen reader asked of the program (a role, a name, a child of a window).
+void pergunta_do_leitor();
 // True while a yield runs pending events: a long task is under way beneath them.
 bool a_ceder();
 // True when the next do_events will run pending events, so

@@ -195,7 +195,7 @@ void Form::set_caption(const QString &c) {
   setAccessibleName(nome_acessivel());
 }
 
-QString Form::nome_acessivel() const { return caption_.isEmpty() ? nome_acessivel_ : caption_; }
+QString Form::nome_acessivel() const { return (caption_.isEmpty() ? nome_acessivel_ : caption_).trimmed(); }
 void Form::set_nome_acessivel(const QString &n) {
   nome_acessivel_ = n;
   setAccessibleName(nome_acessivel());

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QListView>
 #include <QPainter>
@@ -134,11 +135,19 @@ class VistaLista : public QListView {
   // Qt's list tells assistive tools that the focus went to its new current line even when the
   // focus is elsewhere (the program moves the selection): a reader would say the list as if
   // the user had gone there. Only a list with the focus tells it.
+  // A list without a current line makes its first line current as it takes the focus, and Qt
+  // tells that line as the focus there and then; the focus the view tells right after names the
+  // same line (ajustar_para_leitor), and a reader would say it twice.
   void currentChanged(const QModelIndex &atual, const QModelIndex &anterior) override {
-    if (hasFocus())
+    if (hasFocus() && !a_tomar_foco_)
       QListView::currentChanged(atual, anterior);
     else
       QAbstractItemView::currentChanged(atual, anterior);
+  }
+  void focusInEvent(QFocusEvent *e) override {
+    a_tomar_foco_ = true;
+    QListView::focusInEvent(e);
+    a_tomar_foco_ = false;
   }
   void resizeEvent(QResizeEvent *e) override {
     QListView::resizeEvent(e);
@@ -148,6 +157,9 @@ class VistaLista : public QListView {
     QListView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) linhas_inteiras();
   }
+
+ private:
+  bool a_tomar_foco_ = false;
 };
 
 }  // namespace plat

@@ -1,6 +1,6 @@
 #pragma once
 // What the processor offers beyond the x86-64 baseline the program is built for. The few hot
-// loops that gain from SSE4.1 or the POPCNT instruction have a second copy compiled for them
+// loops that gain from SSE4.1, the POPCNT instruction or wider vectors have a copy compiled for them
 // and take it when the processor has the instructions (asked once); elsewhere, and on other
 // processors, the baseline copy runs.
 
@@ -8,9 +8,12 @@
 
 namespace plat::processador {
 
-// Whether the loops may use SSE4.1, and the POPCNT instruction.
+// Whether the loops may use SSE4.1, the POPCNT instruction, AVX2 (with the BMI1 and BMI2 bit
+// instructions that came with it), and AVX-512 with its 64-bit products (F and DQ).
 bool sse41();
 bool popcnt();
+bool avx2();
+bool avx512dq();
 
 // For tests: true makes every such loop take its baseline copy, as on a processor without
 // the instructions; false gives the processor's own choice back.

@@ -9,6 +9,10 @@
 #include "platform/formatos.h"
 #include "platform/processador.h"
 
+#if defined(LUMEVANTA_X86)
+#include <immintrin.h>
+#endif
+
 namespace simulador {
 
 namespace {
@@ -269,6 +273,162 @@ LUMEVANTA_FORA_DA_COPIA ChaveJogo chave_de_aposta(const ApostaSorteada &s) {
   return a;
 }
 
+// ---- Random bets four at a time ---------------------------------------------------------
+//
+// On a processor with AVX2 the run of random bets on the program's own generator draws a block
+// of four bets ahead (each a reseed and its four steps), looks at the four side by side, and
+// keeps them up to the first one that needs another look: a bet the side-by-side draws of
+// sortear_aposta_passos do not cover (it takes further steps), a bet whose pattern has its alert
+// on, or a reseed that left the state all zero (every step's second word is then 0). That bet is
+// played on its own, from the state after the ones kept, and the next block starts after it; so
+// the bets, counts, alerts and generator state are those of the bet-by-bet loop.
+
+#if defined(LUMEVANTA_X86)
+#define LUMEVANTA_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt"), always_inline)) inline
+
+// The set bits of each 64-bit lane.
+LUMEVANTA_AVX2 __m256i contar_avx2(__m256i x) {
+  const __m256i tabela =
+      _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i nibble = _mm256_set1_epi8(0x0f);
+  const __m256i baixo = _mm256_shuffle_epi8(tabela, _mm256_and_si256(x, nibble));
+  const __m256i alto = _mm256_shuffle_epi8(tabela, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble));
+  return _mm256_sad_epu8(_mm256_add_epi8(baixo, alto), _mm256_setzero_si256());
+}
+
+// A step's output from the second word of the state (plat::aleatorio_detalhe::saida).
+LUMEVANTA_AVX2 __m256i saida_avx2(__m256i x) {
+  x = _mm256_add_epi64(x, _mm256_slli_epi64(x, 2));
+  x = _mm256_or_si256(_mm256_slli_epi64(x, 7), _mm256_srli_epi64(x, 57));
+  return _mm256_add_epi64(x, _mm256_slli_epi64(x, 3));
+}
+
+// The whole part of k times the value of 32 bits in each lane's low half, read as a fraction.
+LUMEVANTA_AVX2 __m256i escala_avx2(__m256i v, __m256i k) { return _mm256_srli_epi64(_mm256_mul_epu32(v, k), 32); }
+
+// Four bets from the second word of the state before each of their steps (s[t], lane b: step t
+// of bet b) against a drawn key with packed sets ks: their patterns (*idx, lane b) and the bets
+// that need another look (bit b of the result). A pattern is only good for a bet that does not.
+LUMEVANTA_AVX2 std::uint32_t classificar_avx2(const __m256i (&s)[4], std::uint64_t ks, std::uint32_t mascara_alerta,
+                                              __m256i *idx) {
+  const __m256i zero = _mm256_setzero_si256(), um = _mm256_set1_epi64x(1), dois = _mm256_set1_epi64x(2);
+  const __m256i c50 = _mm256_set1_epi64x(50), c11 = _mm256_set1_epi64x(11);
+  const __m256i ksn = _mm256_set1_epi64x(std::int64_t(ks & kNumeros52));  // number n at bit n
+  const __m256i kse = _mm256_set1_epi64x(std::int64_t(ks >> 53));         // star e at bit e - 1
+  __m256i o[4], alto[4];
+  for (int t = 0; t < 4; ++t) {
+    o[t] = saida_avx2(s[t]);
+    alto[t] = _mm256_srli_epi64(o[t], 32);
+  }
+  const __m256i morto =
+      _mm256_cmpeq_epi64(_mm256_or_si256(_mm256_or_si256(s[0], s[1]), _mm256_or_si256(s[2], s[3])), zero);
+  // The values in the order sortear_aposta_de takes them: high half, then low half.
+  const __m256i v[6] = {alto[0], o[0], alto[1], o[1], alto[2], o[2]};
+  __m256i m5 = zero;
+  for (int i = 0; i < 5; ++i) m5 = _mm256_or_si256(m5, _mm256_sllv_epi64(dois, escala_avx2(v[i], c50)));
+  const __m256i b6 = _mm256_sllv_epi64(dois, escala_avx2(v[5], c50));
+  // The stars less one.
+  const __m256i e6 = escala_avx2(o[2], c11), e7 = escala_avx2(alto[3], c11), e8 = escala_avx2(o[3], c11);
+  const __m256i c5 = contar_avx2(m5);
+  const __m256i e7e6 = _mm256_cmpeq_epi64(e7, e6);
+  const __m256i caso_a = _mm256_andnot_si256(_mm256_and_si256(e7e6, _mm256_cmpeq_epi64(e8, e6)),
+                                             _mm256_cmpeq_epi64(c5, _mm256_set1_epi64x(5)));
+  const __m256i caso_b = _mm256_andnot_si256(_mm256_cmpeq_epi64(e8, e7),
+                                             _mm256_and_si256(_mm256_cmpeq_epi64(c5, _mm256_set1_epi64x(4)),
+                                                              _mm256_cmpeq_epi64(_mm256_and_si256(m5, b6), zero)));
+  // The hits, worked out for both cases while the case is still being found: case a plays the
+  // five numbers and stars e6 and (e7 or e8), case b the sixth value too and stars e7 and e8.
+  const __m256i sexto = _mm256_andnot_si256(_mm256_cmpeq_epi64(_mm256_and_si256(b6, ksn), zero), um);
+  const __m256i n = _mm256_add_epi64(contar_avx2(_mm256_and_si256(m5, ksn)), _mm256_andnot_si256(caso_a, sexto));
+  const __m256i a6 = _mm256_and_si256(_mm256_srlv_epi64(kse, e6), um);
+  const __m256i a7 = _mm256_and_si256(_mm256_srlv_epi64(kse, e7), um);
+  const __m256i a8 = _mm256_and_si256(_mm256_srlv_epi64(kse, e8), um);
+  const __m256i e =
+      _mm256_blendv_epi8(_mm256_add_epi64(a7, a8), _mm256_add_epi64(a6, _mm256_blendv_epi8(a7, a8, e7e6)), caso_a);
+  *idx = _mm256_add_epi64(_mm256_add_epi64(n, _mm256_add_epi64(n, n)), e);
+  const __m256i alerta = _mm256_slli_epi64(_mm256_srlv_epi64(_mm256_set1_epi64x(mascara_alerta), *idx), 63);
+  const __m256i olhar = _mm256_or_si256(_mm256_xor_si256(_mm256_or_si256(caso_a, caso_b), _mm256_set1_epi64x(-1)),
+                                        _mm256_or_si256(morto, alerta));
+  return std::uint32_t(_mm256_movemask_pd(_mm256_castsi256_pd(olhar)));
+}
+
+// The bets of a batch (reseeds 0 .. vezes - 1 with mixes m0, m1 on the state `estado`) four at a
+// time: counted in linhas (bet i in row i & 3), `estado` left as after the last bet played and
+// `ultima` that bet. uma(i, passo) plays bet i on its own, its reseed made, and returns true to
+// stop the batch after it. Returns the bets played. Everything it calls is compiled into it
+// (flatten), as in the run's POPCNT copy.
+template <class Uma>
+__attribute__((target("avx2,bmi,bmi2,popcnt"), flatten)) int apostas_aos_quatro(
+    plat::aleatorio_detalhe::Estado &estado, const std::uint64_t *m0, const std::uint64_t *m1, int vezes,
+    std::uint64_t ks, std::uint32_t mascara_alerta, std::uint32_t (&linhas)[4][kPadroes], ApostaRapida &ultima,
+    Uma &uma) {
+  using plat::aleatorio_detalhe::Estado;
+  Estado e = estado;              // in registers: nothing else sees it
+  std::uint64_t ultimas[4] = {};  // the second words of the last bet of the last whole block
+  bool ultima_no_bloco = false;
+  int i = 0;
+  // Bet i on its own, on a state of its own.
+  auto so_uma = [&](Estado &x) {
+    x.semear(m0[i], m1[i]);
+    auto passo = [&x]() -> std::uint64_t { return x.passo(); };
+    ultima_no_bloco = false;
+    return uma(i++, passo);
+  };
+  while (vezes - i >= 4) {
+    std::uint64_t w[4][4];  // w[b][t]: the second word of the state before step t of bet b
+    Estado depois[4];       // the state after bet b
+    Estado x = e;
+    for (int b = 0; b < 4; ++b) {
+      x.semear_sem_vigia(m0[i + b], m1[i + b]);
+      for (int t = 0; t < 4; ++t) {
+        w[b][t] = x.s1;
+        x.passo();
+      }
+      depois[b] = x;
+    }
+    __m256i s[4];
+    for (int t = 0; t < 4; ++t)
+      s[t] =
+          _mm256_set_epi64x(std::int64_t(w[3][t]), std::int64_t(w[2][t]), std::int64_t(w[1][t]), std::int64_t(w[0][t]));
+    __m256i idx;
+    const std::uint32_t olhar = classificar_avx2(s, ks, mascara_alerta, &idx);
+    alignas(32) std::uint64_t ix[4];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(ix), idx);
+    const int boas = std::countr_zero(olhar | 16u);
+    for (int b = 0; b < 4; ++b) linhas[(i + b) & 3][ix[b]] += std::uint32_t(b < boas);
+    if (boas == 4) [[likely]] {
+      i += 4;
+      e = x;
+      for (int t = 0; t < 4; ++t) ultimas[t] = w[3][t];
+      ultima_no_bloco = true;
+      continue;
+    }
+    // The bet that needs another look, on its own after the ones kept.
+    if (boas > 0) e = depois[boas - 1];
+    i += boas;
+    Estado y = e;
+    const bool parar = so_uma(y);
+    e = y;
+    if (parar) {
+      estado = e;
+      return i;
+    }
+  }
+  while (i < vezes) {
+    Estado x = e;
+    const bool parar = so_uma(x);
+    e = x;
+    if (parar) break;
+  }
+  if (ultima_no_bloco) {
+    for (int t = 0; t < 4; ++t) ultima.bits[t] = plat::aleatorio_detalhe::saida(ultimas[t]);
+    ultima.completa = false;
+  }
+  estado = e;
+  return i;
+}
+#endif
+
 }  // namespace
 
 ChaveJogo aposta_aleatoria(plat::Aleatorio &g) {
@@ -408,6 +568,9 @@ inline bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleator
   const bool sorteada_curta = k.curta;
   ultima_sorteada = s;
   ApostaRapida sorteada{};
+#if defined(LUMEVANTA_X86)
+  const bool aos_quatro = plat::processador::avx2() && plat::processador::popcnt();
+#endif
   std::size_t j = 0;
   while (j < nb) {
     // The bets up to the next yield (the reseed value changes only there) or the next alert.
@@ -419,7 +582,8 @@ inline bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleator
     std::uint32_t linhas[4][kPadroes] = {};
     std::uint32_t mascara_alerta = 0;
     for (int i = 0; i < kPadroes; ++i) mascara_alerta |= std::uint32_t(al[i]) << i;
-    const int feitas = g.semear_e_passos_deste(semente, vezes, [&](int i, auto &passo) {
+    // One bet: the reseed made, its steps from passo().
+    auto uma = [&](int i, auto &passo) {
       sortear_aposta_passos(passo, sorteada);
       int idx;
       if (sorteada_curta) [[likely]] {
@@ -434,7 +598,19 @@ inline bool CorridaSimples::correr_aleatorias_deste(std::size_t s, plat::Aleator
         return true;
       }
       return false;
-    });
+    };
+    int feitas;
+#if defined(LUMEVANTA_X86)
+    if (aos_quatro && sorteada_curta) {
+      feitas = g.semear_adiante_deste(
+          semente, vezes, [&](plat::aleatorio_detalhe::Estado &e, const std::uint64_t *m0, const std::uint64_t *m1) {
+            return apostas_aos_quatro(e, m0, m1, vezes, ks, mascara_alerta, linhas, sorteada, uma);
+          });
+    } else
+#endif
+    {
+      feitas = g.semear_e_passos_deste(semente, vezes, uma);
+    }
     for (int i = 0; i < kPadroes; ++i)
       cont[i] += std::int64_t(linhas[0][i]) + linhas[1][i] + linhas[2][i] + linhas[3][i];
     p += feitas;

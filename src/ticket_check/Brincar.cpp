@@ -127,6 +127,8 @@ Brincar::Brincar() : plat::Form("Brincar") {
     brancas[size_t(r)]->set_marcavel([c = brancas[size_t(r)]] { return c->back_color() == cor::amarelo_vivo; });
   }
   nomear_contagens();
+  // The yellow column's caption: each cell's name already says it.
+  Label9.set_cabecalho_de({brancas.begin(), brancas.end()});
 
   Combo1.on_click = [this] { Combo1_Click(); };
   List1.on_click = [this] { List1_Click(); };

@@ -398,6 +398,15 @@ TEST(EventosReais, AccessibleRolesAndNames) {
   EXPECT_EQ(a(j.Label2.widget())->role(), QAccessible::StaticText);
   EXPECT_EQ(a(j.Label2.widget())->text(QAccessible::Name), QString::fromUtf8("só texto"));
   EXPECT_EQ(a(j.Label3.widget())->text(QAccessible::Name), "") << "an empty caption, an empty name";
+  // The spaces a caption keeps at its ends to sit clear of its border are not told; the caption
+  // on screen keeps them.
+  j.Label2.set_caption(QString::fromUtf8(" Em todos os sorteios "));
+  j.set_caption(" Uma janela ");
+  EXPECT_EQ(a(j.Label2.widget())->text(QAccessible::Name), "Em todos os sorteios");
+  EXPECT_EQ(j.Label2.caption(), " Em todos os sorteios ");
+  EXPECT_EQ(a(&j)->text(QAccessible::Name), "Uma janela");
+  j.Label2.set_nome_acessivel(" Dado ");
+  EXPECT_EQ(a(j.Label2.widget())->text(QAccessible::Name), "Dado");
   EXPECT_EQ(a(j.Picture1.widget())->role(), QAccessible::Graphic);
   // The press action clicks.
   j.eventos.clear();

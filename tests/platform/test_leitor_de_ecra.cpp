@@ -9,9 +9,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QDBusVirtualObject>
 #include <QTimer>
+#include <functional>
 
 #include "platform/controlos.h"
+#include "platform/eventos.h"
 #include "platform/forms.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
@@ -294,10 +297,10 @@ struct CaixaDe100 {
   QStringList mudancas;
 };
 
-// A text box is read whole: reached by Tab, a reader hears its name, all its text and that it
-// is selected, once; Ctrl+A and a number typed over it are an edit (the old text removed, then
-// each character inserted, never a lost selection first, which a reader says as "text
-// unselected"); back by Tab, the new number selected; leaving it, nothing but the next control.
+// A text box is read whole: reached by Tab, a reader hears all its text, selected (it speaks
+// the text run by run of attributes); Ctrl+A and a number typed over it are an edit (the old
+// text removed, then each character inserted, never a lost selection first, which a reader
+// says as "text unselected"); back by Tab, the new number selected.
 TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
   auto &j = mostrada();
   CaixaDe100 c(j);
@@ -321,9 +324,6 @@ TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
   EXPECT_EQ(t->text(inicio, fim), "100");
   EXPECT_EQ(t->cursorPosition(), 3);
   ASSERT_EQ(lido_por_trechos(t), "100");
-  // The selection made as the focus came is told with the focus, not once more before it.
-  EXPECT_EQ(leitor.de("Text3", QAccessible::Focus), 1) << leitor.resumo().toStdString();
-  EXPECT_EQ(edicoes(leitor, "Text3"), QStringList()) << leitor.resumo().toStdString();
 
   QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
   t->selection(0, &inicio, &fim);
@@ -358,11 +358,6 @@ TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
   EXPECT_EQ(palavra, "250");
   EXPECT_EQ(t->textAtOffset(3, QAccessible::SentenceBoundary, &inicio, &fim), "250");
   EXPECT_EQ(t->textAtOffset(1, QAccessible::CharBoundary, &inicio, &fim), "5");
-  // Leaving it drops the selection without a word: the reader is told of the next control.
-  leitor.zerar();
-  QTest::keyClick(caixa, Qt::Key_Tab);
-  EXPECT_EQ(t->selectionCount(), 0);
-  EXPECT_EQ(edicoes(leitor, "Text3"), QStringList()) << leitor.resumo().toStdString();
 }
 
 // A text box changed through the accessibility interface (a reader's or a dictation tool's
@@ -620,6 +615,64 @@ TEST(LeitorDeEcra, AReaderWalksOnlyWhatIsOnViewAndAListTellsTheFocusOnlyWhenItHa
   QTest::keyClick(j.List2.widget(), Qt::Key_Down);
   EXPECT_EQ(lista->focusChild()->text(QAccessible::Name), "0006");
   j.List2.clear();
+}
+
+
+// Tab selects a text box's text as it brings the focus there: the reader hears the box's name
+// first (its focus), then its text; the box the focus leaves does not tell its selection gone.
+TEST(LeitorDeEcra, ATextBoxReachedByTabIsToldByNameBeforeItsSelectedText) {
+  auto &j = mostrada();
+  j.Text3.set_text("01");
+  j.Combo1.set_focus();
+  harness::ContadorAcessivel leitor;
+  j.Text3.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(j.Text3.widget(), QApplication::focusWidget());
+  std::vector<QAccessible::Event> da_caixa;
+  for (const auto &e : leitor.eventos())
+    if (e.objeto == "Text3") da_caixa.push_back(e.tipo);
+  ASSERT_FALSE(da_caixa.empty());
+  EXPECT_EQ(da_caixa.front(), QAccessible::Focus) << leitor.resumo().toStdString();
+  leitor.zerar();
+  j.Combo1.widget()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(leitor.de("Text3", QAccessible::TextSelectionChanged), 0) << leitor.resumo().toStdString();
+  // Once it has the focus, a change of its selection is told.
+  j.Text3.widget()->setFocus(Qt::TabFocusReason);
+  leitor.zerar();
+  QTest::keyClick(j.Text3.widget(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_GE(leitor.de("Text3", QAccessible::TextSelectionChanged), 1) << leitor.resumo().toStdString();
+}
+
+// A reader asks one question at a time, the next once the last is answered, and the desktop's
+// bridge answers them in the program's event loop, as calls to its D-Bus object. A long task
+// yields every few milliseconds: a reader walking a window (hundreds of questions) waited a
+// yield for each answer, and told a window it had left for a message box at the task's end.
+// A yield that answers a question keeps answering while more follow.
+TEST(LeitorDeEcra, AYieldAnswersAReadersQuestionsWhileTheyFollow) {
+  mostrada();
+  struct Ponte : QDBusVirtualObject {
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
+    QString introspect(const QString &) const override { return {}; }
+  } ponte;
+  constexpr int kPerguntas = 40;
+  int respondidas = 0;
+  std::function<void()> perguntar = [&] {
+    QMetaObject::invokeMethod(
+        &ponte,
+        [&] {
+          if (++respondidas < kPerguntas) QTimer::singleShot(1, &ponte, perguntar);
+        },
+        Qt::QueuedConnection);
+  };
+  perguntar();
+  int cedencias = 0;
+  while (respondidas < kPerguntas && cedencias < 10) {
+    plat::do_events_ja();  // a task's yield
+    ++cedencias;
+  }
+  EXPECT_EQ(respondidas, kPerguntas);
+  EXPECT_LE(cedencias, 4) << "one answer a yield";
 }
 
 }  // namespace

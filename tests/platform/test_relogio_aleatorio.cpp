@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <set>
+#include <vector>
 
 #include "platform/aleatorio.h"
+#include "platform/processador.h"
 #include "platform/relogio.h"
 
 TEST(Relogio, SystemSecondsSinceMidnightMatchTheLocalTime) {
@@ -132,4 +134,30 @@ TEST(Aleatorio, BitsInOneGoAreTheStepsRndTakesOneByOne) {
   m.bits_lote(bits, 2);
   EXPECT_EQ(bits[0], std::uint64_t(1) << 63);
   EXPECT_EQ(bits[1], std::uint64_t(1) << 63);
+}
+
+// A loop's reseeds in one go (their mixes worked out first, eight at a time where the processor
+// can) give the very values and state of reseeds one by one, in the processor's own copy and in
+// the baseline copy alike.
+TEST(Aleatorio, ReseedsInOneGoAreTheReseedsOneByOneInBothCopies) {
+  for (const bool so_base : {false, true}) {
+    SCOPED_TRACE(so_base ? "baseline" : "processor's own");
+    plat::processador::so_base(so_base);
+    plat::Aleatorio a(7), b(7);
+    for (const int vezes : {1, 7, 8, 9, 16, 63, plat::Aleatorio::kMaxVezes}) {
+      const double valor = 3600.25 + vezes;
+      std::vector<double> juntas, uma_a_uma;
+      a.semear_e_passos_deste(valor, vezes, [&](int, auto &passo) {
+        for (int k = 0; k < 3; ++k) juntas.push_back(static_cast<double>(passo() >> 11) * 0x1.0p-53);
+        return false;
+      });
+      for (int i = 0; i < vezes; ++i) {
+        b.semear(valor);
+        for (int k = 0; k < 3; ++k) uma_a_uma.push_back(b.rnd());
+      }
+      EXPECT_EQ(juntas, uma_a_uma) << vezes << " reseeds";
+      EXPECT_EQ(a.rnd(), b.rnd());
+    }
+  }
+  plat::processador::so_base(false);
 }

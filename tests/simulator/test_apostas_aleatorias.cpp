@@ -136,6 +136,7 @@ TEST(ApostasAleatorias, TheRunPlaysTheBetsOfThePlainRuleBitForBit) {
       QStringLiteral("46-47-48-49-50 + 10+11")};
   const Cenario cenarios[] = {
       {sorteadas, 700, {}, -1},
+      {sorteadas, 3001, {}, -1},  // some hundreds of bets that take further steps
       {sorteadas, 333, {1, 3, 4, 7}, -1},  // 0+1, 1+0, 1+1 and 2+1 alerts, switched off as they go
       {sorteadas, 1000, {0, 6}, 9},        // stopped at the ninth yield
       {{sorteadas[0]}, 1, {5}, -1},

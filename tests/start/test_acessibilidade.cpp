@@ -124,9 +124,8 @@ TEST(LeitorDeEcra, OpeningAWindowTellsTheFocusOnceAndFewEvents) {
         if (e.tipo == QAccessible::Focus) quem += e.objeto + "/" + QString::number(e.filho) + " ";
     });
     relatar(c.janela, m);
-    // The list the window opens on may tell its line again as it shows it: once or twice.
-    EXPECT_GE(focos, 1) << quem.toStdString();
-    EXPECT_LE(focos, 2) << quem.toStdString();
+    // Once: a reader says a focus told twice twice.
+    EXPECT_EQ(focos, 1) << quem.toStdString();
     EXPECT_LE(m.total, c.teto) << m.resumo.toStdString();
   }
   plat::descarregar_todos();

@@ -169,6 +169,23 @@ TEST_F(JanelaBrincar, CountCellsAreNamedByClassAndCountAndTheLitClassIsChecked) 
   EXPECT_EQ(b.contagens[8]->caption(), "60") << "the caption on screen stays the bare count";
 }
 
+// The captions over the two right-hand columns: "No sorteio selecionado" labels the cells
+// beneath it (a reader opening the window does not read it out alone), and neither is told with
+// the space that keeps it clear of its border.
+TEST_F(JanelaBrincar, TheColumnCaptionsLabelTheirCellsAndAreToldTrimmed) {
+  auto &b = Brincar::get();
+  b.show_form();
+  QAccessibleInterface *cabecalho = harness::acessivel(b.Label9);
+  EXPECT_EQ(cabecalho->text(QAccessible::Name), "No sorteio selecionado");
+  const auto rotulados = cabecalho->relations(QAccessible::Labelled);
+  ASSERT_EQ(rotulados.size(), 18);
+  EXPECT_EQ(rotulados[0].first->object(), b.brancas[0]->widget());
+  EXPECT_EQ(rotulados[17].first->object(), b.brancas[17]->widget());
+  EXPECT_EQ(harness::acessivel(b.Label10)->text(QAccessible::Name), "Em todos os sorteios");
+  EXPECT_EQ(harness::acessivel(b.Label1)->text(QAccessible::Name), "Fechar");
+  EXPECT_EQ(b.Label10.caption(), " Em todos os sorteios") << "the caption on screen stays as it is";
+}
+
 // Tab brings the same help a mouse move writes, and it is the control's description.
 TEST_F(JanelaBrincar, TabShowsTheHelpOfEachStop) {
   auto &b = Brincar::get();
