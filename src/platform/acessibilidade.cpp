@@ -4,13 +4,14 @@
 // is an image; a frame is a group; shapes stay out of the tree unless the user clicks them (a
 // link drawn on the window's picture), and so does a clickable label that only names the control
 // beside it. Every control is named as Control::nome_acessivel() says; a caption that heads a
-// row or column of controls labels them (Control::set_cabecalho_de). Lists, boxes and text
-// boxes are Qt's own widgets and keep Qt's descriptions with that name. A control parked
-// outside its window's client area is not showing. A control whose colour shows a mark is a
-// check box, checked while marked (a reader says "checked" or "not checked" by the role: this
-// desktop's bridge does not pass the checkable state on); the help it writes into the status
-// line is its description. An option button is a radio button, and a check list's lines are
-// check boxes, for the same reason.
+// row or column of controls labels them (Control::set_cabecalho_de). Lists and boxes are Qt's
+// own widgets and keep Qt's descriptions with that name; a one-line text box has its own
+// (caixa_de_texto.cpp), as Qt's reads its text to a reader without the last character. A
+// control parked outside its window's client area is not showing. A control whose colour shows
+// a mark is a check box, checked while marked (a reader says "checked" or "not checked" by the
+// role: this desktop's bridge does not pass the checkable state on); the help it writes into the
+// status line is its description. An option button is a radio button, and a check list's lines
+// are check boxes, for the same reason.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
@@ -25,6 +26,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
 
+#include "platform/controlo_interno.h"
 #include "platform/controlos.h"
 #include "platform/forms.h"
 
@@ -385,6 +387,7 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
   }
   if (auto *f = dynamic_cast<Form *>(o)) return new AcessivelJanela(f);
   if (auto *c = qobject_cast<QComboBox *>(o)) return new AcessivelCombo(c);
+  if (QAccessibleInterface *t = interno::acessivel_linha_texto(o)) return t;
   auto *w = qobject_cast<QWidget *>(o);
   if (w && w->parentWidget()) {
     if (auto *f = dynamic_cast<Form *>(w->parentWidget()); f && f->cliente() == w) return new AcessivelCliente(w);

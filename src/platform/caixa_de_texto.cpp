@@ -1,9 +1,14 @@
 #include "platform/caixa_de_texto.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+
+#include "platform/controlo_interno.h"
 
 namespace plat {
 
@@ -12,6 +17,19 @@ class LinhaTexto : public QLineEdit {
  public:
   LinhaTexto(TextBox *d, QWidget *pai) : QLineEdit(pai), dono(d) {}
   TextBox *dono;
+
+  // Where character i is drawn, in screen coordinates: measured from the caret, which Qt
+  // places with the box's alignment and scrolling.
+  QRect caixa_do_caracter(int i) const {
+    const QString t = text();
+    if (i < 0 || i >= t.size()) return QRect();
+    const QFontMetrics fm(font());
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + fm.horizontalAdvance(t.left(i)) -
+                  fm.horizontalAdvance(t.left(cursorPosition()));
+    const QRect r(x, caret.center().y() - fm.height() / 2, fm.horizontalAdvance(t.mid(i, 1)), fm.height());
+    return QRect(mapToGlobal(r.topLeft()), r.size());
+  }
 
  protected:
   void keyPressEvent(QKeyEvent *e) override {
@@ -38,6 +56,135 @@ class LinhaTexto : public QLineEdit {
   void focusOutEvent(QFocusEvent *e) override {
     QLineEdit::focusOutEvent(e);
     if (dono->on_lost_focus) dono->on_lost_focus();
+  }
+};
+
+// What a screen reader reads of a one-line box: its text, caret and selection as Qt's own
+// description of a line edit gives them, with three faults of this Qt mended.
+// - A reader splits the text it speaks by runs of text attributes; Qt's line edit answers
+//   every offset with an empty run (offset, offset), and the reader drops the last character
+//   ("10 selected" for a box holding 100). The whole text is one run here.
+// - The text at the end offset by word or sentence (where the caret stands after typing)
+//   sends Qt's boundary search into an endless loop when the text ends in a word character:
+//   the program would hang on a reader's question. It is the word the caret stands after.
+// - A text set or edited through the accessibility interface goes through the box, so that
+//   the box's text and its change handler follow it as they follow typing.
+class AcessivelLinhaTexto : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+ public:
+  explicit AcessivelLinhaTexto(LinhaTexto *l) : QAccessibleWidget(l, QAccessible::EditableText) {}
+  LinhaTexto *caixa() const { return static_cast<LinhaTexto *>(widget()); }
+  bool legivel() const { return caixa()->echoMode() == QLineEdit::Normal; }
+
+  void *interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      if (legivel()) return caixa()->text();
+      return caixa()->echoMode() == QLineEdit::NoEcho ? QString() : QString(caixa()->text().size(), u'*');
+    }
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString &texto) override {
+    if (t == QAccessible::Value)
+      mudar(texto);
+    else
+      QAccessibleWidget::setText(t, texto);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = true;
+    s.readOnly = caixa()->isReadOnly();
+    s.passwordEdit = !legivel();
+    s.selectableText = true;
+    return s;
+  }
+
+  // The text interface.
+  void selection(int indice, int *inicio, int *fim) const override {
+    *inicio = *fim = 0;
+    if (indice != 0 || !caixa()->hasSelectedText()) return;
+    *inicio = caixa()->selectionStart();
+    *fim = *inicio + caixa()->selectionLength();
+  }
+  int selectionCount() const override { return caixa()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
+  void removeSelection(int indice) override {
+    if (indice == 0) caixa()->deselect();
+  }
+  void setSelection(int indice, int inicio, int fim) override {
+    if (indice == 0) caixa()->setSelection(inicio, fim - inicio);
+  }
+  int cursorPosition() const override { return caixa()->cursorPosition(); }
+  void setCursorPosition(int p) override { caixa()->setCursorPosition(p); }
+  QString text(int inicio, int fim) const override {
+    if (inicio > fim || !legivel()) return QString();
+    return caixa()->text().mid(inicio, fim - inicio);
+  }
+  int characterCount() const override { return int(caixa()->text().size()); }
+  QRect characterRect(int offset) const override { return caixa()->caixa_do_caracter(offset); }
+  int offsetAtPoint(const QPoint &p) const override { return caixa()->cursorPositionAt(caixa()->mapFromGlobal(p)); }
+  void scrollToSubstring(int inicio, int fim) override {
+    caixa()->setCursorPosition(fim);
+    caixa()->setCursorPosition(inicio);
+  }
+  QString attributes(int offset, int *inicio, int *fim) const override {
+    const int n = characterCount();
+    if (offset < 0 || offset >= n) {
+      *inicio = *fim = offset;
+    } else {
+      *inicio = 0;
+      *fim = n;
+    }
+    return QString();
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
+    if (!legivel()) return nada(inicio, fim);
+    if (offset == -2) offset = cursorPosition();
+    return QAccessibleTextInterface::textBeforeOffset(offset, b, inicio, fim);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
+    if (!legivel()) return nada(inicio, fim);
+    if (offset == -2) offset = cursorPosition();
+    return QAccessibleTextInterface::textAfterOffset(offset, b, inicio, fim);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
+    if (!legivel()) return nada(inicio, fim);
+    if (offset == -2) offset = cursorPosition();
+    const int n = characterCount();
+    if (offset == n && n > 0 && (b == QAccessible::WordBoundary || b == QAccessible::SentenceBoundary)) --offset;
+    return QAccessibleTextInterface::textAtOffset(offset, b, inicio, fim);
+  }
+
+  // The editable text interface.
+  void deleteText(int inicio, int fim) override {
+    const QString t = caixa()->text();
+    if (0 <= inicio && inicio <= fim && fim <= t.size()) mudar(t.left(inicio) + t.mid(fim));
+  }
+  void insertText(int offset, const QString &texto) override {
+    const QString t = caixa()->text();
+    if (0 <= offset && offset <= t.size()) mudar(t.left(offset) + texto + t.mid(offset));
+  }
+  void replaceText(int inicio, int fim, const QString &texto) override {
+    const QString t = caixa()->text();
+    if (0 <= inicio && inicio <= fim && fim <= t.size()) mudar(t.left(inicio) + texto + t.mid(fim));
+  }
+
+ private:
+  static QString nada(int *inicio, int *fim) {
+    *inicio = *fim = -1;
+    return QString();
+  }
+  // A change from outside is the box's own, within its length and only while the user could type.
+  void mudar(const QString &t) const {
+    LinhaTexto *l = caixa();
+    if (!l->isEnabled() || l->isReadOnly()) return;
+    const int m = l->dono->max_length();
+    l->dono->set_text(m > 0 ? t.left(m) : t);
   }
 };
 
@@ -154,6 +301,17 @@ void TextBox::teclar(QChar ch) {
     novo = texto_.left(ini) + QChar(k) + texto_.mid(fim);
     caret = ini + 1;
   }
+  // On the widget the key edits as a typed key does: a reader is told the selection or the
+  // character removed, then the one inserted. Setting the whole text would first tell it the
+  // selection is gone ("text unselected") and then the whole text replaced.
+  if (le && w && le->text() == texto_) {
+    a_sincronizar_ = true;
+    if (k == 8)
+      le->backspace();
+    else
+      le->insert(QString(QChar(k)));
+    a_sincronizar_ = false;
+  }
   mudar_texto(novo);
   if (le && w && texto_ == novo) le->setCursorPosition(caret);
 }
@@ -195,6 +353,13 @@ QWidget *TextBox::criar_widget(QWidget *pai) {
   });
   return le;
 }
+namespace interno {
+QAccessibleInterface *acessivel_linha_texto(QObject *o) {
+  auto *l = dynamic_cast<LinhaTexto *>(o);
+  return l ? new AcessivelLinhaTexto(l) : nullptr;
+}
+}  // namespace interno
+
 void TextBox::aplicar_estado() {
   Control::aplicar_estado();
   a_sincronizar_ = true;

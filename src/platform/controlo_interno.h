@@ -6,6 +6,7 @@
 
 #include "platform/paleta.h"
 
+class QAccessibleInterface;
 class QEvent;
 class QWidget;
 
@@ -30,6 +31,9 @@ void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco);
 // covering label takes the clicks): none, or only those on a covering panel, which Tab from
 // beneath it reaches. True when the event is a key that the control swallows.
 bool tecla_engolida(Control *dono, QEvent *e);
+
+// What a screen reader sees of a one-line text box: nullptr for any other object.
+QAccessibleInterface *acessivel_linha_texto(QObject *o);
 
 // Mouse moves over a Qt widget (a check box, a list, a text box) reach the control's
 // handler and stop there, as they did over any control of the original windows; keys follow

@@ -261,6 +261,129 @@ TEST(LeitorDeEcra, FillingAControlTellsTheReaderOfWhatItEndsUpWith) {
   EXPECT_EQ(acessivel(j.Text3)->text(QAccessible::Value), "12");
 }
 
+// What a reader speaks of a text box's text: it asks for the runs of text attributes from the
+// start and speaks each run's text, the last run ending where the text ends.
+QString lido_por_trechos(QAccessibleTextInterface *t) {
+  QString r;
+  const int n = t->characterCount();
+  for (int offset = 0, fim_lido = 0; offset < n;) {
+    int inicio = -1, fim = -1;
+    t->attributes(offset, &inicio, &fim);
+    fim_lido = std::max(fim_lido, fim);
+    offset = std::max(fim, offset + 1);
+    if (offset >= n) r = t->text(0, fim_lido);
+  }
+  return r;
+}
+
+// The text events a text box sent, in order: insertions, removals, replacements and selections.
+QStringList edicoes(const harness::ContadorAcessivel &leitor, const QString &caixa) {
+  QStringList r;
+  for (const auto &e : leitor.eventos())
+    if (e.objeto == caixa && (e.tipo == QAccessible::TextInserted || e.tipo == QAccessible::TextRemoved ||
+                              e.tipo == QAccessible::TextUpdated || e.tipo == QAccessible::TextSelectionChanged))
+      r << e.valor;
+  return r;
+}
+
+// The named text box holding 100, at most 5 characters, its changes written down.
+struct CaixaDe100 {
+  explicit CaixaDe100(Leitor &l) : j(l) {
+    j.Text3.set_max_length(5);
+    j.Text3.set_text("100");
+    j.Text3.on_change = [this] { mudancas << j.Text3.text(); };
+  }
+  ~CaixaDe100() { j.Text3.on_change = nullptr; }
+  Leitor &j;
+  QStringList mudancas;
+};
+
+// A text box is read whole: reached by Tab, a reader hears all its text, selected (it speaks
+// the text run by run of attributes); Ctrl+A and a number typed over it are an edit (the old
+// text removed, then each character inserted, never a lost selection first, which a reader
+// says as "text unselected"); back by Tab, the new number selected.
+TEST(LeitorDeEcra, ATextBoxIsReadWholeOnFocusAndANumberTypedOverItReplacesIt) {
+  auto &j = mostrada();
+  CaixaDe100 c(j);
+  const QStringList &mudancas = c.mudancas;
+  QWidget *caixa = j.Text3.widget();
+  j.Text3.set_focus();
+  QTest::keyClick(caixa, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_NE(QApplication::focusWidget(), caixa);
+  harness::ContadorAcessivel leitor;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), caixa);
+  QAccessibleInterface *a = acessivel(j.Text3);
+  ASSERT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_EQ(a->text(QAccessible::Name), "Chaves");
+  EXPECT_EQ(a->text(QAccessible::Value), "100");
+  QAccessibleTextInterface *t = a->textInterface();
+  ASSERT_NE(t, nullptr);
+  int inicio = -1, fim = -1;
+  t->selection(0, &inicio, &fim);
+  EXPECT_EQ(t->selectionCount(), 1);
+  EXPECT_EQ(t->text(inicio, fim), "100");
+  EXPECT_EQ(t->cursorPosition(), 3);
+  ASSERT_EQ(lido_por_trechos(t), "100");
+
+  QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+  t->selection(0, &inicio, &fim);
+  EXPECT_EQ(t->text(inicio, fim), "100");
+  leitor.zerar();
+  QTest::keyClicks(caixa, "250");
+  EXPECT_EQ(j.Text3.text(), "250");
+  EXPECT_EQ(mudancas, QStringList({"2", "25", "250"}));
+  // The old number removed first, with the selection it was; then each digit.
+  const QStringList escrita = edicoes(leitor, "Text3");
+  EXPECT_EQ(escrita.value(0), "-100@0") << escrita.join(' ').toStdString();
+  EXPECT_EQ(escrita.filter("@"), QStringList({"-100@0", "+2@0", "+5@1", "+0@2"})) << escrita.join(' ').toStdString();
+  EXPECT_EQ(t->text(0, t->characterCount()), "250");
+  EXPECT_EQ(t->selectionCount(), 0);
+  EXPECT_EQ(t->cursorPosition(), 3);
+  // Backspace still takes the character before the caret, told as a removal.
+  leitor.zerar();
+  QTest::keyClick(caixa, Qt::Key_Backspace);
+  EXPECT_EQ(j.Text3.text(), "25");
+  EXPECT_EQ(edicoes(leitor, "Text3").filter("@"), QStringList({"-0@2"}));
+  QTest::keyClick(caixa, Qt::Key_0);
+
+  QTest::keyClick(caixa, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), caixa);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), caixa);
+  t->selection(0, &inicio, &fim);
+  EXPECT_EQ(t->text(inicio, fim), "250");
+  EXPECT_EQ(lido_por_trechos(t), "250");
+  // A reader asks for the word at the caret, at the end of the text.
+  const QString palavra = t->textAtOffset(3, QAccessible::WordBoundary, &inicio, &fim);
+  EXPECT_EQ(palavra, "250");
+  EXPECT_EQ(t->textAtOffset(3, QAccessible::SentenceBoundary, &inicio, &fim), "250");
+  EXPECT_EQ(t->textAtOffset(1, QAccessible::CharBoundary, &inicio, &fim), "5");
+}
+
+// A text box changed through the accessibility interface (a reader's or a dictation tool's
+// edit) changes the box's own text and runs its change handler, as typing does.
+TEST(LeitorDeEcra, ATextBoxEditedThroughTheAccessibilityInterfaceKeepsItsText) {
+  auto &j = mostrada();
+  CaixaDe100 c(j);
+  const QStringList &mudancas = c.mudancas;
+  QAccessibleInterface *a = acessivel(j.Text3);
+  a->setText(QAccessible::Value, "7");
+  EXPECT_EQ(j.Text3.text(), "7");
+  QAccessibleEditableTextInterface *e = a->editableTextInterface();
+  ASSERT_NE(e, nullptr);
+  e->insertText(1, "00000");  // beyond the maximum length: cut to it
+  EXPECT_EQ(j.Text3.text(), "70000");
+  e->replaceText(0, 1, "2");
+  e->deleteText(4, 5);
+  EXPECT_EQ(j.Text3.text(), "2000");
+  EXPECT_EQ(mudancas, QStringList({"7", "70000", "20000", "2000"}));
+  j.Text3.set_enabled(false);
+  a->setText(QAccessible::Value, "9");
+  EXPECT_EQ(j.Text3.text(), "2000");
+  j.Text3.set_enabled(true);
+}
+
 // A control whose colour shows a mark tells the reader when the mark turns, not when it is only
 // painted again; a mark lit and unlit over and over (a grid as a run draws keys) tells nothing
 // until it keeps still, and then only the state it ends in.

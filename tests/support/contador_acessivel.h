@@ -23,7 +23,9 @@ class ContadorAcessivel {
   struct Evento {
     QAccessible::Event tipo;
     QString objeto;  // object name of the widget (a control's given name), or its class
-    QString valor;   // for value changes, the new value
+    QString valor;   // for value changes, the new value; for a text box, what changed in its
+                     // text: "-100@0" removed, "+2@0" inserted, "-100+2@0" replaced,
+                     // "sel 0-3" selected, "caret 3" (text() in this form)
     int filho = -1;  // the child it names (a list's line), -1 for the object itself
     bool marca = false;  // a change of state that includes the checked state
   };
@@ -93,9 +95,21 @@ class ContadorAcessivel {
     if (QObject *o = e->object()) ev.objeto = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName();
     if (e->type() == QAccessible::ValueChanged)
       ev.valor = static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    ev.valor += texto(e);
     if (e->type() == QAccessible::StateChanged)
       ev.marca = static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked;
     c->eventos_.push_back(ev);
+  }
+  static QString texto(QAccessibleEvent *e) {
+    const QString em = QStringLiteral("@%1");
+    if (auto *i = dynamic_cast<QAccessibleTextInsertEvent *>(e)) return "+" + i->textInserted() + em.arg(i->changePosition());
+    if (auto *r = dynamic_cast<QAccessibleTextRemoveEvent *>(e)) return "-" + r->textRemoved() + em.arg(r->changePosition());
+    if (auto *u = dynamic_cast<QAccessibleTextUpdateEvent *>(e))
+      return "-" + u->textRemoved() + "+" + u->textInserted() + em.arg(u->changePosition());
+    if (auto *s = dynamic_cast<QAccessibleTextSelectionEvent *>(e))
+      return QStringLiteral("sel %1-%2").arg(s->selectionStart()).arg(s->selectionEnd());
+    if (auto *c = dynamic_cast<QAccessibleTextCursorEvent *>(e)) return QStringLiteral("caret %1").arg(c->cursorPosition());
+    return QString();
   }
   QAccessible::UpdateHandler anterior_ = nullptr;
   std::vector<Evento> eventos_;
