@@ -144,31 +144,23 @@ class AcessivelLinhaTexto : public QAccessibleWidget,
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
     if (!legivel()) return nada(inicio, fim);
-    if (offset == -2) offset = cursorPosition();
-    return QAccessibleTextInterface::textBeforeOffset(offset, b, inicio, fim);
+    return QAccessibleTextInterface::textBeforeOffset(no_texto(offset), b, inicio, fim);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
     if (!legivel()) return nada(inicio, fim);
-    if (offset == -2) offset = cursorPosition();
-    return QAccessibleTextInterface::textAfterOffset(offset, b, inicio, fim);
+    return QAccessibleTextInterface::textAfterOffset(no_texto(offset), b, inicio, fim);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int *inicio, int *fim) const override {
     if (!legivel()) return nada(inicio, fim);
-    if (offset == -2) offset = cursorPosition();
+    offset = no_texto(offset);
     const int n = characterCount();
     if (offset == n && n > 0 && (b == QAccessible::WordBoundary || b == QAccessible::SentenceBoundary)) --offset;
     return QAccessibleTextInterface::textAtOffset(offset, b, inicio, fim);
   }
 
   // The editable text interface.
-  void deleteText(int inicio, int fim) override {
-    const QString t = caixa()->text();
-    if (0 <= inicio && inicio <= fim && fim <= t.size()) mudar(t.left(inicio) + t.mid(fim));
-  }
-  void insertText(int offset, const QString &texto) override {
-    const QString t = caixa()->text();
-    if (0 <= offset && offset <= t.size()) mudar(t.left(offset) + texto + t.mid(offset));
-  }
+  void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
+  void insertText(int offset, const QString &texto) override { replaceText(offset, offset, texto); }
   void replaceText(int inicio, int fim, const QString &texto) override {
     const QString t = caixa()->text();
     if (0 <= inicio && inicio <= fim && fim <= t.size()) mudar(t.left(inicio) + texto + t.mid(fim));
@@ -179,6 +171,8 @@ class AcessivelLinhaTexto : public QAccessibleWidget,
     *inicio = *fim = -1;
     return QString();
   }
+  // The offset a reader asks about: -2 stands for the caret's.
+  int no_texto(int offset) const { return offset == -2 ? cursorPosition() : offset; }
   // A change from outside is the box's own, within its length and only while the user could type.
   void mudar(const QString &t) const {
     LinhaTexto *l = caixa();

@@ -300,10 +300,11 @@ void Control::set_focus() {
 // Told without the spaces a caption keeps at its ends to sit clear of its border (" Fechar"):
 // a reader would say them, or pause on them.
 QString Control::nome_acessivel() const {
-  if (!nome_acessivel_.isEmpty()) return nome_acessivel_.trimmed();
-  if (rotulo_) return texto_ecra(rotulo_->caption()).trimmed();
-  if (dynamic_cast<const Picture *>(this)) return tool_tip_.trimmed();
-  return texto_ecra(caption_).trimmed();
+  const QString n = !nome_acessivel_.isEmpty()                ? nome_acessivel_
+                    : rotulo_                                  ? texto_ecra(rotulo_->caption())
+                    : dynamic_cast<const Picture *>(this) ? tool_tip_
+                                                               : texto_ecra(caption_);
+  return n.trimmed();
 }
 Control &Control::set_nome_acessivel(const QString &n) {
   nome_acessivel_ = n;

@@ -115,9 +115,9 @@ class Control {
 
   // Gives the control the keyboard focus (when it can take it).
   void set_focus();
-  // What a screen reader says the control is (without spaces at its ends): the name given here (what the window shows
-  // beside a text box, a list, a picture), else the caption of the label that names it,
-  // else its own caption (a picture: its tool tip).
+  // What a screen reader says the control is, without spaces at its ends: the name given here
+  // (what the window shows beside a text box, a list, a picture), else the caption of the label
+  // that names it, else its own caption (a picture: its tool tip).
   QString nome_acessivel() const;
   Control &set_nome_acessivel(const QString &n);
   // The label beside the control, whose caption is the control's name (a check box drawn
