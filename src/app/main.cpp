@@ -8,6 +8,8 @@ int main(int argc, char **argv) {
   plat::escritas_sem_sinal_de_tamanho();
   // The folder is taken as an absolute path now, so that it is still known if it is removed later.
   plat::pasta_atual();
+  // What saves killed in the middle left there (never one another copy is writing).
+  plat::limpar_temporarios();
   return plat::executar_programa(argc, argv, QStringLiteral("Lumevanta 5+2"), QStringLiteral(":/img/icone.png"),
                                  [] { lumevanta_inicio::get().show_form(); });
 }

@@ -65,17 +65,19 @@ void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
 void abrir_no_editor() {
   if (ficheiro_a_abrir.isEmpty()) return;  // no file: nothing to open
   // Only a regular file goes to the editor: a name that is now missing, a dangling link, a
-  // folder or a pipe is told as the reading would tell it.
+  // folder or a pipe is told as the reading would tell it. The editor may resolve names
+  // elsewhere: it gets the absolute path, in the file's own bytes, by the name the folder has
+  // now, and only while that name reaches the very file.
+  QString caminho;
   {
     plat::LeitorFicheiro f;
     QString erro;
-    if (!f.abrir(ficheiro_a_abrir, &erro)) {
+    if (f.abrir(ficheiro_a_abrir, &erro)) caminho = plat::caminho_para_outro_programa(ficheiro_a_abrir, &erro);
+    if (caminho.isEmpty()) {
       avisar_falha(QStringLiteral("abrir"), QStringLiteral("Erro ao abrir "), ficheiro_a_abrir, erro);
       return;
     }
   }
-  // The editor may resolve names elsewhere: it gets the absolute path, in the file's own bytes.
-  const QString caminho = plat::caminho_absoluto(ficheiro_a_abrir);
   QString razao;
   for (const char *programa : {"metapad.exe", "notepad.exe", "wordpad.exe"}) {
     QString porque;

@@ -7,8 +7,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <climits>
@@ -85,19 +88,61 @@ QString nome_lido(const QByteArray &b) {
   return QByteArrayView(b).isValidUtf8() ? caminho_de_bytes(b) : de_cp1252(b);
 }
 
+// The names the folder the process holds has had while the program looked at it (each one
+// pasta_atual() gave), for that one folder. A path the program built from any of them is one of
+// its own files, reached through the folder it holds: the folder may be moved or renamed under
+// the program, and another folder may take its old name, yet every list and action stays with
+// the folder the program started in.
+struct NomesDaPasta {
+  bool conhecida = false;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  std::vector<QByteArray> nomes;  // the newest first
+};
+NomesDaPasta &nomes_da_pasta() {
+  static NomesDaPasta n;
+  return n;
+}
+
+// Whether the names kept are those of the folder now held (none, when it cannot be told).
+bool nomes_da_pasta_atual() {
+  struct stat st {};
+  const NomesDaPasta &n = nomes_da_pasta();
+  return ::stat(".", &st) == 0 && n.conhecida && n.dispositivo == st.st_dev && n.inode == st.st_ino;
+}
+
+// Keeps `nome` as a name of the folder now held: the names of a folder held before are dropped.
+void lembrar_nome_da_pasta(const QByteArray &nome) {
+  struct stat st {};
+  if (::stat(".", &st) != 0) return;
+  NomesDaPasta &n = nomes_da_pasta();
+  if (!n.conhecida || n.dispositivo != st.st_dev || n.inode != st.st_ino) n = {true, st.st_dev, st.st_ino, {}};
+  if (!n.nomes.empty() && n.nomes.front() == nome) return;
+  std::erase(n.nomes, nome);
+  n.nomes.insert(n.nomes.begin(), nome);
+  if (n.nomes.size() > 64) n.nomes.pop_back();
+}
+
 // The bytes the system calls get for a path: its own bytes, never another spelling of the
-// same reading. A path inside the current folder (its text starts with pasta_atual()'s) is
-// made relative to the folder the process holds: the system keeps that folder by identity, so
-// one removed under the program fails every read and write instead of being looked up again
-// by its name (and found again in a twin of the same reading, or in one made since).
+// same reading. A path inside the current folder (its text starts with one of the names the
+// folder has had, pasta_atual()'s, followed by "/" or nothing) is made relative to the folder
+// the process holds: the system keeps that folder by identity, so one removed under the
+// program fails every read and write instead of being looked up again by its name (and found
+// again in a twin of the same reading, or in one made since), and one moved is still the one
+// reached.
 QByteArray nome_sistema(const QString &caminho) {
   const QByteArray exato = caminho_em_bytes(caminho);
   if (!exato.startsWith('/')) return exato;
-  const QByteArray pasta = caminho_em_bytes(pasta_atual());
-  if (pasta.size() <= 1 || !exato.startsWith(pasta)) return exato;
-  if (exato.size() == pasta.size()) return QByteArrayLiteral(".");
-  if (exato[pasta.size()] != '/') return exato;
-  return '.' + exato.mid(pasta.size());
+  pasta_atual();  // the name the folder has now is one of them
+  qsizetype dentro = -1;  // the longest name the path starts with
+  for (const QByteArray &pasta : nomes_da_pasta().nomes) {
+    if (pasta.size() <= 1 || pasta.size() <= dentro || !exato.startsWith(pasta)) continue;
+    if (exato.size() != pasta.size() && exato[pasta.size()] != '/') continue;
+    dentro = pasta.size();
+  }
+  if (dentro < 0) return exato;
+  if (exato.size() == dentro) return QByteArrayLiteral(".");
+  return '.' + exato.mid(dentro);
 }
 
 // Whether the folder of a path (its system bytes) is gone: missing, or removed while the
@@ -144,11 +189,56 @@ bool escrever_tudo(int fd, const char *p, size_t n, int &codigo) {
   return true;
 }
 
-// Writes the bytes under `caminho`: a temporary file in the same folder, every byte written,
-// flushed to the disk and closed, then renamed over the name (or, when `exclusivo`, linked
-// under it only if the name is free). Any failure removes the temporary file and leaves the
-// name as it was. With `aberto`, the file is not closed: *aberto gets it, open for writing at
-// its end.
+// The temporary files of saves are named this prefix and six letters or digits.
+constexpr char kPrefixoTemporario[] = ".lumevanta-";
+constexpr qsizetype kLetrasTemporario = 6;
+
+bool e_nome_temporario(const char *nome) {
+  const qsizetype prefixo = qsizetype(sizeof kPrefixoTemporario) - 1;
+  if (std::strncmp(nome, kPrefixoTemporario, size_t(prefixo)) != 0) return false;
+  qsizetype n = 0;
+  for (const char *p = nome + prefixo; *p; ++p, ++n)
+    if (!std::isalnum(static_cast<unsigned char>(*p))) return false;
+  return n == kLetrasTemporario;
+}
+
+// A free-looking temporary name in the folder (the caller makes sure it is free).
+QByteArray nome_temporario(const QByteArray &pasta) {
+  static constexpr char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static unsigned contador = 0;
+  unsigned char sorte[kLetrasTemporario];
+  if (::getrandom(sorte, sizeof sorte, GRND_NONBLOCK) != ssize_t(sizeof sorte)) {
+    unsigned v = unsigned(::getpid()) * 2654435761u + ++contador * 40503u;
+    for (unsigned char &c : sorte) c = static_cast<unsigned char>(v >>= 5);
+  }
+  QByteArray nome = pasta + '/' + kPrefixoTemporario;
+  for (unsigned char c : sorte) nome.append(letras[c % (sizeof letras - 1)]);
+  return nome;
+}
+
+// Whether an open file can be given a name through /proc without privileges.
+bool nomes_por_proc() {
+  static const bool ha = ::access("/proc/self/fd", X_OK) == 0;
+  return ha;
+}
+
+// Gives the unnamed file open as `fd` the name `destino`, only where no name stands (EEXIST
+// otherwise). 0 or the system's error number.
+int dar_nome(int fd, const QByteArray &destino) {
+  if (::linkat(fd, "", AT_FDCWD, destino.constData(), AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOENT && errno != EPERM) return errno;  // without privileges: through /proc
+  char proprio[48];
+  std::snprintf(proprio, sizeof proprio, "/proc/self/fd/%d", fd);
+  return ::linkat(AT_FDCWD, proprio, AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Writes the bytes under `caminho`: a new file in the same folder, every byte written, flushed
+// to the disk and closed, then put under the name at once (renamed over it or, when
+// `exclusivo`, linked under it only if the name is free). The new file has no name until it is
+// complete where the system allows it (O_TMPFILE), and otherwise a hidden temporary one; it is
+// locked all the while, so that limpar_temporarios() of another copy leaves it alone. Any
+// failure leaves the name as it was and no file behind. With `aberto`, the file is not closed:
+// *aberto gets it, open for writing at its end.
 bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusivo, QString *erro, bool *ocupado,
                   int *aberto = nullptr) {
   if (ocupado) *ocupado = false;
@@ -160,7 +250,6 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
   if (nome_no_caminho(caminho).isEmpty()) return falhou(razao_erro(EISDIR));
   const QByteArray alvo = nome_sistema(caminho);
   const QByteArray pasta = nome_sistema(pasta_do_caminho(caminho));
-  QByteArray modelo = pasta + "/.lumevanta-XXXXXX";
 
   // A file its user may not write is kept: the rename below needs only the folder's permission,
   // and a player who protects a file expects it to stay as it is.
@@ -172,51 +261,98 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
       return falhou(com_texto_do_sistema(QStringLiteral("O ficheiro está protegido contra a escrita"), codigo));
     return falhou(razao_erro(codigo));
   }
-
-  const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
-  if (fd < 0) return falhou(razao_erro(errno));
-  int codigo = 0;
-  bool ok = true;
-
   // A file that is replaced keeps its permissions; a new one gets the usual ones.
   const mode_t modo = substitui ? antes.st_mode & 07777 : modo_novo();
+
+  // The file's name while it has one of its own (none while an unnamed file is written).
+  QByteArray temporario;
+  int fd = -1;
+  if (nomes_por_proc()) {
+    fd = ::open(pasta.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, modo);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      // A folder removed under the program refuses unnamed files as not permitted.
+      const int codigo = pasta_em_falta(alvo) ? ENOENT : errno;
+      return falhou(razao_erro(codigo));
+    }
+  }
+  if (fd < 0) {
+    // A filesystem without unnamed files: a temporary name from the start.
+    temporario = pasta + '/' + kPrefixoTemporario + QByteArray(kLetrasTemporario, 'X');
+    fd = ::mkostemp(temporario.data(), O_CLOEXEC);
+    if (fd < 0) return falhou(razao_erro(errno));
+  }
+  const bool nomeado = !temporario.isEmpty();
+  ::flock(fd, LOCK_EX);  // released when the last handle closes
   ::fchmod(fd, modo);
 
-  ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
+  int codigo = 0;
+  bool ok = escrever_tudo(fd, dados.constData(), static_cast<size_t>(dados.size()), codigo);
   if (ok && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
     codigo = errno;
     ok = false;
   }
-  if (!aberto && ::close(fd) != 0 && ok) {
-    codigo = errno;
-    ok = false;
+  if (ok && !aberto) {
+    // Closed (and its error seen) before it takes the name; a second handle keeps the lock.
+    const int guarda = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (guarda < 0) {
+      codigo = errno;
+      ok = false;
+    } else {
+      if (::close(fd) != 0) {
+        codigo = errno;
+        ok = false;
+      }
+      fd = guarda;
+    }
   }
-  if (ok) {
+  if (ok && !nomeado) {
     if (exclusivo) {
-      int r = ::renameat2(AT_FDCWD, modelo.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
+      codigo = dar_nome(fd, alvo);
+    } else {
+      // A name is given only where none stands: a free temporary one, then renamed over the file.
+      for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        temporario = nome_temporario(pasta);
+        codigo = dar_nome(fd, temporario);
+        if (codigo != EEXIST) break;
+      }
+      if (codigo != 0) temporario.clear();
+      else if (::rename(temporario.constData(), alvo.constData()) != 0) codigo = errno;
+    }
+    if (codigo != 0) {
+      ok = false;
+      if (exclusivo && codigo == EEXIST && ocupado) *ocupado = true;
+    }
+  } else if (ok) {
+    if (exclusivo) {
+      int r = ::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
       if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
         // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
-        r = ::link(modelo.constData(), alvo.constData());
-        if (r == 0) ::unlink(modelo.constData());
+        r = ::link(temporario.constData(), alvo.constData());
+        if (r == 0) ::unlink(temporario.constData());
       }
       if (r != 0) {
         codigo = errno;
         ok = false;
         if (codigo == EEXIST && ocupado) *ocupado = true;
       }
-    } else if (::rename(modelo.constData(), alvo.constData()) != 0) {
+    } else if (::rename(temporario.constData(), alvo.constData()) != 0) {
       codigo = errno;
       ok = false;
     }
   }
   if (!ok) {
-    if (aberto) ::close(fd);
-    ::unlink(modelo.constData());
+    if (!temporario.isEmpty()) ::unlink(temporario.constData());
+    ::close(fd);
     return falhou(razao_erro(codigo));
   }
   // The folder is not synced: after a crash the name holds the old file or the new one,
   // each complete, and a save waits on one flush instead of two.
-  if (aberto) *aberto = fd;
+  if (aberto) {
+    ::flock(fd, LOCK_UN);
+    *aberto = fd;
+  } else {
+    ::close(fd);
+  }
   return true;
 }
 
@@ -243,12 +379,11 @@ bool FicheiroContinuo::abrir(const FicheiroTexto &inicio, QString *erro) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   caminho_ = inicio.caminho();
-  // The folder as the path spells it, compared as text that keeps its bytes: "." or the
-  // current folder itself.
-  const QString pasta = pasta_do_caminho(caminho_);
+  // The folder as the path spells it, compared by its bytes: "." or the current folder itself
+  // (under any name it has had).
   const QString nome = caminho_.mid(caminho_.lastIndexOf(QLatin1Char('/')) + 1);
   if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
-      (pasta != QLatin1String(".") && pasta != pasta_atual())) {
+      nome_sistema(pasta_do_caminho(caminho_)) != ".") {
     if (erro) *erro = QStringLiteral("Só se gravam registos na pasta do programa.");
     return false;
   }
@@ -445,33 +580,60 @@ bool existe_na_pasta(const QString &nome) {
 }
 
 QString pasta_atual() {
-  // Remembered so that a folder removed under the program still names the place it was.
-  static QString ultima;
   char buf[PATH_MAX];
   if (::getcwd(buf, sizeof buf)) {
-    ultima = caminho_de_bytes(QByteArray(buf));
-    return ultima;
+    const QByteArray nome(buf);
+    lembrar_nome_da_pasta(nome);
+    return caminho_de_bytes(nome);
   }
-  if (ultima.isEmpty()) {
-    const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
-    if (n > 0) {
-      buf[n] = 0;
-      QString c = caminho_de_bytes(QByteArray(buf));
-      const QString apagada = QStringLiteral(" (deleted)");
-      if (c.endsWith(apagada)) c.chop(apagada.size());
-      if (c.startsWith(QLatin1Char('/'))) ultima = c;
+  // A folder removed under the program still names the place it was.
+  if (nomes_da_pasta_atual() && !nomes_da_pasta().nomes.empty()) return caminho_de_bytes(nomes_da_pasta().nomes.front());
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  if (n > 0) {
+    buf[n] = 0;
+    QByteArray c(buf);
+    const QByteArray apagada = " (deleted)";
+    if (c.endsWith(apagada)) c.chop(apagada.size());
+    if (c.startsWith('/')) {
+      lembrar_nome_da_pasta(c);
+      return caminho_de_bytes(c);
     }
-    // Still nothing: a path that names the lost folder and takes no file.
-    if (ultima.isEmpty()) return QStringLiteral("/proc/self/cwd");
   }
-  return ultima;
+  // Still nothing: a path that names the lost folder and takes no file.
+  return QStringLiteral("/proc/self/cwd");
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
 
 QString caminho_absoluto(const QString &caminho) {
-  if (caminho.isEmpty() || caminho.startsWith(QLatin1Char('/'))) return caminho;
-  return caminho_na_pasta(caminho.startsWith(QLatin1String("./")) ? caminho.mid(2) : caminho);
+  if (caminho.isEmpty()) return caminho;
+  const QByteArray sistema = nome_sistema(caminho);
+  if (sistema.startsWith('/')) return caminho;
+  // In the current folder: by the name the folder has now.
+  if (sistema == ".") return pasta_atual();
+  return caminho_na_pasta(caminho_de_bytes(sistema.startsWith("./") ? sistema.mid(2) : sistema));
+}
+
+QString caminho_para_outro_programa(const QString &caminho, QString *erro) {
+  auto falhou = [&](const QString &texto) {
+    if (erro) *erro = texto;
+    return QString();
+  };
+  if (caminho.isEmpty()) return falhou(QStringLiteral("Sem nome de ficheiro."));
+  const QByteArray sistema = nome_sistema(caminho);
+  struct stat aqui {};
+  if (::stat(sistema.constData(), &aqui) != 0) {
+    const int codigo = errno;
+    return falhou(razao_erro(codigo, !(codigo == ENOENT && pasta_em_falta(sistema))));
+  }
+  const QString absoluto = caminho_absoluto(caminho);
+  struct stat pelo_nome {};
+  if (::stat(caminho_em_bytes(absoluto).constData(), &pelo_nome) != 0 || pelo_nome.st_dev != aqui.st_dev ||
+      pelo_nome.st_ino != aqui.st_ino)
+    return falhou(
+        QStringLiteral("A pasta do programa mudou de nome ou de lugar, e o ficheiro não se encontra pelo nome "
+                       "que ela tem agora."));
+  return absoluto;
 }
 
 QString nome_no_caminho(const QString &caminho) {
@@ -527,6 +689,30 @@ QByteArray caminho_em_bytes(const QString &caminho) {
 
 QString nome_visivel(const QString &caminho) {
   return tem_escapes(caminho) ? nome_lido(caminho_em_bytes(caminho)) : caminho;
+}
+
+int limpar_temporarios() {
+  DIR *d = ::opendir(".");
+  if (!d) return 0;
+  const int dfd = ::dirfd(d);
+  int removidos = 0;
+  while (const dirent *e = ::readdir(d)) {
+    if (!e_nome_temporario(e->d_name)) continue;
+    // Only a regular file, never through a link; one the program's user may only write too.
+    int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::openat(dfd, e->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat aberto {}, agora {};
+    // A save at work holds its lock from before its file has a name until it is put in place:
+    // a file locked is left alone, one unlocked is what a killed save left.
+    if (::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dfd, e->d_name, &agora, AT_SYMLINK_NOFOLLOW) == 0 && agora.st_dev == aberto.st_dev &&
+        agora.st_ino == aberto.st_ino && ::unlinkat(dfd, e->d_name, 0) == 0)
+      ++removidos;
+    ::close(fd);
+  }
+  ::closedir(d);
+  return removidos;
 }
 
 void escritas_sem_sinal_de_tamanho() { ::signal(SIGXFSZ, SIG_IGN); }

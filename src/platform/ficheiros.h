@@ -124,18 +124,27 @@ bool existe_na_pasta(const QString &nome);
 
 // The current folder, with "/" between folder names: always an absolute path, as text that
 // keeps the folder's bytes (caminho_de_bytes), so a folder named in Windows-1252 is never taken
-// for the one of the same reading in UTF-8. When the folder has been removed, the path it had.
-// Every function of this file reaches a path that starts with it through the folder the
-// process holds, never by its name again: in a removed folder each read and write fails
-// ("Pasta inexistente") and nothing lands in another folder that took its name.
+// for the one of the same reading in UTF-8. It is the name the folder has now (one moved or
+// renamed under the program gives its new name); when the folder has been removed, the path it
+// had. Every function of this file reaches a path that starts with any name it gave for the
+// folder now held through that folder, never by its name again: a list made before the folder
+// was moved still lists and reaches its files, not those of a folder made under its old name;
+// in a removed folder each read and write fails ("Pasta inexistente") and nothing lands in
+// another folder that took its name.
 QString pasta_atual();
 
 // The current folder, "/" and the name.
 QString caminho_na_pasta(const QString &nome);
 
-// The path as an absolute one, in its bytes: a relative path is taken in the current folder.
-// What a program started elsewhere (the editor) is handed.
+// The path as an absolute one, in its bytes: a relative path, or one in the current folder
+// under a name it had before, is taken in the current folder by the name it has now.
 QString caminho_absoluto(const QString &caminho);
+
+// What a program started elsewhere (the editor) is handed for a file: its absolute path
+// (caminho_absoluto), once the file it names is the very file the path reaches here (the same
+// one on the disk). "" with the reason in *erro otherwise: the file is missing, or its folder
+// was moved or renamed and no name it has now reaches it.
+QString caminho_para_outro_programa(const QString &caminho, QString *erro = nullptr);
 
 // The last part of a path, as it is shown: the file's own name (nome_visivel).
 QString nome_no_caminho(const QString &caminho);
@@ -164,6 +173,14 @@ struct EntradaPasta {
 // As nomes_na_pasta, each name with its bytes.
 std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes,
                                             bool com_pastas = false);
+
+// Removes the temporary files that saves killed in the middle left in the current folder.
+// A save writes a file with no name until it is complete where the system allows it; where
+// it does not, or in the instant between naming it and putting it in place, a killed save
+// leaves a hidden ".lumevanta-XXXXXX" behind. Every save holds a lock on its file while it
+// works, so one that another running copy of the program is writing is never touched. The
+// count of files removed.
+int limpar_temporarios();
 
 // Called once at the start of the program: a write past a file-size limit (ulimit -f) then
 // fails with EFBIG, told to the user like a full disk, instead of killing the program with

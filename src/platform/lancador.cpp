@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
@@ -42,47 +43,113 @@ QByteArrayList pastas_do_path() {
   return pastas;
 }
 
+// Why a program found under its name cannot be run, in the words of the other file boxes:
+// the program's path, what stands in the way, then the system's own text.
+QString razao_arranque(const QByteArray &executavel, const QString &porque, int codigo) {
+  return com_texto_do_sistema(nome_visivel(caminho_de_bytes(executavel)) + QLatin1Char(' ') + porque, codigo);
+}
+
+// Whether the file lies on a disk mounted without the right to run programs.
+bool em_disco_sem_execucao(const QByteArray &caminho) {
+  struct statvfs v {};
+  return ::statvfs(caminho.constData(), &v) == 0 && (v.f_flag & ST_NOEXEC) != 0;
+}
+
+// The interpreter a script names on its "#!" line, as the system reads it; "" for a program
+// that is no script (or cannot be read).
+QByteArray interpretador_pedido(const QByteArray &executavel) {
+  const int fd = ::open(executavel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char inicio[256];
+  ssize_t n;
+  do {
+    n = ::read(fd, inicio, sizeof inicio);
+  } while (n < 0 && errno == EINTR);
+  ::close(fd);
+  if (n < 2 || inicio[0] != '#' || inicio[1] != '!') return {};
+  const QByteArray linha(inicio + 2, n - 2);
+  qsizetype i = 0;
+  while (i < linha.size() && (linha[i] == ' ' || linha[i] == '\t')) ++i;
+  qsizetype fim = i;
+  while (fim < linha.size() && linha[fim] != ' ' && linha[fim] != '\t' && linha[fim] != '\n' && linha[fim] != '\0') ++fim;
+  return linha.mid(i, fim - i);
+}
+
+// What stands in the way of a file that the system refused to run (execve's error).
+QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
+  const QByteArray interpretador = interpretador_pedido(executavel);
+  const QString pedido = interpretador.isEmpty() ? QString()
+                                                 : QStringLiteral("pede como interpretador ") +
+                                                       nome_visivel(caminho_de_bytes(interpretador)) +
+                                                       QStringLiteral(", que ");
+  switch (codigo) {
+    case EISDIR: return QStringLiteral("é uma pasta, não um programa");
+    case ENOEXEC: return QStringLiteral("não é um programa que este sistema saiba executar");
+    case ENOENT: return QStringLiteral("precisa de um interpretador que não existe");
+    case EACCES:
+    case EPERM: {
+      // A script's own permission was seen before it was started: the refusal may be its
+      // interpreter's, or the disk's.
+      struct stat st {};
+      if (!interpretador.isEmpty() && ::stat(interpretador.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return pedido + QStringLiteral("é uma pasta, não um programa");
+        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, interpretador.constData(), X_OK, AT_EACCESS) != 0)
+          return pedido + QStringLiteral("não tem permissão de execução");
+        if (em_disco_sem_execucao(interpretador))
+          return pedido + QStringLiteral("está num disco que não permite executar programas");
+      }
+      if (em_disco_sem_execucao(executavel)) return QStringLiteral("está num disco que não permite executar programas");
+      if (::faccessat(AT_FDCWD, executavel.constData(), X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("não tem permissão de execução");
+      return QStringLiteral("não pôde ser iniciado");
+    }
+    default: return QStringLiteral("não pôde ser iniciado");
+  }
+}
+
 // The first file of that name on the absolute PATH entries that may be run, as execvp would
-// pick it; "" when there is none, with *codigo telling why the first one of that name that
-// stood there (*recusado, when given) could not be taken (a folder, not executable), ENOENT
-// when none stood there.
-QByteArray procurar_executavel(const QString &programa, int *codigo, QByteArray *recusado = nullptr) {
-  *codigo = ENOENT;
+// pick it; "" when there is none. *porque then tells why the first thing of that name that
+// stood there could not be taken (a folder, a file without permission to run, a dangling
+// link...), in words and the system's text; it stays empty when nothing stood there.
+QByteArray procurar_executavel(const QString &programa, QString *porque = nullptr) {
+  if (porque) porque->clear();
   if (programa.isEmpty() || programa.contains(QLatin1Char('/'))) return {};
   const QByteArray nome = caminho_em_bytes(programa);
   for (const QByteArray &pasta : pastas_do_path()) {
     const QByteArray candidato = pasta + (pasta.endsWith('/') ? "" : "/") + nome;
     struct stat st {};
-    int falha = 0;
-    if (::stat(candidato.constData(), &st) != 0)
-      falha = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
-    else if (S_ISDIR(st.st_mode))
-      falha = EISDIR;
-    else if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, candidato.constData(), X_OK, AT_EACCESS) != 0)
-      falha = EACCES;
-    else
+    QString falha;
+    int codigo = 0;
+    if (::stat(candidato.constData(), &st) != 0) {
+      codigo = errno;
+      struct stat ligacao {};
+      if ((codigo == ENOENT || codigo == ENOTDIR) && ::lstat(candidato.constData(), &ligacao) == 0 &&
+          S_ISLNK(ligacao.st_mode)) {
+        char destino[PATH_MAX];
+        const ssize_t n = ::readlink(candidato.constData(), destino, sizeof destino);
+        falha = QStringLiteral("é uma ligação para ") +
+                (n > 0 ? nome_visivel(caminho_de_bytes(QByteArray(destino, n))) : QStringLiteral("um ficheiro")) +
+                QStringLiteral(", que não existe");
+      } else if (codigo == EACCES) {
+        falha = QStringLiteral("está numa pasta sem permissão de acesso");
+      } else if (codigo != ENOENT && codigo != ENOTDIR) {
+        falha = QStringLiteral("não pôde ser iniciado");
+      }
+    } else if (S_ISDIR(st.st_mode)) {
+      codigo = EISDIR;
+      falha = QStringLiteral("é uma pasta, não um programa");
+    } else if (!S_ISREG(st.st_mode)) {
+      codigo = EACCES;
+      falha = QStringLiteral("não é um programa, mas um ficheiro especial");
+    } else if (::faccessat(AT_FDCWD, candidato.constData(), X_OK, AT_EACCESS) != 0) {
+      codigo = errno;
+      falha = QStringLiteral("não tem permissão de execução");
+    } else {
       return candidato;
-    if (falha != 0 && *codigo == ENOENT) {
-      *codigo = falha;
-      if (recusado) *recusado = candidato;
     }
+    if (!falha.isEmpty() && porque && porque->isEmpty()) *porque = razao_arranque(candidato, falha, codigo);
   }
   return {};
-}
-
-// Why a program found under its name could not be started, in the words of the other file
-// boxes: what went wrong, then the system's own text.
-QString razao_arranque(const QByteArray &executavel, int codigo) {
-  QString porque;
-  switch (codigo) {
-    case EISDIR: porque = QStringLiteral("é uma pasta, não um programa"); break;
-    case EACCES:
-    case EPERM: porque = QStringLiteral("não tem permissão de execução"); break;
-    case ENOEXEC: porque = QStringLiteral("não é um programa que este sistema saiba executar"); break;
-    case ENOENT: porque = QStringLiteral("precisa de um interpretador que não existe"); break;
-    default: porque = QStringLiteral("não pôde ser iniciado"); break;
-  }
-  return com_texto_do_sistema(nome_visivel(caminho_de_bytes(executavel)) + QLatin1Char(' ') + porque, codigo);
 }
 
 // Starts the program (an absolute path) without a shell and without waiting, with the
@@ -154,39 +221,34 @@ int iniciar_destacado(const QByteArray &programa, const std::vector<QByteArray> 
 
 // The desktop's opener, found by an absolute path (never through the current folder). Gives
 // 0 when it took the target, otherwise why not (ENOENT when there is no opener).
-int abrir_no_ambiente(const QByteArray &alvo) {
-  int codigo = 0;
-  const QByteArray abridor = procurar_executavel(QStringLiteral("xdg-open"), &codigo);
-  if (abridor.isEmpty()) return codigo;
-  if (alvo.isEmpty()) return ENOENT;
-  return iniciar_destacado(abridor, {alvo});
+int abrir_no_ambiente(const QByteArray &alvo, QString *porque = nullptr) {
+  const QByteArray abridor = procurar_executavel(QStringLiteral("xdg-open"), porque);
+  if (abridor.isEmpty() || alvo.isEmpty()) return ENOENT;
+  const int codigo = iniciar_destacado(abridor, {alvo});
+  if (codigo != 0 && porque) *porque = razao_arranque(abridor, porque_nao_arranca(abridor, codigo), codigo);
+  return codigo;
 }
 
 }  // namespace
 
-QString Lancador::procurar_no_path(const QString &programa) {
-  int codigo = 0;
-  return caminho_de_bytes(procurar_executavel(programa, &codigo));
-}
-
 bool Lancador::iniciar_programa(const QString &programa, const QString &caminho, QString *razao) {
   if (razao) razao->clear();
-  int codigo = 0;
-  QByteArray recusado;
-  const QByteArray executavel = procurar_executavel(programa, &codigo, &recusado);
+  QString porque;
+  const QByteArray executavel = procurar_executavel(programa, &porque);
   if (!executavel.isEmpty()) {
     // The file's own bytes; a name starting with "-" would be read as an option by the editor.
     const QByteArray bytes = caminho_em_bytes(caminho);
-    codigo = iniciar_destacado(executavel, {bytes.startsWith('-') ? "./" + bytes : bytes});
-    if (codigo != 0 && razao) *razao = razao_arranque(executavel, codigo);
+    const int codigo = iniciar_destacado(executavel, {bytes.startsWith('-') ? "./" + bytes : bytes});
+    if (codigo != 0 && razao) *razao = razao_arranque(executavel, porque_nao_arranca(executavel, codigo), codigo);
     return codigo == 0;
   }
   // Something stands under the name on PATH, but it cannot be run.
-  if (codigo != ENOENT && razao) *razao = razao_arranque(recusado, codigo);
+  if (razao) *razao = porque;
   if (programa.compare(QLatin1String("notepad.exe"), Qt::CaseInsensitive) != 0 || caminho.isEmpty()) return false;
   // The desktop may hand the file to a program running elsewhere: an absolute path.
-  const int ambiente = abrir_no_ambiente(caminho_em_bytes(caminho_absoluto(caminho)));
-  if (ambiente != 0 && ambiente != ENOENT && razao) *razao = razao_arranque("xdg-open", ambiente);
+  QString porque_abridor;
+  const int ambiente = abrir_no_ambiente(caminho_em_bytes(caminho_absoluto(caminho)), &porque_abridor);
+  if (ambiente != 0 && razao && razao->isEmpty()) *razao = porque_abridor;
   return ambiente == 0;
 }
 
@@ -206,26 +268,5 @@ void Lancador::abrir_endereco_web(const QString &url) {
 Lancador &lancador() { return g_lancador ? *g_lancador : lancador_sistema(); }
 
 void definir_lancador(Lancador *l) { g_lancador = l; }
-
-bool LancadorGravador::iniciar_programa(const QString &programa, const QString &caminho, QString *razao) {
-  const bool ok = programas_existentes.contains(programa);
-  if (razao) razao->clear();
-  chamadas.push_back({programa, caminho, ok});
-  return ok;
-}
-
-void LancadorGravador::abrir_endereco_web(const QString &url) { enderecos << url; }
-
-std::vector<LancadorGravador::Chamada> LancadorGravador::iniciados() const {
-  std::vector<Chamada> r;
-  for (const auto &c : chamadas)
-    if (c.iniciado) r.push_back(c);
-  return r;
-}
-
-void LancadorGravador::limpar() {
-  chamadas.clear();
-  enderecos.clear();
-}
 
 }  // namespace plat

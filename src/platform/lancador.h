@@ -1,11 +1,8 @@
 #pragma once
 // Starting the text editor on a file and opening web addresses in the desktop's browser.
-// Callers go through lancador(); tests put a LancadorGravador in place.
+// Callers go through lancador(); tests put a recorder of their own in place.
 
-#include <QSet>
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 namespace plat {
 
@@ -19,8 +16,10 @@ class Lancador {
   // without a shell and without waiting. "notepad.exe", when it is not on the path, stands for
   // the desktop's default application for text files. True when a process was started (or the
   // desktop accepted the file). Otherwise *razao says why, in words and the system's text in
-  // brackets, when something stood under the name but could not be run (a folder, a file
-  // without permission to run, a broken program); it is empty when nothing stood there.
+  // brackets, when something stood under the name but could not be run: the first such entry
+  // of PATH, named, and what stands in the way (a folder, a file without permission to run, a
+  // dangling link, a script whose interpreter is missing, a folder or not executable, a disk
+  // that runs no programs); it is empty when nothing stood there.
   virtual bool iniciar_programa(const QString &programa, const QString &caminho, QString *razao = nullptr);
 
   // Opens an http, https or mailto address with the desktop's default handler; anything else
@@ -29,37 +28,11 @@ class Lancador {
 
   // Whether an address is one that abrir_endereco_web passes on.
   static bool endereco_aceite(const QString &url);
-  // The full path of a program found on the system search path, or "" when it is not there.
-  static QString procurar_no_path(const QString &programa);
 };
 
 // The launcher in use. Never null.
 Lancador &lancador();
 // Puts a launcher in place (not owned); nullptr restores the desktop one.
 void definir_lancador(Lancador *l);
-
-// Records every call instead of starting anything, for tests.
-class LancadorGravador : public Lancador {
- public:
-  struct Chamada {
-    QString programa;
-    QString caminho;
-    bool iniciado;  // whether the program was in programas_existentes
-  };
-
-  // Programs that "exist"; iniciar_programa succeeds for these alone (empty by default).
-  QSet<QString> programas_existentes;
-  // Every iniciar_programa call, in order, successful or not.
-  std::vector<Chamada> chamadas;
-  // Every address handed to abrir_endereco_web, in order, as given.
-  QStringList enderecos;
-
-  bool iniciar_programa(const QString &programa, const QString &caminho, QString *razao = nullptr) override;
-  void abrir_endereco_web(const QString &url) override;
-
-  // The calls that started a program.
-  std::vector<Chamada> iniciados() const;
-  void limpar();
-};
 
 }  // namespace plat

@@ -116,25 +116,51 @@ TEST(Editor, OnlyARegularFileGoesToTheEditor) {
   EXPECT_TRUE(harness::lancador().chamadas.empty());
 }
 
-// An editor that stands on PATH but cannot run is named in the box with why.
+// An editor that stands on PATH but cannot run is named in the box with why: the first of the
+// three that stands there, and what stands in its way.
 TEST(Editor, AnEditorThatCannotRunIsToldWithItsReason) {
   harness::escrever_ficheiro("premios.log", "x\r\n");
-  QDir().mkdir("bin");
-  QDir().mkdir("bin/metapad.exe");
+  const QString bin = harness::pasta() + "/bin";
+  const struct {
+    const char *caso;
+    std::function<bool()> criar;
+    QString razao;
+  } casos[] = {
+      {"a folder", [] { return QDir().mkdir("bin/metapad.exe"); },
+       bin + "/metapad.exe é uma pasta, não um programa (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")."},
+      {"a script whose interpreter is a folder",
+       [&] {
+         QFile f(bin + "/notepad.exe");
+         if (!f.open(QIODevice::WriteOnly)) return false;
+         f.write("#!" + QFile::encodeName(bin) + "\n");
+         f.close();
+         return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+       },
+       bin + "/notepad.exe pede como interpretador " + bin + ", que é uma pasta, não um programa (" +
+           QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
+      {"a dangling link", [&] { return QFile::link(bin + "/falta.exe", bin + "/notepad.exe"); },
+       bin + "/notepad.exe é uma ligação para " + bin + "/falta.exe, que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+  };
   const QByteArray antigo = qgetenv("PATH");
-  qputenv("PATH", QFile::encodeName(harness::pasta()) + "/bin");
+  qputenv("PATH", QFile::encodeName(bin));
   plat::Lancador real;
   plat::definir_lancador(&real);
-  ficheiro_a_abrir = "premios.log";
-  harness::responder(plat::mb::RespOK);
-  abrir_no_editor();
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    QDir(bin).removeRecursively();
+    ASSERT_TRUE(QDir().mkdir("bin"));
+    ASSERT_TRUE(c.criar());
+    ficheiro_a_abrir = "premios.log";
+    const size_t antes = harness::caixas().size();
+    harness::responder(plat::mb::RespOK);
+    abrir_no_editor();
+    ASSERT_EQ(harness::caixas().size(), antes + 1);
+    EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
+    EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??\r\r" + c.razao);
+  }
   plat::definir_lancador(&harness::lancador());
   qputenv("PATH", antigo);
-  ASSERT_EQ(harness::caixas().size(), 1u);
-  EXPECT_EQ(harness::caixas()[0].titulo, "Nenhum Notepad disponível??");
-  EXPECT_EQ(harness::caixas()[0].texto, "Não tem nenhum Notepad disponível??\r\r" + harness::pasta() +
-                                            "/bin/metapad.exe é uma pasta, não um programa (" +
-                                            QString::fromLocal8Bit(std::strerror(EISDIR)) + ").");
 }
 
 TEST(Links, AddressIsKeptAndHandedToTheBrowser) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <QDir>
@@ -69,13 +71,29 @@ void registar_sincronizacao(int fd) {
 // The program's own flushes go to the system through these: the layer is linked into this test
 // program, so its calls find these definitions before the C library's. Each is recorded, then
 // made as the system call it stands for.
+namespace {
+// A save's flush of its complete file kills the process right after it while set.
+bool morrer_na_sincronizacao = false;
+}  // namespace
 extern "C" int fdatasync(int fd) {
   registar_sincronizacao(fd);
-  return static_cast<int>(::syscall(SYS_fdatasync, fd));
+  const int r = static_cast<int>(::syscall(SYS_fdatasync, fd));
+  if (morrer_na_sincronizacao) ::raise(SIGKILL);
+  return r;
 }
 extern "C" int fsync(int fd) {
   registar_sincronizacao(fd);
   return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+// A save's last step, renaming its complete file over the name, kills the process instead while
+// set: a save killed at its worst moment, its file under a temporary name.
+bool morrer_no_rename = false;
+}  // namespace
+extern "C" int rename(const char *de, const char *para) {
+  if (morrer_no_rename) ::raise(SIGKILL);
+  return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, de, AT_FDCWD, para, 0));
 }
 
 TEST(Ficheiros, WritesLinesInCp1252WithCrLf) {
@@ -734,4 +752,209 @@ TEST(Ficheiros, AFileSizeLimitFailsTheWriteAndNeverKills) {
   EXPECT_EQ(conteudo(QStringLiteral("chaves.txt")), "antigo\r\n");
   EXPECT_EQ(conteudo(QStringLiteral("probabilidades.log")), "cabecalho\r\nfim\r\n");
   EXPECT_EQ(QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+namespace {
+// Goes back to the folder it was made in when it ends.
+struct VoltaAPasta {
+  QString casa = QDir::currentPath();
+  ~VoltaAPasta() { QDir::setCurrent(casa); }
+};
+// The hidden temporary files of saves in the current folder.
+QStringList temporarios() {
+  return QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+}  // namespace
+
+// The working folder is matched whole: a path in a folder whose name starts with the working
+// folder's own (jogo2, jogo-velho beside jogo) is that other folder's, read, written, checked
+// and deleted there, and a path in the working folder stays in it.
+TEST(Ficheiros, TheWorkingFolderIsNeverTakenForTheStartOfAnotherName) {
+  const VoltaAPasta volta;
+  const QString casa = volta.casa;
+  for (const char *pasta : {"jogo", "jogo2", "jogo-velho", "jog"}) {
+    ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(pasta)));
+    criar(casa + '/' + pasta + "/a.txt", QByteArray(pasta) + "\r\n");
+  }
+  ASSERT_TRUE(QDir::setCurrent(casa + "/jogo"));
+  ASSERT_EQ(plat::pasta_atual(), casa + "/jogo");
+  const char *casos[] = {"jogo", "jogo2", "jogo-velho", "jog"};
+  for (const char *pasta : casos) {
+    SCOPED_TRACE(pasta);
+    const QString dentro = casa + '/' + pasta;
+    QByteArray lido;
+    EXPECT_TRUE(harness::ler_bytes(dentro + "/a.txt", lido));
+    EXPECT_EQ(lido, QByteArray(pasta) + "\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dentro + "/a.txt").constData(), &st), 0);
+    EXPECT_EQ(plat::estado_ficheiro(dentro + "/a.txt").inode, st.st_ino);
+    EXPECT_EQ(plat::caminho_absoluto(dentro + "/a.txt"), dentro + "/a.txt");
+    plat::FicheiroTexto f(dentro + "/b.txt");
+    f.escrever_linha(QString::fromLatin1(pasta));
+    QString erro;
+    EXPECT_TRUE(f.gravar(&erro)) << erro.toStdString();
+    EXPECT_EQ(conteudo(dentro + "/b.txt"), QByteArray(pasta) + "\r\n");
+    plat::FicheiroTexto novo(dentro + "/c.txt");
+    EXPECT_TRUE(novo.gravar_novo(&erro)) << erro.toStdString();
+    EXPECT_TRUE(QFile::exists(dentro + "/c.txt"));
+    EXPECT_TRUE(plat::apagar_ficheiro(dentro + "/a.txt"));
+    EXPECT_FALSE(QFile::exists(dentro + "/a.txt"));
+  }
+  // Nothing landed in the working folder but its own.
+  EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), (QStringList{"b.txt", "c.txt"}));
+  EXPECT_FALSE(QDir(casa + "/jogo").exists("2"));
+  // The working folder itself, as a whole path, and relative names, are reached in it.
+  EXPECT_EQ(plat::entradas_na_pasta(casa + "/jogo", {QStringLiteral("*.txt")}).size(), 2u);
+  EXPECT_EQ(plat::entradas_na_pasta(casa + "/jogo2", {QStringLiteral("*.txt")}).size(), 2u);
+}
+
+// A working folder moved (or renamed) while the program runs, and a new folder made under its
+// old name with files of its own: what was listed under the old name, and every path built from
+// it, still lists and reaches the files of the folder the program holds, under the name it has
+// now; the editor gets that name. Moved where its name no longer reaches it, the editor gets
+// nothing and the reason.
+TEST(Ficheiros, AMovedWorkingFolderIsStillTheOneListedAndReached) {
+  const VoltaAPasta volta;
+  const QString casa = volta.casa;
+  ASSERT_TRUE(QDir().mkdir("pasta"));
+  criar("pasta/apostas.txt", "minhas\r\n");
+  criar("pasta/meu.txt", "meu\r\n");
+  ASSERT_TRUE(QDir::setCurrent(casa + "/pasta"));
+  const QString antes = plat::pasta_atual();  // as a window keeps it when it opens
+  const QString apostas = plat::caminho_na_pasta("apostas.txt");
+  ASSERT_EQ(::rename("../pasta", "../movida"), 0);
+  ASSERT_TRUE(QDir().mkdir(casa + "/pasta"));
+  criar(casa + "/pasta/apostas.txt", "do impostor\r\n");
+  criar(casa + "/pasta/impostor.txt", "do impostor\r\n");
+
+  EXPECT_EQ(plat::pasta_atual(), casa + "/movida");
+  std::vector<QString> nomes = plat::nomes_na_pasta(antes, {QStringLiteral("*.txt")});
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<QString>{"apostas.txt", "meu.txt"}));
+  QByteArray lido;
+  EXPECT_TRUE(harness::ler_bytes(apostas, lido));
+  EXPECT_EQ(lido, "minhas\r\n");
+  EXPECT_FALSE(harness::ler_bytes(antes + "/impostor.txt", lido));
+  EXPECT_TRUE(plat::existe_na_pasta("meu.txt"));
+  EXPECT_FALSE(plat::existe_na_pasta("impostor.txt"));
+  // The editor: the name the folder has now, however the file was named here.
+  for (const QString &caminho : {apostas, QStringLiteral("apostas.txt"), plat::caminho_na_pasta("apostas.txt")}) {
+    QString erro;
+    EXPECT_EQ(plat::caminho_absoluto(caminho), casa + "/movida/apostas.txt") << caminho.toStdString();
+    EXPECT_EQ(plat::caminho_para_outro_programa(caminho, &erro), casa + "/movida/apostas.txt") << erro.toStdString();
+  }
+  plat::FicheiroTexto f(antes + "/novo.txt");
+  f.escrever_linha("novo");
+  ASSERT_TRUE(f.gravar());
+  plat::FicheiroTexto inicio(antes + "/probabilidades.log");
+  inicio.escrever_linha("inicio");
+  plat::FicheiroContinuo registo;
+  QString erro;
+  ASSERT_TRUE(registo.abrir(inicio, &erro)) << erro.toStdString();
+  ASSERT_TRUE(registo.fechar());
+  EXPECT_TRUE(plat::estado_ficheiro(apostas).regular);
+  EXPECT_TRUE(plat::apagar_ficheiro(apostas));
+  EXPECT_FALSE(plat::apagar_ficheiro(antes + "/impostor.txt"));
+  EXPECT_EQ(conteudo(casa + "/movida/novo.txt"), "novo\r\n");
+  EXPECT_EQ(conteudo(casa + "/movida/probabilidades.log"), "inicio\r\n");
+  EXPECT_EQ(conteudo(casa + "/movida/apostas.txt"), "<missing>");
+  EXPECT_EQ(conteudo(casa + "/pasta/apostas.txt"), "do impostor\r\n");
+  EXPECT_EQ(QDir(casa + "/pasta").entryList(QDir::Files | QDir::Hidden), (QStringList{"apostas.txt", "impostor.txt"}));
+
+  // Moved into a folder its user may not search: read here still, but no name reaches it.
+  const harness::SemPassarPermissoes sem_passar;
+  ASSERT_TRUE(QDir().mkdir(casa + "/fechada"));
+  ASSERT_EQ(::rename("../movida", "../fechada/movida"), 0);
+  const QByteArray fechada = QFile::encodeName(casa + "/fechada");
+  ASSERT_EQ(::chmod(fechada.constData(), 0), 0);
+  EXPECT_TRUE(harness::ler_bytes(antes + "/meu.txt", lido));
+  EXPECT_EQ(lido, "meu\r\n");
+  EXPECT_EQ(plat::caminho_para_outro_programa(antes + "/meu.txt", &erro), "");
+  EXPECT_EQ(erro, "A pasta do programa mudou de nome ou de lugar, e o ficheiro não se encontra pelo nome que "
+                  "ela tem agora.");
+  EXPECT_EQ(plat::caminho_para_outro_programa(antes + "/falta.txt", &erro), "");
+  EXPECT_TRUE(erro.startsWith("Ficheiro inexistente")) << erro.toStdString();
+  ASSERT_EQ(::chmod(fechada.constData(), 0755), 0);
+}
+
+// A save killed at any moment leaves nothing behind once the program runs again. Before its
+// file is complete it has no name at all; killed in the instant its complete file has a
+// temporary name, the next start removes it. A temporary file another running copy is writing
+// (it holds its lock) is never touched, nor any name that is not a save's.
+TEST(Ficheiros, AKilledSaveLeavesNothingOnceTheProgramRunsAgain) {
+  criar("chaves.txt", "antigo\r\n");
+  auto gravar = [] {
+    plat::FicheiroTexto f(plat::caminho_na_pasta("chaves.txt"));
+    for (int i = 0; i < 1000; ++i) f.escrever_linha("0001 - 01-02-03-04-05 + 01+02");
+    return f.gravar() ? 0 : 1;
+  };
+  // Killed as its complete file is flushed to the disk: no name was ever made for it.
+  const int no_disco = harness::em_processo_filho([&] {
+    morrer_na_sincronizacao = true;
+    return gravar();
+  });
+  EXPECT_EQ(no_disco, 128 + SIGKILL);
+  EXPECT_EQ(conteudo("chaves.txt"), "antigo\r\n");
+  EXPECT_EQ(temporarios(), QStringList());
+  // Killed at the rename: the complete file is left under a temporary name.
+  const int no_rename = harness::em_processo_filho([&] {
+    morrer_no_rename = true;
+    return gravar();
+  });
+  EXPECT_EQ(no_rename, 128 + SIGKILL);
+  EXPECT_EQ(conteudo("chaves.txt"), "antigo\r\n");
+  ASSERT_EQ(temporarios().size(), 1);
+
+  // Another copy writing its own: it holds the lock on it.
+  criar(".lumevanta-Outra1", "em curso");
+  int canal[2];
+  ASSERT_EQ(::pipe(canal), 0);
+  const pid_t outra = ::fork();
+  ASSERT_GE(outra, 0);
+  if (outra == 0) {
+    const int fd = ::open(".lumevanta-Outra1", O_RDWR);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    char c = 'x';
+    (void)!::write(canal[1], &c, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  char c = 0;
+  ASSERT_EQ(::read(canal[0], &c, 1), 1);
+  ::close(canal[0]);
+  // Left by a copy that was killed in a filesystem without unnamed files, and a few that are
+  // not a save's temporary files at all.
+  criar(".lumevanta-Morto9", "parcial");
+  criar(".lumevanta-curto", "");
+  criar(".lumevanta-Comprido", "");
+  criar("lumevanta-Abc123", "");
+  criar(".lumevanta-Abc12.", "");
+  criar("alvo.txt", "alvo");
+  ASSERT_TRUE(QFile::link("alvo.txt", ".lumevanta-Liga12"));
+  ASSERT_TRUE(QDir().mkdir(".lumevanta-Pasta1"));
+
+  EXPECT_EQ(plat::limpar_temporarios(), 2);
+  QStringList esperados{".lumevanta-Outra1", ".lumevanta-curto", ".lumevanta-Comprido", ".lumevanta-Abc12.",
+                        ".lumevanta-Liga12"};
+  esperados.sort();
+  QStringList agora = temporarios();
+  agora.sort();
+  EXPECT_EQ(agora, esperados);
+  EXPECT_TRUE(QDir(".lumevanta-Pasta1").exists());
+  EXPECT_EQ(conteudo("alvo.txt"), "alvo");
+  EXPECT_EQ(conteudo(".lumevanta-Outra1"), "em curso");
+  EXPECT_TRUE(QFile::exists("lumevanta-Abc123"));
+  // The other copy done (or killed), its file is a leftover too.
+  ::kill(outra, SIGKILL);
+  ::waitpid(outra, nullptr, 0);
+  EXPECT_EQ(plat::limpar_temporarios(), 1);
+  EXPECT_FALSE(QFile::exists(".lumevanta-Outra1"));
+  // The save itself, run again, is whole.
+  EXPECT_EQ(gravar(), 0);
+  EXPECT_EQ(conteudo("chaves.txt").count('\n'), 1000);
+  esperados.removeOne(".lumevanta-Outra1");
+  agora = temporarios();
+  agora.sort();
+  EXPECT_EQ(agora, esperados);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/ficheiros.h"
 #include "platform/lancador.h"
+#include "support/lancador_gravador.h"
 
 namespace {
 // Puts PATH to a value for the life of the object.
@@ -32,7 +33,6 @@ void script(const QString &caminho, const QByteArray &corpo) {
   f.close();
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-void executavel(const QString &caminho) { script(caminho, "exit 0\n"); }
 
 // What a started program wrote to `nome`, once it is there.
 QByteArray esperar(const QString &nome) {
@@ -44,20 +44,24 @@ QByteArray esperar(const QString &nome) {
 }  // namespace
 
 TEST(Lancador, LooksProgramsUpOnThePathOnly) {
+  const QString casa = QDir::currentPath();
   QDir().mkdir("bin");
-  executavel(QDir::currentPath() + "/bin/meueditor.exe");
-  executavel(QDir::currentPath() + "/local.exe");  // in the current folder only
+  script(casa + "/bin/meueditor.exe", ("printf '%s' \"$0\" > '" + casa + "/quem.out'\n").toLocal8Bit());
+  script(casa + "/local.exe", ("printf x > '" + casa + "/local.out'\n").toLocal8Bit());  // in the current folder only
 
-  PathTemporario p((QDir::currentPath() + "/bin:.::bin").toLocal8Bit());
-  EXPECT_EQ(plat::Lancador::procurar_no_path("meueditor.exe"), QDir::currentPath() + "/bin/meueditor.exe");
-  EXPECT_EQ(plat::Lancador::procurar_no_path("local.exe"), "");  // "." and "" entries are not searched
-  EXPECT_EQ(plat::Lancador::procurar_no_path("./local.exe"), "");
-  EXPECT_EQ(plat::Lancador::procurar_no_path(QDir::currentPath() + "/local.exe"), "");
-  EXPECT_EQ(plat::Lancador::procurar_no_path(""), "");
-
+  PathTemporario p((casa + "/bin:.::bin").toLocal8Bit());
   plat::Lancador real;
-  EXPECT_FALSE(real.iniciar_programa("local.exe", "a.txt"));
-  EXPECT_FALSE(real.iniciar_programa("metapad.exe", "a.txt"));
+  ASSERT_TRUE(real.iniciar_programa("meueditor.exe", "a.txt"));
+  EXPECT_EQ(esperar(casa + "/quem.out"), (casa + "/bin/meueditor.exe").toLocal8Bit());
+  // "." and "" entries are not searched, nor is a name with a folder in it taken as it is;
+  // nothing stood on PATH, so there is no reason to tell.
+  for (const QString &nome : {QStringLiteral("local.exe"), QStringLiteral("./local.exe"), casa + "/local.exe",
+                              QStringLiteral("metapad.exe"), QString()}) {
+    QString razao = "antes";
+    EXPECT_FALSE(real.iniciar_programa(nome, "a.txt", &razao)) << nome.toStdString();
+    EXPECT_EQ(razao, "") << nome.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(casa + "/local.out"));
 }
 
 TEST(Lancador, StartsTheProgramWithThePathAsOneArgument) {
@@ -117,7 +121,7 @@ TEST(Lancador, OnlyWebAndMailAddressesAreOpened) {
 }
 
 TEST(Lancador, RecorderRecordsEveryCall) {
-  plat::LancadorGravador g;
+  harness::LancadorGravador g;
   g.programas_existentes = {"notepad.exe"};
   EXPECT_FALSE(g.iniciar_programa("metapad.exe", "/p/a b.txt"));
   EXPECT_TRUE(g.iniciar_programa("notepad.exe", "/p/a b.txt"));
@@ -204,12 +208,11 @@ TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
   const QByteArray eco = bin + "/notepad.exe";
   FILE *p = std::fopen(eco.constData(), "wb");
   ASSERT_NE(p, nullptr);
-  std::fputs(("#!/bin/sh\nprintf '%s|' \"$@\" > '" + casa + "/editor.out'\n").constData(), p);
+  std::fputs(("#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > '" + casa + "/editor.out'\n").constData(), p);
   std::fclose(p);
   ASSERT_EQ(::chmod(eco.constData(), 0755), 0);
 
   PathTemporario path("/nao/existe:" + bin);
-  EXPECT_EQ(plat::caminho_em_bytes(plat::Lancador::procurar_no_path("notepad.exe")), eco);
   plat::Lancador real;
   QString razao;
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt", &razao)) << razao.toStdString();
@@ -217,13 +220,14 @@ TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
   QThread::msleep(50);
   QFile r(QDir::currentPath() + "/editor.out");
   ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  EXPECT_EQ(r.readAll(), QByteArray("/p/a.txt|"));
+  EXPECT_EQ(r.readAll(), eco + "|/p/a.txt|");
 }
 
 // A program that stands on PATH but cannot be run is told with why, the system's text in
 // brackets; nothing standing there leaves the reason empty.
 TEST(Lancador, AProgramThatCannotRunSaysWhy) {
-  const QString bin = QDir::currentPath() + "/bin";
+  const QString casa = QDir::currentPath();
+  const QString bin = casa + "/bin";
   QDir().mkdir(bin);
   auto ficheiro = [&](const QByteArray &corpo, QFile::Permissions modo) {
     QFile f(bin + "/editor.exe");
@@ -249,7 +253,23 @@ TEST(Lancador, AProgramThatCannotRunSaysWhy) {
       {"its interpreter missing", [&] { return ficheiro("#!/nao/existe/sh\n", exec); },
        bin + "/editor.exe precisa de um interpretador que não existe (" +
            QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+      // The system refuses these with the same error as a file without permission to run.
+      {"its interpreter a folder", [&] { return ficheiro("#! " + QFile::encodeName(casa) + " -x\n", exec); },
+       bin + "/editor.exe pede como interpretador " + casa + ", que é uma pasta, não um programa (" +
+           QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
+      {"its interpreter not executable", [&] { return ficheiro("#!" + QFile::encodeName(casa) + "/sh.txt\n", exec); },
+       bin + "/editor.exe pede como interpretador " + casa + "/sh.txt, que não tem permissão de execução (" +
+           QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
+      {"a dangling link", [&] { return QFile::link(casa + "/nao-existe", bin + "/editor.exe"); },
+       bin + "/editor.exe é uma ligação para " + casa + "/nao-existe, que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+      {"a pipe", [&] { return ::mkfifo(QFile::encodeName(bin + "/editor.exe").constData(), 0700) == 0; },
+       bin + "/editor.exe não é um programa, mas um ficheiro especial (" +
+           QString::fromLocal8Bit(std::strerror(EACCES)) + ")."},
   };
+  QFile sh(casa + "/sh.txt");
+  ASSERT_TRUE(sh.open(QIODevice::WriteOnly));
+  sh.close();
   PathTemporario path(QFile::encodeName(bin));
   plat::Lancador real;
   for (const auto &c : casos) {
@@ -261,4 +281,45 @@ TEST(Lancador, AProgramThatCannotRunSaysWhy) {
     EXPECT_FALSE(real.iniciar_programa("editor.exe", "a.txt", &razao));
     EXPECT_EQ(razao, c.razao);
   }
+}
+
+// Of several entries of PATH that hold the name and cannot run, the box names the first, as the
+// one the system would have tried first; one that runs, further on, is started.
+TEST(Lancador, TheFirstRefusedEntryOfThePathIsNamed) {
+  const QString casa = QDir::currentPath();
+  for (const char *pasta : {"pasta", "sem-x", "bom"}) QDir().mkdir(QString::fromLatin1(pasta));
+  QDir().mkdir("pasta/editor.exe");
+  {
+    QFile f("sem-x/editor.exe");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+  }
+  script(casa + "/bom/editor.exe", ("printf '%s' \"$0\" > '" + casa + "/quem.out'\n").toLocal8Bit());
+  const QString pasta = casa + "/pasta/editor.exe é uma pasta, não um programa (" +
+                        QString::fromLocal8Bit(std::strerror(EISDIR)) + ").";
+  const QString sem_x = casa + "/sem-x/editor.exe não tem permissão de execução (" +
+                        QString::fromLocal8Bit(std::strerror(EACCES)) + ").";
+  const struct {
+    QString path;
+    QString razao;
+  } casos[] = {
+      {casa + "/pasta:" + casa + "/sem-x", pasta},
+      {casa + "/sem-x:" + casa + "/pasta", sem_x},
+      {casa + "/nada:" + casa + "/sem-x:" + casa + "/pasta", sem_x},
+  };
+  plat::Lancador real;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.path.toStdString());
+    PathTemporario p(QFile::encodeName(c.path));
+    QString razao;
+    EXPECT_FALSE(real.iniciar_programa("editor.exe", "a.txt", &razao));
+    EXPECT_EQ(razao, c.razao);
+  }
+  PathTemporario p(QFile::encodeName(casa + "/pasta:" + casa + "/sem-x:" + casa + "/bom"));
+  QString razao = "antes";
+  ASSERT_TRUE(real.iniciar_programa("editor.exe", "a.txt", &razao));
+  EXPECT_EQ(razao, "");
+  EXPECT_EQ(esperar(casa + "/quem.out"), QFile::encodeName(casa + "/bom/editor.exe"));
 }

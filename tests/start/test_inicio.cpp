@@ -104,7 +104,7 @@ TEST(StartWindow, TheBuiltProgramOutlivesAFileSizeLimit) {
   ASSERT_EQ(::mkdir(pasta.constData(), 0700), 0);  // also its runtime folder
   const int vigia = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   ASSERT_GE(vigia, 0);
-  ASSERT_GE(::inotify_add_watch(vigia, pasta.constData(), IN_DELETE), 0);
+  ASSERT_GE(::inotify_add_watch(vigia, pasta.constData(), IN_DELETE | IN_CLOSE_WRITE), 0);
   // Everything the child needs is made before the fork.
   std::vector<QByteArray> ambiente{"QT_QPA_PLATFORM=offscreen", "HOME=" + pasta, "XDG_CACHE_HOME=" + pasta + "/cache",
                                    "XDG_RUNTIME_DIR=" + pasta};
@@ -142,7 +142,11 @@ TEST(StartWindow, TheBuiltProgramOutlivesAFileSizeLimit) {
     const ssize_t n = ::read(vigia, eventos, sizeof eventos);
     for (ssize_t o = 0; o < n;) {
       const auto *e = reinterpret_cast<const inotify_event *>(eventos + o);
-      if (e->len > 0 && QByteArray(e->name).startsWith(".lumevanta-")) falhou_a_gravacao = true;
+      // The save's file dropped: unnamed ("#" and its number) when it is closed without a name,
+      // or a temporary file removed where the system has no unnamed files.
+      const QByteArray nome = e->len > 0 ? QByteArray(e->name) : QByteArray();
+      if (((e->mask & IN_DELETE) && nome.startsWith(".lumevanta-")) || ((e->mask & IN_CLOSE_WRITE) && nome.startsWith('#')))
+        falhou_a_gravacao = true;
       o += ssize_t(sizeof(inotify_event) + e->len);
     }
   }

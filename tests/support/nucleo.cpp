@@ -21,7 +21,7 @@ struct Nucleo {
   std::unique_ptr<QTemporaryDir> pasta;
   QString pasta_original;
   plat::RelogioFixo relogio;
-  plat::LancadorGravador lancador;
+  LancadorGravador lancador;
   plat::Aleatorio aleatorio{20150417};
 };
 Nucleo *n = nullptr;
@@ -66,7 +66,7 @@ void terminar_nucleo() {
 void instalar_mensagens_qt() { qInstallMessageHandler(mensagens_qt); }
 
 plat::RelogioFixo &relogio() { return n->relogio; }
-plat::LancadorGravador &lancador() { return n->lancador; }
+LancadorGravador &lancador() { return n->lancador; }
 QString pasta() { return n->pasta->path(); }
 
 void escrever_ficheiro(const QString &nome, const QByteArray &bytes) {

@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "platform/aleatorio.h"
-#include "platform/lancador.h"
+#include "support/lancador_gravador.h"
 #include "platform/relogio.h"
 
 // Readable QStrings in test failures.
@@ -20,7 +20,7 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 namespace harness {
 
 plat::RelogioFixo &relogio();
-plat::LancadorGravador &lancador();
+LancadorGravador &lancador();
 
 // The folder the test runs in (its current folder).
 QString pasta();

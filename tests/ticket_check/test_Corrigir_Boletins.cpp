@@ -508,3 +508,34 @@ TEST_F(CorrigirBoletins, EachEntryIsItsOwnFileInAFolderNamedInWindows1252) {
   EXPECT_EQ(j.File1.list_count(), 2);
   EXPECT_EQ(conteudo("../pasta\xC3\xA7/premios.log"), "<missing>");
 }
+
+// Opened in a folder that is then moved away, with a new folder made under its old name holding
+// files of its own: the list shows the files of the folder the program works in, under the
+// name it has now, and opening and deleting an entry reach the very file that was listed.
+TEST_F(CorrigirBoletins, AMovedWorkingFolderIsTheOneListedOpenedAndDeleted) {
+  const QString casa = harness::pasta();
+  ASSERT_TRUE(QDir(casa).mkdir("pasta"));
+  harness::escrever_ficheiro("pasta/apostas.txt", "01-02-03-04-05 + 01+02\r\n");
+  ASSERT_TRUE(QDir::setCurrent(casa + "/pasta"));
+  auto &j = janela();
+  ASSERT_EQ(::rename("../pasta", "../movida"), 0);
+  ASSERT_TRUE(QDir(casa).mkdir("pasta"));
+  harness::escrever_ficheiro("pasta/apostas.txt", "do impostor\r\n");
+  harness::escrever_ficheiro("pasta/impostor.txt", "do impostor\r\n");
+
+  j.Label10.click();  // "Refresh ListBox"
+  EXPECT_EQ(j.File1.itens(), (std::vector<QString>{"apostas.txt", "chaves.txt"}));
+  j.File1.clicar_item(0);
+  ASSERT_EQ(j.File1.file_name(), "apostas.txt");
+  j.Label8.click();  // "Abrir Ficheiro"
+  EXPECT_TRUE(harness::caixas().empty());
+  EXPECT_EQ(ultimo_aberto(), casa + "/movida/apostas.txt");
+  harness::responder({plat::mb::RespYes, plat::mb::RespNo});
+  j.Label19.click();  // "Apagar Ficheiro!"
+  EXPECT_EQ(harness::respostas_por_usar(), 0);
+  EXPECT_EQ(harness::caixas().size(), 2u);
+  EXPECT_FALSE(QFile::exists(casa + "/movida/apostas.txt"));
+  EXPECT_EQ(harness::ler_ficheiro("pasta/apostas.txt"), "do impostor\r\n");
+  EXPECT_TRUE(QFile::exists(casa + "/pasta/impostor.txt"));
+  EXPECT_EQ(j.File1.itens(), (std::vector<QString>{"chaves.txt"}));
+}
