@@ -9,9 +9,10 @@
 
 namespace plat {
 
-// A text file being written. Lines are gathered in memory; gravar() writes them to a
-// temporary file beside the target, flushes it to the disk and renames it over the old one,
-// so the old file is only replaced by a complete new one. A symbolic link standing under the
+// A text file being written. Lines are gathered in memory; gravar() writes them to a new file
+// beside the target (without a name until it is complete, where the system allows it), flushes
+// it to the disk and renames it over the old one, so the old file is only replaced by a complete
+// new one, and a save killed meanwhile leaves no file behind (see limpar_temporarios). A symbolic link standing under the
 // name is replaced itself: nothing is ever written through it to another place. A file its user
 // may not write (read-only, say) is refused before anything is written, and stays as it was.
 class FicheiroTexto {
