@@ -280,17 +280,17 @@ void Form::show_modal() {
   pilha_ativas().push_back(this);
   QPointer<Form> eu(this);
   setWindowModality(Qt::ApplicationModal);
+  // A dialog from its first sight: a window whose activation works or asks before the wait
+  // (reads a file, shows a box) is met by a reader then, and is no frame.
+  em_modal_ = true;
   ordenar_tab();
   centrar();
   show();
   raise();
   activateWindow();
   Form_Activate();
-  if (eu && visivel_) {
-    em_modal_ = true;
-    ambiente().esperar_modal(*this);
-    if (eu) em_modal_ = false;
-  }
+  if (eu && visivel_) ambiente().esperar_modal(*this);
+  if (eu) em_modal_ = false;
   reativar_topo();
 }
 
