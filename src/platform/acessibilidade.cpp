@@ -421,9 +421,12 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
   // and scroll bars, follows the combo as it is enabled) reaches no one: a reader asks for the
   // states when the window shows. Told, it is five events a combo box for the reader to take in
   // first, ahead of whatever comes next (a window enabling its inputs, then showing a box).
-  if (e->type() == QAccessible::StateChanged) {
-    auto *w = qobject_cast<QWidget *>(e->object());
-    if (w && !w->window()->isVisible()) return false;
+  // Nor does anything that changes on a window not yet shown (its load writing captions,
+  // lighting marks, filling lists): a reader reads the window whole as it shows, and would
+  // otherwise take in a hundred events first.
+  if (auto *w = qobject_cast<QWidget *>(e->object())) {
+    if (e->type() == QAccessible::StateChanged && !w->window()->isVisible()) return false;
+    if (auto *f = dynamic_cast<Form *>(w->window()); f && !f->ja_mostrada()) return false;
   }
   if (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) {
     auto *caixa = qobject_cast<QWidget *>(e->object());

@@ -263,7 +263,7 @@ void Form::centrar() {
 }
 
 void Form::show_form() {
-  visivel_ = true;
+  visivel_ = ja_mostrada_ = true;
   ordenar_tab();
   centrar();
   show();
@@ -275,7 +275,7 @@ void Form::show_form() {
 }
 
 void Form::show_modal() {
-  visivel_ = true;
+  visivel_ = ja_mostrada_ = true;
   limpar_pilha();
   pilha_ativas().push_back(this);
   QPointer<Form> eu(this);
