@@ -310,12 +310,12 @@ class AcessivelLinha : public QAccessibleInterface {
   Acoes acoes_{this};
 };
 
-// A list of the program's. A reader walks every child of a window at each change of focus (to
-// find its loose captions), asking each for its role and state: a list of hundreds of lines
-// cost it seconds at every Tab. A list of up to kLinhasInteiras lines hands over all of them;
-// a longer one the lines in view (and the current one), as the eye sees it, their numbers
-// following the scroll. Each line's interface is made when first asked for and lives as long
-// as the list.
+// A list of the program's. A reader walks every child of a dialog at each change of focus (to
+// find its loose captions), asking each for its role and state, several calls a line: the lines
+// of a list beyond its view cost it tenths of a second at every Tab, a hundred lines each. A
+// list hands over the lines in view (and the current one), as the eye sees it, their numbers
+// following the scroll; one that is not laid out yet, its first kLinhasInteiras lines. Each
+// line's interface is made when first asked for and lives as long as the list.
 class AcessivelLista : public QAccessibleWidget {
  public:
   static constexpr int kLinhasInteiras = 100;
@@ -328,7 +328,7 @@ class AcessivelLista : public QAccessibleWidget {
   // The lines handed over: [primeira, primeira + quantas).
   std::pair<int, int> janela() const {
     const int n = total();
-    if (n <= kLinhasInteiras) return {0, n};
+    if (n == 0) return {0, 0};
     const QRect area = vista()->viewport()->rect();
     const QModelIndex topo = vista()->indexAt(area.topLeft() + QPoint(1, 1));
     const QModelIndex fundo = vista()->indexAt(QPoint(1, area.bottom() - 1));
@@ -417,6 +417,17 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
   // Selection and caret are told only of the box that has the focus and whose focus the reader
   // was told; the focus itself says the box's name, then its text.
   static QPointer<QObject> foco_dito;
+  // A change of state inside a window that is not shown (a combo box's drop-down, with its list
+  // and scroll bars, follows the combo as it is enabled) reaches no one: a reader asks for the
+  // states when the window shows. Told, it is five events a combo box for the reader to take in
+  // first, ahead of whatever comes next (a window enabling its inputs, then showing a box).
+  // Nor does anything that changes on a window not yet shown (its load writing captions,
+  // lighting marks, filling lists): a reader reads the window whole as it shows, and would
+  // otherwise take in a hundred events first.
+  if (auto *w = qobject_cast<QWidget *>(e->object())) {
+    if (e->type() == QAccessible::StateChanged && !w->window()->isVisible()) return false;
+    if (auto *f = dynamic_cast<Form *>(w->window()); f && !f->ja_mostrada()) return false;
+  }
   if (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) {
     auto *caixa = qobject_cast<QWidget *>(e->object());
     if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;

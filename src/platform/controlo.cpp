@@ -323,7 +323,7 @@ void Control::nome_mudou() {
     widget_->setAccessibleName(nome_acessivel());
     return;
   }
-  if (!QAccessible::isActive()) return;
+  if (!QAccessible::isActive() || (form_ && !form_->ja_mostrada())) return;
   nome_mudou_ = true;
   if (nome_pendente_) return;
   nome_pendente_ = true;
@@ -345,7 +345,7 @@ void Control::marca_mudou() {
   const bool m = marcado_();
   if (m == marcado_visto_) return;
   marcado_visto_ = m;
-  if (!widget_ || !QAccessible::isActive()) {
+  if (!widget_ || !QAccessible::isActive() || (form_ && !form_->ja_mostrada())) {
     if (!marca_pendente_) marcado_dito_ = m;
     return;
   }

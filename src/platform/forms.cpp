@@ -263,7 +263,7 @@ void Form::centrar() {
 }
 
 void Form::show_form() {
-  visivel_ = true;
+  visivel_ = ja_mostrada_ = true;
   ordenar_tab();
   centrar();
   show();
@@ -275,22 +275,22 @@ void Form::show_form() {
 }
 
 void Form::show_modal() {
-  visivel_ = true;
+  visivel_ = ja_mostrada_ = true;
   limpar_pilha();
   pilha_ativas().push_back(this);
   QPointer<Form> eu(this);
   setWindowModality(Qt::ApplicationModal);
+  // A dialog from its first sight: a window whose activation works or asks before the wait
+  // (reads a file, shows a box) is met by a reader then, and is no frame.
+  em_modal_ = true;
   ordenar_tab();
   centrar();
   show();
   raise();
   activateWindow();
   Form_Activate();
-  if (eu && visivel_) {
-    em_modal_ = true;
-    ambiente().esperar_modal(*this);
-    if (eu) em_modal_ = false;
-  }
+  if (eu && visivel_) ambiente().esperar_modal(*this);
+  if (eu) em_modal_ = false;
   reativar_topo();
 }
 

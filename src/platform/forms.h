@@ -51,6 +51,9 @@ class Form : public QWidget {
   void fechar_pelo_utilizador();
   bool visivel() const { return visivel_; }
   bool modal() const { return em_modal_; }
+  // Whether the window has been shown: until then what changes on it (the captions, marks and
+  // lists its load writes) is nothing to tell assistive tools, which read it whole as it shows.
+  bool ja_mostrada() const { return ja_mostrada_; }
   // Runs events in a nested loop until the window is hidden or unloaded (the desktop's
   // wait of a modal show; see Ambiente::esperar_modal).
   void correr_ciclo_modal();
@@ -139,6 +142,7 @@ class Form : public QWidget {
   bool visivel_ = false;
   bool descarregado_ = false;
   bool em_modal_ = false;
+  bool ja_mostrada_ = false;
   bool foco_escolhido_ = false;
   QEventLoop *loop_ = nullptr;
   QWidget *cliente_ = nullptr;
