@@ -27,6 +27,9 @@ struct Modos {
   bool modais_reais = false;
   bool timers_reais = false;
   bool ceder_sempre = false;
+  bool tempo_parado = false;
+  long long tempo_us = 0;
+  long long passo_us = 0;
 } g_modos;
 
 int resposta_segura(int estilo) {
@@ -81,6 +84,13 @@ class AmbienteTeste : public plat::Ambiente {
     if (g && g->ao_ceder) g->ao_ceder();
   }
   bool ceder_sempre() const override { return g_modos.ceder_sempre; }
+  long long tempo_ms() override { return g_modos.tempo_parado ? g_modos.tempo_us / 1000 : plat::Ambiente::tempo_ms(); }
+  long long tempo_us() override {
+    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us();
+    const long long t = g_modos.tempo_us;
+    g_modos.tempo_us += g_modos.passo_us;
+    return t;
+  }
   [[noreturn]] void terminar() override {
     g->terminou = true;
     throw plat::ProgramaTerminado{};
@@ -121,6 +131,12 @@ void caixas_reais(bool sim) { g_modos.caixas_reais = sim; }
 void modais_reais(bool sim) { g_modos.modais_reais = sim; }
 void timers_reais(bool sim) { g_modos.timers_reais = sim; }
 void ceder_sempre(bool sim) { g_modos.ceder_sempre = sim; }
+void parar_tempo(long long passo_us) {
+  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.plat::Ambiente::tempo_us();
+  g_modos.tempo_parado = true;
+  g_modos.passo_us = passo_us;
+}
+void avancar_tempo(long long us) { g_modos.tempo_us += us; }
 
 QString retrato(const plat::Form &f) {
   QString r;
