@@ -31,6 +31,9 @@ struct Modos {
   long long tempo_us = 0;
   long long passo_us = 0;
 } g_modos;
+// How far a test that held the clock still left it ahead of the system's: the clock the next
+// tests of the program read never goes back.
+long long g_adiantado_us = 0;
 
 int resposta_segura(int estilo) {
   switch (estilo & 0x7) {
@@ -84,9 +87,11 @@ class AmbienteTeste : public plat::Ambiente {
     if (g && g->ao_ceder) g->ao_ceder();
   }
   bool ceder_sempre() const override { return g_modos.ceder_sempre; }
-  long long tempo_ms() override { return g_modos.tempo_parado ? g_modos.tempo_us / 1000 : plat::Ambiente::tempo_ms(); }
+  long long tempo_ms() override {
+    return g_modos.tempo_parado ? g_modos.tempo_us / 1000 : plat::Ambiente::tempo_ms() + g_adiantado_us / 1000;
+  }
   long long tempo_us() override {
-    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us();
+    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us() + g_adiantado_us;
     const long long t = g_modos.tempo_us;
     g_modos.tempo_us += g_modos.passo_us;
     return t;
@@ -107,6 +112,10 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
   }
   void OnTestEnd(const ::testing::TestInfo &) override {
     plat::descarregar_todos();
+    if (g_modos.tempo_parado) {
+      const long long sistema = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
+      if (g_modos.tempo_us > sistema) g_adiantado_us += g_modos.tempo_us - sistema;
+    }
     g_modos = Modos{};
     delete g;
     g = nullptr;
@@ -132,7 +141,7 @@ void modais_reais(bool sim) { g_modos.modais_reais = sim; }
 void timers_reais(bool sim) { g_modos.timers_reais = sim; }
 void ceder_sempre(bool sim) { g_modos.ceder_sempre = sim; }
 void parar_tempo(long long passo_us) {
-  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.plat::Ambiente::tempo_us();
+  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
   g_modos.tempo_parado = true;
   g_modos.passo_us = passo_us;
 }
