@@ -724,3 +724,28 @@ TEST(LeitorDeEcra, ARunAnswersAReaderThatAsksBetweenItsYields) {
   plat::do_events_ja();
   EXPECT_EQ(atendidas, 10);
 }
+
+// The program listens for a reader's calls from a run's first yield on, but only inside its
+// yields: a call the program takes outside a run (the idle loop, a modal wait) is no reader
+// asking during a run, and the next run's slices stay whole.
+TEST(LeitorDeEcra, ACallTakenOutsideAYieldIsNoReaderAskingDuringARun) {
+  harness::parar_tempo(10);
+  harness::avancar_tempo(1'000'000);
+  plat::do_events_ja();  // a first run's yield: from here on the program listens
+  ASSERT_FALSE(plat::leitor_a_perguntar());
+  int atendidas = 0;
+  chamada_do_leitor(atendidas);
+  QCoreApplication::processEvents();  // the run has ended: the idle loop answers
+  ASSERT_EQ(atendidas, 1);
+  EXPECT_FALSE(plat::leitor_a_perguntar()) << "a call outside a yield";
+
+  // The next run: a call waits for its next yield.
+  plat::do_events_ja();
+  chamada_do_leitor(atendidas);
+  harness::avancar_tempo(1500);
+  EXPECT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 1) << "answered between the yields, with no reader asking";
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 2);
+  EXPECT_TRUE(plat::leitor_a_perguntar()) << "a call taken at a yield is a reader asking";
+}
