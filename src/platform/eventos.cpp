@@ -10,7 +10,6 @@
 #include <ctime>
 
 #include "platform/ambiente.h"
-#include "platform/forms.h"
 
 namespace plat {
 
@@ -74,8 +73,6 @@ Ambiente::~Ambiente() = default;
 
 Ambiente &ambiente() { return g_ambiente ? *g_ambiente : ambiente_desktop(); }
 void definir_ambiente(Ambiente *a) { g_ambiente = a; }
-
-void Ambiente::esperar_modal(Form &f) { f.correr_ciclo_modal(); }
 
 void Ambiente::armar_timer(QTimer &t, int intervalo_ms, bool ligado) {
   if (ligado && intervalo_ms > 0)

@@ -9,6 +9,7 @@
 #include "common/partilhados.h"
 #include "platform/processador.h"
 #include "repeat_group_filters/repetidos.h"
+#include "support/copias.h"
 #include "support/iguais_texto.h"
 #include "support/nucleo.h"
 
@@ -92,10 +93,11 @@ TEST(Repetidos, CountsFollowTheFieldByFieldRule) {
 
 TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
   // Three sets: repeated fields mixed in (the field-by-field path), five different numbers
-  // up to 50 (the bit sets), and up to 99 (both words of the sets); in the loops' copy the
-  // processor chooses, then in their baseline copy.
-  for (const bool so_base : {false, true}) {
-    plat::processador::so_base(so_base);
+  // up to 50 (the bit sets), and up to 99 (both words of the sets); in every copy of the
+  // loops the processor can run.
+  for (const auto &copia : harness::copias_do_processador()) {
+    SCOPED_TRACE(copia.nome);
+    plat::processador::desligar(copia.desligados);
     std::mt19937 r(7);
     for (int conjunto = 0; conjunto < 3; ++conjunto) {
       std::vector<QString> k;
@@ -139,7 +141,7 @@ TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
       }
     }
   }
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
 }
 
 TEST(Repetidos, ExclusionDropsAKeyForALaterKeyThatIsItselfDropped) {

@@ -90,7 +90,7 @@ void terminar_nucleo() {
   plat::definir_relogio(nullptr);
   plat::definir_aleatorio(nullptr);
   plat::definir_lancador(nullptr);
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
   delete n;
   n = nullptr;
 }
