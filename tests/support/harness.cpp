@@ -88,7 +88,10 @@ class AmbienteTeste : public plat::Ambiente {
   }
   bool ceder_sempre() const override { return g_modos.ceder_sempre; }
   long long tempo_ms() override {
-    return g_modos.tempo_parado ? g_modos.tempo_us / 1000 : plat::Ambiente::tempo_ms() + g_adiantado_us / 1000;
+    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_ms() + g_adiantado_us / 1000;
+    const long long t = g_modos.tempo_us / 1000;
+    g_modos.tempo_us += g_modos.passo_us;
+    return t;
   }
   long long tempo_us() override {
     if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us() + g_adiantado_us;

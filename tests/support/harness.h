@@ -45,7 +45,8 @@ void timers_reais(bool sim = true);
 void ceder_sempre(bool sim = true);
 // The clock the yields' time slices are measured by (plat::Ambiente::tempo_us): from the call on,
 // until the end of the test, it stands still and moves only by avancar_tempo, and by `passo_us`
-// after each read of its microseconds (so that a wait for a screen reader's next call ends).
+// after each read (a machine of a fixed speed: a run yields every so many passes, and a wait
+// for a screen reader's next call ends).
 void parar_tempo(long long passo_us = 0);
 void avancar_tempo(long long us);
 
