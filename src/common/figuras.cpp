@@ -49,22 +49,6 @@ QString juntar(std::vector<int> v, EscritaCinco e) {
 
 QString par(int a, int b) { return QString::number(a) + QLatin1Char('-') + QString::number(b); }
 
-std::vector<int> sequencias(std::array<int, 5> n) {
-  std::sort(n.begin(), n.end());
-  std::vector<int> r;
-  int comprimento = 1;
-  for (int i = 1; i < 5; ++i) {
-    if (n[i] == n[i - 1] + 1) {
-      ++comprimento;
-    } else {
-      r.push_back(comprimento);
-      comprimento = 1;
-    }
-  }
-  r.push_back(comprimento);
-  return r;
-}
-
 }  // namespace
 
 int classes_ocupadas(const ContagemFiguras &c, FamiliaFiguras f) {
@@ -91,18 +75,15 @@ QString figura(const ContagemFiguras &c, FamiliaFiguras f, EscritaCinco e) {
   return juntar(std::move(v), e);
 }
 
-QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e) { return juntar(sequencias(numeros), e); }
+QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e) {
+  std::sort(numeros.begin(), numeros.end());
+  return figuras_da_familia(FamiliaFiguras::Consecutivos, e)[size_t(indice_consecutivos(numeros))];
+}
 
 QString texto_consecutivos(const std::array<int, 5> &b) {
-  const int d21 = b[1] - b[0], d32 = b[2] - b[1], d43 = b[3] - b[2], d54 = b[4] - b[3];
-  if (b[4] - b[0] == 4) return QStringLiteral("5   (5)");
-  if (b[3] - b[0] == 3 || b[4] - b[1] == 3) return QStringLiteral("4   (4-1)");
-  if (d21 > 1 && d32 > 1 && d43 > 1 && d54 > 1) return QStringLiteral("0   (1-1-1-1-1)");
-  if (b[2] - b[0] == 2 && d54 == 1) return QStringLiteral("3   (3-2)");
-  if (d21 == 1 && b[4] - b[2] == 2) return QStringLiteral("3   (3-2)");
-  if (b[2] - b[0] == 2 || b[3] - b[1] == 2 || b[4] - b[2] == 2) return QStringLiteral("3   (3-1-1)");
-  if ((d21 == 1 && d43 == 1) || (d21 == 1 && d54 == 1) || (d32 == 1 && d54 == 1)) return QStringLiteral("2   (2-2-1)");
-  return QStringLiteral("2   (2-1-1-1)");
+  static const char *const textos[] = {"0   (1-1-1-1-1)", "2   (2-1-1-1)", "2   (2-2-1)", "3   (3-1-1)",
+                                       "3   (3-2)",       "4   (4-1)",     "5   (5)"};
+  return QString::fromLatin1(textos[indice_consecutivos(b)]);
 }
 
 const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e) {
@@ -133,16 +114,14 @@ int indice_figura_contagens(const int *c, int de, int ate) {
   return indice_por_classes(classes, maior);
 }
 
-int indice_consecutivos(const std::array<int, 5> &asc) {
-  int corridas = 1, maior = 1, atual = 1;
-  for (size_t i = 1; i < 5; ++i) {
-    if (asc[i] == asc[i - 1] + 1) {
-      ++atual;
-    } else {
-      ++corridas;
-      atual = 1;
-    }
-    maior = std::max(maior, atual);
-  }
-  return indice_por_classes(corridas, maior);
+int indice_consecutivos(const std::array<int, 5> &b) {
+  const int d21 = b[1] - b[0], d32 = b[2] - b[1], d43 = b[3] - b[2], d54 = b[4] - b[3];
+  if (b[4] - b[0] == 4) return 6;                               // 5
+  if (b[3] - b[0] == 3 || b[4] - b[1] == 3) return 5;           // 4-1
+  if (d21 > 1 && d32 > 1 && d43 > 1 && d54 > 1) return 0;      // 1-1-1-1-1
+  if (b[2] - b[0] == 2 && d54 == 1) return 4;                   // 3-2
+  if (d21 == 1 && b[4] - b[2] == 2) return 4;                   // 3-2
+  if (b[2] - b[0] == 2 || b[3] - b[1] == 2 || b[4] - b[2] == 2) return 3;  // 3-1-1
+  if ((d21 == 1 && d43 == 1) || (d21 == 1 && d54 == 1) || (d32 == 1 && d54 == 1)) return 2;  // 2-2-1
+  return 1;                                                     // 2-1-1-1
 }

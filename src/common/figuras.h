@@ -59,11 +59,11 @@ int classes_ocupadas(const ContagemFiguras &c, FamiliaFiguras f);
 QString figura(const ContagemFiguras &c, FamiliaFiguras f, EscritaCinco e);
 
 // Lengths of the runs of consecutive numbers (numbers sorted first), descending ("3-2");
-// a single run of five is "5" or "5-0".
+// a single run of five is "5" or "5-0" (indice_consecutivos of the sorted numbers).
 QString figura_consecutivos(std::array<int, 5> numeros, EscritaCinco e);
 
-// The statistics window's consecutive text, such as "0   (1-1-1-1-1)" or "5   (5)",
-// chosen by its fixed tests on the ascending numbers b[0] <= .. <= b[4].
+// The statistics window's consecutive text, such as "0   (1-1-1-1-1)" or "5   (5)": the longest
+// run (0 when none) and the figure, by indice_consecutivos of the ascending numbers.
 QString texto_consecutivos(const std::array<int, 5> &ascendentes);
 
 // The figures of a family in their usual order: seven from "1-1-1-1-1" to the single class
@@ -77,5 +77,8 @@ const std::vector<QString> &figuras_da_familia(FamiliaFiguras f, EscritaCinco e)
 int indice_por_classes(int classes, int maior);
 // The figure of counters c[de..ate].
 int indice_figura_contagens(const int *c, int de, int ate);
-// The consecutive figure of five ascending numbers.
-int indice_consecutivos(const std::array<int, 5> &asc);
+// The consecutive figure of five numbers b[0]..b[4] taken as they are given, by a fixed list of
+// tests on their differences, the first that holds deciding. For five different ascending
+// numbers it is the runs of consecutive numbers; numbers in another order (the key-file filter
+// takes them in the order of the key's line) get whatever the tests give them.
+int indice_consecutivos(const std::array<int, 5> &b);

@@ -135,9 +135,3 @@ inline QString texto_chave;
 inline QString texto_chave_comparada;
 // Prize money won so far by the probability run, in euros.
 inline double total_ganho_probabilidades = 0.0;
-
-// Puts every value above back as the program holds it once it has started: texts and
-// counters empty, the reference prize values (in valores_por_premio too), the bet price and
-// the reference draw as the start window sets them, the two-digit draw's call count at 0.
-// The test harness calls it before every test.
-void repor_valores_partilhados();

@@ -6,6 +6,7 @@
 #include "common/servicos.h"
 #include "generator/enderecos_sistemas.h"
 #include "generator/gerador.h"
+#include "platform/ambiente.h"
 #include "platform/botoes.h"
 #include "platform/eventos.h"
 #include "platform/ficheiros.h"
@@ -30,8 +31,8 @@ constexpr int kPainelFora = 13920;
 constexpr int kPainelDentro = 6840;
 
 // The display is brought up to date at most this often while a run goes on; the event loop
-// paints no more often than that anyway.
-constexpr auto kIntervaloEcra = std::chrono::milliseconds(10);
+// paints no more often than that anyway (microseconds, on the clock of the yields).
+constexpr long long kIntervaloEcraUs = 10000;
 
 using plat::dois_digitos;
 
@@ -462,7 +463,7 @@ void sistemas::fazer_sistema() {
 
   geradas_ = apuradas_ = rejeitadas_ = 0;
   chave_nova_ = analise_nova_ = false;
-  ultimo_ecra_ = std::chrono::steady_clock::now();
+  ultimo_ecra_ = plat::ambiente().tempo_us();
   const double pedido = contagem_pedida();
 
   bool terminado = false;
@@ -556,8 +557,8 @@ void sistemas::caixa_debug(bool aceite) {
 }
 
 void sistemas::ceder() {
-  const auto agora = std::chrono::steady_clock::now();
-  if (agora - ultimo_ecra_ >= kIntervaloEcra) {
+  const long long agora = plat::ambiente().tempo_us();
+  if (agora - ultimo_ecra_ >= kIntervaloEcraUs) {
     mostrar();
     ultimo_ecra_ = agora;
   }

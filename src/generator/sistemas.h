@@ -4,7 +4,6 @@
 // and the number of keys; "Começar!" draws random keys until that many meet every condition,
 // and writes them to "sistema-NNNNN.txt", which opens in the text editor.
 #include <QString>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -172,5 +171,5 @@ class sistemas : public plat::Form {
   gerador::ChaveGerada chave_analise_;
   ContagemFiguras contagem_analise_;
   gerador::Avaliacao aval_analise_;
-  std::chrono::steady_clock::time_point ultimo_ecra_{};
+  long long ultimo_ecra_ = 0;  // when the display was last brought up to date (plat::Ambiente::tempo_us)
 };

@@ -236,18 +236,6 @@ const std::array<QString, kFiguras> &lista_figuras() {
   return l;
 }
 
-int indice_consecutivos_ordem(const std::array<int, 5> &b) {
-  const int d21 = b[1] - b[0], d32 = b[2] - b[1], d43 = b[3] - b[2], d54 = b[4] - b[3];
-  if (b[4] - b[0] == 4) return 6;
-  if (b[3] - b[0] == 3 || b[4] - b[1] == 3) return 5;
-  if (d21 > 1 && d32 > 1 && d43 > 1 && d54 > 1) return 0;
-  if (b[2] - b[0] == 2 && d54 == 1) return 4;
-  if (d21 == 1 && b[4] - b[2] == 2) return 4;
-  if (b[2] - b[0] == 2 || b[3] - b[1] == 2 || b[4] - b[2] == 2) return 3;
-  if ((d21 == 1 && d43 == 1) || (d21 == 1 && d54 == 1) || (d32 == 1 && d54 == 1)) return 2;
-  return 1;
-}
-
 namespace {
 
 // The counters of a counted family: first class and last class.
@@ -277,7 +265,7 @@ int altos(const CamposChave &k) {
 
 int indice_na_familia(const CamposChave &k, const ContagemFiguras &c, int familia) {
   switch (familia) {
-    case Consecutivos: return indice_consecutivos_ordem(k.numeros);
+    case Consecutivos: return indice_consecutivos(k.numeros);
     case ParesImpares: return 5 - c.pares;
     case AltosBaixos: return 5 - altos(k);
     default: {
@@ -295,7 +283,7 @@ QString figura_na_familia(const CamposChave &k, const ContagemFiguras &c, int fa
   switch (familia) {
     case Consecutivos:
       return figuras_da_familia(FamiliaFiguras::Consecutivos,
-                                EscritaCinco::CincoZero)[size_t(indice_consecutivos_ordem(k.numeros))];
+                                EscritaCinco::CincoZero)[size_t(indice_consecutivos(k.numeros))];
     case ParesImpares: return par(c.pares);
     case AltosBaixos: return par(altos(k));
     default: return figura(c, familia_comum[familia], EscritaCinco::CincoZero);

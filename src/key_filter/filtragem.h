@@ -89,10 +89,6 @@ enum Familia { Linhas, Colunas, Terminacoes, Dezenas, Consecutivos, ParesImpares
 inline constexpr std::array<int, kFamilias> primeiro_item = {0, 7, 14, 21, 28, 35, 41};
 inline constexpr std::array<int, kFamilias> itens_da_familia = {7, 7, 7, 7, 7, 6, 6};
 
-// The consecutive figure of five numbers taken in key order, by the fixed list of tests
-// (0 "1-1-1-1-1", 1 "2-1-1-1", 2 "2-2-1", 3 "3-1-1", 4 "3-2", 5 "4-1", 6 "5-0").
-int indice_consecutivos_ordem(const std::array<int, 5> &b);
-
 // The key's figure in a family as the position of the matching item within that family, or
 // -1 when the figure is none of the family's items (a number outside 01-50 in a counted
 // family). Counters as the key selection leaves them.

@@ -25,6 +25,10 @@ class Ambiente {
   // True when every yield runs events, whatever the time slice (to step a run yield by
   // yield); the desktop runs them only every few milliseconds.
   virtual bool ceder_sempre() const { return false; }
+  // The monotonic clock the yields' time slices are measured by: in milliseconds, coarse and
+  // cheap (read at every yield), and in microseconds (read while a screen reader is answered).
+  virtual long long tempo_ms();
+  virtual long long tempo_us();
   // Ends the program at once; never returns.
   [[noreturn]] virtual void terminar();
 };

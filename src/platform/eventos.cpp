@@ -10,7 +10,6 @@
 #include <ctime>
 
 #include "platform/ambiente.h"
-#include "platform/forms.h"
 
 namespace plat {
 
@@ -18,17 +17,8 @@ namespace {
 long long g_ultimo_ms = 0;
 long long g_ultimo_us = 0;
 
-long long agora_ms_grosseiro() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-long long agora_us() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-}
+long long agora_us() { return ambiente().tempo_us(); }
+long long agora_ms_grosseiro() { return ambiente().tempo_ms(); }
 
 // A run yields every kFatiaMs: often enough for a click, a key or a repaint. A screen reader
 // asks more than that: one question (what has the focus, its name, role and states, the labels
@@ -84,13 +74,23 @@ Ambiente::~Ambiente() = default;
 Ambiente &ambiente() { return g_ambiente ? *g_ambiente : ambiente_desktop(); }
 void definir_ambiente(Ambiente *a) { g_ambiente = a; }
 
-void Ambiente::esperar_modal(Form &f) { f.correr_ciclo_modal(); }
-
 void Ambiente::armar_timer(QTimer &t, int intervalo_ms, bool ligado) {
   if (ligado && intervalo_ms > 0)
     t.start(intervalo_ms);
   else
     t.stop();
+}
+
+long long Ambiente::tempo_ms() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+long long Ambiente::tempo_us() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 void Ambiente::terminar() {
@@ -151,8 +151,9 @@ void do_events() {
 }
 
 bool ceder_devido() {
-  const long long agora = agora_ms_grosseiro();
-  if (agora - g_ultimo_ms >= kFatiaMs || ambiente().ceder_sempre()) return true;
+  Ambiente &a = ambiente();
+  const long long agora = a.tempo_ms();
+  if (agora - g_ultimo_ms >= kFatiaMs || a.ceder_sempre()) return true;
   if (agora < g_conversa_ate_ms) responder_leitor();
   return false;
 }

@@ -303,6 +303,8 @@ void Form::correr_ciclo_modal() {
   if (eu) loop_ = nullptr;
 }
 
+void Ambiente::esperar_modal(Form &f) { f.correr_ciclo_modal(); }
+
 const Control *Form::cobertura() const {
   const int w = scale_width(), h = scale_height();
   for (const Control *c : controlos_) {

@@ -15,9 +15,13 @@ bool popcnt();
 bool avx2();
 bool avx512dq();
 
-// For tests: true makes every such loop take its baseline copy, as on a processor without
-// the instructions; false gives the processor's own choice back.
-void so_base(bool sim);
+// The instructions above, one bit each.
+enum Recurso : unsigned { kSse41 = 1u, kPopcnt = 2u, kAvx2 = 4u, kAvx512dq = 8u, kTodos = 15u };
+
+// For tests: the loops take the processor for one without the instructions of `recursos`, so
+// that each copy can be run (kTodos: the baseline copy of every loop); 0 gives the processor's
+// own choice back.
+void desligar(unsigned recursos);
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 #define LUMEVANTA_X86 1

@@ -82,13 +82,6 @@ int ChavesRepetidos::iguais(int a, int b) const {
   return iguais_campos(campos_[i], campos_[j]);
 }
 
-int contar_iguais_texto(const QString &a, const QString &b) {
-  int n = 0;
-  for (int p : kPosicoes)
-    for (int q : kPosicoes) n += a.mid(p, 2) == b.mid(q, 2);
-  return n;
-}
-
 // ---- Selection from a start key ---------------------------------------------------------
 
 SelecaoInicial::SelecaoInicial(const ChavesRepetidos &chaves, int inicio, int minimo, int maximo)

@@ -52,9 +52,6 @@ class ChavesRepetidos {
   int alto_usado_ = 0;
 };
 
-// The count of equal numbers of two key texts, field by field (the reference rule).
-int contar_iguais_texto(const QString &a, const QString &b);
-
 // The selection from a start key: the start key is accepted first; every other key is
 // compared with the accepted keys in the order they were accepted.
 class SelecaoInicial {

@@ -9,6 +9,7 @@
 #include "platform/aleatorio.h"
 #include "platform/processador.h"
 #include "platform/relogio.h"
+#include "support/copias.h"
 
 TEST(Combinacoes, Table) {
   const struct {
@@ -173,9 +174,10 @@ TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCountsInBothCopies) {
   const std::uint64_t inicios[] = {32768 - 64 - 5, 32768 - 64, (std::uint64_t(1) << 31) - 100,
                                    (std::uint64_t(1) << 32) - 70, (std::uint64_t(1) << 45) + 3,
                                    (std::uint64_t(1) << 52) - 150};
-  std::vector<int> valores[2];
-  for (const bool so_base : {false, true}) {
-    plat::processador::so_base(so_base);
+  std::vector<std::vector<int>> valores;
+  for (const auto &copia : harness::copias_do_processador()) {
+    plat::processador::desligar(copia.desligados);
+    valores.emplace_back();
     Troca troca;
     plat::RelogioFixo relogio_teste, relogio_espelho;
     relogio_teste.definir_passo(0.0131);
@@ -195,19 +197,19 @@ TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCountsInBothCopies) {
         for (int i = 0; i < 3000; ++i) {
           if (i % SorteioDoisDigitos::kLote == 0) relogio_lido = relogio_espelho.segundos_desde_meia_noite();
           const int v = lote.proximo();
-          valores[so_base].push_back(v);
+          valores.back().push_back(v);
           if (v != espelho.chamar(relogio_lido, contador_partilhado)) ++diferentes;
         }
         lote.devolver();
-        EXPECT_EQ(diferentes, 0) << inicio << " " << contador << (so_base ? " baseline" : "");
+        EXPECT_EQ(diferentes, 0) << inicio << " " << contador << " " << copia.nome;
         EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
         ASSERT_EQ(usado.rnd(), espelho.gerador.rnd());
       }
     }
   }
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
   EXPECT_EQ(valores[0].size(), 6u * 4 * 3000);
-  EXPECT_TRUE(valores[0] == valores[1]);
+  for (size_t i = 1; i < valores.size(); ++i) EXPECT_TRUE(valores[0] == valores[i]) << i;
 }
 
 // Stars taken from the batch pass over the other calls: the same stars, call count, generator

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <algorithm>
+
 #include "common/figuras.h"
+#include "support/consecutivos.h"
 
 namespace {
 
@@ -100,6 +104,47 @@ TEST(Figuras, ConsecutiveTextsAndRuns) {
   EXPECT_EQ(figura_consecutivos({5, 4, 3, 2, 1}, EscritaCinco::CincoZero), "5-0");
 }
 
+// The lengths of the runs of consecutive numbers of five ascending numbers, longest first,
+// joined by "-" (worked out here by walking the numbers, apart from the program's rule).
+QString corridas(const A5 &n) {
+  std::vector<int> r{1};
+  for (size_t i = 1; i < 5; ++i)
+    if (n[i] == n[i - 1] + 1)
+      ++r.back();
+    else
+      r.push_back(1);
+  std::sort(r.rbegin(), r.rend());
+  QStringList t;
+  for (int x : r) t << QString::number(x);
+  return t.join('-');
+}
+
+// Every pattern of steps between five ascending numbers, whatever the size of the larger steps
+// and wherever the numbers start, gets its figure: as an index, as the generator's and the
+// statistics window's texts.
+TEST(Figuras, EveryPatternOfConsecutiveNumbersGetsItsFigure) {
+  const auto &padroes = harness::padroes_consecutivos();
+  ASSERT_EQ(padroes.size(), 16u);
+  for (const auto &p : padroes)
+    for (const int primeiro : {1, 7, 14})
+      for (const int salto : {2, 3, 9}) {
+        const A5 n = harness::numeros_do_padrao(p.passos, primeiro, salto);
+        SCOPED_TRACE(testing::Message() << p.passos << ": " << n[0] << "-" << n[1] << "-" << n[2] << "-" << n[3]
+                                        << "-" << n[4]);
+        ASSERT_LE(n[4], 50);
+        EXPECT_EQ(indice_consecutivos(n), p.indice);
+        const QString figura5 = figuras_da_familia(F::Consecutivos, EscritaCinco::Cinco)[size_t(p.indice)];
+        EXPECT_EQ(figura5, corridas(n));
+        EXPECT_EQ(figura_consecutivos(n, EscritaCinco::Cinco), figura5);
+        EXPECT_EQ(figura_consecutivos(n, EscritaCinco::CincoZero),
+                  figuras_da_familia(F::Consecutivos, EscritaCinco::CincoZero)[size_t(p.indice)]);
+        EXPECT_EQ(texto_consecutivos(n), (p.indice == 0 ? QString("0") : figura5.left(1)) + "   (" + figura5 + ")");
+      }
+  // Two separate pairs, the second at the end.
+  EXPECT_EQ(indice_consecutivos({1, 2, 10, 20, 21}), 2);
+  EXPECT_EQ(texto_consecutivos({1, 2, 10, 20, 21}), "2   (2-2-1)");
+}
+
 TEST(Figuras, FixedTextsAgreeWithRunsForEveryKey) {
   // Every ascending set of five numbers from 1..20 (enough to hold every shape).
   int n = 0;
@@ -111,7 +156,8 @@ TEST(Figuras, FixedTextsAgreeWithRunsForEveryKey) {
             const A5 k{a, b, c, d, e};
             const QString t = texto_consecutivos(k);
             // The longest run first, 0 when no two numbers are consecutive.
-            const QString runs = figura_consecutivos(k, EscritaCinco::Cinco);
+            const QString runs = corridas(k);
+            ASSERT_EQ(figura_consecutivos(k, EscritaCinco::Cinco), runs) << a << b << c << d << e;
             const QString esperado = (runs == "1-1-1-1-1" ? QString("0") : runs.left(1)) + "   (" + runs + ")";
             ASSERT_EQ(t, esperado) << a << b << c << d << e;
             ++n;

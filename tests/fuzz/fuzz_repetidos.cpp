@@ -17,6 +17,7 @@
 #include "common/partilhados.h"
 #include "fuzz_comum.h"
 #include "repeat_group_filters/repetidos.h"
+#include "support/iguais_texto.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   std::vector<int> conta(size_t(n * n));
   for (int a = 0; a < n; ++a)
     for (int b = 0; b < n; ++b) {
-      const int c = contar_iguais_texto(chaves[size_t(a)], chaves[size_t(b)]);
+      const int c = harness::contar_iguais_texto(chaves[size_t(a)], chaves[size_t(b)]);
       conta[size_t(a * n + b)] = c;
       EXIGIR(lidas.iguais(a, b) == c && uma_a_uma.iguais(a, b) == c, "[%s] and [%s]: %d/%d, expected %d",
              fuzz::mostrar(chaves[size_t(a)]).constData(), fuzz::mostrar(chaves[size_t(b)]).constData(),

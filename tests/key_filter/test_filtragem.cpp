@@ -5,6 +5,7 @@
 
 #include "common/figuras.h"
 #include "key_filter/filtragem.h"
+#include "support/consecutivos.h"
 #include "support/nucleo.h"
 
 using namespace filtragem;
@@ -118,6 +119,26 @@ TEST(Filtragem, FigureList) {
       const QString fig = figuras_da_familia(ff, EscritaCinco::CincoZero)[size_t(i)];
       EXPECT_TRUE(l[size_t(primeiro_item[size_t(f)] + i)].contains(QStringLiteral(" ") + fig)) << f << " " << i;
     }
+}
+
+// A key line's numbers in ascending order get the consecutive figure of their pattern of steps,
+// as a position and as the figure its debug line writes.
+TEST(Filtragem, EveryPatternOfConsecutiveNumbersGetsItsFigure) {
+  for (const auto &p : harness::padroes_consecutivos())
+    for (const int salto : {2, 9}) {
+      const std::array<int, 5> n = harness::numeros_do_padrao(p.passos, 3, salto);
+      QString linha;
+      for (int x : n) linha += (linha.isEmpty() ? "" : "-") + QString::asprintf("%02d", x);
+      linha += " + 01+02";
+      SCOPED_TRACE(linha.toStdString());
+      CamposChave k;
+      ASSERT_TRUE(ler_campos_chave(linha, k));
+      const ContagemFiguras c = contar_chave(k.numeros);
+      EXPECT_EQ(indice_na_familia(k, c, Consecutivos), p.indice);
+      EXPECT_EQ(figura_na_familia(k, c, Consecutivos),
+                figuras_da_familia(FamiliaFiguras::Consecutivos, EscritaCinco::CincoZero)[size_t(p.indice)]);
+    }
+  EXPECT_EQ(figuras_de("01-02-10-20-21 + 01+02")[size_t(Consecutivos)], 2) << "two separate pairs: 2-2-1";
 }
 
 TEST(Filtragem, FiguresOfKeys) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -34,10 +35,11 @@ void script(const QString &caminho, const QByteArray &corpo) {
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// What a started program wrote to `nome`, once it is there.
+// What a started program wrote to `nome`, once it is there: each script writes its line in one
+// go, so the file is whole once it is not empty (a program that never writes fails the test
+// after half a minute, which no machine, however busy, takes to start a shell script).
 QByteArray esperar(const QString &nome) {
-  for (int i = 0; i < 300 && !QFile::exists(nome); ++i) QThread::msleep(10);
-  QThread::msleep(50);
+  for (int i = 0; i < 3000 && QFileInfo(nome).size() == 0; ++i) QThread::msleep(10);
   QFile r(nome);
   return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
 }
@@ -216,11 +218,7 @@ TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
   plat::Lancador real;
   QString razao;
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt", &razao)) << razao.toStdString();
-  for (int i = 0; i < 300 && !QFile::exists(QDir::currentPath() + "/editor.out"); ++i) QThread::msleep(10);
-  QThread::msleep(50);
-  QFile r(QDir::currentPath() + "/editor.out");
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  EXPECT_EQ(r.readAll(), eco + "|/p/a.txt|");
+  EXPECT_EQ(esperar(QDir::currentPath() + "/editor.out"), eco + "|/p/a.txt|");
 }
 
 // A program that stands on PATH but cannot be run is told with why, the system's text in

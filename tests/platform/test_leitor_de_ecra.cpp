@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QDBusVirtualObject>
 #include <QTimer>
@@ -664,22 +663,16 @@ void chamada_do_leitor(int &atendidas, bool da_ponte = true) {
   QMetaObject::invokeMethod(alvo, [&atendidas] { ++atendidas; }, Qt::QueuedConnection);
 }
 
-// Spins for `us` microseconds (well within a run's slice between two yields).
-void passar(int us) {
-  QElapsedTimer t;
-  t.start();
-  while (t.nsecsElapsed() < qint64(us) * 1000) {
-  }
-}
-
 }  // namespace
 
 // A reader asks its questions call after call, each waiting for the program to run its events.
 // Between two yields of a run (well within a slice) a call waits for the next yield; once a call
 // has been taken at a yield the reader is asking, and from then on a waiting call is answered
-// between the yields, long before the next yield is due.
+// between the yields, long before the next yield is due. The slices are measured on the test's
+// clock, which moves only as the test says (and 10 us at each fine read, as answering would).
 TEST(LeitorDeEcra, ARunAnswersAReaderThatAsksBetweenItsYields) {
-  while (plat::leitor_a_perguntar()) QTest::qWait(20);  // an earlier test's calls
+  harness::parar_tempo(10);
+  harness::avancar_tempo(1'000'000);  // past an earlier test's calls
   int atendidas = 0;
   chamada_do_leitor(atendidas);
   QCoreApplication::processEvents();
@@ -692,24 +685,67 @@ TEST(LeitorDeEcra, ARunAnswersAReaderThatAsksBetweenItsYields) {
   EXPECT_EQ(atendidas, 2);
   EXPECT_FALSE(plat::leitor_a_perguntar()) << "the program's own queued call is no reader asking";
   chamada_do_leitor(atendidas);
-  passar(300);
+  harness::avancar_tempo(300);
   ASSERT_FALSE(plat::ceder_devido());
   EXPECT_EQ(atendidas, 2) << "no one was asking: the call waits for the run's next yield";
   plat::do_events_ja();
   EXPECT_EQ(atendidas, 3);
   EXPECT_TRUE(plat::leitor_a_perguntar());
 
-  int entre_cedencias = 0;
   for (int i = 0; i < 5; ++i) {
     plat::do_events_ja();
     chamada_do_leitor(atendidas);
-    passar(1500);
-    // A slice that passed anyway (a busy machine) is a yield: the call is answered there.
-    if (plat::ceder_devido())
-      plat::do_events_ja();
-    else
-      ++entre_cedencias;
+    harness::avancar_tempo(1500);
+    EXPECT_FALSE(plat::ceder_devido()) << "1.5 ms into a slice";
     EXPECT_EQ(atendidas, 4 + i) << "the reader is answered between the yields";
   }
-  EXPECT_GT(entre_cedencias, 0);
+
+  // Each answer waited half a millisecond for a next call: the run then goes on for a third of
+  // that before it answers again.
+  plat::do_events_ja();
+  chamada_do_leitor(atendidas);
+  harness::avancar_tempo(100);
+  EXPECT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 8) << "answered too soon after the last answer";
+  harness::avancar_tempo(100);
+  EXPECT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 9);
+
+  // A reader that stopped asking a while ago: a call waits for the next yield again.
+  harness::avancar_tempo(300'000);
+  EXPECT_FALSE(plat::leitor_a_perguntar());
+  plat::do_events_ja();
+  chamada_do_leitor(atendidas);
+  harness::avancar_tempo(1500);
+  EXPECT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 9);
+  harness::avancar_tempo(11'000);
+  EXPECT_TRUE(plat::ceder_devido()) << "the slice has passed";
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 10);
+}
+
+// The program listens for a reader's calls from a run's first yield on, but only inside its
+// yields: a call the program takes outside a run (the idle loop, a modal wait) is no reader
+// asking during a run, and the next run's slices stay whole.
+TEST(LeitorDeEcra, ACallTakenOutsideAYieldIsNoReaderAskingDuringARun) {
+  harness::parar_tempo(10);
+  harness::avancar_tempo(1'000'000);
+  plat::do_events_ja();  // a first run's yield: from here on the program listens
+  ASSERT_FALSE(plat::leitor_a_perguntar());
+  int atendidas = 0;
+  chamada_do_leitor(atendidas);
+  QCoreApplication::processEvents();  // the run has ended: the idle loop answers
+  ASSERT_EQ(atendidas, 1);
+  EXPECT_FALSE(plat::leitor_a_perguntar()) << "a call outside a yield";
+
+  // The next run: a call waits for its next yield.
+  plat::do_events_ja();
+  chamada_do_leitor(atendidas);
+  harness::avancar_tempo(1500);
+  EXPECT_FALSE(plat::ceder_devido());
+  EXPECT_EQ(atendidas, 1) << "answered between the yields, with no reader asking";
+  plat::do_events_ja();
+  EXPECT_EQ(atendidas, 2);
+  EXPECT_TRUE(plat::leitor_a_perguntar()) << "a call taken at a yield is a reader asking";
 }

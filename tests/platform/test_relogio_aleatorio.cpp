@@ -7,6 +7,7 @@
 #include "platform/aleatorio.h"
 #include "platform/processador.h"
 #include "platform/relogio.h"
+#include "support/copias.h"
 
 TEST(Relogio, SystemSecondsSinceMidnightMatchTheLocalTime) {
   plat::Relogio sistema;
@@ -140,9 +141,9 @@ TEST(Aleatorio, BitsInOneGoAreTheStepsRndTakesOneByOne) {
 // can) give the very values and state of reseeds one by one, in the processor's own copy and in
 // the baseline copy alike.
 TEST(Aleatorio, ReseedsInOneGoAreTheReseedsOneByOneInBothCopies) {
-  for (const bool so_base : {false, true}) {
-    SCOPED_TRACE(so_base ? "baseline" : "processor's own");
-    plat::processador::so_base(so_base);
+  for (const auto &copia : harness::copias_do_processador()) {
+    SCOPED_TRACE(copia.nome);
+    plat::processador::desligar(copia.desligados);
     plat::Aleatorio a(7), b(7);
     for (const int vezes : {1, 7, 8, 9, 16, 63, plat::Aleatorio::kMaxVezes}) {
       const double valor = 3600.25 + vezes;
@@ -159,5 +160,5 @@ TEST(Aleatorio, ReseedsInOneGoAreTheReseedsOneByOneInBothCopies) {
       EXPECT_EQ(a.rnd(), b.rnd());
     }
   }
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
 }

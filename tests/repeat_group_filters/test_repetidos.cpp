@@ -9,6 +9,8 @@
 #include "common/partilhados.h"
 #include "platform/processador.h"
 #include "repeat_group_filters/repetidos.h"
+#include "support/copias.h"
+#include "support/iguais_texto.h"
 #include "support/nucleo.h"
 
 namespace {
@@ -25,7 +27,7 @@ std::vector<int> selecao_referencia(const std::vector<QString> &k, int s, int mn
     if (i == s) continue;
     bool ok = true;
     for (int a : aceites) {
-      const int c = contar_iguais_texto(k[size_t(i)], k[size_t(a)]);
+      const int c = harness::contar_iguais_texto(k[size_t(i)], k[size_t(a)]);
       if (c < mn || c > mx) {
         ok = false;
         break;
@@ -84,17 +86,18 @@ TEST(Repetidos, CountsFollowTheFieldByFieldRule) {
   };
   for (const Caso &c : casos) {
     const ChavesRepetidos k({c.a, c.b});
-    EXPECT_EQ(contar_iguais_texto(c.a, c.b), c.iguais) << c.a << " / " << c.b;
+    EXPECT_EQ(harness::contar_iguais_texto(c.a, c.b), c.iguais) << c.a << " / " << c.b;
     EXPECT_EQ(k.iguais(0, 1), c.iguais) << c.a << " / " << c.b;
   }
 }
 
 TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
   // Three sets: repeated fields mixed in (the field-by-field path), five different numbers
-  // up to 50 (the bit sets), and up to 99 (both words of the sets); in the loops' copy the
-  // processor chooses, then in their baseline copy.
-  for (const bool so_base : {false, true}) {
-    plat::processador::so_base(so_base);
+  // up to 50 (the bit sets), and up to 99 (both words of the sets); in every copy of the
+  // loops the processor can run.
+  for (const auto &copia : harness::copias_do_processador()) {
+    SCOPED_TRACE(copia.nome);
+    plat::processador::desligar(copia.desligados);
     std::mt19937 r(7);
     for (int conjunto = 0; conjunto < 3; ++conjunto) {
       std::vector<QString> k;
@@ -126,19 +129,19 @@ TEST(Repetidos, BothFiltersAgreeWithTheTextRule) {
         for (int i = 0; i < chaves.tamanho(); ++i) {
           int esperado = -1;
           for (int n = i + 1; n < chaves.tamanho() && esperado < 0; ++n) {
-            const int c = contar_iguais_texto(k[size_t(i)], k[size_t(n)]);
+            const int c = harness::contar_iguais_texto(k[size_t(i)], k[size_t(n)]);
             if (c >= mn && c <= mx) esperado = n;
           }
           int c = -1;
           ASSERT_EQ(primeira_dentro(chaves, i, mn, mx, c), esperado) << conjunto << " " << escolha << " key " << i;
           if (esperado >= 0) {
-            EXPECT_EQ(c, contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
+            EXPECT_EQ(c, harness::contar_iguais_texto(k[size_t(i)], k[size_t(esperado)]));
           }
         }
       }
     }
   }
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
 }
 
 TEST(Repetidos, ExclusionDropsAKeyForALaterKeyThatIsItselfDropped) {

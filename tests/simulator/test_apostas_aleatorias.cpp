@@ -6,6 +6,7 @@
 #include "platform/aleatorio.h"
 #include "platform/processador.h"
 #include "simulator/simulador.h"
+#include "support/copias.h"
 #include "support/nucleo.h"
 
 using namespace simulador;
@@ -151,18 +152,21 @@ TEST(ApostasAleatorias, TheRunPlaysTheBetsOfThePlainRuleBitForBit) {
       if (c.apostas >= 333) {
         EXPECT_FALSE(corrida.cedencias.empty());
       }
-      // The run's baseline copy (a processor without POPCNT) plays the very same bets.
-      plat::processador::so_base(true);
-      const Registo base = pela_corrida(c, semente);
-      plat::processador::so_base(false);
-      comparar(corrida, base);
+      // Each copy of the run (the baseline, POPCNT without AVX2, ...) plays the very same bets.
+      for (const auto &copia : harness::copias_do_processador()) {
+        SCOPED_TRACE(copia.nome);
+        plat::processador::desligar(copia.desligados);
+        const Registo outra = pela_corrida(c, semente);
+        plat::processador::desligar(0);
+        comparar(corrida, outra);
+      }
     }
   }
 }
 
-// Bets of a list, packed, as masks and as text, give the same counts in the run's baseline
-// copy as in the copy the processor chooses.
-TEST(ApostasAleatorias, ListRunsCountAlikeInBothCopies) {
+// Bets of a list, packed, as masks and as text, give the same counts in every copy of the run
+// the processor can take.
+TEST(ApostasAleatorias, ListRunsCountAlikeInEveryCopy) {
   std::vector<QString> sorteadas, apostas;
   plat::Aleatorio g(11);
   for (int i = 0; i < 40; ++i) sorteadas.push_back(criar_chave_aleatoria(g));
@@ -170,19 +174,20 @@ TEST(ApostasAleatorias, ListRunsCountAlikeInBothCopies) {
   const QString mascara = QStringLiteral("55-20-25-37-39 + 07+12"), texto = QStringLiteral("ab-20-25-37-39 + 07+xx");
   for (const QString &extra : {QString(), mascara, texto}) {
     SCOPED_TRACE(extra.toStdString());
-    std::array<std::int64_t, kPadroes> contagens[2];
-    for (const bool so_base : {false, true}) {
-      plat::processador::so_base(so_base);
+    std::vector<std::array<std::int64_t, kPadroes>> contagens;
+    for (const auto &copia : harness::copias_do_processador()) {
+      SCOPED_TRACE(copia.nome);
+      plat::processador::desligar(copia.desligados);
       CorridaSimples k;
       k.sorteadas = ler_chaves_jogo(sorteadas);
       k.apostas = ler_chaves_jogo(apostas);
       if (!extra.isEmpty()) k.apostas.push_back(ler_chave_jogo(extra));
       k.correr(g);
       EXPECT_EQ(k.processadas, std::int64_t(k.sorteadas.size() * k.apostas.size()));
-      contagens[so_base] = k.por_padrao;
+      contagens.push_back(k.por_padrao);
     }
-    plat::processador::so_base(false);
-    EXPECT_EQ(contagens[0], contagens[1]);
+    plat::processador::desligar(0);
+    for (size_t i = 1; i < contagens.size(); ++i) EXPECT_EQ(contagens[0], contagens[i]) << i;
     EXPECT_GT(contagens[0][size_t(indice_padrao({2, 0}))], 0);
   }
 }

@@ -27,6 +27,10 @@ namespace mb = plat::mb;
 // Events at most when each window opens (measured: 105, 64, 66 and 158).
 constexpr int TETO_BRINCAR = 160, TETO_REPETIDOS = 100, TETO_GRUPOS = 100, TETO_EST = 240;
 
+// The step of the clock at each read during a measure: a run that reads it once a pass yields
+// every 240 passes.
+constexpr long long kPassoUs = 50;
+
 struct Medida {
   int ate_a_caixa = -1;  // events sent before the run's end box (or window) came up
   int total = 0;         // events of the whole action
@@ -35,8 +39,10 @@ struct Medida {
 };
 
 // Runs `acao` with a reader connected; `marca` (called by the action's own box or window)
-// notes how many events came before it.
+// notes how many events came before it. The clock of the yields moves by a fixed step at each
+// read, so that a run yields and repaints every so many passes, however busy the machine.
 Medida medir(const std::function<void(harness::ContadorAcessivel &, Medida &)> &acao) {
+  harness::parar_tempo(kPassoUs);
   Medida m;
   harness::ContadorAcessivel c;
   EXPECT_TRUE(c.ativo());

@@ -27,7 +27,13 @@ struct Modos {
   bool modais_reais = false;
   bool timers_reais = false;
   bool ceder_sempre = false;
+  bool tempo_parado = false;
+  long long tempo_us = 0;
+  long long passo_us = 0;
 } g_modos;
+// How far a test that held the clock still left it ahead of the system's: the clock the next
+// tests of the program read never goes back.
+long long g_adiantado_us = 0;
 
 int resposta_segura(int estilo) {
   switch (estilo & 0x7) {
@@ -81,6 +87,18 @@ class AmbienteTeste : public plat::Ambiente {
     if (g && g->ao_ceder) g->ao_ceder();
   }
   bool ceder_sempre() const override { return g_modos.ceder_sempre; }
+  long long tempo_ms() override {
+    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_ms() + g_adiantado_us / 1000;
+    const long long t = g_modos.tempo_us / 1000;
+    g_modos.tempo_us += g_modos.passo_us;
+    return t;
+  }
+  long long tempo_us() override {
+    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us() + g_adiantado_us;
+    const long long t = g_modos.tempo_us;
+    g_modos.tempo_us += g_modos.passo_us;
+    return t;
+  }
   [[noreturn]] void terminar() override {
     g->terminou = true;
     throw plat::ProgramaTerminado{};
@@ -97,6 +115,10 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
   }
   void OnTestEnd(const ::testing::TestInfo &) override {
     plat::descarregar_todos();
+    if (g_modos.tempo_parado) {
+      const long long sistema = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
+      if (g_modos.tempo_us > sistema) g_adiantado_us += g_modos.tempo_us - sistema;
+    }
     g_modos = Modos{};
     delete g;
     g = nullptr;
@@ -121,6 +143,12 @@ void caixas_reais(bool sim) { g_modos.caixas_reais = sim; }
 void modais_reais(bool sim) { g_modos.modais_reais = sim; }
 void timers_reais(bool sim) { g_modos.timers_reais = sim; }
 void ceder_sempre(bool sim) { g_modos.ceder_sempre = sim; }
+void parar_tempo(long long passo_us) {
+  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
+  g_modos.tempo_parado = true;
+  g_modos.passo_us = passo_us;
+}
+void avancar_tempo(long long us) { g_modos.tempo_us += us; }
 
 QString retrato(const plat::Form &f) {
   QString r;

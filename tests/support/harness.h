@@ -43,6 +43,12 @@ void timers_reais(bool sim = true);
 // Every yield runs events and moves what the user sees, as a slow machine would: for tests
 // that step a long run yield by yield (progress captions, a stop at a given yield).
 void ceder_sempre(bool sim = true);
+// The clock the yields' time slices are measured by (plat::Ambiente::tempo_us): from the call on,
+// until the end of the test, it stands still and moves only by avancar_tempo, and by `passo_us`
+// after each read (a machine of a fixed speed: a run yields every so many passes, and a wait
+// for a screen reader's next call ends).
+void parar_tempo(long long passo_us = 0);
+void avancar_tempo(long long us);
 
 // A text of everything a user sees of a window's controls (captions, texts, colours,
 // places, enabled and visible states, list contents and selections), to check that an

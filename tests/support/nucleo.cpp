@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/aleatorio_texto.h"
+#include "common/historico_dados.h"
 #include "common/partilhados.h"
 #include "platform/cp1252.h"
 #include "platform/ficheiros.h"
@@ -31,6 +33,36 @@ void vigia(int) {
   const char m[] = "\n*** test watchdog: the test ran for more than 60 s ***\n";
   (void)!write(2, m, sizeof m - 1);
   std::_Exit(3);
+}
+
+// Puts every shared value back as the program holds it once it has started: texts and
+// counters empty, the reference prize values (in valores_por_premio too), the bet price and
+// the reference draw as the start window sets them, the two-digit draw's call count at 0.
+void repor_valores_partilhados() {
+  chave_atual = {};
+  chave_atual_valores = {};
+  chave_comparada = {};
+  modo_operacao.clear();
+  figuras_chave = {};
+  contagem_figuras = {};
+  limites_condicoes = {};
+  total_sorteios = 0.0;
+  premios_referencia = valores_premios_referencia();
+  valores_por_premio = premios_referencia;
+  preco_aposta = kPrecoAposta;
+  sorteio_referencia = kSorteioReferencia;
+  ficheiro_a_abrir.clear();
+  endereco_a_abrir.clear();
+  texto_auxiliar.clear();
+  aleatorio_dois_digitos.clear();
+  contador_partilhado = 0.0;
+  combinacoes_n = 0.0;
+  combinacoes_k = 0.0;
+  valores_aleatorios = {};
+  texto_chave.clear();
+  texto_chave_comparada.clear();
+  total_ganho_probabilidades = 0.0;
+  definir_chamadas_dois_digitos(0);
 }
 
 void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &m) {
@@ -58,7 +90,7 @@ void terminar_nucleo() {
   plat::definir_relogio(nullptr);
   plat::definir_aleatorio(nullptr);
   plat::definir_lancador(nullptr);
-  plat::processador::so_base(false);
+  plat::processador::desligar(0);
   delete n;
   n = nullptr;
 }
