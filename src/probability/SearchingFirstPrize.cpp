@@ -1,6 +1,7 @@
 #include "probability/SearchingFirstPrize.h"
 
 #include "common/aleatorio_texto.h"
+#include "common/chaves.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -332,9 +333,8 @@ QString SearchingFirstPrize::texto_labels(bool sorteada) const {
   const plat::Label *ls[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
   const plat::Label *la[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
   const plat::Label *const *l = sorteada ? ls : la;
-  return l[0]->caption() + QLatin1Char('-') + l[1]->caption() + QLatin1Char('-') + l[2]->caption() + QLatin1Char('-') +
-         l[3]->caption() + QLatin1Char('-') + l[4]->caption() + QStringLiteral(" + ") + l[5]->caption() +
-         QLatin1Char('+') + l[6]->caption();
+  return linha_chave({l[0]->caption(), l[1]->caption(), l[2]->caption(), l[3]->caption(), l[4]->caption(),
+                      l[5]->caption(), l[6]->caption()});
 }
 
 // "probabilidades.log" from the listed hits, opened in the editor; left alone while a

@@ -19,12 +19,7 @@ constexpr std::array<Tipo, 37> kTipos = {{
 // The tiers, in tabela_premios order, are also the table's patterns.
 constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
 
-constexpr std::int64_t comb(int x, int y) {
-  if (y < 0 || x < 0 || y > x) return 0;
-  std::int64_t r = 1;
-  for (int i = 1; i <= y; ++i) r = r * (x - y + i) / i;
-  return r;
-}
+constexpr std::int64_t comb(int x, int y) { return binomio(x, y); }
 
 using Tabela = std::array<std::array<std::array<int, 13>, 13>, 37>;
 

@@ -1,15 +1,9 @@
 #include "statistics/analise.h"
 
+#include "common/premios.h"
 #include "platform/formatos.h"
 
 namespace {
-
-constexpr std::int64_t binomio(int n, int k) {
-  if (k < 0 || n < k) return 0;
-  std::int64_t r = 1;
-  for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-  return r;
-}
 
 // antes[k][x]: the sets of k numbers drawn above v, summed over v = 1..x-1, that is
 // sum of C(50 - v, k) for v < x. A set whose i-th number (from 0) is x, after a previous
