@@ -31,26 +31,18 @@ foreach(_alvo Qt6::Gui Qt6::Widgets)
   endforeach()
 endforeach()
 
-# The files of src/<pasta>: with SO, only those whose names (without extension) are listed;
-# with SEM, all but those.
-function(lumevanta_ficheiros saida pasta modo)
-  file(GLOB _todos CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.cpp
-       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.h
-       ${CMAKE_SOURCE_DIR}/src/${pasta}/*.qrc)
-  set(_r "")
-  foreach(_f IN LISTS _todos)
-    get_filename_component(_n ${_f} NAME_WE)
-    if(_n IN_LIST ARGN)
-      set(_listado TRUE)
-    else()
-      set(_listado FALSE)
-    endif()
-    if((modo STREQUAL "SO" AND _listado) OR (modo STREQUAL "SEM" AND NOT _listado))
-      list(APPEND _r ${_f})
-    endif()
-  endforeach()
-  set(${saida} ${_r} PARENT_SCOPE)
+include(${CMAKE_CURRENT_LIST_DIR}/listas.cmake)
+
+# The files of src/<pasta> by layer, as its CMakeLists.txt lists them (lumevanta_listar):
+# LUMEVANTA_LISTA_NUCLEO and LUMEVANTA_LISTA_JANELAS in the caller; a list that does not
+# match the folder stops the configure.
+function(lumevanta_camadas pasta)
+  lumevanta_listar(${CMAKE_SOURCE_DIR} ${pasta} _erro ${ARGN})
+  if(_erro)
+    message(FATAL_ERROR "${_erro}")
+  endif()
+  set(LUMEVANTA_LISTA_NUCLEO ${LUMEVANTA_LISTA_NUCLEO} PARENT_SCOPE)
+  set(LUMEVANTA_LISTA_JANELAS ${LUMEVANTA_LISTA_JANELAS} PARENT_SCOPE)
 endfunction()
 
 # The include path of `alvo`: links to the folders it may include ("support" is
@@ -107,7 +99,7 @@ set(FICHEIROS
   add_dependencies(${alvo} camadas_${alvo})
 endfunction()
 
-# A static library of src/<PASTA> (all its files, or FICHEIROS) that sees PASTA and VE,
+# A static library of the FICHEIROS of src/<PASTA> that sees PASTA and VE,
 # links LIGA privately and PUBLICO publicly (the layer's own parts and Qt, whose headers
 # the layer's headers include). The folders it sees are kept on the target for its tests.
 # NUCLEO: a library linked with Qt Core only, whose files may include only Qt Core and the
@@ -115,7 +107,7 @@ endfunction()
 function(lumevanta_biblioteca alvo)
   cmake_parse_arguments(A "NUCLEO" "PASTA" "FICHEIROS;VE;LIGA;PUBLICO" ${ARGN})
   if(NOT A_FICHEIROS)
-    lumevanta_ficheiros(A_FICHEIROS ${A_PASTA} SEM)
+    message(FATAL_ERROR "${alvo}: a library of no files (src/${A_PASTA}/CMakeLists.txt lists none for it)")
   endif()
   set(_regra "")
   if(A_NUCLEO)
@@ -141,22 +133,24 @@ function(lumevanta_biblioteca alvo)
   set_property(GLOBAL APPEND PROPERTY LUMEVANTA_PASTAS_COM_REGRA ${A_PASTA})
 endfunction()
 
-# A module of windows: src/<nome>, seeing and linking platform, common and the modules
-# whose windows it opens (its doors, the arguments before NUCLEO), and nothing else. The files
-# named after NUCLEO (without extension) are its logic, the pure work beside the windows: they
-# build into <nome>_core, which sees and links only platform_core, common_core and itself and
-# whose files the include check holds to Qt Core (NUCLEO of lumevanta_biblioteca); the
-# windows' library links it.
+# A module of windows: src/<nome>, called from its own src/<nome>/CMakeLists.txt, seeing and
+# linking platform, common and the modules whose windows it opens (its doors, the arguments
+# before NUCLEO), and nothing else. Its files are listed by layer (lumevanta_listar): those
+# after NUCLEO are its logic, the pure work beside the windows, built into <nome>_core, which
+# sees and links only platform_core, common_core and itself and whose files the include check
+# holds to Qt Core (NUCLEO of lumevanta_biblioteca); those after JANELAS build into <nome>,
+# the windows' library, which links <nome>_core.
 function(lumevanta_modulo nome)
-  cmake_parse_arguments(A "" "" "NUCLEO" ${ARGN})
+  cmake_parse_arguments(A "" "" "NUCLEO;JANELAS" ${ARGN})
   set(_portas ${A_UNPARSED_ARGUMENTS})
-  if(A_NUCLEO)
-    lumevanta_ficheiros(_f ${nome} SO ${A_NUCLEO})
-    lumevanta_biblioteca(${nome}_core NUCLEO PASTA ${nome} FICHEIROS ${_f} VE platform common PUBLICO common_core)
-    lumevanta_ficheiros(_f ${nome} SEM ${A_NUCLEO})
-    lumevanta_biblioteca(${nome} PASTA ${nome} FICHEIROS ${_f} VE platform common ${_portas}
+  lumevanta_camadas(${nome} NUCLEO ${A_NUCLEO} JANELAS ${A_JANELAS})
+  if(LUMEVANTA_LISTA_NUCLEO)
+    lumevanta_biblioteca(${nome}_core NUCLEO PASTA ${nome} FICHEIROS ${LUMEVANTA_LISTA_NUCLEO} VE platform common
+                         PUBLICO common_core)
+    lumevanta_biblioteca(${nome} PASTA ${nome} FICHEIROS ${LUMEVANTA_LISTA_JANELAS} VE platform common ${_portas}
                          LIGA platform common ${_portas} PUBLICO ${nome}_core)
   else()
-    lumevanta_biblioteca(${nome} PASTA ${nome} VE platform common ${_portas} LIGA platform common ${_portas})
+    lumevanta_biblioteca(${nome} PASTA ${nome} FICHEIROS ${LUMEVANTA_LISTA_JANELAS} VE platform common ${_portas}
+                         LIGA platform common ${_portas})
   endif()
 endfunction()

@@ -116,6 +116,20 @@ QString linha_chave(const CamposChave &c) {
                      c.estrelas[1]);
 }
 
+QString linha_chave(const std::array<QString, 7> &campos, QChar entre_numeros, QChar entre_estrelas) {
+  QString s;
+  s.reserve(22);
+  for (size_t i = 0; i < 5; ++i) {
+    if (i > 0) s += entre_numeros;
+    s += campos[i];
+  }
+  s += QStringLiteral(" + ");
+  s += campos[5];
+  s += entre_estrelas;
+  s += campos[6];
+  return s;
+}
+
 ChaveTexto campos_texto_chave(const QString &chave) {
   ChaveTexto k;
   k.numero1 = campo_chave(chave, 1);

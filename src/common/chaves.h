@@ -44,6 +44,9 @@ ChaveTexto campos_texto_chave(const QString &chave);
 // The key line "NN-NN-NN-NN-NN + EE+EE" of five numbers and two stars.
 QString linha_chave(int n1, int n2, int n3, int n4, int n5, int e1, int e2);
 QString linha_chave(const CamposChave &campos);
+// The same line of seven field texts as they stand, the numbers joined by `entre_numeros`
+// and the stars by `entre_estrelas` (the quick-play layout joins both with blanks).
+QString linha_chave(const std::array<QString, 7> &campos, QChar entre_numeros = u'-', QChar entre_estrelas = u'+');
 
 // A key read once into numbers: its seven fields and its numbers and stars as value sets, so
 // that loops over many keys compare them by counting common bits.

@@ -78,6 +78,15 @@ int escalao_premio(Acertos a);
 int classe_jogo(Acertos a);
 // The pattern of tier k (1..13).
 Acertos padrao_escalao(int k);
+
+// The number of ways of choosing k of n values, C(n, k); 0 when k < 0 or k > n. Exact for
+// every count of a key's numbers and stars (the product stays below 2^63 for n up to 60).
+constexpr std::int64_t binomio(int n, int k) {
+  if (k < 0 || n < k) return 0;
+  std::int64_t r = 1;
+  for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+  return r;
+}
 // The pattern of class c (0..17).
 Acertos padrao_classe(int c);
 

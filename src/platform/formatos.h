@@ -47,4 +47,8 @@ QString numero_geral(double v);
 // holds no number ("12abc" gives 12, "abc" gives 0).
 double val(const QString &texto);
 
+// The order of a sorted list's items: by text, case ignored (below 0, 0 or above 0 as a
+// comes before, with or after b).
+inline int comparar_itens_lista(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
 }  // namespace plat

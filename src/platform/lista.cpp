@@ -4,6 +4,7 @@
 #include <QListView>
 #include <algorithm>
 
+#include "platform/formatos.h"
 #include "platform/lista_vista.h"
 
 namespace plat {
@@ -29,10 +30,7 @@ ListBox *ListBox::de(const QObject *o) {
   return v ? v->dono : nullptr;
 }
 
-int ListBox::comparar(const QString &a, const QString &b) {
-  const int r = QString::compare(a, b, Qt::CaseInsensitive);
-  return r;
-}
+int ListBox::comparar(const QString &a, const QString &b) { return comparar_itens_lista(a, b); }
 
 QString ListBox::item(int i) const {
   if (i < 0 || i >= list_count()) return QString();

@@ -1,6 +1,7 @@
 #include "probability/SearchingFirstPrize.h"
 
 #include "common/aleatorio_texto.h"
+#include "common/chaves.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -188,79 +189,77 @@ void SearchingFirstPrize::correr() {
   Check10.set_enabled(false);
   if (Check10.value() != 1) Check1.set_enabled(false);
   List1.clear();
-  passes_ = 0;
+  corrida_.passes = 0;
   passes_mostrados_ = ~std::uint64_t(0);
+  corrida_.sorteada_sempre_diferente = Check2.value() == 1;
+  corrida_.aposta_sempre_diferente = Check10.value() == 1;
 
   SorteioDoisDigitos sorteio;
   sorteio_ = &sorteio;
-  // The time slice is looked at every 16th pass (some 7 microseconds), unless every yield is to
-  // run events; which of the two is read once.
-  const bool ceder_sempre = plat::ambiente().ceder_sempre();
-  for (;;) {
-    // A new drawn key (every pass while "A Chave Sorteada é sempre diferente" is ticked).
-    sortear_chave(sorteio, sorteada_);
-    aposta_por_ultimo_ = false;
-    if (passes_ == 0 || Check9.value() != 1) {
-      visivel_sorteada_ = sorteada_;
-      sorteada_por_escrever_ = true;
+  // The window's part of the run: the keys to be shown, the yields, the boxes and the stop.
+  struct Janela {
+    SearchingFirstPrize &w;
+    SorteioDoisDigitos &sorteio;
+    // The time slice is looked at every 16th pass (some 7 microseconds), unless every yield is
+    // to run events; which of the two is read once.
+    const bool ceder_sempre;
+    const CorridaLight &c;
+
+    Janela(SearchingFirstPrize &janela, SorteioDoisDigitos &s)
+        : w(janela), sorteio(s), ceder_sempre(plat::ambiente().ceder_sempre()), c(janela.corrida_) {}
+
+    void sorteada() {
+      if (c.passes == 0 || w.Check9.value() != 1) {
+        w.visivel_sorteada_ = c.sorteada;
+        w.sorteada_por_escrever_ = true;
+      }
     }
-    bool fim = false;
-    for (;;) {
-      // A pass.
-      if (passes_ == 0 || Check10.value() == 1) {
-        sortear_chave(sorteio, aposta_);
-        aposta_por_ultimo_ = true;
+    void aposta() {
+      if (c.passes == 0 || w.Check1.value() != 1) {
+        w.visivel_aposta_ = c.aposta;
+        w.aposta_por_escrever_ = true;
       }
-      if (passes_ == 0 || Check1.value() != 1) {
-        visivel_aposta_ = aposta_;
-        aposta_por_escrever_ = true;
-      }
-      const int n = numeros_comuns(aposta_, sorteada_);
-      const int e = estrelas_comuns(aposta_, sorteada_);
-      ++passes_;
-      if ((ceder_sempre || (passes_ & 15) == 0) && plat::ceder_devido()) {
+    }
+    void contado(int n, int e) {
+      if ((ceder_sempre || (c.passes & 15) == 0) && plat::ceder_devido()) {
         sorteio.devolver();
-        publicar_partilhados();
-        mostrar();
+        w.publicar_partilhados();
+        w.mostrar();
         plat::do_events_ja();
       }
-      if (Check11.value() == 1) {
-        antes_de_caixa();
-        const int r = plat::msgbox(texto_passo(texto_labels(true), texto_labels(false), n, e, Label16.caption()),
+      if (w.Check11.value() == 1) {
+        w.antes_de_caixa();
+        const int r = plat::msgbox(texto_passo(w.texto_labels(true), w.texto_labels(false), n, e, w.Label16.caption()),
                                    plat::mb::YesNo | plat::mb::Information, kTituloPasso);
-        if (r == plat::mb::RespNo) Check11.set_value(0);
+        if (r == plat::mb::RespNo) w.Check11.set_value(0);
       }
-      const int t = escalao_topo(n, e);
-      if (t != 0 && check_escalao(t).value() == 1) {
-        visivel_sorteada_ = sorteada_;
-        visivel_aposta_ = aposta_;
-        sorteada_por_escrever_ = aposta_por_escrever_ = true;
-        if (List1.list_count() < kLimiteLista) {
-          mostrar();
-          for (const QString &l :
-               grupo_acerto(linha_da_chave(sorteada_), linha_da_chave(aposta_), n, e, passes_, plat::relogio().agora()))
-            List1.add_item(l);
-          List1.set_list_index(List1.list_count() - 2);
-        } else {
-          antes_de_caixa();
-          plat::msgbox(kTextoListaCheia, plat::mb::Critical, kTituloListaCheia);
-        }
-        const QString premio = plat::formatar(premios_referencia[size_t(t - 1)], QStringLiteral("##,##0.00€"));
-        if (Check12.value() == 1) {
-          antes_de_caixa();
-          plat::msgbox(texto_uau(n, e, linha_da_chave(sorteada_), linha_da_chave(aposta_), sorteio_referencia, premio,
-                                 passes_, preco_aposta),
-                       plat::mb::Information, titulo_uau(n, e));
-        }
-      }
-      if (Label1.back_color() == cor::vermelho_vivo) {
-        fim = true;
-        break;
-      }
-      if (Check2.value() == 1) break;
     }
-    if (fim) break;
-  }
+    void topo(int t, int n, int e) {
+      if (w.check_escalao(t).value() != 1) return;
+      w.visivel_sorteada_ = c.sorteada;
+      w.visivel_aposta_ = c.aposta;
+      w.sorteada_por_escrever_ = w.aposta_por_escrever_ = true;
+      if (w.List1.list_count() < kLimiteLista) {
+        w.mostrar();
+        for (const QString &l : grupo_acerto(linha_da_chave(c.sorteada), linha_da_chave(c.aposta), n, e, c.passes,
+                                             plat::relogio().agora()))
+          w.List1.add_item(l);
+        w.List1.set_list_index(w.List1.list_count() - 2);
+      } else {
+        w.antes_de_caixa();
+        plat::msgbox(kTextoListaCheia, plat::mb::Critical, kTituloListaCheia);
+      }
+      const QString premio = plat::formatar(premios_referencia[size_t(t - 1)], QStringLiteral("##,##0.00€"));
+      if (w.Check12.value() == 1) {
+        w.antes_de_caixa();
+        plat::msgbox(texto_uau(n, e, linha_da_chave(c.sorteada), linha_da_chave(c.aposta), sorteio_referencia, premio,
+                               c.passes, preco_aposta),
+                     plat::mb::Information, titulo_uau(n, e));
+      }
+    }
+    bool parar() const { return w.Label1.back_color() == cor::vermelho_vivo; }
+  } janela(*this, sorteio);
+  corrida_.correr(sorteio, janela);
   sorteio.devolver();
   sorteio_ = nullptr;
   publicar_partilhados();
@@ -271,8 +270,8 @@ void SearchingFirstPrize::correr() {
   plat::Label *ls[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
   plat::Label *la[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
   for (int i = 0; i < 7; ++i) {
-    ls[i]->set_caption(QString::number(i < 5 ? sorteada_.numeros[size_t(i)] : sorteada_.estrelas[size_t(i - 5)]));
-    la[i]->set_caption(QString::number(i < 5 ? aposta_.numeros[size_t(i)] : aposta_.estrelas[size_t(i - 5)]));
+    ls[i]->set_caption(QString::number(i < 5 ? corrida_.sorteada.numeros[size_t(i)] : corrida_.sorteada.estrelas[size_t(i - 5)]));
+    la[i]->set_caption(QString::number(i < 5 ? corrida_.aposta.numeros[size_t(i)] : corrida_.aposta.estrelas[size_t(i - 5)]));
   }
   Label1.set_back_color(cor::verde_medio);
   Label1.set_enabled(true);
@@ -282,7 +281,7 @@ void SearchingFirstPrize::correr() {
   Label18.set_back_color(cor::vermelho_vivo);
   Label18.set_enabled(true);
   Check10.set_enabled(true);
-  plat::msgbox(texto_fim_light(passes_, preco_aposta), plat::mb::Information, kTituloFimLight);
+  plat::msgbox(texto_fim_light(corrida_.passes, preco_aposta), plat::mb::Information, kTituloFimLight);
   if (List1.list_count() >= 1) escrever_relatorio(true);
   a_correr_ = false;
 }
@@ -297,22 +296,23 @@ void SearchingFirstPrize::antes_de_caixa() {
 // The shared slots the run leaves: the drawn key, the bet (as plain numbers) and the raw values
 // behind the numbers of the key drawn last.
 void SearchingFirstPrize::publicar_partilhados() {
-  if (passes_ == 0) return;
+  if (corrida_.passes == 0) return;
   auto n = [](int v) { return QString::number(v); };
-  const ChaveSorteada &s = sorteada_, &a = aposta_;
+  const ChaveSorteada &s = corrida_.sorteada, &a = corrida_.aposta;
   chave_atual = {n(s.numeros[0]), n(s.numeros[1]),  n(s.numeros[2]), n(s.numeros[3]),
                  n(s.numeros[4]), n(s.estrelas[0]), n(s.estrelas[1])};
   chave_comparada = {n(a.numeros[0]), n(a.numeros[1]),  n(a.numeros[2]), n(a.numeros[3]),
                      n(a.numeros[4]), n(a.estrelas[0]), n(a.estrelas[1])};
-  const ChaveSorteada &ultima = aposta_por_ultimo_ ? a : s;
+  const ChaveSorteada &ultima = corrida_.aposta_por_ultimo ? a : s;
   for (size_t i = 0; i < 5; ++i) valores_aleatorios[i] = n(ultima.valores[i]);
 }
 
 // The count and the keys to be shown, written into their labels.
 void SearchingFirstPrize::mostrar() {
-  if (passes_mostrados_ != passes_ && passes_ != 0) {
-    passes_mostrados_ = passes_;
-    escrever(Label16, plat::formatar(static_cast<double>(passes_), QStringLiteral("###,###,##0")));
+  const std::uint64_t passes = corrida_.passes;
+  if (passes_mostrados_ != passes && passes != 0) {
+    passes_mostrados_ = passes;
+    escrever(Label16, plat::formatar(static_cast<double>(passes), QStringLiteral("###,###,##0")));
   }
   auto pintar = [](const ChaveSorteada &k, std::array<plat::Label *, 7> ls) {
     for (size_t i = 0; i < 7; ++i) escrever(*ls[i], dois_digitos(i < 5 ? k.numeros[i] : k.estrelas[i - 5]));
@@ -332,9 +332,8 @@ QString SearchingFirstPrize::texto_labels(bool sorteada) const {
   const plat::Label *ls[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
   const plat::Label *la[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
   const plat::Label *const *l = sorteada ? ls : la;
-  return l[0]->caption() + QLatin1Char('-') + l[1]->caption() + QLatin1Char('-') + l[2]->caption() + QLatin1Char('-') +
-         l[3]->caption() + QLatin1Char('-') + l[4]->caption() + QStringLiteral(" + ") + l[5]->caption() +
-         QLatin1Char('+') + l[6]->caption();
+  return linha_chave({l[0]->caption(), l[1]->caption(), l[2]->caption(), l[3]->caption(), l[4]->caption(),
+                      l[5]->caption(), l[6]->caption()});
 }
 
 // "probabilidades.log" from the listed hits, opened in the editor; left alone while a

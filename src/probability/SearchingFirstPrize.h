@@ -31,7 +31,7 @@ class SearchingFirstPrize : public plat::Form {
   // True from the start of a run until its end steps have run.
   bool em_execucao() const { return a_correr_; }
   // The count of simulated bets of the run under way or of the last run.
-  std::uint64_t passes() const { return passes_; }
+  std::uint64_t passes() const { return corrida_.passes; }
 
   // The drawn key.
   plat::Frame Frame3{this, "Frame3"};
@@ -90,12 +90,10 @@ class SearchingFirstPrize : public plat::Form {
   QString texto_labels(bool sorteada) const;
 
   bool a_correr_ = false;
-  std::uint64_t passes_ = 0;
+  simulacao_probabilidades::CorridaLight corrida_;  // the run's passes, keys and count
   std::uint64_t passes_mostrados_ = ~std::uint64_t(0);
-  simulacao_probabilidades::ChaveSorteada sorteada_, aposta_;
   // The keys the labels are to show, and whether they still have to be written.
   simulacao_probabilidades::ChaveSorteada visivel_sorteada_, visivel_aposta_;
   bool sorteada_por_escrever_ = false, aposta_por_escrever_ = false;
-  bool aposta_por_ultimo_ = false;         // the last key drawn was the bet
   SorteioDoisDigitos *sorteio_ = nullptr;  // the run's draws, handed back before every box
 };

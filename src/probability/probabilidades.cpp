@@ -1,6 +1,7 @@
 #include "probability/probabilidades.h"
 
 #include "common/aleatorio_texto.h"
+#include "common/chaves.h"
 #include "common/partilhados.h"
 #include "common/rodape.h"
 #include "common/servicos.h"
@@ -385,9 +386,8 @@ void probabilidades::simular() {
 
   a_correr_ = true;
   for (size_t i = 0; i < 7; ++i) ks[i]->set_text(chave.textos[i]);
-  texto_chave = Text1.text() + QLatin1Char('-') + Text2.text() + QLatin1Char('-') + Text3.text() + QLatin1Char('-') +
-                Text4.text() + QLatin1Char('-') + Text5.text() + QStringLiteral(" + ") + Text6.text() +
-                QLatin1Char('+') + Text7.text();
+  texto_chave =
+      linha_chave({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(), Text7.text()});
   fixa_ = chave_de(chave.numeros, chave.estrelas);
   registo_ = std::move(registo);
   registo_inteiro_ = true;

@@ -18,12 +18,7 @@ QString contagem(std::uint64_t v) { return contagem(static_cast<double>(v)); }
 using plat::euros;
 
 // Whole combinations of k of n.
-double c(int n, int k) {
-  if (k < 0 || k > n) return 0.0;
-  double r = 1.0;
-  for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-  return std::round(r);
-}
+double c(int n, int k) { return static_cast<double>(binomio(n, k)); }
 
 }  // namespace
 

@@ -168,6 +168,45 @@ inline int escalao_topo(int n, int e) {
   return t >= 1 && t <= 6 ? t : 0;
 }
 
+// The light simulator's run: pass after pass a drawn key and a bet are drawn from `sorteio`
+// (sortear_chave) and compared, until the window says stop. The drawn key is drawn again at
+// every pass when `sorteada_sempre_diferente`, else only at the first; the bet likewise with
+// `aposta_sempre_diferente`. The window's part, called in this order in every pass:
+//   janela.sorteada()    just after a drawn key was drawn;
+//   janela.aposta()      after the bet (new or the one of the first pass);
+//   janela.contado(n, e) the pass counted (`passes` is up): yields and the step box;
+//   janela.topo(t, n, e) the pass hit a top tier t 1..6 (5+2 .. 4+0);
+//   janela.parar()       true ends the run after that pass.
+struct CorridaLight {
+  bool sorteada_sempre_diferente = true;
+  bool aposta_sempre_diferente = true;
+  std::uint64_t passes = 0;
+  ChaveSorteada sorteada, aposta;
+  bool aposta_por_ultimo = false;  // the last key drawn was the bet
+
+  template <class S, class J>
+  void correr(S &sorteio, J &janela) {
+    passes = 0;
+    do {
+      if (passes == 0 || sorteada_sempre_diferente) {
+        sortear_chave(sorteio, sorteada);
+        aposta_por_ultimo = false;
+        janela.sorteada();
+      }
+      if (passes == 0 || aposta_sempre_diferente) {
+        sortear_chave(sorteio, aposta);
+        aposta_por_ultimo = true;
+      }
+      janela.aposta();
+      const int n = numeros_comuns(aposta, sorteada);
+      const int e = estrelas_comuns(aposta, sorteada);
+      ++passes;
+      janela.contado(n, e);
+      if (const int t = escalao_topo(n, e)) janela.topo(t, n, e);
+    } while (!janela.parar());
+  }
+};
+
 QString texto_corrida_invalida(const QString &legenda_check2, const QString &legenda_check10);
 inline const QString kTituloCorridaInvalida = QStringLiteral("-> Simulação inválida ou sem sentido!");
 QString texto_passo(const QString &sorteada, const QString &aposta, int n, int e, const QString &contagem);

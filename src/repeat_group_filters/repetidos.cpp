@@ -82,6 +82,36 @@ int ChavesRepetidos::iguais(int a, int b) const {
   return iguais_campos(campos_[i], campos_[j]);
 }
 
+// ---- The comparisons' loop --------------------------------------------------------------
+
+namespace {
+
+// The first index j of [de, ate) whose count contar(j) stops the search (parar(count)), its
+// count in `contagem`; -1 when none does. Both filters' comparisons are this one loop.
+template <class Contar, class Parar>
+int primeira_que(size_t de, size_t ate, Contar contar, Parar parar, int &contagem) {
+  for (size_t j = de; j < ate; ++j) {
+    const int c = contar(j);
+    if (parar(c)) {
+      contagem = c;
+      return int(j);
+    }
+  }
+  return -1;
+}
+
+// The loop over the keys' sets: the count of j is the numbers key (kb, ka) shares with the
+// key of b[j] and, unless `a` is null (no key on either side holds a number above 63), a[j].
+template <class Parar>
+int primeira_por_conjuntos(std::uint64_t kb, std::uint64_t ka, const std::uint64_t *b, const std::uint64_t *a,
+                           size_t de, size_t ate, Parar parar, int &contagem) {
+  if (a == nullptr) return primeira_que(de, ate, [&](size_t j) { return std::popcount(kb & b[j]); }, parar, contagem);
+  return primeira_que(
+      de, ate, [&](size_t j) { return std::popcount(kb & b[j]) + std::popcount(ka & a[j]); }, parar, contagem);
+}
+
+}  // namespace
+
 // ---- Selection from a start key ---------------------------------------------------------
 
 SelecaoInicial::SelecaoInicial(const ChavesRepetidos &chaves, int inicio, int minimo, int maximo)
@@ -101,39 +131,16 @@ int SelecaoInicial::primeira_falha(int k, int &contagem) const {
   // The loop in its POPCNT copy where the processor has the instruction.
   return plat::processador::por_popcnt([&]() -> int {
     const size_t n = aceites_.size();
-    const unsigned faixa = unsigned(maximo_ - minimo_);
     if (chaves_.rapida(k) && lentas_ == 0) {
-      const std::uint64_t kb = chaves_.baixo_[size_t(k)];
+      const unsigned faixa = unsigned(maximo_ - minimo_);
       const std::uint64_t ka = chaves_.alto_[size_t(k)];
-      const std::uint64_t *b = baixo_.data();
-      if (ka == 0 || alto_usado_ == 0) {
-        for (size_t j = 0; j < n; ++j) {
-          const int c = std::popcount(kb & b[j]);
-          if (unsigned(c - minimo_) > faixa) {
-            contagem = c;
-            return int(j);
-          }
-        }
-        return -1;
-      }
-      const std::uint64_t *a = alto_.data();
-      for (size_t j = 0; j < n; ++j) {
-        const int c = std::popcount(kb & b[j]) + std::popcount(ka & a[j]);
-        if (unsigned(c - minimo_) > faixa) {
-          contagem = c;
-          return int(j);
-        }
-      }
-      return -1;
+      return primeira_por_conjuntos(
+          chaves_.baixo_[size_t(k)], ka, baixo_.data(), ka == 0 || alto_usado_ == 0 ? nullptr : alto_.data(), 0, n,
+          [&](int c) { return unsigned(c - minimo_) > faixa; }, contagem);
     }
-    for (size_t j = 0; j < n; ++j) {
-      const int c = chaves_.iguais(k, aceites_[j]);
-      if (c < minimo_ || c > maximo_) {
-        contagem = c;
-        return int(j);
-      }
-    }
-    return -1;
+    return primeira_que(
+        0, n, [&](size_t j) { return chaves_.iguais(k, aceites_[j]); },
+        [&](int c) { return c < minimo_ || c > maximo_; }, contagem);
   });
 }
 
@@ -141,40 +148,17 @@ int SelecaoInicial::primeira_falha(int k, int &contagem) const {
 
 int primeira_dentro(const ChavesRepetidos &chaves, int i, int minimo, int maximo, int &contagem) {
   return plat::processador::por_popcnt([&]() -> int {
-    const int total = chaves.tamanho();
-    const unsigned faixa = unsigned(maximo - minimo);
+    const size_t de = size_t(i) + 1, ate = size_t(chaves.tamanho());
     if (chaves.todas_rapidas()) {
-      const std::uint64_t *b = chaves.baixo_.data();
-      const std::uint64_t kb = b[i];
-      if (chaves.so_baixo()) {
-        for (int n = i + 1; n < total; ++n) {
-          const int c = std::popcount(kb & b[n]);
-          if (unsigned(c - minimo) <= faixa) {
-            contagem = c;
-            return n;
-          }
-        }
-        return -1;
-      }
-      const std::uint64_t *a = chaves.alto_.data();
-      const std::uint64_t ka = a[i];
-      for (int n = i + 1; n < total; ++n) {
-        const int c = std::popcount(kb & b[n]) + std::popcount(ka & a[n]);
-        if (unsigned(c - minimo) <= faixa) {
-          contagem = c;
-          return n;
-        }
-      }
-      return -1;
+      const unsigned faixa = unsigned(maximo - minimo);
+      return primeira_por_conjuntos(
+          chaves.baixo_[size_t(i)], chaves.alto_[size_t(i)], chaves.baixo_.data(),
+          chaves.so_baixo() ? nullptr : chaves.alto_.data(), de, ate,
+          [&](int c) { return unsigned(c - minimo) <= faixa; }, contagem);
     }
-    for (int n = i + 1; n < total; ++n) {
-      const int c = chaves.iguais(i, n);
-      if (c >= minimo && c <= maximo) {
-        contagem = c;
-        return n;
-      }
-    }
-    return -1;
+    return primeira_que(
+        de, ate, [&](size_t n) { return chaves.iguais(i, int(n)); },
+        [&](int c) { return c >= minimo && c <= maximo; }, contagem);
   });
 }
 

@@ -19,12 +19,7 @@ constexpr std::array<Tipo, 37> kTipos = {{
 // The tiers, in tabela_premios order, are also the table's patterns.
 constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
 
-constexpr std::int64_t comb(int x, int y) {
-  if (y < 0 || x < 0 || y > x) return 0;
-  std::int64_t r = 1;
-  for (int i = 1; i <= y; ++i) r = r * (x - y + i) / i;
-  return r;
-}
+constexpr std::int64_t comb(int x, int y) { return binomio(x, y); }
 
 using Tabela = std::array<std::array<std::array<int, 13>, 13>, 37>;
 
@@ -84,4 +79,36 @@ std::array<int, 13> celula_premios(const QString &tipo, const QString &padrao) {
 void contar_premios_aposta_multipla() {
   const std::array<int, 13> celula = celula_premios(tipo_aposta_multipla, padrao_acertos);
   for (size_t k = 0; k < 13; ++k) valores_por_premio[k] += celula[k];
+}
+
+void CorridaMultipla::correr(const std::vector<QString> &sorteadas) {
+  padroes.clear();
+  contagens.fill(0);
+  sorteios = sorteadas.size();
+  for (std::size_t i = 0; i < sorteadas.size(); ++i) {
+    const Acertos a = simulador::acertos_multipla(numeros, estrelas, simulador::ler_chave_jogo(sorteadas[i]));
+    const int escalao = escalao_premio(a);
+    if (escalao == 0) continue;
+    padroes.push_back(texto_padrao(a));
+    const std::array<int, 13> celula = celula_premios(tipo, padroes.back());
+    for (size_t k = 0; k < 13; ++k) contagens[k] += celula[k];
+    if (premiada) premiada(i, escalao);
+  }
+}
+
+simulador::RelatorioMultipla CorridaMultipla::relatorio(std::int64_t apostas_simples,
+                                                        const std::array<double, 13> &referencia, double preco) const {
+  simulador::RelatorioMultipla r;
+  r.r = double(sorteios);
+  r.tipo = tipo;
+  r.n = apostas_simples;
+  r.p = apostas_simples * std::int64_t(sorteios);
+  r.referencia = referencia;
+  r.contagens = contagens;
+  for (size_t k = 0; k < 13; ++k) r.valores[k] = double(contagens[k]) * referencia[k];
+  r.gasto = preco * double(r.p);
+  for (double v : r.valores) r.ganho += v;
+  r.resultado = r.ganho - r.gasto;
+  r.custo_sorteio = preco * double(apostas_simples);
+  return r;
 }

@@ -124,12 +124,8 @@ QString texto_chave_jogo(const ChaveJogo &k) {
     if (x & 0xFFFF) s += QChar(char16_t(x & 0xFFFF));
     return s;
   };
-  QString s;
-  for (size_t i = 0; i < 5; ++i) {
-    if (i) s += QLatin1Char('-');
-    s += campo(k.numeros[i]);
-  }
-  return s + QStringLiteral(" + ") + campo(k.estrelas[0]) + QLatin1Char('+') + campo(k.estrelas[1]);
+  return linha_chave({campo(k.numeros[0]), campo(k.numeros[1]), campo(k.numeros[2]), campo(k.numeros[3]),
+                      campo(k.numeros[4]), campo(k.estrelas[0]), campo(k.estrelas[1])});
 }
 
 Acertos acertos(const ChaveJogo &a, const ChaveJogo &s) {

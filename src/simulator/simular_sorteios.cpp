@@ -770,60 +770,34 @@ void simular_sorteios::correr_multipla() {
   Label23.set_visible(true);
   List1.clear();
 
-  MascaraValores numeros, estrelas;
-  for (const QString &t : List2.itens()) numeros.marcar(int(plat::val(t)));
-  for (const QString &t : List3.itens()) estrelas.marcar(int(plat::val(t)));
+  CorridaMultipla corrida;
+  corrida.tipo = Label26.caption();
+  for (const QString &t : List2.itens()) corrida.numeros.marcar(int(plat::val(t)));
+  for (const QString &t : List3.itens()) corrida.estrelas.marcar(int(plat::val(t)));
   std::vector<QString> sorteadas;
   if (Check1.value() == 1) {
     if (List4.list_count() > 0) sorteadas.push_back(List4.item(std::max(0, List4.list_index())));
   } else {
     sorteadas = List4.itens();
   }
-  std::vector<QString> padroes;
-  for (const QString &linha : sorteadas) {
-    const ChaveJogo k = ler_chave_jogo(linha);
-    chave_atual = campos_texto_chave(linha);
-    const Acertos a = acertos_multipla(numeros, estrelas, k);
-    const int escalao = escalao_premio(a);
-    if (escalao == 0) continue;
-    padroes.push_back(texto_padrao(a));
+  corrida.premiada = [&](std::size_t i, int escalao) {
     if (alerta_ligado(opcoes_alerta(), escalao))
-      dialogo_alerta(titulo_alerta_multipla(escalao), linha + QStringLiteral(" <- chave sorteada") + CR +
+      dialogo_alerta(titulo_alerta_multipla(escalao), sorteadas[i] + QStringLiteral(" <- chave sorteada") + CR +
                                                           Label33.caption() + QStringLiteral(" <- a aposta múltipla"));
-  }
-  List1.definir_itens(padroes);
-
-  valores_por_premio.fill(0.0);
-  tipo_aposta_multipla = Label26.caption();
-  for (const QString &p : padroes) {
-    padrao_acertos = p;
-    contar_premios_aposta_multipla();
-  }
+  };
+  corrida.correr(sorteadas);
+  if (!sorteadas.empty()) chave_atual = campos_texto_chave(sorteadas.back());
+  List1.definir_itens(corrida.padroes);
 
   // The counts and money come from the draws actually played.
-  const double r = double(sorteadas.size());
-  const std::int64_t n = numero_apostas_simples;
-  const std::int64_t p = n * std::int64_t(sorteadas.size());
-  contador_partilhado = double(p);
-  RelatorioMultipla rel;
-  rel.r = r;
-  rel.tipo = Label26.caption();
-  rel.n = n;
-  rel.p = p;
-  rel.referencia = premios_referencia;
-  for (size_t k = 0; k < 13; ++k) {
-    rel.contagens[k] = std::int64_t(valores_por_premio[k]);
-    valores_por_premio[k] *= premios_referencia[k];
-  }
-  rel.valores = valores_por_premio;
-  total_gasto = double(preco_aposta) * double(p);
-  total_ganho = 0;
-  for (double v : valores_por_premio) total_ganho += v;
-  resultado_final = total_ganho - total_gasto;
-  rel.gasto = total_gasto;
-  rel.ganho = total_ganho;
-  rel.resultado = resultado_final;
-  rel.custo_sorteio = double(preco_aposta) * double(n);
+  tipo_aposta_multipla = corrida.tipo;
+  if (!corrida.padroes.empty()) padrao_acertos = corrida.padroes.back();
+  RelatorioMultipla rel = corrida.relatorio(numero_apostas_simples, premios_referencia, double(preco_aposta));
+  contador_partilhado = double(rel.p);
+  valores_por_premio = rel.valores;
+  total_gasto = rel.gasto;
+  total_ganho = rel.ganho;
+  resultado_final = rel.resultado;
   rel.segundos = segundos_entre(inicio, plat::relogio().agora());
   Label17.set_caption(relatorio_multipla(rel));
   fim_de_corrida();

@@ -74,8 +74,6 @@ const std::array<QString, 15> legenda_figura = {
     QStringLiteral("Distância B1-B5:"),
 };
 
-int valor_de(const QString &t) { return int(plat::val(t)); }
-
 // A mark of the marks search shows a number or a star of the selected key; its name says which
 // ("2.º número: 24", "1.ª estrela: 02"), as its place in the row does to the eye.
 void nomear_marca(plat::Label &m, int i) {
@@ -431,95 +429,54 @@ void EMform1::List1_Click() {
   analisar_chave();
 }
 
+// The analysis the mode word asks for: "opt1" and "opt2" split the key only, "opt3" works out
+// the figures not ignored, "opt31".."opt37" one family alone; any other word, everything.
+AnaliseChave EMform1::analise_do_modo(const QString &modo) {
+  if (modo == QLatin1String("opt1") || modo == QLatin1String("opt2")) return AnaliseChave::SoCampos;
+  if (modo == QLatin1String("opt3")) return AnaliseChave::Figuras;
+  static const std::pair<const char *, AnaliseChave> familias[] = {
+      {"opt31", AnaliseChave::SoAltosBaixos}, {"opt32", AnaliseChave::SoParesImpares},
+      {"opt33", AnaliseChave::SoLinhas},      {"opt34", AnaliseChave::SoColunas},
+      {"opt35", AnaliseChave::SoTerminacoes}, {"opt36", AnaliseChave::SoDezenas},
+      {"opt37", AnaliseChave::SoConsecutivos},
+  };
+  for (const auto &[palavra, analise] : familias)
+    if (modo == QLatin1String(palavra)) return analise;
+  return AnaliseChave::Completa;
+}
+
 void EMform1::analisar_chave() {
-  // 1-2: the key of the selected line, as cut, and its values.
+  // The key of the selected line, as cut, and its values.
   const QString chave = List1.item(List1.list_index()).mid(31, 23);
   ChaveTexto &k = chave_atual;
   k = campos_texto_chave(chave);
-  auto tomar_valores = [&k] {
-    ChaveValores &v = chave_atual_valores;
-    for (size_t i = 0; i < 5; ++i) *v.numeros()[i] = valor_de(*k.numeros()[i]);
-    for (size_t i = 0; i < 2; ++i) *v.estrelas()[i] = valor_de(*k.estrelas()[i]);
-  };
-  tomar_valores();
+  const AnaliseChave escolha = analise_do_modo(modo_operacao);
 
-  // 3: split only.
-  const QString &modo = modo_operacao;
-  if (modo == QLatin1String("opt1") || modo == QLatin1String("opt2")) return;
-
-  // 4: mark and count.
-  static const GrelhaChave sem_celulas;
-  const GrelhaChave &g = pintar_grelha ? grelha : sem_celulas;
-  zerar_contagem(contagem_figuras);
-  for (const QString *t : k.numeros()) {
-    texto_auxiliar = *t;
-    marcar_numero_e_contar(g);
-  }
-  for (const QString *t : k.estrelas()) {
-    texto_auxiliar = *t;
-    marcar_estrela(g);
+  // The key marked on the grid and counted.
+  if (escolha != AnaliseChave::SoCampos) {
+    static const GrelhaChave sem_celulas;
+    const GrelhaChave &g = pintar_grelha ? grelha : sem_celulas;
+    zerar_contagem(contagem_figuras);
+    for (const QString *t : k.numeros()) {
+      texto_auxiliar = *t;
+      marcar_numero_e_contar(g);
+    }
+    for (const QString *t : k.estrelas()) {
+      texto_auxiliar = *t;
+      marcar_estrela(g);
+    }
   }
 
-  // 6: the family steps; one family alone under "opt31".."opt37".
-  int so_familia = 0;  // element 1..7 of the one family asked, 0 for all
-  if (modo.size() == 5 && modo.startsWith(QLatin1String("opt3")) && modo[4] >= QLatin1Char('1') &&
-      modo[4] <= QLatin1Char('7')) {
-    static const int elemento_do_modo[8] = {0, 4, 5, 1, 2, 3, 6, 7};
-    so_familia = elemento_do_modo[modo[4].unicode() - '0'];
-  }
-  const bool so_figuras = modo == QLatin1String("opt3");
-  auto corre = [&](int elemento) {
-    if (so_familia) return so_familia == elemento;
-    if (so_figuras) return rotulo_figura(elemento).caption() != texto_ignorar(elemento);
-    return true;
-  };
-  auto contada = [&](FamiliaFiguras f, int elemento) {
-    if (!corre(elemento)) return;
-    // The counts of the family, as the hidden sorted list holds them.
-    std::vector<QString> contagens;
-    const QString fig = figura(contagem_figuras, f, EscritaCinco::Cinco);
-    for (const QString &c : fig.split(QLatin1Char('-'))) contagens.push_back(c);
-    List2.definir_itens(std::move(contagens));
-    figuras_chave[elemento - 1] = texto_familia_contada(f, classes_ocupadas(contagem_figuras, f), fig);
-  };
-  contada(FamiliaFiguras::Dezenas, 6);
-  contada(FamiliaFiguras::Linhas, 1);
-  contada(FamiliaFiguras::Colunas, 2);
-  contada(FamiliaFiguras::Terminacoes, 3);
-  if (corre(4))
-    figuras_chave[3] = texto_altos_baixos(figura(contagem_figuras, FamiliaFiguras::AltosBaixos, EscritaCinco::Cinco));
-  if (corre(5))
-    figuras_chave[4] = texto_pares_impares(figura(contagem_figuras, FamiliaFiguras::ParesImpares, EscritaCinco::Cinco));
-  if (!so_familia && corre(8))
-    figuras_chave[7] = texto_soma(double(valor_de(k.numero1)) + valor_de(k.numero2) + valor_de(k.numero3) +
-                                  valor_de(k.numero4) + valor_de(k.numero5));
-  if (corre(7)) {
-    List2.definir_itens({k.numero1, k.numero2, k.numero3, k.numero4, k.numero5});
-    ChaveValores &v = chave_atual_valores;
-    v.numero1 = valor_de(List2.item(0));
-    v.numero2 = valor_de(List2.item(1));
-    v.numero3 = valor_de(List2.item(2));
-    v.numero4 = valor_de(List2.item(3));
-    v.numero5 = valor_de(List2.item(4));
-    figuras_chave[6] =
-        texto_consecutivos_elemento(texto_consecutivos({v.numero1, v.numero2, v.numero3, v.numero4, v.numero5}));
-  }
-  if (so_familia) return;
-
-  // 8: under "opt3", the distances that are not ignored.
-  if (so_figuras) {
-    const ChaveValores &v = chave_atual_valores;
-    const auto d =
-        distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
-    for (int i = 0; i < 6; ++i)
-      if (!rotulo_figura(9 + i).caption().endsWith(QLatin1String("ignorar")))
-        figuras_chave[8 + i] = texto_distancia(i, d[i]);
-    return;
-  }
-
-  // 9: the full display.
-  tomar_valores();
-  analise_completa(chave);
+  // The figures, those whose labels say "ignorar" left out under "opt3".
+  const AnaliseFiguras a = analisar_figuras(k, contagem_figuras, escolha, [this](int e) {
+    const QString legenda = rotulo_figura(e).caption();
+    return e <= 8 ? legenda == texto_ignorar(e) : legenda.endsWith(QLatin1String("ignorar"));
+  });
+  chave_atual_valores = a.valores;
+  if (!a.lista.empty()) List2.definir_itens(a.lista);
+  for (size_t i = 0; i < a.figuras.size(); ++i)
+    if (a.figuras[i]) figuras_chave[i] = *a.figuras[i];
+  if (escolha == AnaliseChave::Completa) analise_completa(chave);
 }
 
 void EMform1::analise_completa(const QString &chave) {

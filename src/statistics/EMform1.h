@@ -9,6 +9,7 @@
 #include "common/grelha.h"
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "statistics/analise.h"
 
 // Scratch slots of the marks search: five numbers then two stars, "cinza" when unlit.
 inline std::array<QString, 7> aposta_atual;
@@ -29,6 +30,7 @@ class EMform1 : public plat::Form {
 
   // The analysis of the selected line of List1 under modo_operacao.
   void analisar_chave();
+  static AnaliseChave analise_do_modo(const QString &modo);
   // Idle <-> busy; the window is busy while Label110 stands at the left edge.
   void alternar_tarefa_em_curso();
   bool tarefa_em_curso() const { return Label110.left() == 0; }

@@ -1,15 +1,11 @@
 #include "statistics/analise.h"
 
+#include <algorithm>
+
+#include "common/premios.h"
 #include "platform/formatos.h"
 
 namespace {
-
-constexpr std::int64_t binomio(int n, int k) {
-  if (k < 0 || n < k) return 0;
-  std::int64_t r = 1;
-  for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-  return r;
-}
 
 // antes[k][x]: the sets of k numbers drawn above v, summed over v = 1..x-1, that is
 // sum of C(50 - v, k) for v < x. A set whose i-th number (from 0) is x, after a previous
@@ -26,6 +22,81 @@ struct TabelaAntes {
 constexpr TabelaAntes antes;
 
 }  // namespace
+
+int valor_de(const QString &t) { return int(plat::val(t)); }
+
+AnaliseFiguras analisar_figuras(const ChaveTexto &k, const ContagemFiguras &contagem, AnaliseChave escolha,
+                                const std::function<bool(int)> &ignorado) {
+  AnaliseFiguras r;
+  ChaveValores &v = r.valores;
+  auto tomar_valores = [&] {
+    for (size_t i = 0; i < 5; ++i) *v.numeros()[i] = valor_de(*k.numeros()[i]);
+    for (size_t i = 0; i < 2; ++i) *v.estrelas()[i] = valor_de(*k.estrelas()[i]);
+  };
+  tomar_valores();
+  if (escolha == AnaliseChave::SoCampos) return r;
+
+  // The element 1..7 of the one family asked, 0 for all.
+  int so_familia = 0;
+  switch (escolha) {
+    case AnaliseChave::SoLinhas: so_familia = 1; break;
+    case AnaliseChave::SoColunas: so_familia = 2; break;
+    case AnaliseChave::SoTerminacoes: so_familia = 3; break;
+    case AnaliseChave::SoAltosBaixos: so_familia = 4; break;
+    case AnaliseChave::SoParesImpares: so_familia = 5; break;
+    case AnaliseChave::SoDezenas: so_familia = 6; break;
+    case AnaliseChave::SoConsecutivos: so_familia = 7; break;
+    default: break;
+  }
+  const bool so_figuras = escolha == AnaliseChave::Figuras;
+  auto corre = [&](int elemento) {
+    if (so_familia) return so_familia == elemento;
+    if (so_figuras) return !ignorado(elemento);
+    return true;
+  };
+  auto por_na_lista = [&r](std::vector<QString> itens) {
+    std::stable_sort(itens.begin(), itens.end(),
+                     [](const QString &a, const QString &b) { return plat::comparar_itens_lista(a, b) < 0; });
+    r.lista = std::move(itens);
+  };
+  auto contada = [&](FamiliaFiguras f, int elemento) {
+    if (!corre(elemento)) return;
+    const QString fig = figura(contagem, f, EscritaCinco::Cinco);
+    std::vector<QString> contagens;
+    for (const QString &c : fig.split(QLatin1Char('-'))) contagens.push_back(c);
+    por_na_lista(std::move(contagens));
+    r.figuras[size_t(elemento - 1)] = texto_familia_contada(f, classes_ocupadas(contagem, f), fig);
+  };
+  contada(FamiliaFiguras::Dezenas, 6);
+  contada(FamiliaFiguras::Linhas, 1);
+  contada(FamiliaFiguras::Colunas, 2);
+  contada(FamiliaFiguras::Terminacoes, 3);
+  if (corre(4))
+    r.figuras[3] = texto_altos_baixos(figura(contagem, FamiliaFiguras::AltosBaixos, EscritaCinco::Cinco));
+  if (corre(5))
+    r.figuras[4] = texto_pares_impares(figura(contagem, FamiliaFiguras::ParesImpares, EscritaCinco::Cinco));
+  if (!so_familia && corre(8))
+    r.figuras[7] = texto_soma(double(valor_de(k.numero1)) + valor_de(k.numero2) + valor_de(k.numero3) +
+                              valor_de(k.numero4) + valor_de(k.numero5));
+  if (corre(7)) {
+    por_na_lista({k.numero1, k.numero2, k.numero3, k.numero4, k.numero5});
+    for (size_t i = 0; i < 5; ++i) *v.numeros()[i] = valor_de(r.lista[i]);
+    r.figuras[6] =
+        texto_consecutivos_elemento(texto_consecutivos({v.numero1, v.numero2, v.numero3, v.numero4, v.numero5}));
+  }
+  if (so_familia) return r;
+
+  // Figures only: the distances that are not ignored.
+  if (so_figuras) {
+    const auto d =
+        distancias({double(v.numero1), double(v.numero2), double(v.numero3), double(v.numero4), double(v.numero5)});
+    for (int i = 0; i < 6; ++i)
+      if (!ignorado(9 + i)) r.figuras[size_t(8 + i)] = texto_distancia(i, d[size_t(i)]);
+    return r;
+  }
+  tomar_valores();
+  return r;
+}
 
 std::array<double, 47> tabela_combinacoes_acumuladas() {
   std::array<double, 47> t{};

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/figuras.h"
@@ -51,6 +53,45 @@ const QString &texto_ignorar(int elemento);
 inline const QString sequencial_ignorar = QStringLiteral("Número Sequencial Combinatório: ignorar");
 inline const QString prefixo_sequencial = QStringLiteral("Número Sequencial Combinatório: ");
 inline const QString texto_universo = QStringLiteral("Universo de Chaves possíveis: 116.531.800");
+
+// ---- The analysis of a selected draw -------------------------------------------------------
+
+// What the analysis of a key works out; the statistics window maps the mode it runs under
+// to it.
+enum class AnaliseChave {
+  SoCampos,  // the key's fields and values, nothing more
+  Figuras,   // the figures and distances whose labels are not ignored
+  Completa,  // every figure, then the window shows the whole analysis
+  // One family alone (its element of figuras_chave).
+  SoLinhas,
+  SoColunas,
+  SoTerminacoes,
+  SoAltosBaixos,
+  SoParesImpares,
+  SoDezenas,
+  SoConsecutivos,
+};
+
+// What an analysis gives: the element texts it computed, the key's values as they stand
+// after it, and what the window's hidden sorted list holds last.
+struct AnaliseFiguras {
+  std::array<std::optional<QString>, 14> figuras;  // element e (1..14) at e - 1, when computed
+  // The values of the key's fields; after the consecutive-numbers step (unless Completa),
+  // the five numbers in the order of the sorted list.
+  ChaveValores valores;
+  // The family counts or the number texts last put in the hidden list, in its order; empty
+  // when none were.
+  std::vector<QString> lista;
+};
+
+// The value of a field text, read the lenient way (plat::val), as a whole number.
+int valor_de(const QString &t);
+
+// The analysis of the key `k` (its seven field texts) whose valid numbers have been counted
+// into `contagem`. `ignorado(e)`, asked only under Figuras, says whether element e (1..14)
+// is ignored.
+AnaliseFiguras analisar_figuras(const ChaveTexto &k, const ContagemFiguras &contagem, AnaliseChave escolha,
+                                const std::function<bool(int)> &ignorado);
 
 // ---- Searches ----------------------------------------------------------------------------
 

@@ -32,13 +32,9 @@ QString formatar_campo_digitado(const QString &texto) {
 }
 
 QString chave_digitada(const std::array<QString, 7> &t) {
-  QString s;
-  for (int i = 0; i < 5; ++i) {
-    if (i > 0) s += QLatin1Char('-');
-    s += formatar_campo_digitado(t[size_t(i)]);
-  }
-  s += QStringLiteral(" + ") + formatar_campo_digitado(t[5]) + QLatin1Char('+') + formatar_campo_digitado(t[6]);
-  return s;
+  std::array<QString, 7> campos;
+  for (size_t i = 0; i < 7; ++i) campos[i] = formatar_campo_digitado(t[i]);
+  return linha_chave(campos);
 }
 
 QString texto_chave_sorteada(const QString &item, bool e_sorteio) { return e_sorteio ? item.right(22) : item; }
@@ -219,17 +215,10 @@ const QString endereco_jogos_santa_casa = QStringLiteral("https://www.jogossanta
 
 namespace {
 QString juntar_campos(const QString &chave, QChar entre_numeros, QChar entre_estrelas) {
-  QString s;
-  s.reserve(22);
-  for (int i = 0; i < 5; ++i) {
-    if (i > 0) s += entre_numeros;
-    s += campo_chave(chave, kPosNumeros[i]);
-  }
-  s += QStringLiteral(" + ");
-  s += campo_chave(chave, kPosEstrelas[0]);
-  s += entre_estrelas;
-  s += campo_chave(chave, kPosEstrelas[1]);
-  return s;
+  std::array<QString, 7> campos;
+  for (size_t i = 0; i < 5; ++i) campos[i] = campo_chave(chave, kPosNumeros[i]);
+  for (size_t i = 0; i < 2; ++i) campos[5 + i] = campo_chave(chave, kPosEstrelas[i]);
+  return linha_chave(campos, entre_numeros, entre_estrelas);
 }
 }  // namespace
 

@@ -82,6 +82,17 @@ TEST(Chaves, FieldsAndKeyLines) {
   EXPECT_EQ(campo_chave("16-29-32-36-41 + 07+09", 18), "07");
 }
 
+// The line of field texts keeps each text as it stands (a field typed as "7" or "x" stays so)
+// and puts the separators in their places.
+TEST(Chaves, KeyLineOfFieldTexts) {
+  const std::array<QString, 7> campos = {"16", "29", "32", "36", "41", "07", "09"};
+  EXPECT_EQ(linha_chave(campos), "16-29-32-36-41 + 07+09");
+  EXPECT_EQ(linha_chave(campos), linha_chave(16, 29, 32, 36, 41, 7, 9));
+  EXPECT_EQ(linha_chave(campos, u' ', u' '), "16 29 32 36 41 + 07 09");
+  EXPECT_EQ(linha_chave({"7", "", "x", "100", "05", "", "1"}), "7--x-100-05 + +1");
+  EXPECT_EQ(linha_chave(std::array<QString, 7>{}), "---- + +");
+}
+
 #include "common/partilhados.h"
 
 TEST(Partilhados, RangeTableHoldsEveryPairOnceInOrder) {

@@ -81,3 +81,26 @@ TEST(Premios, EachValueCountsOnce) {
 }
 
 }  // namespace
+
+TEST(Premios, BinomioCountsTheWaysOfChoosing) {
+  static_assert(binomio(50, 5) == 2118760);  // usable where tables are built at compile time
+  struct Caso {
+    int n, k;
+    std::int64_t esperado;
+  };
+  const Caso casos[] = {{0, 0, 1},         {5, 0, 1},          {5, 5, 1},         {5, 6, 0},
+                        {5, -1, 0},        {0, 1, 0},          {11, 2, 55},       {9, 2, 36},
+                        {45, 5, 1221759},  {50, 5, 2118760},   {46, 5, 1370754},  {49, 48, 49},
+                        {60, 30, 118264581564861424}};
+  for (const Caso &c : casos) EXPECT_EQ(binomio(c.n, c.k), c.esperado) << c.n << " " << c.k;
+  // Pascal's rule and the row sums, over every n a key's counts reach.
+  for (int n = 1; n <= 60; ++n) {
+    std::int64_t soma = 0;
+    for (int k = 0; k <= n; ++k) {
+      EXPECT_EQ(binomio(n, k), binomio(n - 1, k - 1) + binomio(n - 1, k)) << n << " " << k;
+      EXPECT_EQ(binomio(n, k), binomio(n, n - k)) << n << " " << k;
+      soma += binomio(n, k);
+    }
+    EXPECT_EQ(soma, std::int64_t(1) << n) << n;
+  }
+}

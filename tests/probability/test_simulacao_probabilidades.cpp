@@ -164,3 +164,97 @@ TEST(SimulacaoProbabilidades, TierFrequenciesOfALongSeededRunMatchTheOdds) {
   EXPECT_LT(qui, 34.53);  // chi-square, 13 degrees of freedom, p = 0,001
   EXPECT_GT(qui, 0.0);
 }
+
+// The light simulator's run over a generator of plain values: which keys are drawn at which
+// pass under each pair of options, the window called in its order every pass, the top tiers
+// reported with the hits of the keys compared, and the stop taken after the pass that asks it.
+// Two sources: a long sequence, and two keys in turn that share 4 numbers and 1 star (every
+// pass then hits a top tier).
+TEST(SimulacaoProbabilidades, LightRunDrawsComparesAndReportsEveryPass) {
+  struct Valores {
+    bool ciclo = false;
+    std::uint32_t x = 12345;
+    std::size_t i = 0;
+    int operator()() {
+      static constexpr int kDuas[] = {13, 54, 28, 1, 40, 11, 3, 13, 54, 28, 1, 45, 11, 5};
+      if (ciclo) return kDuas[i++ % 14];
+      x = x * 1103515245u + 12345u;
+      return int((x >> 16) % 100);
+    }
+  };
+  constexpr std::uint64_t kPasses = 3000;
+  struct Janela {
+    const CorridaLight &c;
+    std::string chamadas;
+    std::vector<ChaveSorteada> sorteadas, apostas;
+    std::vector<std::array<int, 4>> topos;  // pass, tier, n, e
+    void sorteada() {
+      chamadas += 's';
+      sorteadas.push_back(c.sorteada);
+      EXPECT_FALSE(c.aposta_por_ultimo);
+    }
+    void aposta() {
+      chamadas += 'a';
+      apostas.push_back(c.aposta);
+    }
+    void contado(int, int) {
+      chamadas += 'c';
+      EXPECT_EQ(c.passes, apostas.size());
+    }
+    void topo(int t, int n, int e) {
+      chamadas += 't';
+      topos.push_back({int(c.passes), t, n, e});
+    }
+    bool parar() {
+      chamadas += 'p';
+      return c.passes == kPasses;
+    }
+  };
+  int com_topos = 0;
+  for (int caso = 0; caso < 8; ++caso) {
+    SCOPED_TRACE(caso);
+    const bool sorteada_nova = caso & 1, aposta_nova = caso & 2, ciclo = caso & 4;
+    CorridaLight c;
+    c.sorteada_sempre_diferente = sorteada_nova;
+    c.aposta_sempre_diferente = aposta_nova;
+    Janela j{c, {}, {}, {}, {}};
+    Valores fonte{ciclo};
+    c.correr(fonte, j);
+    EXPECT_EQ(c.passes, kPasses);
+
+    // The same keys drawn by hand from the same values, in the same order.
+    Valores referencia{ciclo};
+    ChaveSorteada s, a;
+    std::string esperadas;
+    std::vector<std::array<int, 4>> topos;
+    for (std::uint64_t p = 0; p < kPasses; ++p) {
+      if (p == 0 || sorteada_nova) {
+        sortear_chave(referencia, s);
+        esperadas += 's';
+      }
+      if (p == 0 || aposta_nova) sortear_chave(referencia, a);
+      esperadas += "ac";
+      const int n = numeros_comuns(a, s), e = estrelas_comuns(a, s);
+      ASSERT_LT(p, j.apostas.size());
+      EXPECT_EQ(j.apostas[p].numeros, a.numeros) << p;
+      EXPECT_EQ(j.apostas[p].estrelas, a.estrelas) << p;
+      const std::size_t sorteada = sorteada_nova ? p : 0;
+      ASSERT_LT(sorteada, j.sorteadas.size());
+      EXPECT_EQ(j.sorteadas[sorteada].numeros, s.numeros) << p;
+      EXPECT_EQ(j.sorteadas[sorteada].estrelas, s.estrelas) << p;
+      if (const int t = escalao_topo(n, e)) {
+        esperadas += 't';
+        topos.push_back({int(p + 1), t, n, e});
+      }
+      esperadas += 'p';
+    }
+    EXPECT_EQ(j.sorteadas.size(), sorteada_nova ? kPasses : 1);
+    EXPECT_EQ(j.chamadas, esperadas);
+    EXPECT_EQ(j.topos, topos);
+    EXPECT_EQ(c.sorteada.numeros, s.numeros);
+    EXPECT_EQ(c.aposta.numeros, a.numeros);
+    EXPECT_EQ(c.aposta_por_ultimo, aposta_nova || !sorteada_nova);
+    if (!topos.empty()) ++com_topos;
+  }
+  EXPECT_GE(com_topos, 4);  // every run of the two keys in turn
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/chaves.h"
 #include "common/partilhados.h"
 #include "simulator/aposta_multipla.h"
 #include "simulator/valores_simulador.h"
@@ -113,6 +114,82 @@ TEST(ApostaMultipla, EachCallAddsOneCell) {
   padrao_acertos = "5+2";
   contar_premios_aposta_multipla();
   EXPECT_EQ(valores_por_premio[3], 61);
+}
+
+// A run of a multiple bet over draw lines: every prized draw reported in order with its tier,
+// and the simple bets won counted against the simple bets themselves, one by one.
+TEST(ApostaMultipla, ARunCountsTheSimpleBetsWonInEveryDraw) {
+  const std::array<int, 6> numeros = {3, 12, 20, 33, 41, 50};
+  const std::array<int, 3> estrelas = {2, 5, 9};
+  const std::vector<QString> sorteadas = {
+      "03-12-20-33-41 + 02+05",  // 5+2
+      "01-04-06-07-08 + 10+11",  // nothing
+      "03-12-21-22-23 + 05+11",  // 2+1
+      "xx-12-20-33-41 + 02+05",  // 4+2: a field that is no number hits nothing
+      "",                        // no key at all
+      "50-49-48-47-46 + 09+02",  // 1+2
+  };
+  CorridaMultipla c;
+  c.tipo = "6+3";
+  for (int v : numeros) c.numeros.marcar(v);
+  for (int v : estrelas) c.estrelas.marcar(v);
+  std::vector<std::pair<std::size_t, int>> premiadas;
+  c.premiada = [&](std::size_t i, int escalao) { premiadas.emplace_back(i, escalao); };
+  c.correr(sorteadas);
+
+  EXPECT_EQ(c.padroes, (std::vector<QString>{"5+2", "2+1", "4+2", "1+2"}));
+  EXPECT_EQ(premiadas, (std::vector<std::pair<std::size_t, int>>{{0, 1}, {2, 12}, {3, 4}, {5, 11}}));
+  EXPECT_EQ(c.sorteios, sorteadas.size());
+
+  // Every simple bet (five of the six numbers, two of the three stars) against every draw.
+  std::array<std::int64_t, 13> esperado{};
+  auto campo = [](const QString &linha, int posicao) {
+    bool ok = false;
+    const int v = campo_chave(linha, posicao).toInt(&ok);
+    return ok ? v : -1;
+  };
+  for (const QString &linha : sorteadas) {
+    std::vector<int> n, e;
+    for (int p : {1, 4, 7, 10, 13}) n.push_back(campo(linha, p));
+    for (int p : {18, 21}) e.push_back(campo(linha, p));
+    for (int sem = 0; sem < 6; ++sem)
+      for (int sem_estrela = 0; sem_estrela < 3; ++sem_estrela) {
+        Acertos a;
+        for (int i = 0; i < 6; ++i)
+          if (i != sem && std::count(n.begin(), n.end(), numeros[size_t(i)]) > 0) ++a.n;
+        for (int i = 0; i < 3; ++i)
+          if (i != sem_estrela && std::count(e.begin(), e.end(), estrelas[size_t(i)]) > 0) ++a.e;
+        if (const int t = escalao_premio(a)) ++esperado[size_t(t - 1)];
+      }
+  }
+  EXPECT_EQ(c.contagens, esperado);
+
+  std::array<double, 13> referencia{};
+  for (size_t k = 0; k < 13; ++k) referencia[k] = 1000.0 / double(k + 1);
+  const simulador::RelatorioMultipla r = c.relatorio(apostas_simples_tipo("6+3"), referencia, 2.5);
+  EXPECT_EQ(r.tipo, "6+3");
+  EXPECT_EQ(r.r, 6.0);
+  EXPECT_EQ(r.n, 18);
+  EXPECT_EQ(r.p, 108);
+  EXPECT_EQ(r.contagens, esperado);
+  double ganho = 0.0;
+  for (size_t k = 0; k < 13; ++k) {
+    EXPECT_EQ(r.valores[k], double(esperado[k]) * referencia[k]);
+    ganho += r.valores[k];
+  }
+  EXPECT_EQ(r.referencia, referencia);
+  EXPECT_EQ(r.ganho, ganho);
+  EXPECT_EQ(r.gasto, 270.0);
+  EXPECT_EQ(r.resultado, ganho - 270.0);
+  EXPECT_EQ(r.custo_sorteio, 45.0);
+
+  // A second run starts again; no draws, nothing won.
+  premiadas.clear();
+  c.correr({});
+  EXPECT_TRUE(c.padroes.empty());
+  EXPECT_TRUE(premiadas.empty());
+  EXPECT_EQ(c.contagens, (std::array<std::int64_t, 13>{}));
+  EXPECT_EQ(c.relatorio(18, referencia, 2.5).p, 0);
 }
 
 }  // namespace

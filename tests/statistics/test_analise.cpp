@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "statistics/analise.h"
 
 namespace {
@@ -120,6 +122,84 @@ TEST(Analise, FrequenciesAndTheirLines) {
   EXPECT_TRUE(colecao_de_nome("ternos", t));
   EXPECT_EQ(t, TipoColecao::Ternos);
   EXPECT_FALSE(colecao_de_nome("", t));
+}
+
+// The analysis of a key under each choice: what each computes, the one family alone giving the
+// same text as the whole analysis, the figures whose labels are ignored left out, and the
+// numbers taken in the order of the hidden sorted list (by text) after the consecutive step.
+TEST(Analise, AnalysisOfAKeyUnderEachChoice) {
+  const ChaveTexto k = {"47", "07", "50", "13", "39", "11", "02"};
+  const ContagemFiguras contagem = contar_chave({47, 7, 50, 13, 39});
+  const auto nada_ignorado = [](int) { return false; };
+
+  const AnaliseFiguras campos = analisar_figuras(k, contagem, AnaliseChave::SoCampos, nada_ignorado);
+  for (const auto &f : campos.figuras) EXPECT_FALSE(f);
+  EXPECT_TRUE(campos.lista.empty());
+  EXPECT_EQ(campos.valores.numero1, 47);
+  EXPECT_EQ(campos.valores.numero5, 39);
+  EXPECT_EQ(campos.valores.estrela1, 11);
+  EXPECT_EQ(campos.valores.estrela2, 2);
+
+  const AnaliseFiguras tudo = analisar_figuras(k, contagem, AnaliseChave::Completa, nada_ignorado);
+  for (size_t e = 0; e < 14; ++e) EXPECT_EQ(bool(tudo.figuras[e]), e < 8) << e + 1;
+  EXPECT_EQ(*tudo.figuras[5], "Dezenas: 4   (2-1-1-1)");
+  EXPECT_EQ(*tudo.figuras[3], "Altos e Baixos: 3-2");
+  EXPECT_EQ(*tudo.figuras[7], texto_soma(156));
+  EXPECT_EQ(tudo.valores.numero1, 47);  // the key's own order again for the full display
+  EXPECT_EQ(tudo.lista, (std::vector<QString>{"07", "13", "39", "47", "50"}));
+
+  const std::pair<AnaliseChave, int> familias[] = {
+      {AnaliseChave::SoLinhas, 1},       {AnaliseChave::SoColunas, 2}, {AnaliseChave::SoTerminacoes, 3},
+      {AnaliseChave::SoAltosBaixos, 4},  {AnaliseChave::SoParesImpares, 5}, {AnaliseChave::SoDezenas, 6},
+      {AnaliseChave::SoConsecutivos, 7},
+  };
+  for (const auto &[escolha, elemento] : familias) {
+    const AnaliseFiguras a = analisar_figuras(k, contagem, escolha, nada_ignorado);
+    for (int e = 1; e <= 14; ++e) {
+      if (e == elemento) {
+        EXPECT_EQ(a.figuras[size_t(e - 1)], tudo.figuras[size_t(e - 1)]) << elemento;
+      } else {
+        EXPECT_FALSE(a.figuras[size_t(e - 1)]) << elemento << " " << e;
+      }
+    }
+    // The consecutive step leaves the numbers sorted; the others leave the key's order.
+    EXPECT_EQ(a.valores.numero1, elemento == 7 ? 7 : 47) << elemento;
+    EXPECT_EQ(a.valores.numero5, elemento == 7 ? 50 : 39) << elemento;
+  }
+  // The counted families leave their counts in the list, sorted by text.
+  EXPECT_EQ(analisar_figuras(k, contagem, AnaliseChave::SoDezenas, nada_ignorado).lista,
+            (std::vector<QString>{"1", "1", "1", "2"}));
+  EXPECT_TRUE(analisar_figuras(k, contagem, AnaliseChave::SoAltosBaixos, nada_ignorado).lista.empty());
+
+  // Figures only: every element asked about once at most, the ignored ones left out, the
+  // distances over the numbers as the list sorted them.
+  std::vector<int> perguntados;
+  const AnaliseFiguras figuras = analisar_figuras(k, contagem, AnaliseChave::Figuras, [&](int e) {
+    perguntados.push_back(e);
+    return e == 2 || e == 8 || e == 10;
+  });
+  for (int e = 1; e <= 14; ++e) EXPECT_EQ(bool(figuras.figuras[size_t(e - 1)]), e != 2 && e != 8 && e != 10) << e;
+  std::sort(perguntados.begin(), perguntados.end());
+  EXPECT_EQ(perguntados, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  const auto d = distancias({7, 13, 39, 47, 50});
+  for (int i = 0; i < 6; ++i) {
+    if (i == 1) continue;
+    EXPECT_EQ(figuras.figuras[size_t(8 + i)], texto_distancia(i, d[size_t(i)])) << i;
+  }
+  EXPECT_EQ(figuras.figuras[0], tudo.figuras[0]);
+
+  // Fields that are no two-digit numbers: read the lenient way, ordered by text ("10" before "7").
+  const ChaveTexto torta = {"7", "10", "x", "03", "45", "1", "02"};
+  ContagemFiguras c2;
+  zerar_contagem(c2);
+  for (int n : {3, 45}) contar_numero(c2, n);
+  const AnaliseFiguras t = analisar_figuras(torta, c2, AnaliseChave::SoConsecutivos, nada_ignorado);
+  EXPECT_EQ(t.lista, (std::vector<QString>{"03", "10", "45", "7", "x"}));
+  EXPECT_EQ(t.valores.numero1, 3);
+  EXPECT_EQ(t.valores.numero2, 10);
+  EXPECT_EQ(t.valores.numero4, 7);
+  EXPECT_EQ(t.valores.numero5, 0);
+  EXPECT_EQ(t.valores.estrela1, 1);
 }
 
 }  // namespace

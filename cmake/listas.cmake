@@ -1,0 +1,57 @@
+# Each folder of src/ lists its own files, by name without extension (a .h, its .cpp and any
+# .qrc of that name go together), under the layer they build into: NUCLEO, linked with Qt Core
+# only, or JANELAS, the windows and what needs them. A file the folder's list does not name,
+# or a name the folder lacks, stops the configure: no file falls into a layer unasked.
+#
+# lumevanta_listar(<raiz> <pasta> <erro> NUCLEO <names...> JANELAS <names...>) sets, in the
+# caller, LUMEVANTA_LISTA_NUCLEO and LUMEVANTA_LISTA_JANELAS (the full paths of the files of
+# <raiz>/src/<pasta> of each layer) and <erro> ("" when the list matches the folder, else the
+# message). It needs no target, so that a script can check it (tests/camadas).
+function(lumevanta_listar raiz pasta erro)
+  cmake_parse_arguments(A "" "" "NUCLEO;JANELAS" ${ARGN})
+  set(_lista src/${pasta}/CMakeLists.txt)
+  set(_erros "")
+  foreach(_n IN LISTS A_NUCLEO)
+    if(_n IN_LIST A_JANELAS)
+      list(APPEND _erros "'${_n}' is listed under both NUCLEO and JANELAS")
+    endif()
+  endforeach()
+  if(A_UNPARSED_ARGUMENTS)
+    list(APPEND _erros "'${A_UNPARSED_ARGUMENTS}' stands under no layer (NUCLEO or JANELAS)")
+  endif()
+  set(_padroes ${raiz}/src/${pasta}/*.cpp ${raiz}/src/${pasta}/*.h ${raiz}/src/${pasta}/*.qrc)
+  if(CMAKE_SCRIPT_MODE_FILE)
+    file(GLOB _todos ${_padroes})
+  else()
+    # A file added or removed configures again, so that the check sees it.
+    file(GLOB _todos CONFIGURE_DEPENDS ${_padroes})
+  endif()
+  set(_nucleo "")
+  set(_janelas "")
+  set(_vistos "")
+  foreach(_f IN LISTS _todos)
+    get_filename_component(_n ${_f} NAME_WE)
+    get_filename_component(_nome ${_f} NAME)
+    list(APPEND _vistos ${_n})
+    if(_n IN_LIST A_NUCLEO)
+      list(APPEND _nucleo ${_f})
+    elseif(_n IN_LIST A_JANELAS)
+      list(APPEND _janelas ${_f})
+    else()
+      list(APPEND _erros "src/${pasta}/${_nome} is in no layer: add '${_n}' to NUCLEO (Qt Core only) or JANELAS")
+    endif()
+  endforeach()
+  foreach(_n IN LISTS A_NUCLEO A_JANELAS)
+    if(NOT _n IN_LIST _vistos)
+      list(APPEND _erros "'${_n}' is listed but src/${pasta} has no file of that name")
+    endif()
+  endforeach()
+  set(_msg "")
+  if(_erros)
+    string(JOIN "\n  " _msg ${_erros})
+    set(_msg "${_lista}:\n  ${_msg}")
+  endif()
+  set(${erro} "${_msg}" PARENT_SCOPE)
+  set(LUMEVANTA_LISTA_NUCLEO ${_nucleo} PARENT_SCOPE)
+  set(LUMEVANTA_LISTA_JANELAS ${_janelas} PARENT_SCOPE)
+endfunction()
