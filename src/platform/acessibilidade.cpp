@@ -110,6 +110,7 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Picture *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
+    if (c->linha_de_estado()) return QAccessible::StatusBar;
     if (c->marcavel()) return QAccessible::CheckBox;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
@@ -256,7 +257,12 @@ class AcessivelLinha : public QAccessibleInterface {
   QAccessibleInterface *focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     const QModelIndex i = indice();
-    if (!i.isValid() || t != QAccessible::Name) return QString();
+    if (!i.isValid()) return QString();
+    if (t == QAccessible::Description) {
+      const ListBox *l = ListBox::de(vista_);
+      return l && l->descricao_linha ? l->descricao_linha(linha_) : QString();
+    }
+    if (t != QAccessible::Name) return QString();
     return i.data(Qt::DisplayRole).toString();
   }
   void setText(QAccessible::Text, const QString &) override {}
@@ -407,6 +413,15 @@ void ao_leitor(QAccessibleEvent *e) {
 
 }  // namespace
 
+namespace {
+// The combo box whose drop-down list v is, if any.
+QComboBox *combo_da_lista(QAbstractItemView *v) {
+  for (QWidget *w = v->parentWidget(); w; w = w->parentWidget())
+    if (auto *cb = qobject_cast<QComboBox *>(w)) return cb->view() == v ? cb : nullptr;
+  return nullptr;
+}
+}  // namespace
+
 // Qt names a list's line by its row: it is told as the list's child of that line. Qt's item
 // views (a list, a combo box's drop-down) also tell a focus on their new current line when the
 // selection moves from code and the focus is elsewhere: that is no focus.
@@ -422,7 +437,16 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
     if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;
   }
   auto *vista = qobject_cast<QAbstractItemView *>(e->object());
-  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
+  // A closed combo box with the focus chooses its entry in its drop-down list: the list's new
+  // current line is the entry a reader is to hear, told as the focus (a reader takes the combo's
+  // own news of it, a change of its name and selection, for none). The list's selection turning
+  // from line to line is not told then: a reader would work through it before the focus.
+  QComboBox *combo = vista ? combo_da_lista(vista) : nullptr;
+  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus() && !(combo && combo->hasFocus())) return false;
+  if (combo && !vista->isVisible() &&
+      (e->type() == QAccessible::Selection || e->type() == QAccessible::SelectionAdd ||
+       e->type() == QAccessible::SelectionRemove))
+    return false;
   auto *v = qobject_cast<QListView *>(vista);
   if (ListBox *l = v ? ListBox::de(v) : nullptr) {
     if (e->type() == QAccessible::Focus && e->child() < 0) {

@@ -159,6 +159,16 @@ class Control {
   // Gives a Qt widget's description the help as it reads now.
   void ajuda_no_widget();
 
+  // The window's status line, where the help is written: a reader hears it as a status line
+  // named by what it shows, not as a button named by the last help written into it. Reached
+  // from the keyboard it shows `em_repouso` (its text while no help is written, as the mouse
+  // crossing the window to it leaves it), so that a click it takes only then is Space's too.
+  void set_linha_de_estado(const QString &em_repouso);
+  bool linha_de_estado() const { return linha_de_estado_; }
+  // The keyboard brought the focus to the control: its help is written (a status line shows
+  // its resting text).
+  void foco_pelo_teclado();
+
   // Whether the user can click it: it has a click or mouse-down handler.
   bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
 
@@ -241,6 +251,8 @@ class Control {
   friend void enviar_marcas_pendentes();
   std::function<QString()> ajuda_;
   std::function<void(const QString &)> escrever_ajuda_;
+  bool linha_de_estado_ = false;
+  QString em_repouso_;  // a status line's text while no help is written
 };
 
 // Tells assistive tools now the new names of the controls on view that wait in the list.
