@@ -16,6 +16,7 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
@@ -111,7 +112,7 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (c->linha_de_estado()) return QAccessible::StatusBar;
-    if (c->marcavel()) return QAccessible::CheckBox;
+    if (c->marcavel()) return c->botao_aceso() ? QAccessible::Button : QAccessible::CheckBox;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
@@ -120,8 +121,9 @@ class AcessivelControlo : public AcessivelBase {
     switch (t) {
       case QAccessible::Name: return c->nome_acessivel();
       case QAccessible::Description: {
-        const QString ajuda = c->ajuda();
-        return ajuda.isEmpty() ? c->tool_tip() : ajuda;
+        const QString ajuda = c->ajuda().isEmpty() ? c->tool_tip() : c->ajuda();
+        if (!c->botao_aceso() || !c->marcado()) return ajuda;
+        return ajuda.isEmpty() ? c->dito_aceso() : c->dito_aceso() + QStringLiteral(". ") + ajuda;
       }
       default: return AcessivelBase::text(t);
     }
@@ -142,7 +144,7 @@ class AcessivelControlo : public AcessivelBase {
     if (Control *c = dono(); c && c->marcavel()) {
       s.checkable = true;
       s.checked = c->marcado();
-      s.readOnly = !c->clicavel();  // a mark the program lights, not the user
+      s.readOnly = !c->clicavel() && !c->botao_aceso();  // a mark the program lights, not the user
     }
     return s;
   }
@@ -385,7 +387,26 @@ class AcessivelLista : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> linhas_;
 };
 
+// What the program announces (anunciar): a window of its own that is never drawn, a notification
+// to a reader, named by the last text announced. A reader says a notification as it shows.
+class Aviso : public QWidget {
+ public:
+  Aviso() : QWidget(nullptr, Qt::Tool) { setObjectName(QStringLiteral("aviso")); }
+  QString texto;
+};
+
+class AcessivelAviso : public QAccessibleWidget {
+ public:
+  explicit AcessivelAviso(Aviso *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? static_cast<Aviso *>(widget())->texto : QString();
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
+  if (auto *a = dynamic_cast<Aviso *>(o)) return new AcessivelAviso(a);
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
   if (auto *b = qobject_cast<QRadioButton *>(o)) return new AcessivelOpcao(b);
   if (auto *v = qobject_cast<QListView *>(o)) {
@@ -462,6 +483,18 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
   }
   if (e->type() == QAccessible::Focus) foco_dito = e->object();
   return true;
+}
+
+void anunciar(const QString &texto) {
+  if (!QAccessible::isActive() || texto.isEmpty()) return;
+  static QPointer<Aviso> aviso;
+  if (!aviso) {
+    aviso = new Aviso;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, aviso.data(), &QObject::deleteLater);
+  }
+  aviso->texto = texto;
+  QAccessibleEvent ev(aviso.data(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&ev);
 }
 
 void preparar_acessibilidade() {

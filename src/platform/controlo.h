@@ -145,6 +145,12 @@ class Control {
   // and tells them when it turns.
   void set_marcavel(std::function<bool()> marcado);
   bool marcavel() const { return bool(marcado_); }
+  // A marked control the user clicks for something else than its mark (a number of a grid that
+  // jumps to the first draw with it), the program lighting it: a push button to a reader,
+  // checked while lit, whose description then says `dito_aceso`.
+  void set_botao_aceso(const QString &dito_aceso) { dito_aceso_ = dito_aceso; }
+  bool botao_aceso() const { return !dito_aceso_.isEmpty(); }
+  const QString &dito_aceso() const { return dito_aceso_; }
   bool marcado() const { return marcado_ && marcado_(); }
 
   // The one-line help the window writes into its status line when the mouse passes over the
@@ -251,6 +257,7 @@ class Control {
   friend void enviar_marcas_pendentes();
   std::function<QString()> ajuda_;
   std::function<void(const QString &)> escrever_ajuda_;
+  QString dito_aceso_;  // a button lit by the program: what its description says while lit
   bool linha_de_estado_ = false;
   QString em_repouso_;  // a status line's text while no help is written
 };
