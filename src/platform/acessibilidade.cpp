@@ -10,8 +10,10 @@
 // control parked outside its window's client area is not showing. A control whose colour shows
 // a mark is a check box, checked while marked (a reader says "checked" or "not checked" by the
 // role: this desktop's bridge does not pass the checkable state on); the help it writes into the
-// status line is its description. An option button is a radio button, and a check list's lines
-// are check boxes, for the same reason.
+// status line is its description; one the user clicks for something else than its mark is a
+// push button, checked while lit. A status line that takes a click is a status bar. An option
+// button is a radio button, and a check list's lines are check boxes, for the same reason. What
+// the program announces (anunciar) reaches a reader as a notification that shows.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>

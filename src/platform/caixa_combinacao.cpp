@@ -101,9 +101,7 @@ QWidget *ComboBox::criar_widget(QWidget *pai) {
     if (!a_sincronizar_) escolher(i);
   });
   // Before Qt tells assistive tools of the new entry.
-  QObject::connect(cb, &QComboBox::currentIndexChanged, cb, [cb](int) {
-    marcar_na_lista(cb);
-  });
+  QObject::connect(cb, &QComboBox::currentIndexChanged, cb, [cb](int) { marcar_na_lista(cb); });
   return cb;
 }
 void ComboBox::aplicar_estado() {

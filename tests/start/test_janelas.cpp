@@ -946,8 +946,8 @@ std::vector<std::string> fora_de_ordem(const std::vector<Paragem> &volta) {
 }
 
 TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
-  // Rows whose Tab order still departs from the screen, as the windows were laid out; any other
-  // departure fails.
+  // Pairs whose Tab order still departs from the screen, as the windows were laid out; any other
+  // departure fails, and so does a listed one that no longer departs.
   const std::set<std::pair<std::string, std::string>> ainda_fora = {
       {"lumevanta_inicio", "Verifique o seu Saldo (above Sociedade) comes after it"},
       {"Alertas", "Limpar texto (left of Apagar Alerta) comes after it"},
@@ -961,18 +961,19 @@ TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
       {"sistemas", "Sobre este Módulo! (left of Começar!) comes after it"},
       {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a haver) comes after it"},
       {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a excluir) comes after it"},
-      {"repeticoes", "Individuais (left of Editar a ListBox) comes after it"},
-      {"repeticoes", "Pares (left of Editar a ListBox) comes after it"},
-      {"repeticoes", "Ternos (left of Editar a ListBox) comes after it"},
-      {"repeticoes", "Quadras (left of Editar a ListBox) comes after it"},
-      {"repeticoes", "Individuais (left of Terminar) comes after it"},
-      {"repeticoes", "Pares (left of Terminar) comes after it"},
-      {"repeticoes", "Ternos (left of Terminar) comes after it"},
-      {"repeticoes", "Quadras (left of Terminar) comes after it"},
+      {"EMform1", "Individuais (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Pares (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Ternos (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Quadras (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Individuais (left of Terminar) comes after it"},
+      {"EMform1", "Pares (left of Terminar) comes after it"},
+      {"EMform1", "Ternos (left of Terminar) comes after it"},
+      {"EMform1", "Quadras (left of Terminar) comes after it"},
       {"repeticoes", "Ver sobre isto, no fórum (left of Ver todas!) comes after it"},
       {"SearchingFirstPrize",
        "Jogar sempre com apostas diferentes (above Mais Rápido (Não mostra a aposta aleatória)) comes after it"},
   };
+  std::set<std::pair<std::string, std::string>> vistos;
   for (const Janela &j : janelas()) {
     SCOPED_TRACE(j.nome);
     plat::Form &f = j.abrir();
@@ -1003,10 +1004,16 @@ TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
       return !p.label && volta[(i + volta.size() - 1) % volta.size()].label;
     });
     if (primeira != volta.end()) std::rotate(volta.begin(), primeira, volta.end());
-    for (const std::string &e : fora_de_ordem(volta))
-      if (!ainda_fora.count({j.nome, e})) ADD_FAILURE() << e;
+    for (const std::string &e : fora_de_ordem(volta)) {
+      if (ainda_fora.count({j.nome, e}))
+        vistos.insert({j.nome, e});
+      else
+        ADD_FAILURE() << e;
+    }
     plat::descarregar_todos();
   }
+  // A departure put right leaves the list.
+  for (const auto &e : ainda_fora) EXPECT_TRUE(vistos.count(e)) << e.first << ": " << e.second;
 }
 
 // The look-back game's class column reads on screen 0+2, 1+1, 1+0, 0+1, 0+0 below the prizes,
