@@ -10,12 +10,15 @@
 // control parked outside its window's client area is not showing. A control whose colour shows
 // a mark is a check box, checked while marked (a reader says "checked" or "not checked" by the
 // role: this desktop's bridge does not pass the checkable state on); the help it writes into the
-// status line is its description. An option button is a radio button, and a check list's lines
-// are check boxes, for the same reason.
+// status line is its description; one the user clicks for something else than its mark is a
+// push button, checked while lit. A status line that takes a click is a status bar. An option
+// button is a radio button, and a check list's lines are check boxes, for the same reason. What
+// the program announces (anunciar) reaches a reader as a notification that shows.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
@@ -110,7 +113,8 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Picture *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
-    if (c->marcavel()) return QAccessible::CheckBox;
+    if (c->linha_de_estado()) return QAccessible::StatusBar;
+    if (c->marcavel()) return c->botao_aceso() ? QAccessible::Button : QAccessible::CheckBox;
     return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
@@ -119,8 +123,9 @@ class AcessivelControlo : public AcessivelBase {
     switch (t) {
       case QAccessible::Name: return c->nome_acessivel();
       case QAccessible::Description: {
-        const QString ajuda = c->ajuda();
-        return ajuda.isEmpty() ? c->tool_tip() : ajuda;
+        const QString ajuda = c->ajuda().isEmpty() ? c->tool_tip() : c->ajuda();
+        if (!c->botao_aceso() || !c->marcado()) return ajuda;
+        return ajuda.isEmpty() ? c->dito_aceso() : c->dito_aceso() + QStringLiteral(". ") + ajuda;
       }
       default: return AcessivelBase::text(t);
     }
@@ -141,7 +146,7 @@ class AcessivelControlo : public AcessivelBase {
     if (Control *c = dono(); c && c->marcavel()) {
       s.checkable = true;
       s.checked = c->marcado();
-      s.readOnly = !c->clicavel();  // a mark the program lights, not the user
+      s.readOnly = !c->clicavel() && !c->botao_aceso();  // a mark the program lights, not the user
     }
     return s;
   }
@@ -256,7 +261,12 @@ class AcessivelLinha : public QAccessibleInterface {
   QAccessibleInterface *focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     const QModelIndex i = indice();
-    if (!i.isValid() || t != QAccessible::Name) return QString();
+    if (!i.isValid()) return QString();
+    if (t == QAccessible::Description) {
+      const ListBox *l = ListBox::de(vista_);
+      return l && l->descricao_linha ? l->descricao_linha(linha_) : QString();
+    }
+    if (t != QAccessible::Name) return QString();
     return i.data(Qt::DisplayRole).toString();
   }
   void setText(QAccessible::Text, const QString &) override {}
@@ -379,7 +389,26 @@ class AcessivelLista : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> linhas_;
 };
 
+// What the program announces (anunciar): a window of its own that is never drawn, a notification
+// to a reader, named by the last text announced. A reader says a notification as it shows.
+class Aviso : public QWidget {
+ public:
+  Aviso() : QWidget(nullptr, Qt::Tool) { setObjectName(QStringLiteral("aviso")); }
+  QString texto;
+};
+
+class AcessivelAviso : public QAccessibleWidget {
+ public:
+  explicit AcessivelAviso(Aviso *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? static_cast<Aviso *>(widget())->texto : QString();
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
+  if (auto *a = dynamic_cast<Aviso *>(o)) return new AcessivelAviso(a);
   if (auto *w = dynamic_cast<WidgetControlo *>(o)) return new AcessivelControlo(w);
   if (auto *b = qobject_cast<QRadioButton *>(o)) return new AcessivelOpcao(b);
   if (auto *v = qobject_cast<QListView *>(o)) {
@@ -405,6 +434,15 @@ void ao_leitor(QAccessibleEvent *e) {
   if (QPlatformAccessibility *p = i ? i->accessibility() : nullptr) p->notifyAccessibilityUpdate(e);
 }
 
+}  // namespace
+
+namespace {
+// The combo box whose drop-down list v is, if any.
+QComboBox *combo_da_lista(QAbstractItemView *v) {
+  for (QWidget *w = v->parentWidget(); w; w = w->parentWidget())
+    if (auto *cb = qobject_cast<QComboBox *>(w)) return cb->view() == v ? cb : nullptr;
+  return nullptr;
+}
 }  // namespace
 
 // Qt names a list's line by its row: it is told as the list's child of that line. Qt's item
@@ -433,7 +471,16 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
     if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;
   }
   auto *vista = qobject_cast<QAbstractItemView *>(e->object());
-  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus()) return false;
+  // A closed combo box with the focus chooses its entry in its drop-down list: the list's new
+  // current line is the entry a reader is to hear, told as the focus (a reader takes the combo's
+  // own news of it, a change of its name and selection, for none). The list's selection turning
+  // from line to line is not told then: a reader would work through it before the focus.
+  QComboBox *combo = vista ? combo_da_lista(vista) : nullptr;
+  if (vista && e->type() == QAccessible::Focus && !vista->hasFocus() && !(combo && combo->hasFocus())) return false;
+  if (combo && !vista->isVisible() &&
+      (e->type() == QAccessible::Selection || e->type() == QAccessible::SelectionAdd ||
+       e->type() == QAccessible::SelectionRemove))
+    return false;
   auto *v = qobject_cast<QListView *>(vista);
   if (ListBox *l = v ? ListBox::de(v) : nullptr) {
     if (e->type() == QAccessible::Focus && e->child() < 0) {
@@ -449,6 +496,18 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
   }
   if (e->type() == QAccessible::Focus) foco_dito = e->object();
   return true;
+}
+
+void anunciar(const QString &texto) {
+  if (!QAccessible::isActive() || texto.isEmpty()) return;
+  static QPointer<Aviso> aviso;
+  if (!aviso) {
+    aviso = new Aviso;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, aviso.data(), &QObject::deleteLater);
+  }
+  aviso->texto = texto;
+  QAccessibleEvent ev(aviso.data(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&ev);
 }
 
 void preparar_acessibilidade() {

@@ -388,6 +388,20 @@ void Control::set_ajuda(std::function<QString()> texto, std::function<void(const
 void Control::set_ajuda(const QString &texto, std::function<void(const QString &)> escrever) {
   set_ajuda([texto] { return texto; }, std::move(escrever));
 }
+void Control::set_linha_de_estado(const QString &em_repouso) {
+  linha_de_estado_ = true;
+  em_repouso_ = em_repouso;
+}
+void Control::foco_pelo_teclado() {
+  if (!linha_de_estado_) {
+    mostrar_ajuda();
+    return;
+  }
+  if (caption_ == em_repouso_) return;
+  set_caption(em_repouso_);
+  // The focus tells the new text: a change of name told after it would say it again.
+  nome_mudou_ = false;
+}
 void Control::mostrar_ajuda() {
   if (!ajuda_ || !escrever_ajuda_) return;
   const QString t = ajuda_();

@@ -145,6 +145,12 @@ class Control {
   // and tells them when it turns.
   void set_marcavel(std::function<bool()> marcado);
   bool marcavel() const { return bool(marcado_); }
+  // A marked control the user clicks for something else than its mark (a number of a grid that
+  // jumps to the first draw with it), the program lighting it: a push button to a reader,
+  // checked while lit, whose description then says `dito_aceso`.
+  void set_botao_aceso(const QString &dito_aceso) { dito_aceso_ = dito_aceso; }
+  bool botao_aceso() const { return !dito_aceso_.isEmpty(); }
+  const QString &dito_aceso() const { return dito_aceso_; }
   bool marcado() const { return marcado_ && marcado_(); }
 
   // The one-line help the window writes into its status line when the mouse passes over the
@@ -158,6 +164,16 @@ class Control {
   void mostrar_ajuda();
   // Gives a Qt widget's description the help as it reads now.
   void ajuda_no_widget();
+
+  // The window's status line, where the help is written: a reader hears it as a status line
+  // named by what it shows, not as a button named by the last help written into it. Reached
+  // from the keyboard it shows `em_repouso` (its text while no help is written, as the mouse
+  // crossing the window to it leaves it), so that a click it takes only then is Space's too.
+  void set_linha_de_estado(const QString &em_repouso);
+  bool linha_de_estado() const { return linha_de_estado_; }
+  // The keyboard brought the focus to the control: its help is written (a status line shows
+  // its resting text).
+  void foco_pelo_teclado();
 
   // Whether the user can click it: it has a click or mouse-down handler.
   bool clicavel() const { return bool(on_click) || bool(on_mouse_down) || bool(on_dbl_click); }
@@ -241,6 +257,9 @@ class Control {
   friend void enviar_marcas_pendentes();
   std::function<QString()> ajuda_;
   std::function<void(const QString &)> escrever_ajuda_;
+  QString dito_aceso_;  // a button lit by the program: what its description says while lit
+  bool linha_de_estado_ = false;
+  QString em_repouso_;  // a status line's text while no help is written
 };
 
 // Tells assistive tools now the new names of the controls on view that wait in the list.

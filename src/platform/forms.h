@@ -162,6 +162,10 @@ void preparar_acessibilidade();
 // What the program hands a screen reader of an event Qt sends: false when the event is none of
 // a reader's (the event may be made more precise: a list's line as the focus).
 bool ajustar_para_leitor(QAccessibleEvent *e);
+// Has a screen reader say `texto` now, wherever the focus is, without moving it (where a key
+// moved something away from the focus: the draw a grid's number jumped to). It reaches a reader
+// as a notification of the program's that shows with that text.
+void anunciar(const QString &texto);
 
 // Registry of the loaded windows, in load order.
 std::vector<Form *> &formularios_carregados();

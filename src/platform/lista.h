@@ -40,6 +40,9 @@ class ListBox : public Control {
   void clicar_item(int i);
 
   std::function<void()> on_item_check;
+  // What a reader hears of line i after its text, as its description (the prize a draw gives,
+  // say); none when unset.
+  std::function<QString(int)> descricao_linha;
   // Whether each line has a tick box.
   bool com_caixas() const { return com_caixas_; }
   // The list a Qt view shows, if it is one.

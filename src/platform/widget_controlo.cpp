@@ -59,7 +59,7 @@ void WidgetControlo::keyPressEvent(QKeyEvent *e) {
 void WidgetControlo::focusInEvent(QFocusEvent *e) {
   QWidget::focusInEvent(e);
   update();
-  if (dono && ajuda_pelo_teclado(e->reason())) dono->mostrar_ajuda();
+  if (dono && ajuda_pelo_teclado(e->reason())) dono->foco_pelo_teclado();
 }
 
 void WidgetControlo::focusOutEvent(QFocusEvent *e) {

@@ -250,6 +250,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label68.set_fonte(plat::tahoma(9.75));
   Label68.set_alignment(2);
   Label68.on_click = [this] { Label68_Click(); };
+  Label68.set_linha_de_estado(kTextoEstado);
   Label68.on_mouse_move = [this](int, int, double, double) {
     if (Label68.caption() == kTextoEstado) Label68.set_mouse_pointer(plat::ponteiro::seta_pergunta);
   };

@@ -26,6 +26,9 @@ namespace {
 namespace cor = plat::cores;
 using plat::CR;
 
+// What a reader hears of a number of the grid lit for the selected draw.
+const QString kNaChave = QStringLiteral("Na chave selecionada");
+
 // The marks of the marks search, n1..n5 then e1, e2: grey while unlit, lit yellow for a
 // number and red for a star.
 plat::Cor cor_marca_apagada(int i) { return i < 5 ? cor::cinzento_claro : cor::cinzento; }
@@ -106,13 +109,21 @@ EMform1::EMform1() : plat::Form("EMform1") {
     plat::Label *c = grelha.numero(n);
     c->set_back_color(n == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
-    c->on_click = [this, n] { procurar_primeiro_sorteio(n, false); };
+    c->on_click = [this, n] {
+      procurar_primeiro_sorteio(n, false);
+      anunciar_sorteio();
+    };
+    c->set_botao_aceso(kNaChave);
   }
   for (int s = 1; s <= 11; ++s) {
     plat::Label *c = grelha.estrela(s);
     c->set_back_color(s == 1 ? cor::branco : cor::sistema_fundo_janela);
     c->set_mouse_pointer(plat::ponteiro::seta_pergunta);
-    c->on_click = [this, s] { procurar_primeiro_sorteio(s, true); };
+    c->on_click = [this, s] {
+      procurar_primeiro_sorteio(s, true);
+      anunciar_sorteio();
+    };
+    c->set_botao_aceso(kNaChave);
   }
   Label63.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com esse número..."), status);
   Label64.set_ajuda(QStringLiteral("Click num número e encontre a primeira chave sorteada com essa estrela..."), status);
@@ -497,6 +508,12 @@ void EMform1::analise_completa(const QString &chave) {
 }
 
 // ---- Grid click search ----------------------------------------------------------------------
+
+// The draw a number of the grid jumped to lies away from the focus, which stays on the number:
+// a reader is told it.
+void EMform1::anunciar_sorteio() {
+  if (List1.list_index() >= 0) plat::anunciar(List1.item(List1.list_index()));
+}
 
 void EMform1::procurar_primeiro_sorteio(int valor, bool estrela) {
   const ChaveTexto &k = chave_atual;

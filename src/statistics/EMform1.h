@@ -42,6 +42,8 @@ class EMform1 : public plat::Form {
   // What the advanced filter and the repetitions window drive of this window.
   LigacaoEstatisticas ligacao_filtros();
 
+  // Tells a reader the draw the grid jumped to.
+  void anunciar_sorteio();
   // The grid click search: the first listed draw holding the number (or star) `valor`.
   void procurar_primeiro_sorteio(int valor, bool estrela);
 

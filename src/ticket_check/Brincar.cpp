@@ -132,6 +132,11 @@ Brincar::Brincar() : plat::Form("Brincar") {
 
   Combo1.on_click = [this] { Combo1_Click(); };
   List1.on_click = [this] { List1_Click(); };
+  // A reader moving through the draws hears the class each gives, as the yellow cell shows it.
+  List1.descricao_linha = [this](int i) {
+    const int c = classe_do_sorteio(List1.item(i));
+    return c >= 0 ? legenda_classe(c) : QString();
+  };
   Label10.on_click = [this] { contar(); };
   Label1.on_click = [this] { Label1_Click(); };
   Label48.on_click = [this] { Label48_Click(); };
@@ -223,11 +228,15 @@ void Brincar::contar() {
   if (List1.list_count() > 0) guardar_campos(List1.item(List1.list_count() - 1));
 }
 
+int Brincar::classe_do_sorteio(const QString &linha) const {
+  return classe_jogo(acertos_do_sorteio(linha, List3.itens(), List4.itens()));
+}
+
 void Brincar::List1_Click() {
   if (List1.list_index() < 0) return;
   const QString linha = List1.item(List1.list_index());
   guardar_campos(linha);
-  const int c = classe_jogo(acertos_do_sorteio(linha, List3.itens(), List4.itens()));
+  const int c = classe_do_sorteio(linha);
   for (int r = 0; r < 18; ++r) {
     const bool esta = r == c;
     brancas[size_t(r)]->set_caption(esta ? QStringLiteral("1") : QStringLiteral("0"));

@@ -50,12 +50,13 @@ class Brincar : public plat::Form {
   plat::Label Label2{this, "Label2"};
   plat::Label Label3{this, "Label3"};
 
-  // The class grid: caption cells, white cells, count cells.
+  // The class grid: caption cells, white cells, count cells, each column made top to bottom
+  // (the order Tab follows).
   plat::Label Label11{this, "Label11"}, Label12{this, "Label12"}, Label13{this, "Label13"}, Label14{this, "Label14"},
       Label15{this, "Label15"}, Label16{this, "Label16"}, Label17{this, "Label17"}, Label18{this, "Label18"},
       Label19{this, "Label19"}, Label20{this, "Label20"}, Label21{this, "Label21"}, Label22{this, "Label22"},
-      Label23{this, "Label23"}, Label37{this, "Label37"}, Label38{this, "Label38"}, Label39{this, "Label39"},
-      Label40{this, "Label40"}, Label41{this, "Label41"};
+      Label23{this, "Label23"}, Label41{this, "Label41"}, Label38{this, "Label38"}, Label37{this, "Label37"},
+      Label39{this, "Label39"}, Label40{this, "Label40"};
   plat::Label Label24{this, "Label24"}, Label25{this, "Label25"}, Label26{this, "Label26"}, Label27{this, "Label27"},
       Label28{this, "Label28"}, Label29{this, "Label29"}, Label30{this, "Label30"}, Label31{this, "Label31"},
       Label32{this, "Label32"}, Label33{this, "Label33"}, Label34{this, "Label34"}, Label35{this, "Label35"},
@@ -74,6 +75,8 @@ class Brincar : public plat::Form {
 
  private:
   QString item_escolhido() const;
+  // The class (0..17) a draw line falls in for the selection in force.
+  int classe_do_sorteio(const QString &linha) const;
   // Names each count cell by its row's class and its count, as the count is written.
   void nomear_contagens();
   // The count cell of the class chosen for the report.

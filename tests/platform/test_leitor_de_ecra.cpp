@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QDBusVirtualObject>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "platform/forms.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -136,6 +138,23 @@ TEST(LeitorDeEcra, AComboSaysItsLabelAndEntryOnFocusAndItsNewEntryOnADownKey) {
   EXPECT_EQ(a->text(QAccessible::Description), "101");
   EXPECT_EQ(selecionado_na_lista(a), "101");
   ASSERT_EQ(leitor.de("Combo1", QAccessible::ValueChanged), 1) << leitor.resumo().toStdString();
+  // A reader says the new entry as the focus on the drop-down's new line (it takes the combo's
+  // change of name and selection for no news); the line's selection turning is not told.
+  QAbstractItemView *lista = static_cast<QComboBox *>(j.Combo1.widget())->view();
+  const auto focos_na_lista = [&leitor, lista] {
+    std::vector<int> r;
+    for (const auto &e : leitor.eventos())
+      if (e.tipo == QAccessible::Focus && e.objeto == lista->metaObject()->className()) r.push_back(e.filho);
+    return r;
+  };
+  EXPECT_EQ(focos_na_lista(), std::vector<int>{86}) << leitor.resumo().toStdString();
+  EXPECT_EQ(leitor.de(QAccessible::SelectionAdd) + leitor.de(QAccessible::SelectionRemove) +
+                leitor.de(QAccessible::Selection),
+            0);
+  ASSERT_NE(a->child(0), nullptr);
+  QAccessibleInterface *linha = a->child(0)->child(86);
+  ASSERT_NE(linha, nullptr);
+  EXPECT_EQ(linha->text(QAccessible::Name), "101");
   for (const auto &e : leitor.eventos())
     if (e.tipo == QAccessible::ValueChanged) {
       EXPECT_EQ(e.valor, "101");
@@ -145,9 +164,14 @@ TEST(LeitorDeEcra, AComboSaysItsLabelAndEntryOnFocusAndItsNewEntryOnADownKey) {
   EXPECT_EQ(j.Combo1.text(), "99");
   EXPECT_EQ(selecionado_na_lista(a), "99");
   EXPECT_EQ(leitor.de("Combo1", QAccessible::ValueChanged), 3);
-  // A choice made by the program is said too, once the window's loop runs.
+  EXPECT_EQ(focos_na_lista(), (std::vector<int>{86, 85, 84}));
+  // A choice made by the program is said too, once the window's loop runs; the drop-down of a
+  // combo without the focus tells no focus.
+  j.Text3.set_focus();
+  leitor.zerar();
   j.Combo1.set_list_index(0);
   QApplication::processEvents();
+  EXPECT_TRUE(focos_na_lista().empty());
   EXPECT_EQ(a->text(QAccessible::Value), "15");
   EXPECT_EQ(selecionado_na_lista(a), "15");
   // A combo with nothing chosen says its label alone.
@@ -749,3 +773,109 @@ TEST(LeitorDeEcra, ACallTakenOutsideAYieldIsNoReaderAskingDuringARun) {
   EXPECT_EQ(atendidas, 2);
   EXPECT_TRUE(plat::leitor_a_perguntar()) << "a call taken at a yield is a reader asking";
 }
+
+namespace {
+
+// A grid of numbers that jump to their first draw, lit by the program for the selected draw,
+// beside the list of draws; each line of the list says the class it gives.
+class Grelha : public plat::Form {
+ public:
+  Grelha() : plat::Form("Grelha") {
+    definir_tamanho(7000, 5000);
+    List1.mover(120, 120, 4000, 2000);
+    List1.set_nome_acessivel("Sorteios");
+    for (const char *t : {"0001 - 01-02-03-04-05", "0002 - 06-07-08-09-10", "0003 - 07-11-12-13-14"})
+      List1.add_item(QString::fromLatin1(t));
+    List1.descricao_linha = [this](int i) { return i == 1 ? QString() : QStringLiteral("Classe ") + QString::number(i); };
+    for (int k = 0; k < 2; ++k) {
+      plat::Label &c = k == 0 ? Label1 : Label2;
+      const int n = k == 0 ? 7 : 11;
+      c.mover(4500 + 400 * k, 120, 300, 300);
+      c.set_caption(QString::number(n));
+      c.set_nome_acessivel(QStringLiteral("Número ") + QString::number(n));
+      c.set_marcavel([&c] { return c.back_color() == plat::cores::branco; });
+      c.set_botao_aceso(QStringLiteral("Na chave selecionada"));
+      c.on_click = [this, n, &c] {
+        for (int i = 0; i < List1.list_count(); ++i)
+          if (List1.item(i).contains(QString::asprintf("%02d", n))) {
+            List1.set_list_index(i);
+            break;
+          }
+        c.set_back_color(plat::cores::branco);
+        plat::anunciar(List1.item(List1.list_index()));
+      };
+    }
+  }
+  static Grelha &get() { return plat::instancia<Grelha>(); }
+  plat::ListBox List1{this, "List1"};
+  plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+};
+
+// The text of the last announcement a reader was told of, with the number of announcements.
+std::pair<QString, int> anuncios(const harness::ContadorAcessivel &leitor) {
+  std::pair<QString, int> r{QString(), 0};
+  for (const auto &e : leitor.eventos())
+    if (e.tipo == QAccessible::ObjectShow && e.objeto == "aviso") ++r.second;
+  for (QWidget *w : QApplication::allWidgets())
+    if (w->objectName() == "aviso") {
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+      EXPECT_EQ(a->role(), QAccessible::Notification);
+      r.first = a->text(QAccessible::Name);
+    }
+  return r;
+}
+
+TEST(LeitorDeEcra, ANumberThatJumpsIsALitButtonAndTheDrawItLandsOnIsAnnounced) {
+  auto &g = Grelha::get();
+  g.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  harness::ContadorAcessivel leitor;
+  QAccessibleInterface *c = QAccessible::queryAccessibleInterface(g.Label1.widget());
+  EXPECT_EQ(c->role(), QAccessible::Button);
+  EXPECT_EQ(c->text(QAccessible::Name), QString::fromUtf8("Número 7"));
+  EXPECT_FALSE(c->state().checked);
+  EXPECT_FALSE(c->state().readOnly);
+  EXPECT_EQ(c->text(QAccessible::Description), "");
+  EXPECT_TRUE(c->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  EXPECT_FALSE(c->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  ASSERT_TRUE(harness::tab_ate(g.Label1));
+  QTest::keyClick(g.Label1.widget(), Qt::Key_Space);
+  EXPECT_EQ(g.List1.list_index(), 1);
+  EXPECT_TRUE(c->state().checked);
+  EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf8("Na chave selecionada"));
+  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0002 - 06-07-08-09-10"), 1));
+  // Space again lands on the same draw, and says it again; the focus stays on the number.
+  QTest::keyClick(g.Label1.widget(), Qt::Key_Space);
+  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0002 - 06-07-08-09-10"), 2));
+  EXPECT_EQ(QApplication::focusWidget(), g.Label1.widget());
+  QTest::keyClick(g.Label1.widget(), Qt::Key_Tab);
+  QTest::keyClick(g.Label2.widget(), Qt::Key_Space);
+  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0003 - 07-11-12-13-14"), 3));
+  g.unload();
+}
+
+TEST(LeitorDeEcra, AListLineSaysWhatItsListDescribesItBy) {
+  auto &g = Grelha::get();
+  g.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  harness::ContadorAcessivel leitor;
+  g.List1.set_focus();
+  g.List1.set_list_index(0);
+  QApplication::processEvents();
+  QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(g.List1.widget());
+  ASSERT_EQ(lista->childCount(), 3);
+  EXPECT_EQ(lista->child(0)->text(QAccessible::Description), "Classe 0");
+  EXPECT_EQ(lista->child(1)->text(QAccessible::Description), "");
+  QTest::keyClick(g.List1.widget(), Qt::Key_Down);
+  QTest::keyClick(g.List1.widget(), Qt::Key_Down);
+  EXPECT_EQ(g.List1.list_index(), 2);
+  // The line the focus is on says its class.
+  QAccessibleInterface *f = lista->focusChild();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->text(QAccessible::Name), "0003 - 07-11-12-13-14");
+  EXPECT_EQ(f->text(QAccessible::Description), "Classe 2");
+  g.unload();
+}
+
+}  // namespace

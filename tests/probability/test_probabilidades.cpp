@@ -494,3 +494,29 @@ TEST_F(Probabilidades, TabShowsTheHelpOfEachStop) {
   }
   p.unload();
 }
+
+// The status line is told as one, named by what it shows: Tab after "Fechar" reaches it showing
+// its resting text (not the help "Fechar" wrote into it), and Space there opens the help box
+// its click opens.
+TEST_F(Probabilidades, TheStatusLineIsAStatusLineAndSpaceOnItOpensItsHelpBox) {
+  auto &p = janela();
+  p.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  ASSERT_TRUE(harness::tab_ate(p.Label47));
+  EXPECT_EQ(p.Label68.caption(), "Fechar este simulador e voltar ao Módulo anterior...");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), p.Label68.widget());
+  QAccessibleInterface *a = harness::acessivel(p.Label68);
+  EXPECT_EQ(a->role(), QAccessible::StatusBar);
+  EXPECT_EQ(a->text(QAccessible::Name), kTextoEstado.trimmed());
+  EXPECT_EQ(p.Label68.caption(), kTextoEstado);
+  harness::responder(mb::RespOK);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas().back().titulo, "Como interpretar este simulador?");
+  // The mouse over the line itself leaves what it shows, as before.
+  p.Label47.mouse_move();
+  p.Label68.mouse_move();
+  EXPECT_EQ(p.Label68.caption(), "Fechar este simulador e voltar ao Módulo anterior...");
+  p.unload();
+}

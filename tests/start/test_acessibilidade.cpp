@@ -19,6 +19,7 @@
 #include "statistics/EMform1.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -248,6 +249,69 @@ TEST(LeitorDeEcra, TheProbabilityRun) {
   relatar("probabilidades (corrida)", m);
   // 2000 draws counted on view: told as the window repaints, not once per draw.
   EXPECT_LT(m.ate_a_caixa, 400) << m.resumo.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The announcements a reader was told of, the last one's text first.
+std::pair<QString, int> anuncios(const harness::ContadorAcessivel &leitor) {
+  std::pair<QString, int> r{QString(), 0};
+  for (const auto &e : leitor.eventos())
+    if (e.tipo == QAccessible::ObjectShow && e.objeto == "aviso") ++r.second;
+  for (QWidget *w : QApplication::allWidgets())
+    if (w->objectName() == "aviso") r.first = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+  return r;
+}
+
+// The statistics window's number grid: a number is a push button that jumps to the first draw
+// holding it, checked (and said "Na chave selecionada") while the program lights it; Space on it
+// tells a reader the draw it landed on, each time, and the focus stays on the number.
+TEST(LeitorDeEcra, TheStatisticsGridTellsTheDrawANumberJumpsTo) {
+  auto &e = EMform1::get();
+  e.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  harness::ContadorAcessivel leitor;
+  plat::Label &tres = *e.grelha.numero(3);
+  QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tres.widget());
+  EXPECT_EQ(a->role(), QAccessible::Button);
+  EXPECT_FALSE(a->state().checked);
+  EXPECT_EQ(a->text(QAccessible::Description), "");
+  ASSERT_TRUE(harness::tab_ate(tres));
+  QTest::keyClick(tres.widget(), Qt::Key_Space);
+  const QString sorteio = e.List1.item(e.List1.list_index());
+  EXPECT_TRUE(sorteio.mid(31, 14).contains("03")) << sorteio.toStdString();
+  EXPECT_TRUE(a->state().checked);
+  EXPECT_EQ(a->text(QAccessible::Description), "Na chave selecionada");
+  EXPECT_EQ(anuncios(leitor), std::make_pair(sorteio, 1));
+  QTest::keyClick(tres.widget(), Qt::Key_Space);
+  EXPECT_EQ(anuncios(leitor), std::make_pair(sorteio, 2));
+  EXPECT_EQ(QApplication::focusWidget(), tres.widget());
+  plat::descarregar_todos();
+}
+
+// The look-back game: moving through the draws, each line says the class it gives, the one the
+// yellow cell lights for it.
+TEST(LeitorDeEcra, EachLookBackDrawSaysTheClassItGives) {
+  auto &b = Brincar::get();
+  b.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  harness::ContadorAcessivel leitor;
+  ASSERT_TRUE(harness::tab_ate(b.List1));
+  QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(b.List1.widget());
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(b.List1.widget(), Qt::Key_Up);
+    QAccessibleInterface *linha = lista->focusChild();
+    ASSERT_NE(linha, nullptr);
+    EXPECT_EQ(linha->text(QAccessible::Name), b.List1.item(b.List1.list_index()));
+    int acesa = -1;
+    for (int r = 0; r < 18; ++r)
+      if (b.brancas[size_t(r)]->back_color() == plat::cores::amarelo_vivo) acesa = r;
+    ASSERT_GE(acesa, 0);
+    EXPECT_EQ(linha->text(QAccessible::Description), b.legendas[size_t(acesa)]->caption()) << i;
+  }
+  plat::descarregar_todos();
 }
 
 }  // namespace

@@ -908,3 +908,134 @@ TEST(EveryWindow, NoTwoControlsOfAWindowShareAName) {
 
 }  // namespace
 
+namespace {
+
+// Where a stop of the Tab ring lies in its window, and which of the two runs of the ring it
+// belongs to (the boxes and lists, then the clickable labels and pictures).
+struct Paragem {
+  QString nome;
+  QRect lugar;
+  bool label;
+};
+
+// Tab follows the eye: within each run of the ring, a stop that lies above another in the same
+// column, or left of it in the same row, comes before it. A pair that shares neither a column nor
+// a row says nothing of the order (a grid may be read row by row or column by column).
+std::vector<std::string> fora_de_ordem(const std::vector<Paragem> &volta) {
+  auto coluna = [](const QRect &a, const QRect &b) {
+    const int comum = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    return comum * 2 > std::min(a.width(), b.width());
+  };
+  auto linha = [](const QRect &a, const QRect &b) {
+    const int comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return comum * 2 > std::min(a.height(), b.height());
+  };
+  std::vector<std::string> r;
+  for (size_t i = 0; i < volta.size(); ++i)
+    for (size_t k = i + 1; k < volta.size(); ++k) {
+      const Paragem &antes = volta[i], &depois = volta[k];
+      if (antes.label != depois.label) continue;
+      const QRect &a = antes.lugar, &d = depois.lugar;
+      const bool acima = coluna(a, d) && d.bottom() < a.top();
+      const bool a_esquerda = linha(a, d) && d.right() < a.left();
+      if (acima || a_esquerda)
+        r.push_back(depois.nome.toStdString() + (acima ? " (above " : " (left of ") + antes.nome.toStdString() +
+                    ") comes after it");
+    }
+  return r;
+}
+
+TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
+  // Pairs whose Tab order still departs from the screen, as the windows were laid out; any other
+  // departure fails, and so does a listed one that no longer departs.
+  const std::set<std::pair<std::string, std::string>> ainda_fora = {
+      {"lumevanta_inicio", "Verifique o seu Saldo (above Sociedade) comes after it"},
+      {"Alertas", "Limpar texto (left of Apagar Alerta) comes after it"},
+      {"Alertas", "Adicionar (left of Apagar Alerta) comes after it"},
+      {"Alertas", "Modificar (left of Apagar Alerta) comes after it"},
+      {"sistemas", "Perceber as figuras (left of Corrigir Boletins) comes after it"},
+      {"sistemas", "Perceber as figuras (left of Gerir ficheiros) comes after it"},
+      {"sistemas", "Perceber as figuras (left of Começar!) comes after it"},
+      {"sistemas", "Sobre este Módulo! (left of Corrigir Boletins) comes after it"},
+      {"sistemas", "Sobre este Módulo! (left of Gerir ficheiros) comes after it"},
+      {"sistemas", "Sobre este Módulo! (left of Começar!) comes after it"},
+      {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a haver) comes after it"},
+      {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a excluir) comes after it"},
+      {"EMform1", "Individuais (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Pares (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Ternos (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Quadras (left of Editar a ListBox) comes after it"},
+      {"EMform1", "Individuais (left of Terminar) comes after it"},
+      {"EMform1", "Pares (left of Terminar) comes after it"},
+      {"EMform1", "Ternos (left of Terminar) comes after it"},
+      {"EMform1", "Quadras (left of Terminar) comes after it"},
+      {"repeticoes", "Ver sobre isto, no fórum (left of Ver todas!) comes after it"},
+      {"SearchingFirstPrize",
+       "Jogar sempre com apostas diferentes (above Mais Rápido (Não mostra a aposta aleatória)) comes after it"},
+  };
+  std::set<std::pair<std::string, std::string>> vistos;
+  for (const Janela &j : janelas()) {
+    SCOPED_TRACE(j.nome);
+    plat::Form &f = j.abrir();
+    std::vector<Paragem> volta;
+    auto percorrer = [&volta](plat::Form &g) {
+      esperar_ativa(g);
+      if (auto *filtros = dynamic_cast<Filtros *>(&g)) filtros->Timer1.disparar();
+      QWidget *inicio = QApplication::focusWidget();
+      for (int i = 0; i < 400 && QApplication::focusWidget(); ++i) {
+        QWidget *w = QApplication::focusWidget();
+        if (i && w == inicio) break;
+        volta.push_back({nome_do_foco(), QRect(w->mapTo(g.cliente(), QPoint(0, 0)), w->size()),
+                         dynamic_cast<plat::WidgetControlo *>(w) != nullptr});
+        QTest::keyClick(w, Qt::Key_Tab);
+      }
+    };
+    if (QString::fromUtf8(j.nome) == "lumevanta_inicio") {
+      f.show_form();
+      percorrer(f);
+    } else {
+      harness::ao_abrir(f.nome(), percorrer);
+      f.show_modal();
+    }
+    ASSERT_FALSE(volta.empty());
+    // The ring is read from its first box (from its first label when it has no box).
+    const auto primeira = std::find_if(volta.begin(), volta.end(), [&volta](const Paragem &p) {
+      const size_t i = size_t(&p - volta.data());
+      return !p.label && volta[(i + volta.size() - 1) % volta.size()].label;
+    });
+    if (primeira != volta.end()) std::rotate(volta.begin(), primeira, volta.end());
+    for (const std::string &e : fora_de_ordem(volta)) {
+      if (ainda_fora.count({j.nome, e}))
+        vistos.insert({j.nome, e});
+      else
+        ADD_FAILURE() << e;
+    }
+    plat::descarregar_todos();
+  }
+  // A departure put right leaves the list.
+  for (const auto &e : ainda_fora) EXPECT_TRUE(vistos.count(e)) << e.first << ": " << e.second;
+}
+
+// The look-back game's class column reads on screen 0+2, 1+1, 1+0, 0+1, 0+0 below the prizes,
+// and Tab goes down it in that order.
+TEST(Keyboard, TheLookBackGamesClassColumnIsTabbedTopToBottom) {
+  auto &b = Brincar::get();
+  std::vector<QString> nomes;
+  harness::ao_abrir(b.nome(), [&nomes](plat::Form &g) {
+    esperar_ativa(g);
+    auto &j = static_cast<Brincar &>(g);
+    ASSERT_TRUE(tab_ate(j.legendas[12]->nome_acessivel()));
+    for (int i = 0; i < 6; ++i) {
+      nomes.push_back(nome_do_foco());
+      tecla(Qt::Key_Tab);
+    }
+  });
+  b.show_modal();
+  std::vector<QString> esperado;
+  for (size_t r = 12; r < 18; ++r) esperado.push_back(b.legendas[r]->nome_acessivel());
+  EXPECT_EQ(nomes, esperado);
+  EXPECT_EQ(esperado[1], "0+2");
+  plat::descarregar_todos();
+}
+
+}  // namespace
