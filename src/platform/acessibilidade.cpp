@@ -122,7 +122,10 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Frame *>(c)) return QAccessible::Grouping;
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (c->marcavel()) return QAccessible::CheckBox;
-    return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
+    if (c->clicavel()) return QAccessible::Button;
+    // A label that shows nothing of its own and holds controls on view: a panel.
+    if (c->nome_acessivel().isEmpty() && segura_algo_na_arvore(widget())) return QAccessible::Pane;
+    return QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
     Control *c = dono();

@@ -336,6 +336,7 @@ TEST_F(Simulador, WhatTheRunPanelShowsIsInTheWindowsAccessibleTree) {
   for (plat::Control *c : {&j.Label17, &j.Label23, &j.Label20, &j.Label21, &j.Label18})
     EXPECT_TRUE(harness::na_arvore(&j, *c)) << c->nome().toStdString() << " \"" << c->caption().left(30).toStdString() << "\"";
   EXPECT_TRUE(harness::acessivel(j.Label17)->text(QAccessible::Name).contains(QString::fromUtf8("É isto que você quer fazer?")));
+  EXPECT_EQ(harness::acessivel(j.Picture1)->role(), QAccessible::Pane) << "a panel, not a label without words";
   bool visto = false;
   harness::ao_ceder([&] {
     if (visto || j.Label20.caption() != "Interromper!") return;
