@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
@@ -42,15 +43,25 @@ Control *dono_de(QObject *o) {
   return w ? w->dono : nullptr;
 }
 
+bool fica_na_arvore(QWidget *w);
+
+// Whether any control the widget holds stays in the tree.
+bool segura_algo_na_arvore(QWidget *w) {
+  for (QObject *o : w->children())
+    if (auto *f = qobject_cast<QWidget *>(o); f && fica_na_arvore(f)) return true;
+  return false;
+}
+
 // A reader walks every child of a window it opens, asking each for its role and state: what a
 // user can neither see nor reach stays out. A hidden control is out, and so is a label that
-// shows nothing (a coloured panel, a caption not yet written) and takes no click.
+// shows nothing (a coloured panel, a caption not yet written) and takes no click, unless it
+// holds controls on view (a run panel): they are in the tree, whatever holds them.
 bool fica_na_arvore(QWidget *w) {
   if (w->isWindow() || w->isHidden()) return false;
   if (Control *c = dono_de(w)) {
-    if (dynamic_cast<Shape *>(c)) return c->clicavel();
+    if (dynamic_cast<Shape *>(c)) return c->clicavel() || segura_algo_na_arvore(w);
     if (dynamic_cast<Label *>(c) && !c->clicavel() && !c->marcavel() && c->nome_acessivel().trimmed().isEmpty())
-      return false;
+      return segura_algo_na_arvore(w);
     return !(c->rotulo_de() && c->clicavel());
   }
   return true;
@@ -115,7 +126,10 @@ class AcessivelControlo : public AcessivelBase {
     if (dynamic_cast<Shape *>(c)) return c->clicavel() ? QAccessible::Button : QAccessible::Graphic;
     if (c->linha_de_estado()) return QAccessible::StatusBar;
     if (c->marcavel()) return c->botao_aceso() ? QAccessible::Button : QAccessible::CheckBox;
-    return c->clicavel() ? QAccessible::Button : QAccessible::StaticText;
+    if (c->clicavel()) return QAccessible::Button;
+    // A label that shows nothing of its own and holds controls on view: a panel.
+    if (c->nome_acessivel().isEmpty() && segura_algo_na_arvore(widget())) return QAccessible::Pane;
+    return QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
     Control *c = dono();
@@ -243,8 +257,8 @@ class AcessivelOpcao : public QAccessibleWidget {
 };
 
 // One line of a list: a list item named by its text; on a check list, a check box checked
-// while ticked.
-class AcessivelLinha : public QAccessibleInterface {
+// while ticked. To the list's table it is the cell of its row.
+class AcessivelLinha : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   AcessivelLinha(QListView *v, int linha, bool marcavel) : vista_(v), linha_(linha), marcavel_(marcavel) {}
   QModelIndex indice() const {
@@ -296,8 +310,17 @@ class AcessivelLinha : public QAccessibleInterface {
     return s;
   }
   void *interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface *>(this);
     return t == QAccessible::ActionInterface && marcavel_ ? static_cast<QAccessibleActionInterface *>(&acoes_) : nullptr;
   }
+  bool isSelected() const override { return state().selected; }
+  QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return 0; }
+  int rowIndex() const override { return linha_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface *table() const override { return parent(); }
 
  private:
   // Space's work on a check list: the tick turns.
@@ -322,69 +345,138 @@ class AcessivelLinha : public QAccessibleInterface {
 
 // A list of the program's. A reader walks every child of a dialog at each change of focus (to
 // find its loose captions), asking each for its role and state, several calls a line: the lines
-// of a list beyond its view cost it tenths of a second at every Tab, a hundred lines each. A
-// list hands over the lines in view (and the current one), as the eye sees it, their numbers
-// following the scroll; one that is not laid out yet, its first kLinhasInteiras lines. Each
-// line's interface is made when first asked for and lives as long as the list.
-class AcessivelLista : public QAccessibleWidget {
+// of a list beyond its view cost it tenths of a second at every Tab, a hundred lines each. So a
+// list hands over as its children the lines drawn, as the eye sees them (following the scroll,
+// by the wheel or the scroll bar too), and its current line wherever it is, before or after
+// them; one that is not laid out yet, its first kLinhasInteiras lines. Every line of any list is
+// read through its table (one column, a row a line): its row count is the list's true count and
+// the cell at a row is that line, so that a tool reads the whole list without moving its
+// selection or its view (also while a modal window stands over it). Each line's interface is
+// made when first asked for and lives until the list's lines change.
+class AcessivelLista : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   static constexpr int kLinhasInteiras = 100;
   AcessivelLista(QListView *v, bool marcavel) : QAccessibleWidget(v, QAccessible::List), marcavel_(marcavel) {}
-  ~AcessivelLista() override {
-    for (auto &[linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
-  }
+  ~AcessivelLista() override { esquecer_linhas(); }
   QListView *vista() const { return static_cast<QListView *>(widget()); }
   int total() const { return vista()->model() ? vista()->model()->rowCount(vista()->rootIndex()) : 0; }
-  // The lines handed over: [primeira, primeira + quantas).
-  std::pair<int, int> janela() const {
+
+  // The lines handed over as children: the first and last lines drawn (all lines of a list
+  // shorter than its view), and the current line when it lies outside them (-1 otherwise).
+  struct Filhos {
+    int primeira = 0, ultima = -1, atual = -1;
+    int contagem() const { return ultima - primeira + 1 + (atual >= 0 ? 1 : 0); }
+  };
+  Filhos filhos() const {
+    Filhos f;
     const int n = total();
-    if (n == 0) return {0, 0};
+    if (n == 0) return f;
     const QRect area = vista()->viewport()->rect();
-    const QModelIndex topo = vista()->indexAt(area.topLeft() + QPoint(1, 1));
+    const QModelIndex topo = vista()->indexAt(QPoint(1, area.top() + 1));
     const QModelIndex fundo = vista()->indexAt(QPoint(1, area.bottom() - 1));
-    int primeira = topo.isValid() ? topo.row() : 0;
-    int ultima = fundo.isValid() ? fundo.row() : std::min(n - 1, primeira + kLinhasInteiras - 1);
-    const int atual = vista()->currentIndex().isValid() ? vista()->currentIndex().row() : -1;
-    // The current line is always among them (the view scrolls to it right after telling it).
-    if (atual >= 0 && atual < primeira) {
-      ultima -= primeira - atual;
-      primeira = atual;
-    } else if (atual > ultima) {
-      primeira += atual - ultima;
-      ultima = atual;
-    }
-    return {primeira, std::max(0, ultima - primeira + 1)};
+    f.primeira = topo.isValid() ? topo.row() : 0;
+    f.ultima = fundo.isValid() ? fundo.row() : topo.isValid() ? n - 1 : std::min(n, kLinhasInteiras) - 1;
+    const QModelIndex atual = vista()->currentIndex();
+    if (atual.isValid() && (atual.row() < f.primeira || atual.row() > f.ultima)) f.atual = atual.row();
+    return f;
+  }
+  int linha_do_filho(int i) const {
+    const Filhos f = filhos();
+    if (i < 0 || i >= f.contagem()) return -1;
+    if (f.atual >= 0 && f.atual < f.primeira) return i == 0 ? f.atual : f.primeira + i - 1;
+    if (f.atual >= 0 && i == f.contagem() - 1) return f.atual;
+    return f.primeira + i;
   }
   // The child number of a line, -1 when it is not handed over.
   int filho_da_linha(int linha) const {
-    const auto [primeira, quantas] = janela();
-    return linha >= primeira && linha < primeira + quantas ? linha - primeira : -1;
-  }
-  int childCount() const override { return janela().second; }
-  QAccessibleInterface *child(int i) const override {
-    const auto [primeira, quantas] = janela();
-    if (i < 0 || i >= quantas) return nullptr;
-    const int linha = primeira + i;
-    auto it = linhas_.find(linha);
-    if (it == linhas_.end())
-      it = linhas_.emplace(linha, QAccessible::registerAccessibleInterface(new AcessivelLinha(vista(), linha, marcavel_))).first;
-    return QAccessible::accessibleInterface(it->second);
-  }
-  int indexOfChild(const QAccessibleInterface *c) const override {
-    for (auto &[linha, id] : linhas_)
-      if (QAccessible::accessibleInterface(id) == c) return filho_da_linha(linha);
+    const Filhos f = filhos();
+    const int antes = f.atual >= 0 && f.atual < f.primeira ? 1 : 0;
+    if (linha >= f.primeira && linha <= f.ultima) return linha - f.primeira + antes;
+    if (f.atual >= 0 && linha == f.atual) return antes ? 0 : f.contagem() - 1;
     return -1;
   }
+  // The interface of a line of the list, whether handed over as a child or not.
+  QAccessibleInterface *linha(int l) const {
+    if (l < 0 || l >= total()) return nullptr;
+    auto it = linhas_.find(l);
+    if (it == linhas_.end())
+      it = linhas_.emplace(l, QAccessible::registerAccessibleInterface(new AcessivelLinha(vista(), l, marcavel_))).first;
+    return QAccessible::accessibleInterface(it->second);
+  }
+
+  int childCount() const override { return filhos().contagem(); }
+  QAccessibleInterface *child(int i) const override { return linha(linha_do_filho(i)); }
+  int indexOfChild(const QAccessibleInterface *c) const override {
+    auto *l = dynamic_cast<const AcessivelLinha *>(c);
+    return l && l->parent() == this ? filho_da_linha(l->rowIndex()) : -1;
+  }
+  // The line drawn at the point.
   QAccessibleInterface *childAt(int x, int y) const override {
-    const QModelIndex i = vista()->indexAt(vista()->viewport()->mapFromGlobal(QPoint(x, y)));
-    return i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
+    const QPoint p = vista()->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!vista()->viewport()->rect().contains(p)) return nullptr;
+    const QModelIndex i = vista()->indexAt(p);
+    return i.isValid() ? linha(i.row()) : nullptr;
   }
   QAccessibleInterface *focusChild() const override {
     const QModelIndex i = vista()->currentIndex();
-    return vista()->hasFocus() && i.isValid() ? child(filho_da_linha(i.row())) : nullptr;
+    return vista()->hasFocus() && i.isValid() ? linha(i.row()) : nullptr;
+  }
+  void *interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The table: one column, a row a line; read only (a tool selects nothing).
+  QAccessibleInterface *caption() const override { return nullptr; }
+  QAccessibleInterface *summary() const override { return nullptr; }
+  QAccessibleInterface *cellAt(int row, int column) const override {
+    if (ListBox *l = ListBox::de(vista())) l->atualizar_vista();
+    return column == 0 ? linha(row) : nullptr;
+  }
+  int selectedCellCount() const override { return int(selectedRows().size()); }
+  QList<QAccessibleInterface *> selectedCells() const override {
+    QList<QAccessibleInterface *> r;
+    for (int l : selectedRows())
+      if (QAccessibleInterface *i = linha(l)) r.push_back(i);
+    return r;
+  }
+  QString columnDescription(int) const override { return QString(); }
+  QString rowDescription(int) const override { return QString(); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return int(selectedRows().size()); }
+  int columnCount() const override { return 1; }
+  int rowCount() const override {
+    if (ListBox *l = ListBox::de(vista())) l->atualizar_vista();
+    return total();
+  }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override {
+    QList<int> r;
+    if (QItemSelectionModel *sm = vista()->selectionModel())
+      for (const QModelIndex &i : sm->selectedIndexes()) r.push_back(i.row());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int row) const override {
+    QItemSelectionModel *sm = vista()->selectionModel();
+    return sm && vista()->model() && sm->isSelected(vista()->model()->index(row, 0, vista()->rootIndex()));
+  }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  // Lines added, removed or all anew: a line's interface stands for a row, and those made for
+  // the old rows are let go (a tool holding one finds it gone).
+  void modelChange(QAccessibleTableModelChangeEvent *e) override {
+    if (e->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) esquecer_linhas();
   }
 
  private:
+  void esquecer_linhas() {
+    for (auto &[l, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
+    linhas_.clear();
+  }
   bool marcavel_;
   mutable std::map<int, QAccessible::Id> linhas_;
 };

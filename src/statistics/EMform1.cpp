@@ -167,7 +167,8 @@ EMform1::EMform1() : plat::Form("EMform1") {
         },
         status);
   }
-  plat::label_botao(Label89, 7560, 5760, 975, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
+  // The two "Ok" end where the grey panel and box beside them begin, so that neither covers them.
+  plat::label_botao(Label89, 7560, 5760, 960, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
                     plat::tahoma(8.25, true));
   Label89.on_click = [this] { pesquisar_por_marcas(); };
   Label89.set_nome_acessivel(QStringLiteral("Ok - chaves com os números e as estrelas marcados"));
@@ -200,7 +201,7 @@ EMform1::EMform1() : plat::Form("EMform1") {
         },
         status);
   }
-  plat::label_botao(Label97, 7560, 6240, 975, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
+  plat::label_botao(Label97, 7560, 6240, 960, 375, QStringLiteral("Ok"), cor::cinzento, cor::preto,
                     plat::tahoma(8.25, true));
   Label97.on_click = [this] { pesquisar_numeros_comuns(); };
   Label97.set_nome_acessivel(QStringLiteral("Ok - chaves com números iguais aos da chave selecionada"));

@@ -118,8 +118,8 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
                     cor::preto);
   for (plat::Label *l : {&Label15, &Label8, &Label10, &Label23, &Label22}) l->set_border_style(plat::borda::simples);
 
-  // Step 3.
-  painel(Shape4, 0, 4320, 9255, 1695, cor::cinzento);
+  // Step 3. Its panel starts right below "Abrir Ficheiro", which it would otherwise cover.
+  painel(Shape4, 0, 4455, 9255, 1560, cor::cinzento);
   painel(Shape5, 120, 4560, 9135, 495, cor::cinzento_escuro);
   numero_passo(Label16, 120, 4440, 1425, 1995, "3.", cor::branco);
   Label16.set_back_color(cor::cinzento_escuro);

@@ -2,6 +2,8 @@
 // its list, count label and analysis.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -58,6 +60,28 @@ class FiltroAvancado : public ::testing::Test {
     EXPECT_EQ(modo_operacao, "");
   }
 };
+
+// While the filter stands over the statistics window (the keyboard and the wheel fenced off
+// beneath it), a tool reads every draw of the statistics list through the list's table,
+// moving neither its selection nor its view.
+TEST_F(FiltroAvancado, TheStatisticsListIsReadByAToolWhileTheFilterStandsOverIt) {
+  e.show_form();
+  QApplication::processEvents();
+  const int escolhida = e.List1.list_index();
+  abrir([&](filtro_avancado &) {
+    QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(e.List1.widget());
+    ASSERT_NE(lista, nullptr);
+    QAccessibleTableInterface *tabela = lista->tableInterface();
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_EQ(tabela->rowCount(), 790);
+    int iguais = 0;
+    for (int r = 0; r < 790; ++r)
+      if (QAccessibleInterface *c = tabela->cellAt(r, 0); c && c->text(QAccessible::Name) == e.List1.item(r)) ++iguais;
+    EXPECT_EQ(iguais, 790);
+    EXPECT_EQ(e.List1.list_index(), escolhida);
+  });
+  e.hide_form();
+}
 
 TEST_F(FiltroAvancado, OpensWithItsDefaultsAndTheCountOfTheList) {
   abrir([&](filtro_avancado &f) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -641,6 +643,127 @@ TEST(LeitorDeEcra, AReaderWalksOnlyWhatIsOnViewAndAListTellsTheFocusOnlyWhenItHa
   j.List2.clear();
 }
 
+
+// The lines a list hands a reader as its children, by their text.
+QStringList filhos_da_lista(QAccessibleInterface *lista) {
+  QStringList r;
+  for (int i = 0; i < lista->childCount(); ++i) r << lista->child(i)->text(QAccessible::Name);
+  return r;
+}
+
+// The lines of a list drawn in its view, by their text.
+QStringList linhas_desenhadas(plat::ListBox &l) {
+  auto *v = static_cast<QAbstractItemView *>(l.widget());
+  QStringList r;
+  const QRect area = v->viewport()->rect();
+  for (int y = area.top() + 1; y < area.bottom(); ++y) {
+    const QModelIndex i = v->indexAt(QPoint(2, y));
+    if (i.isValid() && (r.isEmpty() || r.back() != i.data().toString())) r << i.data().toString();
+  }
+  return r;
+}
+
+// A long list hands over the lines drawn, following the scroll of the wheel and of the scroll
+// bar, and its current line wherever it is (before or after them, in the order of the list);
+// the line found at a point is the line drawn there.
+TEST(LeitorDeEcra, ALongListHandsOverTheLinesDrawnAndItsCurrentLine) {
+  auto &j = mostrada();
+  for (int i = 0; i < 800; ++i) j.List2.add_item(QString("%1").arg(i, 4, 10, QChar('0')));
+  j.List2.set_list_index(5);
+  QApplication::processEvents();
+  auto *v = static_cast<QAbstractItemView *>(j.List2.widget());
+  QAccessibleInterface *lista = acessivel(j.List2);
+  const auto conferir = [&](const char *quando, const QString &atual, bool atual_antes) {
+    SCOPED_TRACE(quando);
+    const QStringList desenhadas = linhas_desenhadas(j.List2);
+    ASSERT_GE(desenhadas.size(), 5);
+    QStringList esperadas = desenhadas;
+    if (!desenhadas.contains(atual)) {
+      if (atual_antes)
+        esperadas.prepend(atual);
+      else
+        esperadas.append(atual);
+    }
+    EXPECT_EQ(filhos_da_lista(lista), esperadas);
+    for (int i = 0; i < lista->childCount(); ++i) EXPECT_EQ(lista->indexOfChild(lista->child(i)), i);
+    // The line at the middle of each drawn row is that row's line, a child of the list.
+    for (int y = 2; y < v->viewport()->height(); y += 7) {
+      const QModelIndex mi = v->indexAt(QPoint(4, y));
+      QAccessibleInterface *a = lista->childAt(v->viewport()->mapToGlobal(QPoint(4, y)).x(),
+                                               v->viewport()->mapToGlobal(QPoint(4, y)).y());
+      if (!mi.isValid()) continue;
+      ASSERT_NE(a, nullptr) << y;
+      EXPECT_EQ(a->text(QAccessible::Name), mi.data().toString());
+      EXPECT_GE(lista->indexOfChild(a), 0);
+      EXPECT_FALSE(a->state().offscreen);
+    }
+  };
+  conferir("at rest", "0005", false);
+  // The wheel, down far from the current line.
+  for (int i = 0; i < 12; ++i) {
+    const QPoint meio = v->viewport()->rect().center();
+    QWheelEvent roda(meio, v->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v->viewport(), &roda);
+  }
+  QApplication::processEvents();
+  ASSERT_FALSE(linhas_desenhadas(j.List2).contains("0005"));
+  conferir("after the wheel", "0005", true);
+  EXPECT_EQ(j.List2.list_index(), 5) << "the wheel moves no selection";
+  // The scroll bar, to the end; then the current line below what is drawn.
+  v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  conferir("at the end", "0005", true);
+  j.List2.set_list_index(700);
+  QApplication::processEvents();
+  v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  QApplication::processEvents();
+  conferir("at the top, the current line far below", "0700", false);
+  j.List2.clear();
+}
+
+// Every line of a list, of a short one and of one of 30.000 lines, is read through its table
+// (a column, a row a line: the cell at a row is that line), its row count the list's true
+// count; reading moves neither the selection nor the view.
+TEST(LeitorDeEcra, EveryLineOfAListIsReadThroughItsTableWithoutMovingIt) {
+  auto &j = mostrada();
+  for (const int n : {3, 790, 30000}) {
+    SCOPED_TRACE(n);
+    std::vector<QString> linhas;
+    for (int i = 0; i < n; ++i) linhas.push_back(QString("linha %1").arg(i));
+    j.List2.definir_itens(linhas);
+    j.List2.set_list_index(n / 2);
+    QApplication::processEvents();
+    auto *v = static_cast<QAbstractItemView *>(j.List2.widget());
+    const int rolagem = v->verticalScrollBar()->value();
+    QAccessibleInterface *lista = acessivel(j.List2);
+    QAccessibleTableInterface *tabela = lista->tableInterface();
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(lista->role(), QAccessible::List);
+    EXPECT_EQ(tabela->rowCount(), n);
+    EXPECT_EQ(tabela->columnCount(), 1);
+    EXPECT_LE(lista->childCount(), std::min(n, 100)) << "the children stay the lines drawn";
+    int iguais = 0;
+    for (int r = 0; r < n; ++r) {
+      QAccessibleInterface *c = tabela->cellAt(r, 0);
+      if (c && c->text(QAccessible::Name) == linhas[size_t(r)] && c->tableCellInterface() &&
+          c->tableCellInterface()->rowIndex() == r)
+        ++iguais;
+    }
+    EXPECT_EQ(iguais, n);
+    EXPECT_EQ(tabela->cellAt(n, 0), nullptr);
+    EXPECT_EQ(tabela->selectedRows(), QList<int>{n / 2});
+    EXPECT_TRUE(tabela->isRowSelected(n / 2));
+    EXPECT_EQ(j.List2.list_index(), n / 2);
+    EXPECT_EQ(v->verticalScrollBar()->value(), rolagem);
+    // The lines read stay readable as the list changes under them: a line now gone is none.
+    j.List2.definir_itens({"a", "b"});
+    QApplication::processEvents();
+    EXPECT_EQ(tabela->rowCount(), 2);
+    EXPECT_EQ(tabela->cellAt(1, 0)->text(QAccessible::Name), "b");
+  }
+  j.List2.clear();
+}
 
 // Tab selects a text box's text as it brings the focus there: the reader hears the box's name
 // first (its focus), then its text; the box the focus leaves does not tell its selection gone.

@@ -316,6 +316,47 @@ TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
   j.hide_form();
 }
 
+// The run panel is a caption-less label that holds the panel's controls: what it shows is in
+// the window's accessible tree as it shows, walked from the window down as a reader reviews it
+// (the confirmation, "Simular", "Fechar esta janela"; then the notice of a long run, the
+// progress, "Interromper!"; then the report), and none of it while the panel is away.
+TEST_F(Simulador, WhatTheRunPanelShowsIsInTheWindowsAccessibleTree) {
+  auto &j = janela();
+  std::vector<QString> sorteadas(9999, "01-02-03-04-05 + 01+02");
+  std::vector<QString> apostas(200, "40-41-42-43-44 + 10+11");
+  listas(sorteadas, apostas);
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+  for (plat::Control *c : {&j.Label17, &j.Label23, &j.Label20}) {
+    c->garantir_widget();
+    EXPECT_FALSE(harness::na_arvore(&j, *c)) << c->nome().toStdString() << " while the panel is away";
+  }
+  j.Label3.click();
+  ASSERT_TRUE(j.Picture1.visible());
+  for (plat::Control *c : {&j.Label17, &j.Label23, &j.Label20, &j.Label21, &j.Label18})
+    EXPECT_TRUE(harness::na_arvore(&j, *c)) << c->nome().toStdString() << " \"" << c->caption().left(30).toStdString() << "\"";
+  EXPECT_TRUE(harness::acessivel(j.Label17)->text(QAccessible::Name).contains(QString::fromUtf8("É isto que você quer fazer?")));
+  EXPECT_EQ(harness::acessivel(j.Picture1)->role(), QAccessible::Pane) << "a panel, not a label without words";
+  bool visto = false;
+  harness::ao_ceder([&] {
+    if (visto || j.Label20.caption() != "Interromper!") return;
+    visto = true;
+    for (plat::Control *c : {&j.Label24, &j.Label17, &j.Label20, &j.Label23})
+      EXPECT_TRUE(harness::na_arvore(&j, *c)) << c->nome().toStdString() << " during the run";
+    harness::clique_em_espera(j.Label20);
+  });
+  simular();
+  harness::ao_ceder(nullptr);
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(harness::na_arvore(&j, j.Label17)) << "the report";
+  EXPECT_TRUE(harness::acessivel(j.Label17)->text(QAccessible::Name).contains("INTERROMPIDA"));
+  EXPECT_TRUE(harness::na_arvore(&j, j.Label20));
+  j.Label20.click();
+  EXPECT_FALSE(j.Picture1.visible());
+  EXPECT_FALSE(harness::na_arvore(&j, j.Label17));
+  j.hide_form();
+}
+
 TEST_F(Simulador, CloseDuringTheWaitAsksToWait) {
   auto &j = janela();
   j.Label3.click();

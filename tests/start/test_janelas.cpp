@@ -294,6 +294,44 @@ void em_cada_janela_mostrada(const std::function<void(const Janela &, plat::Form
   }
 }
 
+// Nothing the user sees is drawn over a control the user clicks or types into, not even over a
+// corner or a row of pixels: no filled shape, opaque label or other control stacked above it
+// (above the control itself or above a container that holds it) overlaps its rectangle. (A
+// panel that takes no click lets the mouse through, so a click test finds nothing there.)
+TEST(EveryWindow, NothingIsDrawnOverAClickableControl) {
+  int vistos = 0;
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
+    std::map<QWidget *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    for (plat::Control *c : f.controlos()) {
+      QWidget *w = widget_a_vista(f, c);
+      if (!w || !alcancavel(c) || estacionado(j, f, c)) continue;
+      ++vistos;
+      const QRect r = na_area_cliente(f, w);
+      for (QWidget *nivel = w; nivel && nivel != f.cliente(); nivel = nivel->parentWidget()) {
+        const QObjectList &irmaos = nivel->parentWidget()->children();
+        for (qsizetype k = irmaos.indexOf(nivel) + 1; k < irmaos.size(); ++k) {
+          auto *o = qobject_cast<QWidget *>(irmaos[k]);
+          plat::Control *outro = o ? dono[o] : nullptr;
+          if (!outro || !widget_a_vista(f, outro) || estacionado(j, f, outro) || !tapa(outro)) continue;
+          // A label that names the control sitting on it ("Concordo ..." and its check box), and
+          // the count box of "Criar Boletim com          apostas" in the blanks left for it.
+          if (c->rotulo_de() == outro) continue;
+          if (QString::fromUtf8(j.nome) == "Corrigir_Boletins" && c->nome() == "Label9" && outro->nome() == "Text8")
+            continue;
+          const QRect comum = r.intersected(na_area_cliente(f, o));
+          EXPECT_TRUE(comum.isEmpty()) << c->nome().toStdString() << " \"" << c->caption().toStdString()
+                                       << "\" is covered by " << outro->nome().toStdString() << " over "
+                                       << comum.width() << "x" << comum.height() << " at " << comum.x() << ","
+                                       << comum.y();
+        }
+      }
+    }
+  });
+  EXPECT_GT(vistos, 300);
+}
+
 // The row of a list in each font the windows give their lists: the font's cell (its Windows
 // ascent and descent), taller only where accented capitals are drawn above it.
 const std::map<std::pair<QString, double>, int> kLinhaPorFonte = {
@@ -609,6 +647,58 @@ TEST(EveryWindow, ScreenReaderHearsANameForEveryControlAndNoDecoration) {
     plat::descarregar_todos();
   }
   EXPECT_GT(nomeados, 100);
+}
+
+// Every control on view that a reader has something to say of (a control the user works, a
+// caption, a mark) is in the window's accessible tree, walked from the window down as a reader
+// reviews it, whatever holds it: also inside a panel, a picture or a frame, and inside the
+// holders a window shows only later (a run panel, hidden or parked until a run), each shown here
+// at the window's top left corner.
+TEST(EveryWindow, EveryControlOnViewIsInTheReadersTreeWhateverHoldsIt) {
+  int vistos = 0, segurados = 0;
+  em_cada_janela_mostrada([&](const Janela &j, plat::Form &f) {
+    std::map<QWidget *, plat::Control *> dono;
+    for (plat::Control *c : f.controlos())
+      if (c->widget()) dono[c->widget()] = c;
+    std::set<plat::Control *> suportes;
+    for (plat::Control *c : f.controlos())
+      if (c->widget() && c->widget()->parentWidget() != f.cliente() && dono.count(c->widget()->parentWidget()))
+        suportes.insert(dono[c->widget()->parentWidget()]);
+    const auto diz_algo = [](plat::Control *c) {
+      if (dynamic_cast<plat::Shape *>(c)) return c->clicavel();
+      if (c->rotulo_de() && c->clicavel()) return false;  // the control it names is the stop
+      if (dynamic_cast<plat::Label *>(c)) return c->clicavel() || c->marcavel() || !c->nome_acessivel().isEmpty();
+      return true;
+    };
+    for (const bool abertos : {false, true}) {
+      if (abertos) {
+        for (plat::Control *s : suportes) {
+          if (widget_a_vista(f, s) && !estacionado(j, f, s)) continue;
+          s->set_left(0);
+          s->set_top(0);
+          s->set_visible(true);
+        }
+        QApplication::processEvents();
+      }
+      std::set<QObject *> arvore;
+      const std::function<void(QAccessibleInterface *, int)> andar = [&](QAccessibleInterface *i, int fundo) {
+        if (!i || fundo > 12) return;
+        if (i->object()) arvore.insert(i->object());
+        for (int k = 0; k < i->childCount(); ++k) andar(i->child(k), fundo + 1);
+      };
+      andar(QAccessible::queryAccessibleInterface(&f), 0);
+      for (plat::Control *c : f.controlos()) {
+        QWidget *w = widget_a_vista(f, c);
+        if (!w || !diz_algo(c) || (!abertos && estacionado(j, f, c))) continue;
+        ++vistos;
+        if (w->parentWidget() != f.cliente()) ++segurados;
+        EXPECT_TRUE(arvore.count(w)) << c->nome().toStdString() << " \"" << c->caption().left(30).toStdString()
+                                     << "\" on view is not in the tree" << (abertos ? " (holders shown)" : "");
+      }
+    }
+  });
+  EXPECT_GT(vistos, 1000);
+  EXPECT_GT(segurados, 100);
 }
 
 // The page a control opens when clicked.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "platform/controlo.h"
 
@@ -11,6 +12,19 @@ namespace harness {
 
 inline QAccessibleInterface *acessivel(plat::Control &c) {
   return QAccessible::queryAccessibleInterface(c.garantir_widget());
+}
+
+// Whether a screen reader walking the window's accessible tree from the window down (as a
+// reader reviews a window, or a tool reads it) meets the control.
+inline bool na_arvore(QWidget *janela, plat::Control &c) {
+  const std::function<bool(QAccessibleInterface *, int)> procura = [&](QAccessibleInterface *i, int fundo) {
+    if (!i || fundo > 12) return false;
+    if (i->object() == c.widget()) return true;
+    for (int k = 0; k < i->childCount(); ++k)
+      if (procura(i->child(k), fundo + 1)) return true;
+    return false;
+  };
+  return c.widget() && procura(QAccessible::queryAccessibleInterface(janela), 0);
 }
 
 // Tab from the control with the focus until `c` has it; false when a whole round of the
