@@ -84,7 +84,7 @@ void BM_CorrigirApostasJanela(benchmark::State &state) {
   pasta();
   premios_referencia = valores_premios_referencia();
   bench::ativar_modo_guiado();
-  plat::LancadorGravador lancador_gravador;
+  harness::LancadorGravador lancador_gravador;
   plat::definir_lancador(&lancador_gravador);
   auto &j = Corrigir_Boletins::get();
   for (int i = 0; i < j.File1.list_count(); ++i)

@@ -42,7 +42,7 @@ simular_sorteios &janela() {
   if (!pasta) {
     pasta = new QTemporaryDir;
     QDir::setCurrent(pasta->path());
-    static plat::LancadorGravador lancador;
+    static harness::LancadorGravador lancador;
     plat::definir_lancador(&lancador);
     premios_referencia = valores_premios_referencia();
     preco_aposta = kPrecoAposta;

@@ -21,6 +21,7 @@
 #include "platform/eventos.h"
 #include "platform/forms.h"
 #include "platform/lancador.h"
+#include "support/lancador_gravador.h"
 #include "platform/mensagens.h"
 
 namespace bench {
@@ -46,8 +47,8 @@ inline void responder_caixas(const QString &preferido = {}, const std::function<
 // Once per program: a temporary folder made current, the launcher recorder installed, and a
 // timer every `intervalo_ms` calling `responder` (which answers the message boxes). Returns the
 // recorder; later calls return the same one and change nothing.
-inline plat::LancadorGravador &preparar_ambiente(int intervalo_ms, std::function<void()> responder) {
-  static plat::LancadorGravador lancador;
+inline harness::LancadorGravador &preparar_ambiente(int intervalo_ms, std::function<void()> responder) {
+  static harness::LancadorGravador lancador;
   static QTemporaryDir *pasta = nullptr;
   if (pasta) return lancador;
   pasta = new QTemporaryDir;
