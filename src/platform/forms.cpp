@@ -175,15 +175,78 @@ void Form::aplicar_tamanho() {
   for (Control *c : controlos_) c->aplicar_visibilidade();
 }
 
+std::vector<size_t> ordem_de_leitura(const std::vector<Lugar> &lugares) {
+  // Two places share a column (a row) when they overlap across more than half the narrower
+  // (the lower) of them.
+  auto coluna = [](const QRect &a, const QRect &b) {
+    const int comum = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    return comum * 2 > std::min(a.width(), b.width());
+  };
+  auto linha = [](const QRect &a, const QRect &b) {
+    const int comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return comum * 2 > std::min(a.height(), b.height());
+  };
+  const size_t n = lugares.size();
+  std::vector<std::vector<size_t>> depois(n);
+  std::vector<int> faltam(n, 0);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = 0; k < n; ++k) {
+      const QRect &a = lugares[i].sitio, &b = lugares[k].sitio;
+      if (i == k || a.isEmpty() || b.isEmpty() || lugares[i].camada != lugares[k].camada) continue;
+      if ((coluna(a, b) && a.bottom() < b.top()) || (linha(a, b) && a.right() < b.left())) {
+        depois[i].push_back(k);
+        ++faltam[k];
+      }
+    }
+  // Each step takes the first place in the given order that nothing still unplaced must precede;
+  // a ring of such demands (controls laid out like a pinwheel) is broken at its first place.
+  std::vector<size_t> r;
+  std::vector<bool> posto(n, false);
+  while (r.size() < n) {
+    size_t e = n;
+    for (size_t i = 0; i < n && e == n; ++i)
+      if (!posto[i] && faltam[i] == 0) e = i;
+    for (size_t i = 0; i < n && e == n; ++i)
+      if (!posto[i]) e = i;
+    posto[e] = true;
+    r.push_back(e);
+    for (size_t k : depois[e]) --faltam[k];
+  }
+  return r;
+}
+
 void Form::ordenar_tab() {
-  std::vector<QWidget *> ordem;
+  std::vector<QWidget *> caixas, labels;
   for (Control *c : controlos_)
-    if (c->widget() && !dynamic_cast<WidgetControlo *>(c->widget())) ordem.push_back(c->widget());
+    if (c->widget() && !dynamic_cast<WidgetControlo *>(c->widget())) caixas.push_back(c->widget());
   for (Control *c : controlos_) {
     if (!dynamic_cast<WidgetControlo *>(c->widget())) continue;
     const bool tab = c->na_ordem_tab();
     c->widget()->setFocusPolicy(tab ? Qt::TabFocus : Qt::NoFocus);
-    if (tab) ordem.push_back(c->widget());
+    if (tab) labels.push_back(c->widget());
+  }
+  // Each run in the order the eye reads the window. Only what shows together is compared: the
+  // controls on view, and apart from them the controls of each hidden holder (a panel that shows
+  // later); a control hidden itself, or one that takes no Tab, keeps its place unread.
+  std::vector<QWidget *> ocultos;
+  auto camada = [this, &ocultos](QWidget *w) {
+    for (QWidget *p = w; p && p != cliente_; p = p->parentWidget())
+      if (p->isHidden()) {
+        const auto i = std::find(ocultos.begin(), ocultos.end(), p);
+        if (i != ocultos.end()) return int(i - ocultos.begin()) + 1;
+        ocultos.push_back(p);
+        return int(ocultos.size());
+      }
+    return 0;
+  };
+  std::vector<QWidget *> ordem;
+  for (const auto *run : {&caixas, &labels}) {
+    std::vector<Lugar> lugares;
+    for (QWidget *w : *run) {
+      const bool lido = (w->focusPolicy() & Qt::TabFocus) && !w->isHidden();
+      lugares.push_back({lido ? QRect(w->mapTo(cliente_, QPoint(0, 0)), w->size()) : QRect(), camada(w)});
+    }
+    for (size_t i : ordem_de_leitura(lugares)) ordem.push_back((*run)[i]);
   }
   for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
   // A window opens on its first stop: Qt would start wherever it placed the window itself in

@@ -4,6 +4,7 @@
 // creates it and runs its load behaviour without showing it; unload destroys it,
 // and the next use loads it afresh.
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -126,8 +127,9 @@ class Form : public QWidget {
 
  private:
   void aplicar_tamanho();
-  // Tab order: the text boxes, lists, combo boxes, check and option buttons in the order the
-  // window declares them, then the clickable labels and pictures in that same order.
+  // Tab order: the text boxes, lists, combo boxes, check and option buttons, then the clickable
+  // labels and pictures, each run in reading order (ordem_de_leitura) over the order the window
+  // declares them.
   void ordenar_tab();
   void terminar_descarga();
   void centrar();
@@ -166,6 +168,17 @@ bool ajustar_para_leitor(QAccessibleEvent *e);
 // moved something away from the focus: the draw a grid's number jumped to). It reaches a reader
 // as a notification of the program's that shows with that text.
 void anunciar(const QString &texto);
+
+// A control's place on its window, and the layer it shows in (places of different layers never
+// show together).
+struct Lugar {
+  QRect sitio;
+  int camada = 0;
+};
+// Reading order of places, as indexes into lugares: a place above another in the same column, or
+// left of it in the same row, comes before it when both are of one layer; any other pair keeps
+// the given order as far as those allow. An empty place is compared with none.
+std::vector<size_t> ordem_de_leitura(const std::vector<Lugar> &lugares);
 
 // Registry of the loaded windows, in load order.
 std::vector<Form *> &formularios_carregados();

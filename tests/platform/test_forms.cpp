@@ -296,3 +296,60 @@ TEST(Forms, RealModalShowRunsANestedLoopUntilTheWindowCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading order: above in the same column, or left in the same row, comes first; every other pair
+// keeps the order given, and places of different layers, or empty ones, bind nothing.
+TEST(Forms, ReadingOrderPutsAboveAndLeftFirstAndKeepsTheRest) {
+  using L = plat::Lugar;
+  const struct {
+    const char *caso;
+    std::vector<L> lugares;
+    std::vector<size_t> ordem;
+  } casos[] = {
+      {"a grid read row by row is kept",
+       {{{0, 0, 10, 10}}, {{20, 0, 10, 10}}, {{0, 20, 10, 10}}, {{20, 20, 10, 10}}},
+       {0, 1, 2, 3}},
+      {"a grid read column by column is kept",
+       {{{0, 0, 10, 10}}, {{0, 20, 10, 10}}, {{20, 0, 10, 10}}, {{20, 20, 10, 10}}},
+       {0, 1, 2, 3}},
+      {"a row given right to left",
+       {{{40, 0, 10, 10}}, {{20, 0, 10, 10}}, {{0, 0, 10, 10}}},
+       {2, 1, 0}},
+      {"a small button above the middle of a row, given last, comes before it",
+       {{{0, 40, 30, 10}}, {{40, 40, 30, 10}}, {{80, 40, 30, 10}}, {{40, 20, 30, 7}}},
+       {0, 3, 1, 2}},
+      {"a list above two boxes of its column, given after them",
+       {{{0, 0, 20, 40}}, {{40, 100, 20, 10}}, {{40, 120, 20, 10}}, {{30, 0, 60, 90}}},
+       {0, 3, 1, 2}},
+      {"a row of four left of two buttons, given after them",
+       {{{60, 0, 10, 10}}, {{75, 0, 10, 10}}, {{0, 0, 10, 10}}, {{15, 0, 10, 10}}},
+       {2, 3, 0, 1}},
+      {"half a width or less in common is no column",
+       {{{0, 20, 10, 10}}, {{5, 0, 10, 10}}},
+       {0, 1}},
+      {"more than half a width in common is a column",
+       {{{0, 20, 10, 10}}, {{4, 0, 10, 10}}},
+       {1, 0}},
+      {"half a height or less in common is no row",
+       {{{20, 0, 10, 10}}, {{0, 5, 10, 10}}},
+       {0, 1}},
+      {"another layer binds nothing",
+       {{{0, 20, 10, 10}, 0}, {{0, 0, 10, 10}, 1}, {{0, 40, 10, 10}, 1}},
+       {0, 1, 2}},
+      {"within one hidden layer, the order is read",
+       {{{0, 40, 10, 10}, 1}, {{0, 0, 10, 10}, 1}, {{0, 20, 10, 10}, 0}},
+       {1, 0, 2}},
+      {"an empty place binds nothing",
+       {{{0, 20, 10, 10}}, {QRect()}},
+       {0, 1}},
+      {"a ring of demands is broken at its first place",
+       {{{23, 4, 5, 30}}, {{28, 6, 10, 2}}, {{11, 9, 26, 4}}, {{20, 20, 1, 15}}},
+       {0, 1, 2, 3}},
+      {"nothing", {}, {}},
+  };
+  for (const auto &c : casos) EXPECT_EQ(plat::ordem_de_leitura(c.lugares), c.ordem) << c.caso;
+}
+
+}  // namespace

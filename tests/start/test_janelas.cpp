@@ -1036,34 +1036,6 @@ std::vector<std::string> fora_de_ordem(const std::vector<Paragem> &volta) {
 }
 
 TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
-  // Pairs whose Tab order still departs from the screen, as the windows were laid out; any other
-  // departure fails, and so does a listed one that no longer departs.
-  const std::set<std::pair<std::string, std::string>> ainda_fora = {
-      {"lumevanta_inicio", "Verifique o seu Saldo (above Sociedade) comes after it"},
-      {"Alertas", "Limpar texto (left of Apagar Alerta) comes after it"},
-      {"Alertas", "Adicionar (left of Apagar Alerta) comes after it"},
-      {"Alertas", "Modificar (left of Apagar Alerta) comes after it"},
-      {"sistemas", "Perceber as figuras (left of Corrigir Boletins) comes after it"},
-      {"sistemas", "Perceber as figuras (left of Gerir ficheiros) comes after it"},
-      {"sistemas", "Perceber as figuras (left of Começar!) comes after it"},
-      {"sistemas", "Sobre este Módulo! (left of Corrigir Boletins) comes after it"},
-      {"sistemas", "Sobre este Módulo! (left of Gerir ficheiros) comes after it"},
-      {"sistemas", "Sobre este Módulo! (left of Começar!) comes after it"},
-      {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a haver) comes after it"},
-      {"Maximo_Repetidos", "Chaves carregadas (above Números iguais a excluir) comes after it"},
-      {"EMform1", "Individuais (left of Editar a ListBox) comes after it"},
-      {"EMform1", "Pares (left of Editar a ListBox) comes after it"},
-      {"EMform1", "Ternos (left of Editar a ListBox) comes after it"},
-      {"EMform1", "Quadras (left of Editar a ListBox) comes after it"},
-      {"EMform1", "Individuais (left of Terminar) comes after it"},
-      {"EMform1", "Pares (left of Terminar) comes after it"},
-      {"EMform1", "Ternos (left of Terminar) comes after it"},
-      {"EMform1", "Quadras (left of Terminar) comes after it"},
-      {"repeticoes", "Ver sobre isto, no fórum (left of Ver todas!) comes after it"},
-      {"SearchingFirstPrize",
-       "Jogar sempre com apostas diferentes (above Mais Rápido (Não mostra a aposta aleatória)) comes after it"},
-  };
-  std::set<std::pair<std::string, std::string>> vistos;
   for (const Janela &j : janelas()) {
     SCOPED_TRACE(j.nome);
     plat::Form &f = j.abrir();
@@ -1094,16 +1066,9 @@ TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
       return !p.label && volta[(i + volta.size() - 1) % volta.size()].label;
     });
     if (primeira != volta.end()) std::rotate(volta.begin(), primeira, volta.end());
-    for (const std::string &e : fora_de_ordem(volta)) {
-      if (ainda_fora.count({j.nome, e}))
-        vistos.insert({j.nome, e});
-      else
-        ADD_FAILURE() << e;
-    }
+    for (const std::string &e : fora_de_ordem(volta)) ADD_FAILURE() << e;
     plat::descarregar_todos();
   }
-  // A departure put right leaves the list.
-  for (const auto &e : ainda_fora) EXPECT_TRUE(vistos.count(e)) << e.first << ": " << e.second;
 }
 
 // The look-back game's class column reads on screen 0+2, 1+1, 1+0, 0+1, 0+0 below the prizes,
