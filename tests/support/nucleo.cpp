@@ -111,6 +111,18 @@ void terminar_nucleo() {
   n = nullptr;
 }
 
+std::uint64_t chamadas_dois_digitos() {
+  EstadoDoisDigitos &e = estado_dois_digitos;
+  if (e.lote) e.lote->devolver();
+  return e.chamadas;
+}
+
+void definir_chamadas_dois_digitos(std::uint64_t n) {
+  EstadoDoisDigitos &e = estado_dois_digitos;
+  if (e.lote) e.lote->devolver();
+  e.chamadas = n;
+}
+
 void instalar_mensagens_qt() { qInstallMessageHandler(mensagens_qt); }
 
 plat::RelogioFixo &relogio() { return n->relogio; }
