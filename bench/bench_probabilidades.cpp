@@ -99,7 +99,7 @@ bool verificar(long long chamadas) {
   plat::Aleatorio usado(99), espelho(99);
   plat::definir_relogio(&relogio_lote);
   plat::definir_aleatorio(&usado);
-  definir_chamadas_dois_digitos(0);
+  estado_dois_digitos.chamadas = 0;  // no batch holds the generator here
   bool certo = true;
   {
     SorteioDoisDigitos lote;

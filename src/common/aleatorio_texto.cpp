@@ -15,10 +15,6 @@
 
 namespace {
 
-std::uint64_t g_chamadas = 0;
-// The batch that holds the generator now, if any.
-SorteioDoisDigitos *g_lote = nullptr;
-
 // "00".."99" over static characters: copies of these texts share no counted buffer, so
 // handing them out costs no reference counting.
 const std::array<QString, 100> &textos_dois_digitos() {
@@ -154,27 +150,19 @@ inline bool digitos_adiante(const double *a, const double *b, double c, std::uin
 
 }  // namespace
 
+EstadoDoisDigitos estado_dois_digitos;
+
 const QString &sortear_dois_digitos() {
-  if (g_lote) g_lote->devolver();
+  if (estado_dois_digitos.lote) estado_dois_digitos.lote->devolver();
   plat::Aleatorio &a = plat::aleatorio();
   const float t = relogio_simples();
   a.semear(static_cast<double>(t));
-  const std::uint64_t n = ++g_chamadas;
+  const std::uint64_t n = ++estado_dois_digitos.chamadas;
   const float r1 = a.rnd_single();
   const float r2 = a.rnd_single();
   const int v = digitos_sorteio(partes_sorteio(n, r1, r2, t), contador_partilhado);
   aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(v)];
   return aleatorio_dois_digitos;
-}
-
-std::uint64_t chamadas_dois_digitos() {
-  if (g_lote) g_lote->devolver();
-  return g_chamadas;
-}
-
-void definir_chamadas_dois_digitos(std::uint64_t n) {
-  if (g_lote) g_lote->devolver();
-  g_chamadas = n;
 }
 
 int SorteioDoisDigitos::proximo_lento() {
@@ -205,7 +193,7 @@ bool SorteioDoisDigitos::preparar() {
 }
 
 void SorteioDoisDigitos::tomar() {
-  if (g_lote && g_lote != this) g_lote->devolver();
+  if (estado_dois_digitos.lote && estado_dois_digitos.lote != this) estado_dois_digitos.lote->devolver();
   plat::Aleatorio &a = plat::aleatorio();
   ativo_ = true;
   ultimo_ = -1;
@@ -216,8 +204,8 @@ void SorteioDoisDigitos::tomar() {
   sse41_ = plat::processador::sse41();
   dono_ = &a;
   gerador_ = a;
-  n0_ = g_chamadas;
-  g_lote = this;
+  n0_ = estado_dois_digitos.chamadas;
+  estado_dois_digitos.lote = this;
 }
 
 // A new batch, the one before used up: one clock read, the reseed and the two draws of every
@@ -308,9 +296,9 @@ void SorteioDoisDigitos::entregar() {
   ativo_ = false;
   if (direto_) return;
   recuar();
-  if (g_lote == this) g_lote = nullptr;
+  if (estado_dois_digitos.lote == this) estado_dois_digitos.lote = nullptr;
   *dono_ = gerador_;
-  g_chamadas = n0_;
+  estado_dois_digitos.chamadas = n0_;
   if (ultimo_ >= 0) aleatorio_dois_digitos = textos_dois_digitos()[static_cast<size_t>(ultimo_)];
 }
 

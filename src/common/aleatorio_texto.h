@@ -16,10 +16,16 @@
 // The clock is read once per call: its reseed and its two terms take that one value.
 const QString &sortear_dois_digitos();
 
-// The call count n of sortear_dois_digitos (calls made so far, SorteioDoisDigitos included).
-std::uint64_t chamadas_dois_digitos();
-// Puts the call count at n (the next call uses n + 1).
-void definir_chamadas_dois_digitos(std::uint64_t n);
+class SorteioDoisDigitos;
+// What sortear_dois_digitos keeps from call to call: its call count n (calls made so far, the
+// next call uses n + 1) and the batch that holds the generator now, if any. While a batch holds
+// it, the count is the one from before the batch: SorteioDoisDigitos::devolver brings it up to
+// date.
+struct EstadoDoisDigitos {
+  std::uint64_t chamadas = 0;
+  SorteioDoisDigitos *lote = nullptr;
+};
+extern EstadoDoisDigitos estado_dois_digitos;
 
 // Number of combinations of k out of n: the product of (n - k rounded) + 1 .. n divided by the
 // product 2 .. k, in floating point (k > n gives 0, k <= 0 gives 1).

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ambiente.h"
 #include "platform/controlo_interno.h"
 #include "platform/eventos.h"
 #include "platform/forms.h"
@@ -22,7 +23,8 @@ using namespace interno;
 namespace {
 // The drawn controls whose new name or marked state is still to be told, and the timer that
 // tells them: it runs whenever the event loop does (a yield in a run, the idle loop), at most
-// every kIntervaloNomes ms.
+// every kIntervaloNomes ms. In a run those ms are the ones its yields are measured by
+// (Ambiente::tempo_ms): a run told of as it goes is told of as often however slowly it runs.
 constexpr int kIntervaloNomes = 250;
 // A name that changes at every sending (a running count) is told once in this many.
 constexpr int kEnviosEmRajada = 4;
@@ -36,13 +38,24 @@ std::vector<Control *> &marcas_pendentes() {
   static std::vector<Control *> v;
   return v;
 }
+long long g_enviado_ms = 0;  // when the pending names and marks were last sent (Ambiente::tempo_ms)
 QTimer *temporizador_nomes() {
   static QPointer<QTimer> t;
   if (!t && QCoreApplication::instance()) {
     t = new QTimer(QCoreApplication::instance());
     t->setSingleShot(true);
     t->setInterval(kIntervaloNomes);
-    QObject::connect(t, &QTimer::timeout, t, [] {
+    QTimer *timer = t;
+    QObject::connect(t, &QTimer::timeout, t, [timer] {
+      const long long agora = ambiente().tempo_ms();
+      if (a_ceder()) {
+        const long long falta = g_enviado_ms + kIntervaloNomes - agora;
+        if (falta > 0) {  // the run's clock has not yet moved by the interval: wait what is left
+          timer->start(static_cast<int>(std::min<long long>(falta, kIntervaloNomes)));
+          return;
+        }
+      }
+      g_enviado_ms = agora;
       enviar_nomes_pendentes();
       enviar_marcas_pendentes();
     });

@@ -10,6 +10,7 @@
 #include "platform/processador.h"
 #include "platform/relogio.h"
 #include "support/copias.h"
+#include "support/nucleo.h"
 
 TEST(Combinacoes, Table) {
   const struct {
@@ -119,7 +120,7 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
   Transcricao espelho(77);
   plat::definir_relogio(&relogio_teste);
   plat::definir_aleatorio(&usado);
-  definir_chamadas_dois_digitos(0);
+  harness::definir_chamadas_dois_digitos(0);
 
   plat::Aleatorio escolhas(5);  // how the calls are mixed
   auto escolha = [&escolhas](int k) { return static_cast<int>(escolhas.rnd() * k); };
@@ -161,8 +162,8 @@ TEST(SortearDoisDigitos, PlainCallsAndBatchesMatchTheFormulaCallForCall) {
     }
     ASSERT_EQ(diferentes, 0) << "after " << feitas << " calls";
   }
-  EXPECT_GE(chamadas_dois_digitos(), 32768u);
-  EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
+  EXPECT_GE(harness::chamadas_dois_digitos(), 32768u);
+  EXPECT_EQ(harness::chamadas_dois_digitos(), espelho.n);
   EXPECT_EQ(usado.rnd(), espelho.gerador.rnd());
 }
 
@@ -188,7 +189,7 @@ TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCountsInBothCopies) {
     plat::definir_aleatorio(&usado);
     for (const std::uint64_t inicio : inicios) {
       for (const double contador : {0.0, 7.0, 123456789012.0, 1e15}) {
-        definir_chamadas_dois_digitos(inicio);
+        harness::definir_chamadas_dois_digitos(inicio);
         espelho.n = inicio;
         contador_partilhado = contador;
         SorteioDoisDigitos lote;
@@ -202,7 +203,7 @@ TEST(SortearDoisDigitos, BatchesMatchTheFormulaAtLargeCountsInBothCopies) {
         }
         lote.devolver();
         EXPECT_EQ(diferentes, 0) << inicio << " " << contador << " " << copia.nome;
-        EXPECT_EQ(chamadas_dois_digitos(), espelho.n);
+        EXPECT_EQ(harness::chamadas_dois_digitos(), espelho.n);
         ASSERT_EQ(usado.rnd(), espelho.gerador.rnd());
       }
     }
@@ -225,7 +226,7 @@ TEST(SortearDoisDigitos, StarsFromTheBatchAreTheStarsOfEveryCall) {
   auto correr = [&](plat::Relogio &relogio, plat::Aleatorio &g, bool por_estrelas) {
     plat::definir_relogio(&relogio);
     plat::definir_aleatorio(&g);
-    definir_chamadas_dois_digitos(32000);
+    harness::definir_chamadas_dois_digitos(32000);
     contador_partilhado = 0;
     std::vector<int> vistos;
     SorteioDoisDigitos lote;
@@ -239,7 +240,7 @@ TEST(SortearDoisDigitos, StarsFromTheBatchAreTheStarsOfEveryCall) {
       vistos.push_back(e[1]);
     }
     lote.devolver();
-    vistos.push_back(static_cast<int>(chamadas_dois_digitos()));
+    vistos.push_back(static_cast<int>(harness::chamadas_dois_digitos()));
     vistos.push_back(numero(aleatorio_dois_digitos));
     vistos.push_back(static_cast<int>(g.rnd() * 1e9));
     return vistos;
@@ -258,7 +259,7 @@ TEST(SortearDoisDigitos, BatchHandsBackTheLastTextAndYieldsToAPlainCall) {
   Transcricao espelho(9);
   plat::definir_relogio(&parado);
   plat::definir_aleatorio(&usado);
-  definir_chamadas_dois_digitos(40000);
+  harness::definir_chamadas_dois_digitos(40000);
   espelho.n = 40000;
   const double t = parado.segundos_desde_meia_noite();
   SorteioDoisDigitos lote;
@@ -275,7 +276,7 @@ TEST(SortearDoisDigitos, BatchHandsBackTheLastTextAndYieldsToAPlainCall) {
   EXPECT_EQ(ultimo, espelho.chamar(t, 0));
   lote.devolver();
   EXPECT_EQ(aleatorio_dois_digitos, QString::number(ultimo).rightJustified(2, QLatin1Char('0')));
-  EXPECT_EQ(chamadas_dois_digitos(), 40013u);
+  EXPECT_EQ(harness::chamadas_dois_digitos(), 40013u);
 }
 
 // A generator of another kind is called as it is: the batch gives what plain calls give.
@@ -292,11 +293,11 @@ TEST(SortearDoisDigitos, BatchOverAForeignGeneratorCallsItAsItIs) {
   plat::RelogioFixo parado;
   Contado a(3), b(3);
   plat::definir_relogio(&parado);
-  definir_chamadas_dois_digitos(0);
+  harness::definir_chamadas_dois_digitos(0);
   plat::definir_aleatorio(&a);
   std::vector<int> simples;
   for (int i = 0; i < 50; ++i) simples.push_back(numero(sortear_dois_digitos()));
-  definir_chamadas_dois_digitos(0);
+  harness::definir_chamadas_dois_digitos(0);
   plat::definir_aleatorio(&b);
   SorteioDoisDigitos lote;
   for (int i = 0; i < 50; ++i) EXPECT_EQ(lote.proximo(), simples[size_t(i)]) << i;

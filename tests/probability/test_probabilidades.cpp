@@ -54,7 +54,7 @@ class Probabilidades : public ::testing::Test {
   static ChaveSorteada primeiro_sorteio() {
     plat::Aleatorio &gerador = plat::aleatorio();
     plat::Aleatorio copia = gerador;
-    const std::uint64_t chamadas = chamadas_dois_digitos();
+    const std::uint64_t chamadas = harness::chamadas_dois_digitos();
     const double contador = contador_partilhado;
     plat::definir_aleatorio(&copia);
     contador_partilhado = 0;
@@ -64,7 +64,7 @@ class Probabilidades : public ::testing::Test {
       sortear_chave(s, k);
     }
     plat::definir_aleatorio(&gerador);
-    definir_chamadas_dois_digitos(chamadas);
+    harness::definir_chamadas_dois_digitos(chamadas);
     contador_partilhado = contador;
     return k;
   }
@@ -395,12 +395,12 @@ TEST_F(Probabilidades, PrizeCellsChangeOnlyAtAHitOfTheirTier) {
 TEST_F(Probabilidades, SeededRunsRepeatExactly) {
   auto &p = janela();
   escrever_chave(p, {"01", "12", "23", "34", "45", "02", "09"});
-  const std::uint64_t chamadas = chamadas_dois_digitos();
+  const std::uint64_t chamadas = harness::chamadas_dois_digitos();
   std::vector<QString> vistas[2];
   for (auto &v : vistas) {
     plat::Aleatorio semente(4242);
     plat::definir_aleatorio(&semente);
-    definir_chamadas_dois_digitos(chamadas);
+    harness::definir_chamadas_dois_digitos(chamadas);
     parar_na_cedencia(p, 800);
     harness::responder(mb::RespOK);
     p.Label1.click();

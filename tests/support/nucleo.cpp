@@ -1,6 +1,7 @@
 #include "support/nucleo.h"
 
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,25 @@ struct Nucleo {
 };
 Nucleo *n = nullptr;
 
-// No test may hang CI: a test that runs past a minute is stopped with a message.
-void vigia(int) {
-  const char m[] = "\n*** test watchdog: the test ran for more than 60 s ***\n";
-  (void)!write(2, m, sizeof m - 1);
+// No test may hang CI: a test that has used a minute of processor time (a loop that never
+// ends), or that has waited four minutes (a dialog nobody answers), is stopped with a message.
+// The minute is counted in processor time, not on the wall, so that a test on a busy machine,
+// sharing its cores with the rest of the suite, is not stopped for the others' work.
+constexpr int kVigiaCpuS = 60, kVigiaParedeS = 240;
+void vigia(int sinal) {
+  const char cpu[] = "\n*** test watchdog: the test used more than 60 s of processor time ***\n";
+  const char parede[] = "\n*** test watchdog: the test ran for more than 240 s ***\n";
+  if (sinal == SIGPROF)
+    (void)!write(2, cpu, sizeof cpu - 1);
+  else
+    (void)!write(2, parede, sizeof parede - 1);
   std::_Exit(3);
+}
+void armar_vigia(int cpu_s, int parede_s) {
+  itimerval v{};
+  v.it_value.tv_sec = cpu_s;
+  setitimer(ITIMER_PROF, &v, nullptr);
+  alarm(static_cast<unsigned>(parede_s));
 }
 
 // Puts every shared value back as the program holds it once it has started: texts and
@@ -73,7 +88,8 @@ void mensagens_qt(QtMsgType tipo, const QMessageLogContext &ctx, const QString &
 
 void iniciar_nucleo() {
   std::signal(SIGALRM, vigia);
-  alarm(60);
+  std::signal(SIGPROF, vigia);
+  armar_vigia(kVigiaCpuS, kVigiaParedeS);
   n = new Nucleo;
   n->pasta_original = QDir::currentPath();
   n->pasta = std::make_unique<QTemporaryDir>();
@@ -85,7 +101,7 @@ void iniciar_nucleo() {
 }
 
 void terminar_nucleo() {
-  alarm(0);
+  armar_vigia(0, 0);
   QDir::setCurrent(n->pasta_original);
   plat::definir_relogio(nullptr);
   plat::definir_aleatorio(nullptr);
@@ -93,6 +109,18 @@ void terminar_nucleo() {
   plat::processador::desligar(0);
   delete n;
   n = nullptr;
+}
+
+std::uint64_t chamadas_dois_digitos() {
+  EstadoDoisDigitos &e = estado_dois_digitos;
+  if (e.lote) e.lote->devolver();
+  return e.chamadas;
+}
+
+void definir_chamadas_dois_digitos(std::uint64_t n) {
+  EstadoDoisDigitos &e = estado_dois_digitos;
+  if (e.lote) e.lote->devolver();
+  e.chamadas = n;
 }
 
 void instalar_mensagens_qt() { qInstallMessageHandler(mensagens_qt); }

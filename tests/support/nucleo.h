@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <ostream>
 
 #include "platform/aleatorio.h"
@@ -43,6 +44,12 @@ QStringList ler_linhas(const QString &nome);
 // Two key files whose names read the same, "dé.txt": one named in UTF-8, the other by its
 // Windows-1252 bytes (which no QString path spells), each holding its own lines.
 void escrever_nomes_gemeos(const QStringList &em_utf8, const QStringList &em_cp1252);
+
+// The call count of sortear_dois_digitos (calls made so far, SorteioDoisDigitos included),
+// and putting it at n (the next call uses n + 1); a batch that holds the generator hands it
+// back first.
+std::uint64_t chamadas_dois_digitos();
+void definir_chamadas_dois_digitos(std::uint64_t n);
 
 // The start and end of every test, called by the test programs' listeners.
 void iniciar_nucleo();
