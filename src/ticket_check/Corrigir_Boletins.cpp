@@ -118,10 +118,11 @@ Corrigir_Boletins::Corrigir_Boletins() : plat::Form("Corrigir_Boletins") {
                     cor::preto);
   for (plat::Label *l : {&Label15, &Label8, &Label10, &Label23, &Label22}) l->set_border_style(plat::borda::simples);
 
-  // Step 3. Its panel starts right below "Abrir Ficheiro", which it would otherwise cover.
+  // Step 3. Its panel starts right below "Abrir Ficheiro", which it would otherwise cover, and
+  // its number's box starts with it.
   painel(Shape4, 0, 4455, 9255, 1560, cor::cinzento);
   painel(Shape5, 120, 4560, 9135, 495, cor::cinzento_escuro);
-  numero_passo(Label16, 120, 4440, 1425, 1995, "3.", cor::branco);
+  numero_passo(Label16, 120, 4455, 1425, 1980, "3.", cor::branco);
   Label16.set_back_color(cor::cinzento_escuro);
   Label16.set_back_style(1);
   Label16.set_border_style(plat::borda::simples);

@@ -374,6 +374,21 @@ TEST_F(CorrigirBoletins, HintsFollowTheSelectedFile) {
   EXPECT_EQ(j.Label17.caption(), "Corrija as suas Apostas num abrir e fechar de olhos! Boa sorte...");
 }
 
+// The step-3 panel starts below "Abrir Ficheiro"; its number's box (which runs on below it) and
+// its dark strip start within it: no edge of them pokes out above it.
+TEST_F(CorrigirBoletins, StepThreesPanelStartsBelowAbrirFicheiroAndItsNumberWithinIt) {
+  auto &j = janela();
+  const int topo = j.Shape4.top();
+  EXPECT_GE(topo, j.Label8.top() + j.Label8.height());
+  const plat::Control *dentro[] = {&j.Label16, &j.Shape5};
+  for (const plat::Control *c : dentro) {
+    SCOPED_TRACE(c->nome().toStdString());
+    EXPECT_GE(c->top(), topo);
+    EXPECT_LT(c->top(), topo + j.Shape4.height());
+    EXPECT_GE(c->left(), j.Shape4.left());
+  }
+}
+
 TEST_F(CorrigirBoletins, OpensTheLookBackGameAndClosesItself) {
   auto &j = janela();
   j.Label21.click();
