@@ -137,7 +137,8 @@ class AcessivelControlo : public AcessivelBase {
     switch (t) {
       case QAccessible::Name: return c->nome_acessivel();
       case QAccessible::Description: {
-        const QString ajuda = c->ajuda().isEmpty() ? c->tool_tip() : c->ajuda();
+        QString ajuda = c->ajuda();
+        if (ajuda.isEmpty()) ajuda = c->tool_tip();
         if (!c->botao_aceso() || !c->marcado()) return ajuda;
         return ajuda.isEmpty() ? c->dito_aceso() : c->dito_aceso() + QStringLiteral(". ") + ajuda;
       }
