@@ -75,6 +75,24 @@ QByteArray interpretador_pedido(const QByteArray &executavel) {
   return linha.mid(i, fim - i);
 }
 
+// What stands in the way of running the file `st` describes by what it is (a folder, a special
+// file, one without permission to run); "" when it may be run. `codigo` gets the error to quote.
+QString impedimento(const QByteArray &caminho, const struct stat &st, int &codigo) {
+  if (S_ISDIR(st.st_mode)) {
+    codigo = EISDIR;
+    return QStringLiteral("é uma pasta, não um programa");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    codigo = EACCES;
+    return QStringLiteral("não é um programa, mas um ficheiro especial");
+  }
+  if (::faccessat(AT_FDCWD, caminho.constData(), X_OK, AT_EACCESS) != 0) {
+    codigo = errno;
+    return QStringLiteral("não tem permissão de execução");
+  }
+  return {};
+}
+
 // What stands in the way of a file that the system refused to run (execve's error).
 QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
   const QByteArray interpretador = interpretador_pedido(executavel);
@@ -92,9 +110,8 @@ QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
       // interpreter's, or the disk's.
       struct stat st {};
       if (!interpretador.isEmpty() && ::stat(interpretador.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return pedido + QStringLiteral("é uma pasta, não um programa");
-        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, interpretador.constData(), X_OK, AT_EACCESS) != 0)
-          return pedido + QStringLiteral("não tem permissão de execução");
+        int ignorado = 0;
+        if (const QString i = impedimento(interpretador, st, ignorado); !i.isEmpty()) return pedido + i;
         if (em_disco_sem_execucao(interpretador))
           return pedido + QStringLiteral("está num disco que não permite executar programas");
       }
@@ -135,17 +152,9 @@ QByteArray procurar_executavel(const QString &programa, QString *porque = nullpt
       } else if (codigo != ENOENT && codigo != ENOTDIR) {
         falha = QStringLiteral("não pôde ser iniciado");
       }
-    } else if (S_ISDIR(st.st_mode)) {
-      codigo = EISDIR;
-      falha = QStringLiteral("é uma pasta, não um programa");
-    } else if (!S_ISREG(st.st_mode)) {
-      codigo = EACCES;
-      falha = QStringLiteral("não é um programa, mas um ficheiro especial");
-    } else if (::faccessat(AT_FDCWD, candidato.constData(), X_OK, AT_EACCESS) != 0) {
-      codigo = errno;
-      falha = QStringLiteral("não tem permissão de execução");
     } else {
-      return candidato;
+      falha = impedimento(candidato, st, codigo);
+      if (falha.isEmpty()) return candidato;
     }
     if (!falha.isEmpty() && porque && porque->isEmpty()) *porque = razao_arranque(candidato, falha, codigo);
   }
