@@ -38,6 +38,19 @@ namespace plat {
 
 namespace {
 
+// A click asked for through the accessibility interface happens on the event loop's next turn,
+// as Qt's own buttons do theirs: a click that opens a modal window runs that window's loop, and
+// the reader that asked would wait for its answer until the window closed. The control may be
+// gone by then; then nothing happens.
+template <typename F>
+void clicar_depois(QWidget *w, F clique) {
+  QMetaObject::invokeMethod(
+      w, [alvo = QPointer<QWidget>(w), clique] {
+        if (alvo) clique();
+      },
+      Qt::QueuedConnection);
+}
+
 Control *dono_de(QObject *o) {
   auto *w = dynamic_cast<WidgetControlo *>(o);
   return w ? w->dono : nullptr;
@@ -178,7 +191,9 @@ class AcessivelControlo : public AcessivelBase {
     const bool clica = nome == QAccessibleActionInterface::pressAction() ||
                        (nome == QAccessibleActionInterface::toggleAction() && role() == QAccessible::CheckBox);
     if (clica && dono() && dono()->clicavel()) {
-      dono()->click();
+      clicar_depois(widget(), [w = widget()] {
+        if (Control *c = static_cast<WidgetControlo *>(w)->dono; c && c->clicavel()) c->click();
+      });
       return;
     }
     AcessivelBase::doAction(nome);
@@ -252,7 +267,10 @@ class AcessivelOpcao : public QAccessibleWidget {
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString &nome) override {
-    if (nome == pressAction() && botao()->isEnabled()) botao()->click();
+    if (nome == pressAction() && botao()->isEnabled())
+      clicar_depois(widget(), [b = botao()] {
+        if (b->isEnabled()) b->click();
+      });
   }
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };

@@ -480,9 +480,12 @@ TEST(EventosReais, AccessibleRolesAndNames) {
   j.Label2.set_nome_acessivel(" Dado ");
   EXPECT_EQ(a(j.Label2.widget())->text(QAccessible::Name), "Dado");
   EXPECT_EQ(a(j.Picture1.widget())->role(), QAccessible::Graphic);
-  // The press action clicks.
+  // The press action clicks, on the event loop's next turn: the reader that asked has its answer
+  // first, also when the click opens a modal window.
   j.eventos.clear();
   a(j.Label1.widget())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(j.eventos.empty());
+  QApplication::processEvents();
   EXPECT_EQ(j.eventos, std::vector<std::string>{"Label1_Click"});
   // Shapes without text are not in the tree.
   QAccessibleInterface *cliente = a(j.cliente());

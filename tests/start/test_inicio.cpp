@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -502,6 +503,7 @@ TEST(StartWindow, AScreenReaderFindsEveryButtonByRoleAndName) {
   for (QAccessibleInterface *a : todos)
     if (a->role() == QAccessible::Button && a->text(QAccessible::Name) == "Sociedade")
       a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();  // the click comes on the loop's next turn
   EXPECT_EQ(harness::janelas_abertas(), std::vector<QString>{"Sociedades"});
 }
 

@@ -870,6 +870,7 @@ TEST(Keyboard, TheExitWindowsLinksAreButtonsFoundByNameAndOpenTheirPages) {
   // line, the same the mouse opens there.
   harness::lancador().enderecos.clear();
   botoes[teamviewer]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();  // the click comes on the loop's next turn
   ASSERT_TRUE(tab_ate(facebook));
   tecla(Qt::Key_Space);
   const QStringList pelo_teclado = harness::lancador().enderecos;
