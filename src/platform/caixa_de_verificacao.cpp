@@ -23,7 +23,9 @@ void CheckBox::click() {
 QWidget *CheckBox::criar_widget(QWidget *pai) {
   auto *cb = new QCheckBox(pai);
   cb->setStyle(estilo_caixas());
-  QObject::connect(cb, &QCheckBox::clicked, cb, [this](bool) {
+  // Every change of the box's state that the program did not make itself is the user's: a
+  // click, Space, and a screen reader's toggle (which sets the state without a click).
+  QObject::connect(cb, &QCheckBox::toggled, cb, [this](bool) {
     if (a_sincronizar_) return;
     set_value(valor_ == 1 ? 0 : 1);
   });
