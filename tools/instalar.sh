@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pacotes=(build-essential cmake ninja-build ccache qt6-base-dev qt6-base-private-dev libgl-dev pkg-config libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
-         clang libclang-rt-14-dev xvfb xauth fonts-wine fonts-liberation2 "$@")
+         clang libclang-rt-14-dev xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool fonts-wine fonts-liberation2 "$@")
 
 em_falta=()
 for p in "${pacotes[@]}"; do

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# arvore_atspi.sh: runs the program as it is built on a private virtual display, with a private
+# session bus and accessibility bus, and reads its windows through AT-SPI as a screen reader does
+# (arvore_atspi.py, with the system's python and pyatspi).
+# Usage: arvore_atspi.sh PROGRAM [CHECK...]
+# Exit: 0 when every check holds, 1 when one does not, 77 when this machine cannot run a display
+# or the buses (the reason goes to stderr).
+# Needs the Debian packages xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool.
+set -u
+SALTAR=77
+case "${ARVORE_ATSPI_FASE:-}" in
+  "")
+    [ $# -ge 1 ] || { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+    [ -x "$1" ] || { echo "arvore_atspi.sh: $1 is not a program" >&2; exit 1; }
+    for p in xvfb-run xauth Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+      command -v "$p" >/dev/null || { echo "SKIPPED: $p is missing (see the Needs line of $0)" >&2; exit $SALTAR; }
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+      { echo "SKIPPED: the system's python has no pyatspi (python3-pyatspi)" >&2; exit $SALTAR; }
+    programa=$(realpath "$1"); shift
+    script=$(realpath "$0")
+    pasta=$(mktemp -d -t arvore_atspi.XXXXXX)
+    # Every process of this run carries the folder in its environment: what outlives the run
+    # (the accessibility bus and its registry are started by the buses, not by us) is found by it.
+    export ARVORE_ATSPI_PASTA=$pasta
+    acabar() {
+      for e in /proc/[0-9]*/environ; do
+        p=${e#/proc/}; p=${p%/environ}
+        [ "$p" = $$ ] && continue
+        { tr '\0' '\n' < "$e" | grep -qxF "ARVORE_ATSPI_PASTA=$pasta" && kill -9 "$p"; } 2>/dev/null
+      done
+      rm -rf "$pasta"
+    }
+    trap 'acabar; exit 1' TERM INT HUP
+    ARVORE_ATSPI_FASE=bus xvfb-run -a -s "-screen 0 1280x1024x24" \
+      -e "$pasta/xvfb.log" bash "$script" "$programa" "$@" 2>"$pasta/erros"
+    rc=$?
+    if [ ! -e "$pasta/iniciado" ] && [ $rc -ne 0 ]; then
+      # Neither the display nor the buses came up: this machine cannot run the test.
+      echo "SKIPPED: no virtual display or session bus here (exit $rc)" >&2
+      cat "$pasta/erros" "$pasta/xvfb.log" >&2 2>/dev/null
+      rc=$SALTAR
+    else
+      cat "$pasta/erros" >&2
+    fi
+    acabar
+    exit $rc ;;
+  bus) exec env ARVORE_ATSPI_FASE=dentro dbus-run-session -- bash "$0" "$@" ;;
+esac
+
+# Inside: a display and a private session bus. A private home and runtime folder keep the
+# user's settings and sockets out; the program runs in a folder of its own.
+export HOME=$ARVORE_ATSPI_PASTA/casa XDG_RUNTIME_DIR=$ARVORE_ATSPI_PASTA/run XDG_CONFIG_HOME=$ARVORE_ATSPI_PASTA/casa/.config
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$ARVORE_ATSPI_PASTA/programa" && chmod 700 "$XDG_RUNTIME_DIR"
+: > "$ARVORE_ATSPI_PASTA/iniciado"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+cd "$ARVORE_ATSPI_PASTA/programa" && exec /usr/bin/python3 "$(dirname "$0")/arvore_atspi.py" "$@"
