@@ -82,16 +82,16 @@ def cruzam(a, b):
             min(a[1] + a[3], b[1] + b[3]) > max(a[1], b[1]))
 
 
-def descendentes(o):
-    """Everything that shows under o, in the tree's order (a window's children in the order they
-    are stacked, the last on top). A list's lines and a combo's drop-down are left to their own
-    checks."""
+def descendentes(o, so_a_mostrar=True):
+    """Everything under o that shows (or everything), in the tree's order (a window's children
+    in the order they are stacked, the last on top). A list's lines and a combo's drop-down are
+    left to their own checks."""
     for c in filhos(o):
-        if not mostra(c):
+        if so_a_mostrar and not mostra(c):
             continue
         yield c
         if papel(c) not in ('list', 'combo box', 'table', 'menu bar'):
-            yield from descendentes(c)
+            yield from descendentes(c, so_a_mostrar)
 
 
 def achar(raiz, p, n, inicio=False):
@@ -156,9 +156,10 @@ def painel(p):
     premir(p.janela('Lumevanta 5+2 - Módulo Sistemas'), 'Simular Sorteios')
     j = p.janela('Lumevanta 5+2 - Módulo Simulador')
     esperar('the simulator has its draws and bets', lambda: achar(j, 'push button', 'Verificar Acertos das Apostas Simples'))
-    for n in ('Simular', 'Fechar esta janela'):
-        if achar(j, 'push button', n):
-            raise Falha(f'"{n}" is in the tree while the run panel is away')
+    # Hidden, the panel and its buttons are not in the tree at all.
+    for c in descendentes(j, so_a_mostrar=False):
+        if nome(c) in ('Simular', 'Fechar esta janela') or papel(c) == 'panel':
+            raise Falha(f'{papel(c)} "{nome(c)}" is in the tree while the run panel is away')
 
     def no_painel(*botoes, texto):
         """The showing panel that holds the label with texto and the buttons, all inside it."""
@@ -181,7 +182,8 @@ def painel(p):
     # "Simular": the panel asks to wait a moment with its buttons hidden, then runs 100 draws x
     # 100 bets and shows its report and its buttons again. While the text says to wait (read
     # before and after), "Fechar esta janela" is no child of the panel: during the run itself
-    # the button is there, as "Interromper!".
+    # the button is there, as "Interromper!". (A run of 100 x 100 bets is over too soon to
+    # be read.)
     espera = 'A preparar a simulação. Aguarde um momento'
     premir(caixa, 'Simular')
     vistas = 0
@@ -190,7 +192,7 @@ def painel(p):
         nonlocal vistas
         if espera not in nome(texto):
             return vistas > 0
-        dentro_dele = [c for c in filhos(caixa) if mostra(c)]
+        dentro_dele = list(descendentes(caixa, so_a_mostrar=False))
         if espera not in nome(texto):
             return vistas > 0
         vistas += 1
@@ -321,8 +323,7 @@ def verificador(p):
             antepassados.append(a)
             a = ler(lambda: a.parent)
         # Whatever comes after it in the tree is stacked over it: a panel, or a control that
-        # is no panel of its own. The text box in the blanks of "Criar Boletim com
-        # apostas" stands in that caption as drawn, and the caption is no button.
+        # holds no others. (A window's client area holds everything.)
         for o in todos[i + 1:]:
             if o in antepassados or (papel(o) in CONTENTORES and papel(o) != 'panel'):
                 continue
