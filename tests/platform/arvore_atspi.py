@@ -219,6 +219,12 @@ def linha_do_sorteio(n):
     return f'{n:04d} - '
 
 
+def resumo(vista):
+    """The lines drawn and the current line, by their draw's number."""
+    linhas, atual = vista
+    return f'lines {linhas[0][:4]}..{linhas[-1][:4]} drawn, {atual[:4]} current'
+
+
 def sorteios(p):
     premir(p.concordar(), 'Analisar Sorteios')
     j = p.janela('Lumevanta 5+2 - Módulo Estatísticas')
@@ -288,8 +294,9 @@ def sorteios(p):
         primeira = nome(tabela.getAccessibleAt(0, 0))
         if primeira != '0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09':
             raise Falha(f'{onde}: the first draw reads "{primeira}"')
-        if linhas_a_vista() != antes:
-            raise Falha(f'{onde}: reading the table moved the list: {antes} then {linhas_a_vista()}')
+        depois = linhas_a_vista()
+        if depois != antes:
+            raise Falha(f'{onde}: reading the table moved the list: {resumo(antes)}, then {resumo(depois)}')
 
     ler_tabela('the statistics window')
     # The advanced filter stands over the window, modal; the list still answers.
