@@ -23,17 +23,32 @@ case "${ARVORE_ATSPI_FASE:-}" in
     # Every process of this run carries the folder in its environment: what outlives the run
     # (the accessibility bus and its registry are started by the buses, not by us) is found by it.
     export ARVORE_ATSPI_PASTA=$pasta
-    acabar() {
+    nossos() {
       for e in /proc/[0-9]*/environ; do
         p=${e#/proc/}; p=${p%/environ}
         [ "$p" = $$ ] && continue
-        { tr '\0' '\n' < "$e" | grep -qxF "ARVORE_ATSPI_PASTA=$pasta" && kill -9 "$p"; } 2>/dev/null
+        { tr '\0' '\n' < "$e" | grep -qxF "ARVORE_ATSPI_PASTA=$pasta" && echo "$p"; } 2>/dev/null
       done
+    }
+    # The run ends from the inside out: what runs on the display ends first, so that xvfb-run
+    # takes its server and its files away itself; what is left after that is killed.
+    acabar() {
+      for p in $(nossos); do
+        [ "$p" = "${xvfb:-}" ] || [ "$(cat /proc/$p/comm 2>/dev/null)" = Xvfb ] || kill "$p" 2>/dev/null
+      done
+      for _ in $(seq 1 50); do
+        [ -n "${xvfb:-}" ] && kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+      done
+      for p in $(nossos); do kill -9 "$p" 2>/dev/null; done
       rm -rf "$pasta"
     }
+    # Stopped (ctest's timeout), it ends the run first: the display, the buses, the program.
     trap 'acabar; exit 1' TERM INT HUP
     ARVORE_ATSPI_FASE=bus xvfb-run -a -s "-screen 0 1280x1024x24" \
-      -e "$pasta/xvfb.log" bash "$script" "$programa" "$@" 2>"$pasta/erros"
+      -e "$pasta/xvfb.log" bash "$script" "$programa" "$@" 2>"$pasta/erros" &
+    xvfb=$!
+    wait $xvfb
     rc=$?
     if [ ! -e "$pasta/iniciado" ] && [ $rc -ne 0 ]; then
       # Neither the display nor the buses came up: this machine cannot run the test.
