@@ -167,6 +167,22 @@ TEST(Controls, CheckComboAndTextRunTheirEvents) {
                                                  "Text1_Change:a", "Text1_Change:ab"}));
 }
 
+// A screen reader's toggle sets the box's state without a click: the value and the click
+// event follow it as they follow a click; a value set from code runs its event once.
+TEST(Controls, AReadersToggleOfACheckBoxChangesItsValue) {
+  auto &j = JanelaTeste::get();
+  j.Check1.garantir_widget();
+  QAccessibleInterface *a = QAccessible::queryAccessibleInterface(j.Check1.widget());
+  ASSERT_TRUE(a && a->actionInterface());
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(j.Check1.value(), 1);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(j.Check1.value(), 0);
+  j.Check1.set_value(1);
+  EXPECT_TRUE(a->state().checked);
+  EXPECT_EQ(j.eventos, (std::vector<std::string>{"Form_Load", "Check1_Click:1", "Check1_Click:0", "Check1_Click:1"}));
+}
+
 TEST(Controls, TimerTicksOnlyWhileEnabledAndMayStopItself) {
   auto &j = JanelaTeste::get();
   j.Timer1.set_interval(1000);
