@@ -14,7 +14,6 @@ Exit: 0 when the check holds, 1 when it does not (what failed goes to stderr).
 The program is driven through the bridge too: buttons and check boxes by their actions. Only
 the list is scrolled with the mouse wheel (xdotool), as its scroll bar is no part of its tree.
 Every expected state is waited for, up to a limit, and read again until it holds."""
-import os
 import signal
 import subprocess
 import sys
@@ -124,8 +123,12 @@ class Programa:
     def __init__(self, caminho):
         self.processo = subprocess.Popen([caminho], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         ambiente = pyatspi.Registry.getDesktop(0)
-        self.app = esperar('the program is on the accessibility bus', lambda: next(
-            (a for a in filhos(ambiente) if ler(a.get_process_id) == self.processo.pid), None))
+        try:
+            self.app = esperar('the program is on the accessibility bus', lambda: next(
+                (a for a in filhos(ambiente) if ler(a.get_process_id) == self.processo.pid), None))
+        except BaseException:
+            self.fechar()
+            raise
         # What the bridge says is read each time it is asked: nothing is taken from a cache that
         # only events we do not listen to would keep up to date.
         Atspi.Accessible.set_cache_mask(self.app, Atspi.Cache.NONE)
@@ -137,8 +140,12 @@ class Programa:
 
     def janela(self, inicio):
         """The showing window whose title starts with inicio."""
-        return esperar(f'window "{inicio}..." shows', lambda: next(
-            (j for j in filhos(self.app) if mostra(j) and nome(j).startswith(inicio)), None))
+        try:
+            return esperar(f'window "{inicio}..." shows', lambda: next(
+                (j for j in filhos(self.app) if mostra(j) and nome(j).startswith(inicio)), None))
+        except Falha as f:
+            abertas = [f'{papel(j)} "{nome(j)}"' for j in filhos(self.app) if mostra(j)]
+            raise Falha(f'{f}; showing: {", ".join(abertas)}') from None
 
     def concordar(self):
         """Ticks "Concordo com as Condições de Utilização!" on the start window."""
@@ -362,15 +369,19 @@ def main():
     except Falha as f:
         print(f'SKIPPED: {f}', file=sys.stderr)
         return SALTAR
-    p = Programa(sys.argv[1])
     inicio = time.monotonic()
+    p = None
     try:
+        p = Programa(sys.argv[1])
         CHECKS[sys.argv[2]](p)
     except Falha as f:
-        print(f'FAILED {sys.argv[2]}: {f}', file=sys.stderr)
+        fim = p.processo.poll() if p else None
+        print(f'FAILED {sys.argv[2]}: {f}' + (f' (the program ended, code {fim})' if fim is not None else ''),
+              file=sys.stderr)
         return 1
     finally:
-        p.fechar()
+        if p:
+            p.fechar()
     print(f'{sys.argv[2]}: held ({time.monotonic() - inicio:.1f} s)')
     return 0
 
