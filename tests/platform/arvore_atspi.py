@@ -123,9 +123,21 @@ class Programa:
     def __init__(self, caminho):
         self.processo = subprocess.Popen([caminho], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         ambiente = pyatspi.Registry.getDesktop(0)
+
+        def app():
+            # The desktop's list of applications is read afresh each time: it is kept up to
+            # date by the registry's events, which nothing here takes in.
+            ambiente.clear_cache()
+            return next((a for a in filhos(ambiente) if ler(a.get_process_id) == self.processo.pid), None)
+
         try:
-            self.app = esperar('the program is on the accessibility bus', lambda: next(
-                (a for a in filhos(ambiente) if ler(a.get_process_id) == self.processo.pid), None))
+            self.app = esperar('the program is on the accessibility bus', app, 2 * LIMITE)
+        except Falha as f:
+            apps = [f'{nome(a)} ({ler(a.get_process_id)})' for a in filhos(ambiente)]
+            vivo = self.processo.poll() is None
+            self.fechar()
+            raise Falha(f'{f}; the program (pid {self.processo.pid}) {"runs" if vivo else "ended"}, '
+                        f'the bus has: {", ".join(apps) or "nothing"}') from None
         except BaseException:
             self.fechar()
             raise
