@@ -34,19 +34,29 @@ def ler(f, pordefeito=None):
     """f(), or pordefeito when the object asked about is gone or the bridge does not answer."""
     try:
         return f()
-    except (GLib.GError, RuntimeError, AttributeError, LookupError):
+    except (GLib.GError, RuntimeError, AttributeError, LookupError, ValueError):
         return pordefeito
 
 
-def esperar(o_que, f, limite=LIMITE):
-    """Reads f() until it is true; its value, or a failure naming what did not come."""
+def esperar(o_que, f, limite=LIMITE, ate_assentar=False):
+    """Reads f() until it is true; its value, or a failure naming what did not come. With
+    ate_assentar, what f finds wrong (a Falha) may still change, as the window does while it
+    scrolls: f is read until it holds, the same twice running, and what it last found wrong is
+    the failure."""
     fim = time.monotonic() + limite
+    errado, anterior = None, None
     while True:
-        v = ler(f)
-        if v:
+        try:
+            v = ler(f)
+        except Falha as e:
+            if not ate_assentar:
+                raise
+            errado, v = e, None
+        if v and (not ate_assentar or v == anterior):
             return v
+        anterior = v
         if time.monotonic() > fim:
-            raise Falha(f'{o_que}: not so after {limite} s')
+            raise errado or Falha(f'{o_que}: not so after {limite} s')
         time.sleep(0.1)
 
 
@@ -285,7 +295,7 @@ def sorteios(p):
                 raise Falha(f'at the centre of "{n}" the list has "{nome(c) if c else None}"')
         return [l[0] for l in vistas], atuais[0]
 
-    vistas, atual = esperar('the list hands over its lines', linhas_a_vista)
+    vistas, atual = esperar('the list hands over its lines', linhas_a_vista, ate_assentar=True)
     if not atual.startswith(linha_do_sorteio(790)) or atual not in vistas:
         raise Falha(f'the list opens on "{atual}", not on the last draw, in view')
     # The wheel over the list: the lines drawn change, the current line stays and still is a
@@ -294,7 +304,7 @@ def sorteios(p):
     subprocess.run(['xdotool', 'mousemove', str(e[0] + e[2] // 2), str(e[1] + e[3] // 2),
                     'click', '--repeat', '10', '4'], check=True)
     depois, atual_depois = esperar('the lines handed over follow the wheel', lambda: (
-        lambda v: v if v[0][0] != vistas[0] else None)(linhas_a_vista()))
+        lambda v: v if v[0][0] != vistas[0] else None)(linhas_a_vista()), ate_assentar=True)
     if atual_depois != atual or atual in depois:
         raise Falha(f'after the wheel the current line is "{atual_depois}", drawn: {atual in depois}')
     if int(depois[0][:4]) >= int(vistas[0][:4]):

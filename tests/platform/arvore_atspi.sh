@@ -2,8 +2,8 @@
 # arvore_atspi.sh: runs the program as it is built on a private virtual display, with a private
 # session bus and accessibility bus, and reads its windows through AT-SPI as a screen reader does
 # (arvore_atspi.py, with the system's python and pyatspi).
-# Usage: arvore_atspi.sh PROGRAM [CHECK...]
-# Exit: 0 when every check holds, 1 when one does not, 77 when this machine cannot run a display
+# Usage: arvore_atspi.sh PROGRAM CHECK       (the checks: arvore_atspi.py)
+# Exit: 0 when the check holds, 1 when it does not, 77 when this machine cannot run a display
 # or the buses (the reason goes to stderr).
 # Needs the Debian packages xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool.
 set -u
@@ -68,6 +68,7 @@ esac
 export HOME=$ARVORE_ATSPI_PASTA/casa XDG_RUNTIME_DIR=$ARVORE_ATSPI_PASTA/run XDG_CONFIG_HOME=$ARVORE_ATSPI_PASTA/casa/.config
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$ARVORE_ATSPI_PASTA/programa" && chmod 700 "$XDG_RUNTIME_DIR"
 : > "$ARVORE_ATSPI_PASTA/iniciado"
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "SKIPPED: the virtual display does not answer" >&2; exit $SALTAR; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 cd "$ARVORE_ATSPI_PASTA/programa" && exec /usr/bin/python3 "$(dirname "$0")/arvore_atspi.py" "$@"
