@@ -146,7 +146,7 @@ class Programa:
             apps = [f'{nome(a)} ({ler(a.get_process_id)})' for a in filhos(ambiente)]
             vivo = self.processo.poll() is None
             self.fechar()
-            raise Falha(f'{f}; the program (pid {self.processo.pid}) {"runs" if vivo else "ended"}, '
+            raise Falha(f'{f}; the program (pid {self.processo.pid}) {"runs" if vivo else f"ended, code {self.processo.returncode}"}, '
                         f'the bus has: {", ".join(apps) or "nothing"}') from None
         except BaseException:
             self.fechar()

@@ -5,14 +5,14 @@
 # Usage: arvore_atspi.sh PROGRAM CHECK       (the checks: arvore_atspi.py)
 # Exit: 0 when the check holds, 1 when it does not, 77 when this machine cannot run a display
 # or the buses (the reason goes to stderr).
-# Needs the Debian packages xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool.
+# Needs the Debian packages xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool.
 set -u
 SALTAR=77
 case "${ARVORE_ATSPI_FASE:-}" in
   "")
     [ $# -ge 1 ] || { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
     [ -x "$1" ] || { echo "arvore_atspi.sh: $1 is not a program" >&2; exit 1; }
-    for p in xvfb-run xauth Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    for p in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
       command -v "$p" >/dev/null || { echo "SKIPPED: $p is missing (see the Needs line of $0)" >&2; exit $SALTAR; }
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
@@ -20,24 +20,17 @@ case "${ARVORE_ATSPI_FASE:-}" in
     programa=$(realpath "$1"); shift
     script=$(realpath "$0")
     pasta=$(mktemp -d -t arvore_atspi.XXXXXX)
-    # Every process of this run carries the folder in its environment: what outlives the run
-    # (the accessibility bus and its registry are started by the buses, not by us) is found by it.
-    export ARVORE_ATSPI_PASTA=$pasta
+    # Every process this run starts carries the folder in its environment (this shell does not):
+    # what outlives the run (the accessibility bus and its registry are started by the buses, not
+    # by us) is found by it.
     nossos() {
-      for e in /proc/[0-9]*/environ; do
-        p=${e#/proc/}; p=${p%/environ}
-        [ "$p" = $$ ] && continue
-        { tr '\0' '\n' < "$e" | grep -qxF "ARVORE_ATSPI_PASTA=$pasta" && echo "$p"; } 2>/dev/null
-      done
+      grep -lsxzF "ARVORE_ATSPI_PASTA=$pasta" /proc/[0-9]*/environ | cut -d/ -f3
     }
-    # The run ends from the inside out: what runs on the display ends first, so that xvfb-run
-    # takes its server and its files away itself; what is left after that is killed.
+    # The run ends: what it started is told to end, and what is left a moment later is killed.
     acabar() {
-      for p in $(nossos); do
-        [ "$p" = "${xvfb:-}" ] || [ "$(cat /proc/$p/comm 2>/dev/null)" = Xvfb ] || kill "$p" 2>/dev/null
-      done
-      for _ in $(seq 1 50); do
-        [ -n "${xvfb:-}" ] && kill -0 "$xvfb" 2>/dev/null || break
+      for p in $(nossos); do kill "$p" 2>/dev/null; done
+      for _ in $(seq 1 30); do
+        [ -z "$(nossos)" ] && break
         sleep 0.1
       done
       for p in $(nossos); do kill -9 "$p" 2>/dev/null; done
@@ -45,19 +38,30 @@ case "${ARVORE_ATSPI_FASE:-}" in
     }
     # Stopped (ctest's timeout), it ends the run first: the display, the buses, the program.
     trap 'acabar; exit 1' TERM INT HUP
-    ARVORE_ATSPI_FASE=bus xvfb-run -a -s "-screen 0 1280x1024x24" \
-      -e "$pasta/xvfb.log" bash "$script" "$programa" "$@" 2>"$pasta/erros" &
+    # The display: the server takes a free number itself and says which (runs side by side would
+    # otherwise pick the same one, and one would read the other's program).
+    ARVORE_ATSPI_PASTA=$pasta Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pasta/ecra" >"$pasta/xvfb.log" 2>&1 &
     xvfb=$!
-    wait $xvfb
+    for _ in $(seq 1 200); do
+      grep -qx '[0-9][0-9]*' "$pasta/ecra" 2>/dev/null && break
+      kill -0 $xvfb 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! grep -qx '[0-9][0-9]*' "$pasta/ecra" 2>/dev/null; then
+      echo "SKIPPED: no virtual display here" >&2
+      cat "$pasta/xvfb.log" >&2
+      acabar
+      exit $SALTAR
+    fi
+    DISPLAY=:$(cat "$pasta/ecra") ARVORE_ATSPI_PASTA=$pasta ARVORE_ATSPI_FASE=bus bash "$script" "$programa" "$@" 2>"$pasta/erros" &
+    wait $!
     rc=$?
     if [ ! -e "$pasta/iniciado" ] && [ $rc -ne 0 ]; then
-      # Neither the display nor the buses came up: this machine cannot run the test.
-      echo "SKIPPED: no virtual display or session bus here (exit $rc)" >&2
-      cat "$pasta/erros" "$pasta/xvfb.log" >&2 2>/dev/null
+      # The session bus did not come up: this machine cannot run the test.
+      echo "SKIPPED: no session bus here (exit $rc)" >&2
       rc=$SALTAR
-    else
-      cat "$pasta/erros" >&2
     fi
+    cat "$pasta/erros" >&2
     acabar
     exit $rc ;;
   bus) exec env ARVORE_ATSPI_FASE=dentro dbus-run-session -- bash "$0" "$@" ;;
