@@ -135,9 +135,6 @@ class Programa:
         ambiente = pyatspi.Registry.getDesktop(0)
 
         def app():
-            # The desktop's list of applications is read afresh each time: it is kept up to
-            # date by the registry's events, which nothing here takes in.
-            ambiente.clear_cache()
             return next((a for a in filhos(ambiente) if ler(a.get_process_id) == self.processo.pid), None)
 
         try:
