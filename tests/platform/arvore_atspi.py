@@ -117,7 +117,11 @@ def agir(o, *acoes):
     nomes = [a.getName(i) for i in range(a.nActions)]
     for n in acoes:
         if n in nomes:
-            a.doAction(nomes.index(n))
+            try:
+                a.doAction(nomes.index(n))
+            except GLib.GError as e:
+                # A reader waits on the answer: a window the action opens must not hold it back.
+                raise Falha(f'{papel(o)} "{nome(o)}": no answer to "{n}" ({e.message})') from None
             return
     raise Falha(f'{papel(o)} "{nome(o)}" offers {nomes}, none of {list(acoes)}')
 
