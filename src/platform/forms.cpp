@@ -175,17 +175,17 @@ void Form::aplicar_tamanho() {
   for (Control *c : controlos_) c->aplicar_visibilidade();
 }
 
+bool mesma_coluna(const QRect &a, const QRect &b) {
+  const int comum = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+  return comum * 2 > std::min(a.width(), b.width());
+}
+
+bool mesma_linha(const QRect &a, const QRect &b) {
+  const int comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+  return comum * 2 > std::min(a.height(), b.height());
+}
+
 std::vector<size_t> ordem_de_leitura(const std::vector<Lugar> &lugares) {
-  // Two places share a column (a row) when they overlap across more than half the narrower
-  // (the lower) of them.
-  auto coluna = [](const QRect &a, const QRect &b) {
-    const int comum = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
-    return comum * 2 > std::min(a.width(), b.width());
-  };
-  auto linha = [](const QRect &a, const QRect &b) {
-    const int comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    return comum * 2 > std::min(a.height(), b.height());
-  };
   const size_t n = lugares.size();
   std::vector<std::vector<size_t>> depois(n);
   std::vector<int> faltam(n, 0);
@@ -193,7 +193,7 @@ std::vector<size_t> ordem_de_leitura(const std::vector<Lugar> &lugares) {
     for (size_t k = 0; k < n; ++k) {
       const QRect &a = lugares[i].sitio, &b = lugares[k].sitio;
       if (i == k || a.isEmpty() || b.isEmpty() || lugares[i].camada != lugares[k].camada) continue;
-      if ((coluna(a, b) && a.bottom() < b.top()) || (linha(a, b) && a.right() < b.left())) {
+      if ((mesma_coluna(a, b) && a.bottom() < b.top()) || (mesma_linha(a, b) && a.right() < b.left())) {
         depois[i].push_back(k);
         ++faltam[k];
       }

@@ -175,6 +175,10 @@ struct Lugar {
   QRect sitio;
   int camada = 0;
 };
+// Whether two places share a column (a row): they overlap across more than half the narrower
+// (the lower) of them.
+bool mesma_coluna(const QRect &a, const QRect &b);
+bool mesma_linha(const QRect &a, const QRect &b);
 // Reading order of places, as indexes into lugares: a place above another in the same column, or
 // left of it in the same row, comes before it when both are of one layer; any other pair keeps
 // the given order as far as those allow. An empty place is compared with none.

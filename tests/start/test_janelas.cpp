@@ -1013,22 +1013,14 @@ struct Paragem {
 // column, or left of it in the same row, comes before it. A pair that shares neither a column nor
 // a row says nothing of the order (a grid may be read row by row or column by column).
 std::vector<std::string> fora_de_ordem(const std::vector<Paragem> &volta) {
-  auto coluna = [](const QRect &a, const QRect &b) {
-    const int comum = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
-    return comum * 2 > std::min(a.width(), b.width());
-  };
-  auto linha = [](const QRect &a, const QRect &b) {
-    const int comum = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    return comum * 2 > std::min(a.height(), b.height());
-  };
   std::vector<std::string> r;
   for (size_t i = 0; i < volta.size(); ++i)
     for (size_t k = i + 1; k < volta.size(); ++k) {
       const Paragem &antes = volta[i], &depois = volta[k];
       if (antes.label != depois.label) continue;
       const QRect &a = antes.lugar, &d = depois.lugar;
-      const bool acima = coluna(a, d) && d.bottom() < a.top();
-      const bool a_esquerda = linha(a, d) && d.right() < a.left();
+      const bool acima = plat::mesma_coluna(a, d) && d.bottom() < a.top();
+      const bool a_esquerda = plat::mesma_linha(a, d) && d.right() < a.left();
       if (acima || a_esquerda)
         r.push_back(depois.nome.toStdString() + (acima ? " (above " : " (left of ") + antes.nome.toStdString() +
                     ") comes after it");
