@@ -753,6 +753,18 @@ bool tab_ate(const QString &nome) {
 
 void esperar_ativa(plat::Form &f) { EXPECT_TRUE(QTest::qWaitForWindowActive(&f)) << f.nome().toStdString(); }
 
+// Shows window j as the program shows it (the start window on its own, the others modal) and
+// runs `ver` on it while it shows.
+void mostrar_como_o_programa(const Janela &j, plat::Form &f, const std::function<void(plat::Form &)> &ver) {
+  if (QString::fromUtf8(j.nome) == "lumevanta_inicio") {
+    f.show_form();
+    ver(f);
+  } else {
+    harness::ao_abrir(f.nome(), ver);
+    f.show_modal();
+  }
+}
+
 // Shown as the program shows it (the start window on its own, the others modal), each window
 // puts the keyboard focus first on its first text box or list (or box), never on a clickable
 // label: the user types or picks at once.
@@ -785,13 +797,7 @@ TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
         if (w && c->widget() == w) com_o_foco = c->nome();
       if (w && com_o_foco.isEmpty()) com_o_foco = QStringLiteral("<") + w->objectName() + QStringLiteral(">");
     };
-    if (QString::fromUtf8(j.nome) == "lumevanta_inicio") {
-      f.show_form();
-      ver(f);
-    } else {
-      harness::ao_abrir(f.nome(), ver);
-      f.show_modal();
-    }
+    mostrar_como_o_programa(j, f, ver);
     const auto esperado = primeiro.find(QString::fromUtf8(j.nome));
     ASSERT_NE(esperado, primeiro.end());
     EXPECT_EQ(com_o_foco, esperado->second);
@@ -1045,13 +1051,7 @@ TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
         QTest::keyClick(w, Qt::Key_Tab);
       }
     };
-    if (QString::fromUtf8(j.nome) == "lumevanta_inicio") {
-      f.show_form();
-      percorrer(f);
-    } else {
-      harness::ao_abrir(f.nome(), percorrer);
-      f.show_modal();
-    }
+    mostrar_como_o_programa(j, f, percorrer);
     ASSERT_FALSE(volta.empty());
     // The ring is read from its first box (from its first label when it has no box).
     const auto primeira = std::find_if(volta.begin(), volta.end(), [&volta](const Paragem &p) {
