@@ -935,20 +935,6 @@ class Grelha : public plat::Form {
   plat::Label Label2{this, "Label2"};
 };
 
-// The text of the last announcement a reader was told of, with the number of announcements.
-std::pair<QString, int> anuncios(const harness::ContadorAcessivel &leitor) {
-  std::pair<QString, int> r{QString(), 0};
-  for (const auto &e : leitor.eventos())
-    if (e.tipo == QAccessible::ObjectShow && e.objeto == "aviso") ++r.second;
-  for (QWidget *w : QApplication::allWidgets())
-    if (w->objectName() == "aviso") {
-      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-      EXPECT_EQ(a->role(), QAccessible::Notification);
-      r.first = a->text(QAccessible::Name);
-    }
-  return r;
-}
-
 TEST(LeitorDeEcra, ANumberThatJumpsIsALitButtonAndTheDrawItLandsOnIsAnnounced) {
   auto &g = Grelha::get();
   g.show_form();
@@ -967,14 +953,14 @@ TEST(LeitorDeEcra, ANumberThatJumpsIsALitButtonAndTheDrawItLandsOnIsAnnounced) {
   EXPECT_EQ(g.List1.list_index(), 1);
   EXPECT_TRUE(c->state().checked);
   EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf8("Na chave selecionada"));
-  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0002 - 06-07-08-09-10"), 1));
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QString("0002 - 06-07-08-09-10"), 1));
   // Space again lands on the same draw, and says it again; the focus stays on the number.
   QTest::keyClick(g.Label1.widget(), Qt::Key_Space);
-  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0002 - 06-07-08-09-10"), 2));
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QString("0002 - 06-07-08-09-10"), 2));
   EXPECT_EQ(QApplication::focusWidget(), g.Label1.widget());
   QTest::keyClick(g.Label1.widget(), Qt::Key_Tab);
   QTest::keyClick(g.Label2.widget(), Qt::Key_Space);
-  EXPECT_EQ(anuncios(leitor), std::make_pair(QString("0003 - 07-11-12-13-14"), 3));
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QString("0003 - 07-11-12-13-14"), 3));
   g.unload();
 }
 

@@ -255,16 +255,6 @@ TEST(LeitorDeEcra, TheProbabilityRun) {
 
 namespace {
 
-// The announcements a reader was told of, the last one's text first.
-std::pair<QString, int> anuncios(const harness::ContadorAcessivel &leitor) {
-  std::pair<QString, int> r{QString(), 0};
-  for (const auto &e : leitor.eventos())
-    if (e.tipo == QAccessible::ObjectShow && e.objeto == "aviso") ++r.second;
-  for (QWidget *w : QApplication::allWidgets())
-    if (w->objectName() == "aviso") r.first = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
-  return r;
-}
-
 // The statistics window's number grid: a number is a push button that jumps to the first draw
 // holding it, checked (and said "Na chave selecionada") while the program lights it; Space on it
 // tells a reader the draw it landed on, each time, and the focus stays on the number.
@@ -284,9 +274,9 @@ TEST(LeitorDeEcra, TheStatisticsGridTellsTheDrawANumberJumpsTo) {
   EXPECT_TRUE(sorteio.mid(31, 14).contains("03")) << sorteio.toStdString();
   EXPECT_TRUE(a->state().checked);
   EXPECT_EQ(a->text(QAccessible::Description), "Na chave selecionada");
-  EXPECT_EQ(anuncios(leitor), std::make_pair(sorteio, 1));
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(sorteio, 1));
   QTest::keyClick(tres.widget(), Qt::Key_Space);
-  EXPECT_EQ(anuncios(leitor), std::make_pair(sorteio, 2));
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(sorteio, 2));
   EXPECT_EQ(QApplication::focusWidget(), tres.widget());
   plat::descarregar_todos();
 }

@@ -4,11 +4,15 @@
 // when a reader runs) and every event it sends is counted by kind and by the widget it names.
 // The program that includes it links Qt's private Gui interface (the offscreen platform's
 // accessibility is switched on there).
+#include <gtest/gtest.h>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <utility>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -67,6 +71,20 @@ class ContadorAcessivel {
     return n;
   }
   const std::vector<Evento> &eventos() const { return eventos_; }
+  // What the program announced (plat::anunciar): the text of the last announcement, as a reader
+  // reads the notification that shows it, and the number of announcements told.
+  std::pair<QString, int> anuncios() const {
+    std::pair<QString, int> r{QString(), 0};
+    for (const Evento &e : eventos_)
+      if (e.tipo == QAccessible::ObjectShow && e.objeto == "aviso") ++r.second;
+    for (QWidget *w : QApplication::allWidgets())
+      if (w->objectName() == "aviso") {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(a->role(), QAccessible::Notification);
+        r.first = a->text(QAccessible::Name);
+      }
+    return r;
+  }
   void zerar() { eventos_.clear(); }
   // "total (kind: n, ...)" with the kinds in hexadecimal, for a failure message or a log.
   QString resumo() const {
