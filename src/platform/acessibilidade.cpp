@@ -545,15 +545,13 @@ void ao_leitor(QAccessibleEvent *e) {
   if (QPlatformAccessibility *p = i ? i->accessibility() : nullptr) p->notifyAccessibilityUpdate(e);
 }
 
-}  // namespace
-
-namespace {
 // The combo box whose drop-down list v is, if any.
 QComboBox *combo_da_lista(QAbstractItemView *v) {
   for (QWidget *w = v->parentWidget(); w; w = w->parentWidget())
     if (auto *cb = qobject_cast<QComboBox *>(w)) return cb->view() == v ? cb : nullptr;
   return nullptr;
 }
+
 }  // namespace
 
 // Qt names a list's line by its row: it is told as the list's child of that line. Qt's item
