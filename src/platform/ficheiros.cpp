@@ -232,6 +232,18 @@ int dar_nome(int fd, const QByteArray &destino) {
   return ::linkat(AT_FDCWD, proprio, AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
+// Puts the complete file named `temporario` under `alvo`: renamed over it or, when `exclusivo`,
+// only where no name stands (EEXIST otherwise). 0 or the system's error number.
+int por_no_lugar(const QByteArray &temporario, const QByteArray &alvo, bool exclusivo) {
+  if (!exclusivo) return ::rename(temporario.constData(), alvo.constData()) == 0 ? 0 : errno;
+  if (::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
+  if (::link(temporario.constData(), alvo.constData()) != 0) return errno;
+  ::unlink(temporario.constData());
+  return 0;
+}
+
 // Writes the bytes under `caminho`: a new file in the same folder, every byte written, flushed
 // to the disk and closed, then put under the name at once (renamed over it or, when
 // `exclusivo`, linked under it only if the name is free). The new file has no name until it is
@@ -281,7 +293,6 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
     fd = ::mkostemp(temporario.data(), O_CLOEXEC);
     if (fd < 0) return falhou(razao_erro(errno));
   }
-  const bool nomeado = !temporario.isEmpty();
   ::flock(fd, LOCK_EX);  // released when the last handle closes
   ::fchmod(fd, modo);
 
@@ -305,39 +316,24 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
       fd = guarda;
     }
   }
-  if (ok && !nomeado) {
-    if (exclusivo) {
+  if (ok) {
+    if (temporario.isEmpty() && exclusivo) {
       codigo = dar_nome(fd, alvo);
     } else {
-      // A name is given only where none stands: a free temporary one, then renamed over the file.
-      for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        temporario = nome_temporario(pasta);
-        codigo = dar_nome(fd, temporario);
-        if (codigo != EEXIST) break;
+      if (temporario.isEmpty()) {
+        // A name is given only where none stands: a free temporary one, then put in place.
+        for (int tentativa = 0; tentativa < 100; ++tentativa) {
+          temporario = nome_temporario(pasta);
+          codigo = dar_nome(fd, temporario);
+          if (codigo != EEXIST) break;
+        }
+        if (codigo != 0) temporario.clear();
       }
-      if (codigo != 0) temporario.clear();
-      else if (::rename(temporario.constData(), alvo.constData()) != 0) codigo = errno;
+      if (codigo == 0) codigo = por_no_lugar(temporario, alvo, exclusivo);
     }
     if (codigo != 0) {
       ok = false;
       if (exclusivo && codigo == EEXIST && ocupado) *ocupado = true;
-    }
-  } else if (ok) {
-    if (exclusivo) {
-      int r = ::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
-      if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-        // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
-        r = ::link(temporario.constData(), alvo.constData());
-        if (r == 0) ::unlink(temporario.constData());
-      }
-      if (r != 0) {
-        codigo = errno;
-        ok = false;
-        if (codigo == EEXIST && ocupado) *ocupado = true;
-      }
-    } else if (::rename(temporario.constData(), alvo.constData()) != 0) {
-      codigo = errno;
-      ok = false;
     }
   }
   if (!ok) {
