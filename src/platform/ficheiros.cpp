@@ -94,7 +94,6 @@ QString nome_lido(const QByteArray &b) {
 // the program, and another folder may take its old name, yet every list and action stays with
 // the folder the program started in.
 struct NomesDaPasta {
-  bool conhecida = false;
   dev_t dispositivo = 0;
   ino_t inode = 0;
   std::vector<QByteArray> nomes;  // the newest first
@@ -104,23 +103,23 @@ NomesDaPasta &nomes_da_pasta() {
   return n;
 }
 
-// Whether the names kept are those of the folder now held (none, when it cannot be told).
-bool nomes_da_pasta_atual() {
+// The names kept for the folder now held: those of a folder held before are dropped first.
+// nullptr when the folder cannot be told.
+std::vector<QByteArray> *nomes_da_pasta_atual() {
   struct stat st {};
-  const NomesDaPasta &n = nomes_da_pasta();
-  return ::stat(".", &st) == 0 && n.conhecida && n.dispositivo == st.st_dev && n.inode == st.st_ino;
+  if (::stat(".", &st) != 0) return nullptr;
+  NomesDaPasta &n = nomes_da_pasta();
+  if (n.dispositivo != st.st_dev || n.inode != st.st_ino) n = {st.st_dev, st.st_ino, {}};
+  return &n.nomes;
 }
 
-// Keeps `nome` as a name of the folder now held: the names of a folder held before are dropped.
+// Keeps `nome` as a name of the folder now held.
 void lembrar_nome_da_pasta(const QByteArray &nome) {
-  struct stat st {};
-  if (::stat(".", &st) != 0) return;
-  NomesDaPasta &n = nomes_da_pasta();
-  if (!n.conhecida || n.dispositivo != st.st_dev || n.inode != st.st_ino) n = {true, st.st_dev, st.st_ino, {}};
-  if (!n.nomes.empty() && n.nomes.front() == nome) return;
-  std::erase(n.nomes, nome);
-  n.nomes.insert(n.nomes.begin(), nome);
-  if (n.nomes.size() > 64) n.nomes.pop_back();
+  std::vector<QByteArray> *nomes = nomes_da_pasta_atual();
+  if (!nomes || (!nomes->empty() && nomes->front() == nome)) return;
+  std::erase(*nomes, nome);
+  nomes->insert(nomes->begin(), nome);
+  if (nomes->size() > 64) nomes->pop_back();
 }
 
 // The bytes the system calls get for a path: its own bytes, never another spelling of the
@@ -583,7 +582,8 @@ QString pasta_atual() {
     return caminho_de_bytes(nome);
   }
   // A folder removed under the program still names the place it was.
-  if (nomes_da_pasta_atual() && !nomes_da_pasta().nomes.empty()) return caminho_de_bytes(nomes_da_pasta().nomes.front());
+  if (const std::vector<QByteArray> *nomes = nomes_da_pasta_atual(); nomes && !nomes->empty())
+    return caminho_de_bytes(nomes->front());
   const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
   if (n > 0) {
     buf[n] = 0;
