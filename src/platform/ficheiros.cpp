@@ -601,13 +601,18 @@ QString pasta_atual() {
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
 
-QString caminho_absoluto(const QString &caminho) {
-  if (caminho.isEmpty()) return caminho;
-  const QByteArray sistema = nome_sistema(caminho);
+namespace {
+// caminho_absoluto() of a path whose system bytes (nome_sistema) are `sistema`.
+QString absoluto_de(const QString &caminho, const QByteArray &sistema) {
   if (sistema.startsWith('/')) return caminho;
   // In the current folder: by the name the folder has now.
   if (sistema == ".") return pasta_atual();
   return caminho_na_pasta(caminho_de_bytes(sistema.startsWith("./") ? sistema.mid(2) : sistema));
+}
+}  // namespace
+
+QString caminho_absoluto(const QString &caminho) {
+  return caminho.isEmpty() ? caminho : absoluto_de(caminho, nome_sistema(caminho));
 }
 
 QString caminho_para_outro_programa(const QString &caminho, QString *erro) {
@@ -622,7 +627,7 @@ QString caminho_para_outro_programa(const QString &caminho, QString *erro) {
     const int codigo = errno;
     return falhou(razao_erro(codigo, !(codigo == ENOENT && pasta_em_falta(sistema))));
   }
-  const QString absoluto = caminho_absoluto(caminho);
+  const QString absoluto = absoluto_de(caminho, sistema);
   struct stat pelo_nome {};
   if (::stat(caminho_em_bytes(absoluto).constData(), &pelo_nome) != 0 || pelo_nome.st_dev != aqui.st_dev ||
       pelo_nome.st_ino != aqui.st_ino)
