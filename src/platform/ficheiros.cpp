@@ -201,7 +201,7 @@ bool e_nome_temporario(const char *nome) {
   return n == kLetrasTemporario;
 }
 
-// A free-looking temporary name in the folder (the caller makes sure it is free).
+// A free-looking temporary name in the folder (tomar_nome_temporario makes sure it is free).
 QByteArray nome_temporario(const QByteArray &pasta) {
   static constexpr char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static unsigned contador = 0;
@@ -213,6 +213,20 @@ QByteArray nome_temporario(const QByteArray &pasta) {
   QByteArray nome = pasta + '/' + kPrefixoTemporario;
   for (unsigned char c : sorte) nome.append(letras[c % (sizeof letras - 1)]);
   return nome;
+}
+
+// Takes a free temporary name in the folder: `tomar` tries one name (0, EEXIST when it is
+// taken, or another error), new ones are tried while they are taken. The name taken, or "" with
+// the error in `codigo`.
+template <class Tomar>
+QByteArray tomar_nome_temporario(const QByteArray &pasta, int &codigo, Tomar tomar) {
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    QByteArray nome = nome_temporario(pasta);
+    codigo = tomar(nome);
+    if (codigo == 0) return nome;
+    if (codigo != EEXIST) break;
+  }
+  return {};
 }
 
 // Whether an open file can be given a name through /proc without privileges.
@@ -288,9 +302,12 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
   }
   if (fd < 0) {
     // A filesystem without unnamed files: a temporary name from the start.
-    temporario = pasta + '/' + kPrefixoTemporario + QByteArray(kLetrasTemporario, 'X');
-    fd = ::mkostemp(temporario.data(), O_CLOEXEC);
-    if (fd < 0) return falhou(razao_erro(errno));
+    int codigo = 0;
+    temporario = tomar_nome_temporario(pasta, codigo, [&](const QByteArray &nome) {
+      fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      return fd < 0 ? errno : 0;
+    });
+    if (fd < 0) return falhou(razao_erro(codigo));
   }
   ::flock(fd, LOCK_EX);  // released when the last handle closes
   ::fchmod(fd, modo);
@@ -321,12 +338,7 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
     } else {
       if (temporario.isEmpty()) {
         // A name is given only where none stands: a free temporary one, then put in place.
-        for (int tentativa = 0; tentativa < 100; ++tentativa) {
-          temporario = nome_temporario(pasta);
-          codigo = dar_nome(fd, temporario);
-          if (codigo != EEXIST) break;
-        }
-        if (codigo != 0) temporario.clear();
+        temporario = tomar_nome_temporario(pasta, codigo, [&](const QByteArray &nome) { return dar_nome(fd, nome); });
       }
       if (codigo == 0) codigo = por_no_lugar(temporario, alvo, exclusivo);
     }
