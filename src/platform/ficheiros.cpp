@@ -122,6 +122,27 @@ void lembrar_nome_da_pasta(const QByteArray &nome) {
   if (nomes->size() > 64) nomes->pop_back();
 }
 
+// pasta_atual() in its bytes, kept among the folder's names; "" when no name is known.
+QByteArray bytes_da_pasta_atual() {
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf)) {
+    const QByteArray nome(buf);
+    lembrar_nome_da_pasta(nome);
+    return nome;
+  }
+  // A folder removed under the program still names the place it was.
+  if (const std::vector<QByteArray> *nomes = nomes_da_pasta_atual(); nomes && !nomes->empty()) return nomes->front();
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  buf[n] = 0;
+  QByteArray c(buf);
+  const QByteArray apagada = " (deleted)";
+  if (c.endsWith(apagada)) c.chop(apagada.size());
+  if (!c.startsWith('/')) return {};
+  lembrar_nome_da_pasta(c);
+  return c;
+}
+
 // The bytes the system calls get for a path: its own bytes, never another spelling of the
 // same reading. A path inside the current folder (its text starts with one of the names the
 // folder has had, pasta_atual()'s, followed by "/" or nothing) is made relative to the folder
@@ -132,7 +153,7 @@ void lembrar_nome_da_pasta(const QByteArray &nome) {
 QByteArray nome_sistema(const QString &caminho) {
   const QByteArray exato = caminho_em_bytes(caminho);
   if (!exato.startsWith('/')) return exato;
-  pasta_atual();  // the name the folder has now is one of them
+  bytes_da_pasta_atual();  // the name the folder has now is one of them
   qsizetype dentro = -1;  // the longest name the path starts with
   for (const QByteArray &pasta : nomes_da_pasta().nomes) {
     if (pasta.size() <= 1 || pasta.size() <= dentro || !exato.startsWith(pasta)) continue;
@@ -587,28 +608,9 @@ bool existe_na_pasta(const QString &nome) {
 }
 
 QString pasta_atual() {
-  char buf[PATH_MAX];
-  if (::getcwd(buf, sizeof buf)) {
-    const QByteArray nome(buf);
-    lembrar_nome_da_pasta(nome);
-    return caminho_de_bytes(nome);
-  }
-  // A folder removed under the program still names the place it was.
-  if (const std::vector<QByteArray> *nomes = nomes_da_pasta_atual(); nomes && !nomes->empty())
-    return caminho_de_bytes(nomes->front());
-  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
-  if (n > 0) {
-    buf[n] = 0;
-    QByteArray c(buf);
-    const QByteArray apagada = " (deleted)";
-    if (c.endsWith(apagada)) c.chop(apagada.size());
-    if (c.startsWith('/')) {
-      lembrar_nome_da_pasta(c);
-      return caminho_de_bytes(c);
-    }
-  }
+  const QByteArray nome = bytes_da_pasta_atual();
   // Still nothing: a path that names the lost folder and takes no file.
-  return QStringLiteral("/proc/self/cwd");
+  return nome.isEmpty() ? QStringLiteral("/proc/self/cwd") : caminho_de_bytes(nome);
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
