@@ -94,7 +94,6 @@ QString nome_lido(const QByteArray &b) {
 // the program, and another folder may take its old name, yet every list and action stays with
 // the folder the program started in.
 struct NomesDaPasta {
-  bool conhecida = false;
   dev_t dispositivo = 0;
   ino_t inode = 0;
   std::vector<QByteArray> nomes;  // the newest first
@@ -104,23 +103,44 @@ NomesDaPasta &nomes_da_pasta() {
   return n;
 }
 
-// Whether the names kept are those of the folder now held (none, when it cannot be told).
-bool nomes_da_pasta_atual() {
+// The names kept for the folder now held: those of a folder held before are dropped first.
+// nullptr when the folder cannot be told.
+std::vector<QByteArray> *nomes_da_pasta_atual() {
   struct stat st {};
-  const NomesDaPasta &n = nomes_da_pasta();
-  return ::stat(".", &st) == 0 && n.conhecida && n.dispositivo == st.st_dev && n.inode == st.st_ino;
+  if (::stat(".", &st) != 0) return nullptr;
+  NomesDaPasta &n = nomes_da_pasta();
+  if (n.dispositivo != st.st_dev || n.inode != st.st_ino) n = {st.st_dev, st.st_ino, {}};
+  return &n.nomes;
 }
 
-// Keeps `nome` as a name of the folder now held: the names of a folder held before are dropped.
+// Keeps `nome` as a name of the folder now held.
 void lembrar_nome_da_pasta(const QByteArray &nome) {
-  struct stat st {};
-  if (::stat(".", &st) != 0) return;
-  NomesDaPasta &n = nomes_da_pasta();
-  if (!n.conhecida || n.dispositivo != st.st_dev || n.inode != st.st_ino) n = {true, st.st_dev, st.st_ino, {}};
-  if (!n.nomes.empty() && n.nomes.front() == nome) return;
-  std::erase(n.nomes, nome);
-  n.nomes.insert(n.nomes.begin(), nome);
-  if (n.nomes.size() > 64) n.nomes.pop_back();
+  std::vector<QByteArray> *nomes = nomes_da_pasta_atual();
+  if (!nomes || (!nomes->empty() && nomes->front() == nome)) return;
+  std::erase(*nomes, nome);
+  nomes->insert(nomes->begin(), nome);
+  if (nomes->size() > 64) nomes->pop_back();
+}
+
+// pasta_atual() in its bytes, kept among the folder's names; "" when no name is known.
+QByteArray bytes_da_pasta_atual() {
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf)) {
+    const QByteArray nome(buf);
+    lembrar_nome_da_pasta(nome);
+    return nome;
+  }
+  // A folder removed under the program still names the place it was.
+  if (const std::vector<QByteArray> *nomes = nomes_da_pasta_atual(); nomes && !nomes->empty()) return nomes->front();
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  buf[n] = 0;
+  QByteArray c(buf);
+  const QByteArray apagada = " (deleted)";
+  if (c.endsWith(apagada)) c.chop(apagada.size());
+  if (!c.startsWith('/')) return {};
+  lembrar_nome_da_pasta(c);
+  return c;
 }
 
 // The bytes the system calls get for a path: its own bytes, never another spelling of the
@@ -133,7 +153,7 @@ void lembrar_nome_da_pasta(const QByteArray &nome) {
 QByteArray nome_sistema(const QString &caminho) {
   const QByteArray exato = caminho_em_bytes(caminho);
   if (!exato.startsWith('/')) return exato;
-  pasta_atual();  // the name the folder has now is one of them
+  bytes_da_pasta_atual();  // the name the folder has now is one of them
   qsizetype dentro = -1;  // the longest name the path starts with
   for (const QByteArray &pasta : nomes_da_pasta().nomes) {
     if (pasta.size() <= 1 || pasta.size() <= dentro || !exato.startsWith(pasta)) continue;
@@ -202,7 +222,7 @@ bool e_nome_temporario(const char *nome) {
   return n == kLetrasTemporario;
 }
 
-// A free-looking temporary name in the folder (the caller makes sure it is free).
+// A free-looking temporary name in the folder (tomar_nome_temporario makes sure it is free).
 QByteArray nome_temporario(const QByteArray &pasta) {
   static constexpr char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static unsigned contador = 0;
@@ -214,6 +234,20 @@ QByteArray nome_temporario(const QByteArray &pasta) {
   QByteArray nome = pasta + '/' + kPrefixoTemporario;
   for (unsigned char c : sorte) nome.append(letras[c % (sizeof letras - 1)]);
   return nome;
+}
+
+// Takes a free temporary name in the folder: `tomar` tries one name (0, EEXIST when it is
+// taken, or another error), new ones are tried while they are taken. The name taken, or "" with
+// the error in `codigo`.
+template <class Tomar>
+QByteArray tomar_nome_temporario(const QByteArray &pasta, int &codigo, Tomar tomar) {
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    QByteArray nome = nome_temporario(pasta);
+    codigo = tomar(nome);
+    if (codigo == 0) return nome;
+    if (codigo != EEXIST) break;
+  }
+  return {};
 }
 
 // Whether an open file can be given a name through /proc without privileges.
@@ -230,6 +264,18 @@ int dar_nome(int fd, const QByteArray &destino) {
   char proprio[48];
   std::snprintf(proprio, sizeof proprio, "/proc/self/fd/%d", fd);
   return ::linkat(AT_FDCWD, proprio, AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Puts the complete file named `temporario` under `alvo`: renamed over it or, when `exclusivo`,
+// only where no name stands (EEXIST otherwise). 0 or the system's error number.
+int por_no_lugar(const QByteArray &temporario, const QByteArray &alvo, bool exclusivo) {
+  if (!exclusivo) return ::rename(temporario.constData(), alvo.constData()) == 0 ? 0 : errno;
+  if (::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
+  if (::link(temporario.constData(), alvo.constData()) != 0) return errno;
+  ::unlink(temporario.constData());
+  return 0;
 }
 
 // Writes the bytes under `caminho`: a new file in the same folder, every byte written, flushed
@@ -277,11 +323,13 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
   }
   if (fd < 0) {
     // A filesystem without unnamed files: a temporary name from the start.
-    temporario = pasta + '/' + kPrefixoTemporario + QByteArray(kLetrasTemporario, 'X');
-    fd = ::mkostemp(temporario.data(), O_CLOEXEC);
-    if (fd < 0) return falhou(razao_erro(errno));
+    int codigo = 0;
+    temporario = tomar_nome_temporario(pasta, codigo, [&](const QByteArray &nome) {
+      fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      return fd < 0 ? errno : 0;
+    });
+    if (fd < 0) return falhou(razao_erro(codigo));
   }
-  const bool nomeado = !temporario.isEmpty();
   ::flock(fd, LOCK_EX);  // released when the last handle closes
   ::fchmod(fd, modo);
 
@@ -305,39 +353,19 @@ bool gravar_bytes(const QString &caminho, const QByteArray &dados, bool exclusiv
       fd = guarda;
     }
   }
-  if (ok && !nomeado) {
-    if (exclusivo) {
+  if (ok) {
+    if (temporario.isEmpty() && exclusivo) {
       codigo = dar_nome(fd, alvo);
     } else {
-      // A name is given only where none stands: a free temporary one, then renamed over the file.
-      for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        temporario = nome_temporario(pasta);
-        codigo = dar_nome(fd, temporario);
-        if (codigo != EEXIST) break;
+      if (temporario.isEmpty()) {
+        // A name is given only where none stands: a free temporary one, then put in place.
+        temporario = tomar_nome_temporario(pasta, codigo, [&](const QByteArray &nome) { return dar_nome(fd, nome); });
       }
-      if (codigo != 0) temporario.clear();
-      else if (::rename(temporario.constData(), alvo.constData()) != 0) codigo = errno;
+      if (codigo == 0) codigo = por_no_lugar(temporario, alvo, exclusivo);
     }
     if (codigo != 0) {
       ok = false;
       if (exclusivo && codigo == EEXIST && ocupado) *ocupado = true;
-    }
-  } else if (ok) {
-    if (exclusivo) {
-      int r = ::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, alvo.constData(), RENAME_NOREPLACE);
-      if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-        // A filesystem without the exclusive rename: a hard link fails the same way on a taken name.
-        r = ::link(temporario.constData(), alvo.constData());
-        if (r == 0) ::unlink(temporario.constData());
-      }
-      if (r != 0) {
-        codigo = errno;
-        ok = false;
-        if (codigo == EEXIST && ocupado) *ocupado = true;
-      }
-    } else if (::rename(temporario.constData(), alvo.constData()) != 0) {
-      codigo = errno;
-      ok = false;
     }
   }
   if (!ok) {
@@ -580,38 +608,25 @@ bool existe_na_pasta(const QString &nome) {
 }
 
 QString pasta_atual() {
-  char buf[PATH_MAX];
-  if (::getcwd(buf, sizeof buf)) {
-    const QByteArray nome(buf);
-    lembrar_nome_da_pasta(nome);
-    return caminho_de_bytes(nome);
-  }
-  // A folder removed under the program still names the place it was.
-  if (nomes_da_pasta_atual() && !nomes_da_pasta().nomes.empty()) return caminho_de_bytes(nomes_da_pasta().nomes.front());
-  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
-  if (n > 0) {
-    buf[n] = 0;
-    QByteArray c(buf);
-    const QByteArray apagada = " (deleted)";
-    if (c.endsWith(apagada)) c.chop(apagada.size());
-    if (c.startsWith('/')) {
-      lembrar_nome_da_pasta(c);
-      return caminho_de_bytes(c);
-    }
-  }
+  const QByteArray nome = bytes_da_pasta_atual();
   // Still nothing: a path that names the lost folder and takes no file.
-  return QStringLiteral("/proc/self/cwd");
+  return nome.isEmpty() ? QStringLiteral("/proc/self/cwd") : caminho_de_bytes(nome);
 }
 
 QString caminho_na_pasta(const QString &nome) { return pasta_atual() + QLatin1Char('/') + nome; }
 
-QString caminho_absoluto(const QString &caminho) {
-  if (caminho.isEmpty()) return caminho;
-  const QByteArray sistema = nome_sistema(caminho);
+namespace {
+// caminho_absoluto() of a path whose system bytes (nome_sistema) are `sistema`.
+QString absoluto_de(const QString &caminho, const QByteArray &sistema) {
   if (sistema.startsWith('/')) return caminho;
   // In the current folder: by the name the folder has now.
   if (sistema == ".") return pasta_atual();
   return caminho_na_pasta(caminho_de_bytes(sistema.startsWith("./") ? sistema.mid(2) : sistema));
+}
+}  // namespace
+
+QString caminho_absoluto(const QString &caminho) {
+  return caminho.isEmpty() ? caminho : absoluto_de(caminho, nome_sistema(caminho));
 }
 
 QString caminho_para_outro_programa(const QString &caminho, QString *erro) {
@@ -626,7 +641,7 @@ QString caminho_para_outro_programa(const QString &caminho, QString *erro) {
     const int codigo = errno;
     return falhou(razao_erro(codigo, !(codigo == ENOENT && pasta_em_falta(sistema))));
   }
-  const QString absoluto = caminho_absoluto(caminho);
+  const QString absoluto = absoluto_de(caminho, sistema);
   struct stat pelo_nome {};
   if (::stat(caminho_em_bytes(absoluto).constData(), &pelo_nome) != 0 || pelo_nome.st_dev != aqui.st_dev ||
       pelo_nome.st_ino != aqui.st_ino)

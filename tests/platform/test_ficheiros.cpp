@@ -22,6 +22,11 @@
 #include "support/processos.h"
 
 namespace {
+// Goes back to the folder it was made in when it ends.
+struct VoltaAPasta {
+  QString casa = QDir::currentPath();
+  ~VoltaAPasta() { QDir::setCurrent(casa); }
+};
 QByteArray conteudo(const QString &caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return "<missing>";
@@ -595,15 +600,12 @@ TEST(Ficheiros, AnEntryWhoseFileIsGoneIsMissingNeverItsTwin) {
 // folder made under its very name: every read, write, listing and deletion fails with the
 // folder named as missing, and nothing reaches either of the other two folders.
 TEST(Ficheiros, ARemovedWorkingFolderTakesNoFileAnywhere) {
-  const QString casa = QDir::currentPath();
+  const VoltaAPasta volta;
+  const QString casa = volta.casa;
   ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
   ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
   for (const char *f : {"pasta\xE7/chaves.txt", "pasta\xE7/alertas.dat"}) criar_por_bytes(f, "do outro\r\n");
   ASSERT_EQ(::chdir("pasta\xC3\xA7"), 0);
-  struct Volta {
-    QString casa;
-    ~Volta() { QDir::setCurrent(casa); }
-  } volta{casa};
   const QString pasta = plat::pasta_atual();
   ASSERT_EQ(::rmdir((casa.toUtf8() + "/pasta\xC3\xA7").constData()), 0);
   ASSERT_EQ(::mkdir((casa.toUtf8() + "/pasta\xC3\xA7").constData(), 0755), 0);
@@ -683,17 +685,14 @@ TEST(Ficheiros, AReadOnlyFileIsNeverReplaced) {
 // Started in a folder named in Windows-1252 bytes beside one of the same reading in UTF-8,
 // everything the program writes, lists, logs and deletes stays in its own folder.
 TEST(Ficheiros, AFolderNamedInWindows1252IsNeverTakenForItsTwin) {
-  const QString casa = QDir::currentPath();
+  const VoltaAPasta volta;
+  const QString casa = volta.casa;
   ASSERT_EQ(::mkdir("pasta\xE7", 0755), 0);
   ASSERT_EQ(::mkdir("pasta\xC3\xA7", 0755), 0);
   criar_por_bytes("pasta\xC3\xA7/chaves.txt", "do outro\r\n");
   criar_por_bytes("pasta\xC3\xA7/outro.txt", "do outro\r\n");
   criar_por_bytes("pasta\xE7/meu.txt", "meu\r\n");
   ASSERT_EQ(::chdir("pasta\xE7"), 0);
-  struct Volta {
-    QString casa;
-    ~Volta() { QDir::setCurrent(casa); }
-  } volta{casa};
 
   EXPECT_EQ(plat::caminho_em_bytes(plat::pasta_atual()), (casa + QStringLiteral("/pasta")).toUtf8() + "\xE7");
   plat::FicheiroTexto f(plat::caminho_na_pasta(QStringLiteral("chaves.txt")));
@@ -755,11 +754,6 @@ TEST(Ficheiros, AFileSizeLimitFailsTheWriteAndNeverKills) {
 }
 
 namespace {
-// Goes back to the folder it was made in when it ends.
-struct VoltaAPasta {
-  QString casa = QDir::currentPath();
-  ~VoltaAPasta() { QDir::setCurrent(casa); }
-};
 // The hidden temporary files of saves in the current folder.
 QStringList temporarios() {
   return QDir().entryList({QStringLiteral(".lumevanta-*")}, QDir::Files | QDir::Hidden | QDir::System);

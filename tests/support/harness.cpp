@@ -34,6 +34,12 @@ struct Modos {
 // How far a test that held the clock still left it ahead of the system's: the clock the next
 // tests of the program read never goes back.
 long long g_adiantado_us = 0;
+// The clock held still, read: it moves by the step after each read.
+long long ler_tempo_parado() {
+  const long long t = g_modos.tempo_us;
+  g_modos.tempo_us += g_modos.passo_us;
+  return t;
+}
 
 int resposta_segura(int estilo) {
   switch (estilo & 0x7) {
@@ -89,16 +95,14 @@ class AmbienteTeste : public plat::Ambiente {
   bool ceder_sempre() const override { return g_modos.ceder_sempre; }
   long long tempo_ms() override {
     if (!g_modos.tempo_parado) return plat::Ambiente::tempo_ms() + g_adiantado_us / 1000;
-    const long long t = g_modos.tempo_us / 1000;
-    g_modos.tempo_us += g_modos.passo_us;
-    return t;
+    return ler_tempo_parado() / 1000;
   }
   long long tempo_us() override {
-    if (!g_modos.tempo_parado) return plat::Ambiente::tempo_us() + g_adiantado_us;
-    const long long t = g_modos.tempo_us;
-    g_modos.tempo_us += g_modos.passo_us;
-    return t;
+    if (!g_modos.tempo_parado) return tempo_sistema_us();
+    return ler_tempo_parado();
   }
+  // The system's clock as the tests read it: never behind where a test held it still.
+  long long tempo_sistema_us() { return plat::Ambiente::tempo_us() + g_adiantado_us; }
   [[noreturn]] void terminar() override {
     g->terminou = true;
     throw plat::ProgramaTerminado{};
@@ -116,7 +120,7 @@ class Ouvinte : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo &) override {
     plat::descarregar_todos();
     if (g_modos.tempo_parado) {
-      const long long sistema = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
+      const long long sistema = g_ambiente.tempo_sistema_us();
       if (g_modos.tempo_us > sistema) g_adiantado_us += g_modos.tempo_us - sistema;
     }
     g_modos = Modos{};
@@ -144,7 +148,7 @@ void modais_reais(bool sim) { g_modos.modais_reais = sim; }
 void timers_reais(bool sim) { g_modos.timers_reais = sim; }
 void ceder_sempre(bool sim) { g_modos.ceder_sempre = sim; }
 void parar_tempo(long long passo_us) {
-  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.plat::Ambiente::tempo_us() + g_adiantado_us;
+  if (!g_modos.tempo_parado) g_modos.tempo_us = g_ambiente.tempo_sistema_us();
   g_modos.tempo_parado = true;
   g_modos.passo_us = passo_us;
 }
