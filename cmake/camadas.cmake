@@ -130,7 +130,6 @@ function(lumevanta_biblioteca alvo)
   lumevanta_verificar(${alvo} ${_regra} FICHEIROS ${A_FICHEIROS} PASTAS ${_ve})
   set_target_properties(${alvo} PROPERTIES LUMEVANTA_VE "${_ve}")
   set_property(GLOBAL APPEND PROPERTY LUMEVANTA_MODULOS ${alvo})
-  set_property(GLOBAL APPEND PROPERTY LUMEVANTA_PASTAS_COM_REGRA ${A_PASTA})
 endfunction()
 
 # A module of windows: src/<nome>, called from its own src/<nome>/CMakeLists.txt, seeing and

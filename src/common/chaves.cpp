@@ -130,6 +130,11 @@ QString linha_chave(const std::array<QString, 7> &campos, QChar entre_numeros, Q
   return s;
 }
 
+QString linha_jogo_rapido(const QString &chave) {
+  const ChaveTexto k = campos_texto_chave(chave);
+  return linha_chave({k.numero1, k.numero2, k.numero3, k.numero4, k.numero5, k.estrela1, k.estrela2}, u' ', u' ');
+}
+
 ChaveTexto campos_texto_chave(const QString &chave) {
   ChaveTexto k;
   k.numero1 = campo_chave(chave, 1);

@@ -47,6 +47,8 @@ QString linha_chave(const CamposChave &campos);
 // The same line of seven field texts as they stand, the numbers joined by `entre_numeros`
 // and the stars by `entre_estrelas` (the quick-play layout joins both with blanks).
 QString linha_chave(const std::array<QString, 7> &campos, QChar entre_numeros = u'-', QChar entre_estrelas = u'+');
+// The quick-play line of a key text: "04 20 25 37 39 + 07 09".
+QString linha_jogo_rapido(const QString &chave);
 
 // A key read once into numbers: its seven fields and its numbers and stars as value sets, so
 // that loops over many keys compare them by counting common bits.

@@ -17,9 +17,6 @@ QString contagem(double v) { return plat::formatar(v, QStringLiteral("###,###,##
 QString contagem(std::uint64_t v) { return contagem(static_cast<double>(v)); }
 using plat::euros;
 
-// Whole combinations of k of n.
-double c(int n, int k) { return static_cast<double>(binomio(n, k)); }
-
 }  // namespace
 
 ChaveSorteada chave_de(const std::array<int, 5> &numeros, const std::array<int, 2> &estrelas) {
@@ -41,13 +38,13 @@ QString linha_da_chave(const ChaveSorteada &k) {
 double chaves_do_escalao(int t) {
   if (t < 1 || t > 13) return 0.0;
   const Acertos a = padrao_escalao(t);
-  return c(5, a.n) * c(45, 5 - a.n) * c(2, a.e) * c(9, 2 - a.e);
+  return double(binomio(5, a.n) * binomio(45, 5 - a.n) * binomio(2, a.e) * binomio(9, 2 - a.e));
 }
 
 QString texto_odds(int t) {
   const double k = chaves_do_escalao(t);
   if (k <= 0.0) return QString();
-  return QStringLiteral("1 em ") + contagem(std::round(c(50, 5) * c(11, 2) / k));
+  return QStringLiteral("1 em ") + contagem(std::round(double(binomio(50, 5) * binomio(11, 2)) / k));
 }
 
 double valor_caixa(const QString &texto) {

@@ -19,8 +19,6 @@ constexpr std::array<Tipo, 37> kTipos = {{
 // The tiers, in tabela_premios order, are also the table's patterns.
 constexpr const std::array<Acertos, 13> &kEscaloes = escaloes_premio;
 
-constexpr std::int64_t comb(int x, int y) { return binomio(x, y); }
-
 using Tabela = std::array<std::array<std::array<int, 13>, 13>, 37>;
 
 // Every cell from the count of simple bets with i of the a numbers found and j of the b stars
@@ -35,7 +33,7 @@ constexpr Tabela construir() {
       if (b < m - 9) continue;
       for (size_t k = 0; k < kEscaloes.size(); ++k) {
         const int i = kEscaloes[k].n, j = kEscaloes[k].e;
-        t[r][c][k] = int(comb(a, i) * comb(n - a, 5 - i) * comb(b, j) * comb(m - b, 2 - j));
+        t[r][c][k] = int(binomio(a, i) * binomio(n - a, 5 - i) * binomio(b, j) * binomio(m - b, 2 - j));
       }
     }
   }
@@ -65,7 +63,7 @@ int indice_tipo(const QString &tipo) {
 std::int64_t apostas_simples_tipo(const QString &tipo) {
   const int i = indice_tipo(tipo);
   if (i < 0) return 0;
-  return comb(kTipos[size_t(i)].numeros, 5) * comb(kTipos[size_t(i)].estrelas, 2);
+  return binomio(kTipos[size_t(i)].numeros, 5) * binomio(kTipos[size_t(i)].estrelas, 2);
 }
 
 std::array<int, 13> celula_premios(const QString &tipo, const QString &padrao) {

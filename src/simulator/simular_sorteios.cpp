@@ -113,12 +113,6 @@ std::int64_t segundos_entre(const QDateTime &a, const QDateTime &b) {
   return a.toSecsSinceEpoch() <= b.toSecsSinceEpoch() ? b.toSecsSinceEpoch() - a.toSecsSinceEpoch() : 0;
 }
 
-QString linha_jogo_rapido(const QString &l) {
-  const ChaveTexto k = campos_texto_chave(l);
-  return k.numero1 + QLatin1Char(' ') + k.numero2 + QLatin1Char(' ') + k.numero3 + QLatin1Char(' ') + k.numero4 +
-         QLatin1Char(' ') + k.numero5 + QStringLiteral(" + ") + k.estrela1 + QLatin1Char(' ') + k.estrela2;
-}
-
 }  // namespace
 
 std::vector<std::unique_ptr<plat::CheckBox>> simular_sorteios::criar_grelha(plat::Form *f) {

@@ -222,8 +222,6 @@ QString juntar_campos(const QString &chave, QChar entre_numeros, QChar entre_est
 }
 }  // namespace
 
-QString linha_jogo_rapido(const QString &chave) { return juntar_campos(chave, u' ', u' '); }
-
 QString linha_formato_lumevanta(const QString &chave) { return juntar_campos(chave, u'-', u'+'); }
 
 std::vector<QString> cabecalho_jogo_rapido() {

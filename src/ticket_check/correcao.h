@@ -68,8 +68,6 @@ QString texto_sem_apostas();
 
 // The lottery operator's games site, at the head of the quick-play layout.
 extern const QString endereco_jogos_santa_casa;
-// The quick-play line of a key text: "04 20 25 37 39 + 07 09".
-QString linha_jogo_rapido(const QString &chave);
 // The plain key line of a key text: "04-20-25-37-39 + 07+09".
 QString linha_formato_lumevanta(const QString &chave);
 // The three lines that head the quick-play layout.
