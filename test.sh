@@ -26,4 +26,4 @@ cmake --build build-bench
 # The tests last, so that their summary closes the output.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+ctest --test-dir build-test --output-on-failure --no-label-summary -j "$(nproc)"
