@@ -6,8 +6,23 @@
 
 #include "platform/ambiente.h"
 #include "platform/formatos.h"
+#include "platform/forms.h"
 
 namespace plat {
+
+namespace {
+// The window a box stands over. A window opened modal is the one the program works in from
+// the moment it is shown, though the window manager may make it the active one only later: a
+// box that its opening shows (a file read from its timer at once) belongs over it, not over
+// the window beneath that is still active, or the box may fall behind the new window, which
+// then takes no click until the hidden box is answered. Without a modal window, the active one;
+// with none active (the program is in the background), the last one shown.
+QWidget *dono_da_caixa() {
+  if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget *ativa = QApplication::activeWindow()) return ativa;
+  return form_ativo();
+}
+}  // namespace
 
 int msgbox(const QString &texto, int estilo, const QString &titulo) {
   return ambiente().caixa(Caixa{texto, estilo, titulo});
@@ -17,7 +32,7 @@ int Ambiente::caixa(const Caixa &c) {
   const QString &texto = c.texto;
   const int estilo = c.estilo;
   const QString &titulo = c.titulo;
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(dono_da_caixa());
   box.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Lumevanta 5+2") : titulo);
   QString t = texto;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -201,12 +201,14 @@ void clicar_item(plat::ListBox &l, int i) {
   QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centro_do_item(l, i));
 }
 
-// Answers the next real message box by its button's text, from inside the box's own loop.
-void responder_na_caixa(const QString &botao) {
+// Answers the next real message box by its button's text, from inside the box's own loop; notes
+// in `sobre`, when given, the window the box stands over (the one the window manager keeps it above).
+void responder_na_caixa(const QString &botao, QWindow **sobre = nullptr) {
   auto *t = new QTimer;
-  QObject::connect(t, &QTimer::timeout, t, [t, botao] {
+  QObject::connect(t, &QTimer::timeout, t, [t, botao, sobre] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box) return;
+    if (sobre) *sobre = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
     for (QAbstractButton *b : box->buttons())
       if (b->text() == botao) {
         t->deleteLater();
@@ -368,6 +370,32 @@ TEST(EventosReais, RealMessageBoxesGiveTheButtonsCodes) {
     responder_na_caixa(QString::fromUtf8(c.botao));
     EXPECT_EQ(plat::msgbox("Pergunta?", c.estilo | Question, "Título"), c.resposta) << c.estilo << ' ' << c.botao;
   }
+}
+
+// A window opened modal may show a box before the window manager has made it active (its opening
+// reads a file from a timer at once): the box stands over that window, not over the one beneath,
+// behind which the new window could hide it and then take no click. Without a modal window, a box
+// stands over the active one.
+TEST(EventosReais, ABoxStandsOverTheNewestModalWindowEvenBeforeItIsActive) {
+  harness::caixas_reais();
+  auto &j = mostrada();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  auto &d = Dialogo::get();
+  QWindow *sobre = nullptr;
+  bool visto = false;
+  harness::ao_abrir("Dialogo", [&](plat::Form &) {
+    visto = true;
+    ASSERT_EQ(QApplication::activeWindow(), &j) << "shown, not yet made active";
+    responder_na_caixa("OK", &sobre);
+    plat::msgbox("Sem chaves!");
+    EXPECT_EQ(sobre, d.windowHandle());
+  });
+  d.show_modal();
+  EXPECT_TRUE(visto);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  responder_na_caixa("OK", &sobre);
+  plat::msgbox("Sem chaves!");
+  EXPECT_EQ(sobre, j.windowHandle());
 }
 
 TEST(EventosReais, RealModalShowActivatesAndRunsItsLoop) {

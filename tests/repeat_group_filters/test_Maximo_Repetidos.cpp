@@ -2,11 +2,20 @@
 // stop control, "Remover Rejeitadas" and the report.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QListView>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
+// The user's clicks go through Qt's window-system queue (a private interface of Qt Gui).
+#include <qpa/qwindowsysteminterface.h>
 
 #include "common/partilhados.h"
+#include "platform/controlos.h"
 #include "platform/cp1252.h"
 #include "platform/paleta.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
@@ -39,6 +48,51 @@ class MaximoRepetidos : public ::testing::Test {
   }
   static QStringList lista(const plat::ListBox &l) { return QStringList(l.itens().begin(), l.itens().end()); }
 };
+
+// The window the repeat filter opens from (the systems menu).
+class Menu : public plat::Form {
+ public:
+  Menu() : plat::Form("Menu") { definir_tamanho(4000, 3000); }
+  static Menu &get() { return plat::instancia<Menu>(); }
+};
+
+// The user's click on line i of a shown list, through the window system, as a mouse gives it: a
+// window that a modal box blocks does not take it.
+void clicar_linha(plat::ListBox &l, int i) {
+  auto *v = qobject_cast<QListView *>(l.widget());
+  QWidget *janela = v->window();
+  const QPoint no_item = v->visualRect(v->model()->index(i, 0)).center() + QPoint(20, 0);
+  const QPointF p(v->viewport()->mapTo(janela, no_item));
+  using S = QWindowSystemInterface;
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    S::handleMouseEvent<S::SynchronousDelivery>(janela->windowHandle(), p, janela->mapToGlobal(p),
+                                                t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                Qt::LeftButton, t, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+}
+
+// The next real message box, answered by its button `botao` from inside its own loop: its text and
+// the window it stands over (the one the window manager keeps it above) are noted.
+struct CaixaVista {
+  QString texto;
+  QWindow *sobre = nullptr;
+};
+void responder_caixa_real(const QString &botao, CaixaVista &vista) {
+  auto *t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, t, [t, botao, &vista] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    vista.texto = box->text();
+    vista.sobre = box->windowHandle()->transientParent();
+    for (QAbstractButton *b : box->buttons())
+      if (b->text() == botao) {
+        t->deleteLater();
+        t->stop();
+        b->click();
+        return;
+      }
+  });
+  t->start(2);
+}
 
 TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
   escrever("a.txt", {disjunta(0)});
@@ -96,6 +150,43 @@ TEST_F(MaximoRepetidos, FewerThanTwoFilesLoadTheOnlyOneOrNone) {
   auto &j = abrir();
   EXPECT_EQ(j.File1.file_name(), "so.txt");
   EXPECT_EQ(lista(j.List1), QStringList{disjunta(3)});
+}
+
+// A bets file made by the checker ("10-chaves-1.txt") is listed before the marker file
+// "allmsgboxoff.txt", which then is the second file: the window opens on it and asks about its
+// keys. The box comes from the opening's timer, before the window manager has made the new
+// window active; it stands over the repeat filter all the same, never behind it, and once it is
+// answered a click on a file chooses that file.
+TEST_F(MaximoRepetidos, TheBoxOfTheOpeningStandsOverTheWindowAndTheNextClickChoosesItsFile) {
+  harness::caixas_reais();
+  harness::parar_tempo();  // a quick machine: the opening's read ends before a yield is due
+  escrever("10-chaves-1.txt", {disjunta(5)});
+  escrever("allmsgboxoff.txt", {});
+  escrever("chaves.txt", {disjunta(0), disjunta(1)});
+  escrever("msgboxoff.txt", {});
+  auto &menu = Menu::get();
+  menu.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  plat::do_events_ja();  // the last yield: the next is due only when the clock moves
+  auto &j = Maximo_Repetidos::get();
+  bool visto = false;
+  harness::ao_abrir("Maximo_Repetidos", [&](plat::Form &) {
+    visto = true;
+    ASSERT_EQ(QApplication::activeWindow(), &menu) << "shown, not yet made active";
+    CaixaVista caixa;
+    responder_caixa_real(QString::fromUtf8("Não"), caixa);
+    j.Timer1.disparar();
+    EXPECT_EQ(caixa.texto, QString::fromUtf8("O ficheiro allmsgboxoff.txt não contém chaves válidas!\n"
+                                             "Quer abrir o ficheiro para verificar?"));
+    EXPECT_EQ(caixa.sobre, j.windowHandle()) << "the box may fall behind the window and block its clicks";
+    EXPECT_EQ(j.File1.file_name(), "allmsgboxoff.txt");
+    clicar_linha(j.File1, 2);
+    EXPECT_EQ(j.File1.file_name(), "chaves.txt");
+    EXPECT_EQ(lista(j.List1), (QStringList{disjunta(0), disjunta(1)}));
+    EXPECT_TRUE(j.Label5.enabled());
+  });
+  j.show_modal();
+  EXPECT_TRUE(visto);
 }
 
 TEST_F(MaximoRepetidos, AFileWithoutKeysOffersToOpenIt) {
