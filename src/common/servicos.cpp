@@ -47,19 +47,40 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 
 namespace {
 
-// The critical box of a file that could not be read or opened: what failed, the file's name
-// and the reason.
-void avisar_falha(const QString &acao, const QString &titulo, const QString &caminho, const QString &erro) {
+// The critical box of a file (or, with `objeto` "a pasta", the folder) that could not be read
+// or opened: what failed, its name and the reason.
+void avisar_falha(const QString &acao, const QString &titulo, const QString &caminho, const QString &erro,
+                  const QString &objeto = QStringLiteral("o ficheiro")) {
   const QString nome = plat::nome_no_caminho(caminho);
-  plat::msgbox(QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o ficheiro \"") + nome +
+  plat::msgbox(QStringLiteral("Não foi possível ") + acao + QLatin1Char(' ') + objeto + QStringLiteral(" \"") + nome +
                    QStringLiteral("\".") + plat::CR + plat::CR + erro,
                plat::mb::Critical, titulo + nome);
+}
+
+// The box of a working folder that cannot be read, by the name it has (or had).
+void avisar_pasta_falhada(const QString &erro) {
+  avisar_falha(QStringLiteral("ler"), QStringLiteral("Erro ao ler "), plat::pasta_atual(), erro,
+               QStringLiteral("a pasta"));
 }
 
 }  // namespace
 
 void avisar_leitura_falhada(const QString &caminho, const QString &erro) {
   avisar_falha(QStringLiteral("ler"), QStringLiteral("Erro ao ler "), caminho, erro);
+}
+
+bool listar_ficheiros(plat::FileListBox &lista, bool avisar) {
+  lista.set_path(plat::pasta_atual());  // lists it
+  if (lista.erro().isEmpty()) return true;
+  if (avisar) avisar_pasta_falhada(lista.erro());
+  return false;
+}
+
+bool pasta_ou_avisar() {
+  QString erro;
+  if (plat::pasta_existe(&erro)) return true;
+  avisar_pasta_falhada(erro);
+  return false;
 }
 
 void abrir_no_editor() {

@@ -39,6 +39,16 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 // The critical box for a file that could not be read: its name and the reason.
 void avisar_leitura_falhada(const QString &caminho, const QString &erro);
 
+// Lists the current folder's files in `lista` afresh. When the folder cannot be listed (it is
+// gone: removed, or moved to another disk) the list is left empty and, with `avisar`, the
+// critical box of a failed reading names the folder and the reason ("Pasta inexistente");
+// false then.
+bool listar_ficheiros(plat::FileListBox &lista, bool avisar = true);
+
+// For an action that needs the current folder: true while it is there (moved or renamed
+// included); when it is gone, that same box, and false.
+bool pasta_ou_avisar();
+
 // Starts the text editor on ficheiro_a_abrir (a bare name is one of the current folder), handed
 // as an absolute path in its own bytes: "metapad.exe", then "notepad.exe", then "wordpad.exe";
 // when none starts, the box "Não tem nenhum Notepad disponível??" with the reason below it.

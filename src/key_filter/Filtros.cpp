@@ -171,6 +171,7 @@ Filtros::Filtros() : plat::Form("Filtros") {
 
   // Out of sight.
   File1.set_visible(false);
+  File1.set_pattern(QStringLiteral("*.txt"));
   List1.set_visible(false);
 
   // The debug menu.
@@ -199,8 +200,7 @@ void Filtros::Form_Load() {
   // first shown, so that its waiting status paints.
   abrindo_ = true;
   for (const QString &f : lista_figuras()) List2.add_item(f);
-  File1.set_path(plat::pasta_atual());
-  File1.set_pattern(QStringLiteral("*.txt"));
+  listar_ficheiros(File1);
   int lembrado = 0;
   for (int i = 0; i < File1.list_count(); ++i) {
     Combo1.add_item(File1.item(i));
@@ -288,6 +288,8 @@ void Filtros::carregar_ficheiro() {
   a_ler_ = true;
   Shape1.set_back_color(cor::vermelho_vivo);
   const QString nome = Combo1.list_index() >= 0 ? Combo1.text() : QString();
+  // No file to read: a folder gone is told (at the opening, its listing has told it).
+  if (nome.isEmpty() && !leitura_de_abertura_) pasta_ou_avisar();
   Label108.set_caption((QStringLiteral("aguarde, por favor! estou a carregar o ficheiro ") + nome).toUpper());
   List1.clear();
   // Read by the bytes the file was listed under: another name may read the same.

@@ -174,6 +174,13 @@ bool pasta_em_falta(const QByteArray &sistema) {
   return ::stat(pasta.constData(), &st) != 0 || st.st_nlink == 0;
 }
 
+// The reason a folder could not be listed: "Pasta inexistente" when it is gone.
+QString razao_lista(int codigo) {
+  if (codigo == EACCES || codigo == EPERM)
+    return com_texto_do_sistema(QStringLiteral("Sem permissão para ler esta pasta"), codigo);
+  return razao_erro(codigo);
+}
+
 // The folder part and the name part of a path ("." for a bare name).
 QString pasta_do_caminho(const QString &caminho) {
   const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
@@ -559,7 +566,9 @@ EstadoFicheiro estado_ficheiro(const QString &caminho) {
   return e;
 }
 
-std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {
+std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas,
+                                            QString *erro) {
+  if (erro) erro->clear();
   std::vector<QRegularExpression> filtros;
   for (const QString &p : padroes)
     filtros.emplace_back(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
@@ -567,9 +576,26 @@ std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringL
   std::vector<EntradaPasta> nomes;
   const QByteArray caminho = nome_sistema(pasta.isEmpty() ? QStringLiteral(".") : pasta);
   DIR *d = ::opendir(caminho.constData());
-  if (!d) return nomes;
+  if (!d) {
+    if (erro) *erro = razao_lista(errno);
+    return nomes;
+  }
   const int dfd = ::dirfd(d);
-  while (const dirent *e = ::readdir(d)) {
+  for (;;) {
+    errno = 0;
+    const dirent *e = ::readdir(d);
+    if (!e) {
+      // A folder removed while it is held opens still, and its reading fails (ENOENT) or
+      // finds it without a link.
+      int codigo = errno;
+      struct stat st {};
+      if (codigo == 0 && ::fstat(dfd, &st) == 0 && st.st_nlink == 0) codigo = ENOENT;
+      if (codigo != 0) {
+        nomes.clear();
+        if (erro) *erro = razao_lista(codigo);
+      }
+      break;
+    }
     if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0))) continue;
     bool pasta_ou_ligacao_a_pasta = e->d_type == DT_DIR;
     if (!com_pastas && (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK)) {
@@ -589,6 +615,18 @@ std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringL
   }
   ::closedir(d);
   return nomes;
+}
+
+bool pasta_existe(QString *erro) {
+  struct stat st {};
+  int codigo = 0;
+  if (::stat(".", &st) != 0)
+    codigo = errno;
+  else if (st.st_nlink == 0)
+    codigo = ENOENT;  // removed while the process holds it: no name leads to it any more
+  if (codigo == 0) return true;
+  if (erro) *erro = razao_lista(codigo);
+  return false;
 }
 
 std::vector<QString> nomes_na_pasta(const QString &pasta, const QStringList &padroes, bool com_pastas) {

@@ -171,9 +171,16 @@ struct EntradaPasta {
   QString nome;
   QString exato;
 };
-// As nomes_na_pasta, each name with its bytes.
+// As nomes_na_pasta, each name with its bytes. A folder that cannot be listed gives no
+// names, and the reason in *erro ("Pasta inexistente" for one that is gone); *erro is emptied
+// otherwise.
 std::vector<EntradaPasta> entradas_na_pasta(const QString &pasta, const QStringList &padroes,
-                                            bool com_pastas = false);
+                                            bool com_pastas = false, QString *erro = nullptr);
+
+// Whether the current folder is still there. A folder moved or renamed is (it is reached under
+// its new name); one removed, or moved to another disk (the one held is then deleted), is gone:
+// false, with the reason in *erro ("Pasta inexistente").
+bool pasta_existe(QString *erro = nullptr);
 
 // Removes the temporary files that saves killed in the middle left in the current folder.
 // A save writes a file with no name until it is complete where the system allows it; where

@@ -16,9 +16,9 @@ void FileListBox::set_pattern(const QString &p) {
   padrao_ = p;
   refresh();
 }
-void FileListBox::refresh() {
+bool FileListBox::refresh() {
   const QStringList filtros = padrao_.split(';', Qt::SkipEmptyParts);
-  std::vector<EntradaPasta> entradas = entradas_na_pasta(pasta_, filtros);
+  std::vector<EntradaPasta> entradas = entradas_na_pasta(pasta_, filtros, false, &erro_);
   // Two names that read the same keep the order of their bytes.
   std::sort(entradas.begin(), entradas.end(), [](const EntradaPasta &a, const EntradaPasta &b) {
     const int r = QString::compare(a.nome, b.nome, Qt::CaseInsensitive);
@@ -43,6 +43,7 @@ void FileListBox::refresh() {
       indice_ = i;
       selecao_vista();
     }
+  return erro_.isEmpty();
 }
 
 QString FileListBox::exact_name(int i) const {

@@ -17,7 +17,11 @@ class FileListBox : public ListBox {
   void set_path(const QString &p);
   const QString &pattern() const { return padrao_; }
   void set_pattern(const QString &p);
-  void refresh();
+  // Lists the folder afresh. False when it cannot be listed (it is gone, say): the list is then
+  // empty and erro() tells why.
+  bool refresh();
+  // The reason the last listing failed; "" when it did not.
+  const QString &erro() const { return erro_; }
   QString file_name() const { return item(list_index()); }
   // The name of entry i (the selected one by default) as it stands on the disk, as text that
   // keeps its bytes (plat::caminho_de_bytes): what opens, reads and deletes that very file.
@@ -31,6 +35,7 @@ class FileListBox : public ListBox {
   QString pasta_ = QStringLiteral(".");
   QString padrao_ = QStringLiteral("*.*");
   std::vector<QString> exatos_;  // beside the items, in their order
+  QString erro_;
 };
 
 }  // namespace plat

@@ -172,8 +172,7 @@ void Maximo_Repetidos::Form_Load() {
   Combo1.set_list_index(2);
   copiar_itens(Combo1, Combo2);
   Combo2.set_list_index(17);
-  File1.set_path(plat::pasta_atual());
-  File1.refresh();
+  listar_ficheiros(File1);
   // The window is shown first; the first file is read from the timer, with the file list and
   // the buttons locked meanwhile.
   a_carregar_ = true;

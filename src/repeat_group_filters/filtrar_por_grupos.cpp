@@ -165,8 +165,7 @@ void filtrar_por_grupos::Form_MouseMove(int, int, double, double) {
 void filtrar_por_grupos::Form_Load() {
   Label26.set_visible(false);
   Label27.set_visible(false);
-  File1.set_path(plat::pasta_atual());
-  File1.refresh();
+  listar_ficheiros(File1);
   if (File1.list_count() > 0) {
     for (int i = 0; i < File1.list_count(); ++i) Combo6.add_item(File1.item(i));
     texto_auxiliar = kProcurando;
@@ -280,7 +279,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
       l->set_enabled(false);
     }
     const QString nome = Combo6.text();
-    if (ficheiro_lido &&
+    if (ficheiro_lido && !nome.isEmpty() &&
         plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
@@ -305,8 +304,11 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
 }
 
 void filtrar_por_grupos::Label12_Click() {
-  // With no file in the folder there is nothing to show.
-  if (Combo6.text().isEmpty()) return;
+  // With no file in the folder there is nothing to show (but a folder gone is told).
+  if (Combo6.text().isEmpty()) {
+    pasta_ou_avisar();
+    return;
+  }
   ficheiro_a_abrir = ficheiro_escolhido();
   abrir_no_editor();
 }

@@ -397,9 +397,9 @@ void simular_sorteios::Form_Load() {
   Combo1.add_item(QString());
   for (int k = 4; k <= 13; ++k) Combo1.add_item(QStringLiteral("Avisar ") + texto_padrao(padrao_escalao(k)));
   Combo1.set_list_index(0);
-  exportar_sorteios(historico());
-  File1.set_path(plat::pasta_atual());
-  File1.refresh();
+  // A folder gone has been told by the failed write: the listing adds no second box.
+  const bool exportado = exportar_sorteios(historico());
+  listar_ficheiros(File1, exportado);
   Label29.set_caption(kDesativado);
   contar_grelha_multipla();
   Label40_Click();
@@ -863,8 +863,9 @@ void simular_sorteios::Label12_Click() { importar_para(cor::amarelo_vivo); }
 
 void simular_sorteios::importar_para(plat::Cor cor) {
   List6.set_back_color(cor);
-  // With no file to read, the first message is the last.
+  // With no file to read, the first message is the last; a folder gone is told as such.
   if (File1.list_count() == 0 || ficheiro_selecionado().isEmpty()) {
+    if (!pasta_ou_avisar()) return;
     plat::msgbox(QStringLiteral("Não encontro ficheiros *.txt para carregar!"), plat::mb::Critical,
                  QStringLiteral("Onde estão os ficheiros txt ??"));
     return;
@@ -904,8 +905,11 @@ void simular_sorteios::importar_chaves_ficheiro() {
 }
 
 void simular_sorteios::Label31_Click() {
-  // With no file selected there is nothing to open.
-  if (ficheiro_selecionado().isEmpty()) return;
+  // With no file selected there is nothing to open (but a folder gone is told).
+  if (ficheiro_selecionado().isEmpty()) {
+    pasta_ou_avisar();
+    return;
+  }
   ficheiro_a_abrir = File1.exact_name();  // its own bytes, relative to the working folder
   abrir_no_editor();
 }
@@ -921,6 +925,7 @@ void simular_sorteios::Label32_Click() {
       Text2.set_text(QStringLiteral("1"));
       return;
     }
+  pasta_ou_avisar();  // no "chaves.txt" listed: a folder gone is told
 }
 
 // ---- Sorting and the "chaves.log" exports ----------------------------------------------

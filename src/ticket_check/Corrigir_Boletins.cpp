@@ -221,8 +221,9 @@ void Corrigir_Boletins::Form_Load() {
   File1.set_path(plat::pasta_atual());
   Label17.set_caption(kDicaJanela);
   copiar_sorteios(List1, false);
-  exportar_sorteios(List1.itens());
-  File1.refresh();
+  // A folder gone has been told by the failed write: the listing adds no second box.
+  const bool exportado = exportar_sorteios(List1.itens());
+  listar_ficheiros(File1, exportado);
   // The user's own bets file wins over the draw history file; names compared exactly.
   for (const QString &nome : {kAsMinhasApostas, kChaves})
     for (int i = 0; i < File1.list_count(); ++i)
@@ -250,14 +251,22 @@ void Corrigir_Boletins::Text_Change() { preparar_chave_sorteada(1); }
 
 // ---- The check --------------------------------------------------------------------------
 
-bool Corrigir_Boletins::ler_ficheiro_apostas() {
+bool Corrigir_Boletins::ler_ficheiro_apostas(const QString &acao) {
   const QString nome = ficheiro_selecionado();
+  if (nome.isEmpty()) {
+    // No file to read: said so, never as a file of that (empty) name without bets.
+    if (!pasta_ou_avisar()) {
+      Label17.set_caption(QStringLiteral("Pasta inexistente..."));
+      return false;
+    }
+    Label17.set_caption(QStringLiteral("Não há nenhum ficheiro selecionado..."));
+    plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado.") + plat::CR +
+                     QStringLiteral("Selecione na lista o ficheiro das suas apostas."),
+                 plat::mb::Critical, acao);
+    return false;
+  }
   const std::vector<QString> cabecalho =
       cabecalho_correcao(plat::data_geral(plat::relogio().agora()), nome, Combo1.text());
-  if (nome.isEmpty()) {
-    List3.definir_itens(cabecalho);
-    return true;
-  }
   // The selected entry's own file: another name may read the same.
   const QString caminho = plat::caminho_na_pasta(File1.exact_name());
   const LeituraFicheiro r =
@@ -297,7 +306,7 @@ void Corrigir_Boletins::corrigir_apostas() {
                  plat::mb::Critical, QStringLiteral("-> Chave sorteada inválida!"));
     return;
   }
-  if (!ler_ficheiro_apostas()) return;
+  if (!ler_ficheiro_apostas(QStringLiteral("-> Corrigir apostas!"))) return;
   relatorio = List3.itens();
   const ContagemCorrecao contagem = pontuar_apostas(relatorio, chave, sorteada);
   retirar_rodape(relatorio);
@@ -323,16 +332,21 @@ void Corrigir_Boletins::corrigir_apostas() {
 // ---- File tools -------------------------------------------------------------------------
 
 void Corrigir_Boletins::Label8_Click() {
-  // With no file selected there is nothing to open.
-  if (ficheiro_selecionado().isEmpty()) return;
+  // With no file selected there is nothing to open (but a folder gone is told).
+  if (ficheiro_selecionado().isEmpty()) {
+    pasta_ou_avisar();
+    return;
+  }
   ficheiro_a_abrir = File1.exact_name();  // its own bytes, relative to the working folder
   abrir_no_editor();
 }
 
 void Corrigir_Boletins::File1_DblClick() { Label8_Click(); }
 
-void Corrigir_Boletins::Label10_Click() {
-  File1.refresh();
+void Corrigir_Boletins::Label10_Click() { recarregar_ficheiros(true); }
+
+void Corrigir_Boletins::recarregar_ficheiros(bool avisar) {
+  listar_ficheiros(File1, avisar);
   if (File1.list_count() > 0) File1.set_list_index(0);
 }
 
@@ -352,7 +366,7 @@ void Corrigir_Boletins::Label22_Click() {
 
 void Corrigir_Boletins::converter_chaves() {
   List4.clear();
-  if (!ler_ficheiro_apostas()) return;
+  if (!ler_ficheiro_apostas(QStringLiteral("-> Converter apostas!"))) return;
   std::vector<QString> chaves;
   extrair_chaves(List3.itens(), chaves);
   List4.definir_itens(chaves);
@@ -380,7 +394,7 @@ void Corrigir_Boletins::Label15_Click() {
     Text8.set_text(QStringLiteral("10"));
     n = 10;
   }
-  Label10_Click();
+  recarregar_ficheiros(false);
   // Every name already on disk counts, whatever its letter case or kind.
   auto existentes = [] {
     const std::vector<QString> nomes = plat::nomes_na_pasta(plat::pasta_atual(), {}, true);
@@ -407,7 +421,7 @@ void Corrigir_Boletins::Label15_Click() {
     nome = nome_boletim(n, existentes() + tomados);
   }
   if (!gravado) avisar_gravacao_falhada(plat::caminho_na_pasta(nome), erro);
-  Label10_Click();
+  recarregar_ficheiros(false);
   if (!gravado) return;
   selecionar_ficheiro(nome);
   plat::msgbox(texto_boletim_criado(nome, n), plat::mb::OK | plat::mb::Information, titulo_boletim_criado(nome));
@@ -415,6 +429,7 @@ void Corrigir_Boletins::Label15_Click() {
 }
 
 void Corrigir_Boletins::Label19_Click() {
+  if (!pasta_ou_avisar()) return;
   const QString nome = ficheiro_selecionado();
   if (nome.isEmpty()) {
     plat::msgbox(QStringLiteral("Não há nenhum ficheiro selecionado.") + plat::CR +
@@ -439,7 +454,7 @@ void Corrigir_Boletins::Label19_Click() {
   // Only a regular file that stands in the current folder itself is deleted.
   const bool nesta_pasta = !exato.contains(QLatin1Char('/'));
   const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
-  Label10_Click();
+  recarregar_ficheiros(false);
   if (!apagado)
     plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + plat::CR +
                      QStringLiteral("Verifique se o ficheiro ainda existe e se não está protegido ou em uso."),

@@ -20,7 +20,9 @@ class Corrigir_Boletins : public plat::Form {
   // Named operations.
   void preparar_chave_sorteada(int indice);
   // False (after a box naming the file) when the bets file could not be read.
-  bool ler_ficheiro_apostas();
+  // False, after a box, when there is no file to read (nothing selected, or the folder gone)
+  // or it could not be read; `acao` titles the box of no selection.
+  bool ler_ficheiro_apostas(const QString &acao);
   void corrigir_apostas();
   void converter_chaves();
   void avisar_sem_apostas();
@@ -93,6 +95,8 @@ class Corrigir_Boletins : public plat::Form {
   void dica(plat::Control &l, const QString &texto);
   QString ficheiro_selecionado() const;
   void selecionar_ficheiro(const QString &nome);
+  // The folder listed afresh, the first file selected; a folder gone is told with `avisar`.
+  void recarregar_ficheiros(bool avisar);
   // The lines read by ler_ficheiro_apostas, header included, without the list's limit on
   // what follows them.
   std::vector<QString> linhas_lidas_;

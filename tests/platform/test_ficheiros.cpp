@@ -635,6 +635,11 @@ TEST(Ficheiros, ARemovedWorkingFolderTakesNoFileAnywhere) {
     EXPECT_FALSE(plat::apagar_ficheiro(caminho));
   }
   EXPECT_TRUE(plat::entradas_na_pasta(pasta, {}).empty());
+  // Told as such, not as an empty folder.
+  EXPECT_TRUE(plat::entradas_na_pasta(pasta, {}, true, &erro).empty());
+  EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
+  EXPECT_FALSE(plat::pasta_existe(&erro));
+  EXPECT_TRUE(pasta_inexistente(erro)) << erro.toStdString();
 
   QDir::setCurrent(casa);
   EXPECT_EQ(conteudo_por_bytes("pasta\xE7/chaves.txt"), "do outro\r\n");
@@ -825,6 +830,12 @@ TEST(Ficheiros, AMovedWorkingFolderIsStillTheOneListedAndReached) {
   std::vector<QString> nomes = plat::nomes_na_pasta(antes, {QStringLiteral("*.txt")});
   std::sort(nomes.begin(), nomes.end());
   EXPECT_EQ(nomes, (std::vector<QString>{"apostas.txt", "meu.txt"}));
+  {
+    QString porque = QStringLiteral("?");
+    EXPECT_EQ(plat::entradas_na_pasta(antes, {QStringLiteral("*.txt")}, false, &porque).size(), 2u);
+    EXPECT_EQ(porque, QString());
+    EXPECT_TRUE(plat::pasta_existe(&porque));
+  }
   QByteArray lido;
   EXPECT_TRUE(harness::ler_bytes(apostas, lido));
   EXPECT_EQ(lido, "minhas\r\n");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -259,3 +260,148 @@ TEST(FicheirosListados, AReadOnlyFileIsKeptByEveryWriter) {
 }
 
 }  // namespace
+
+// Whether a box names a file without a name: "no ficheiro ...", "o ficheiro \"\"", a title that
+// ends where the name should stand.
+bool nomeia_ficheiro_em_branco(const plat::Caixa &c) {
+  static const QRegularExpression vazio(QStringLiteral("ficheiro\\s*(\\.\\.\\.|\"\"|$)|ficheiro\\s\\s|ler\\s*$|gravar\\s*$|abrir\\s*$"));
+  return vazio.match(c.titulo).hasMatch() || vazio.match(c.texto).hasMatch();
+}
+
+// A working folder gone (removed from a shell) while a window lists its files, or before one
+// opens: every list of its files and every action that needs it says "Pasta inexistente" in the
+// box of a failed reading (or of the failed write, where the action writes first), once, and no
+// box names a blank file. Moved instead, it is still listed, with no box.
+TEST(FicheirosListados, AWorkingFolderGoneIsToldByEveryListAndAction) {
+  const QString pasta = QStringLiteral("Erro ao ler pasta");
+  const QString gravar = QStringLiteral("Erro ao gravar chaves.txt");
+  const struct Caso {
+    const char *nome;
+    std::function<void()> antes;  // with the folder there; nullptr: nothing is open yet
+    std::function<void()> agir;   // once it is gone (or moved)
+    std::vector<QString> caixas;  // the titles of the boxes the action gives
+    std::function<void()> fechar;
+    bool movida = false;
+  } casos[] = {
+      {"checker: Refresh ListBox", [] { Corrigir_Boletins::get(); },
+       [] {
+         Corrigir_Boletins::get().Label10.click();
+         EXPECT_EQ(Corrigir_Boletins::get().File1.list_count(), 0);
+       },
+       {pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"checker: Corrigir apostas! with nothing listed", [] { Corrigir_Boletins::get(); },
+       [] {
+         Corrigir_Boletins::get().Label10.click();
+         Corrigir_Boletins::get().Label3.click();
+       },
+       {pasta, pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"checker: Formato Lumevanta with nothing listed", [] { Corrigir_Boletins::get(); },
+       [] {
+         Corrigir_Boletins::get().Label10.click();
+         Corrigir_Boletins::get().Label22.click();
+       },
+       {pasta, pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"checker: Abrir Ficheiro with nothing listed", [] { Corrigir_Boletins::get(); },
+       [] {
+         Corrigir_Boletins::get().Label10.click();
+         Corrigir_Boletins::get().Label8.click();
+       },
+       {pasta, pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"checker: Apagar Ficheiro! asks nothing", [] { Corrigir_Boletins::get(); },
+       [] { Corrigir_Boletins::get().Label19.click(); }, {pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"checker: a random bets file", [] { Corrigir_Boletins::get(); },
+       [] { Corrigir_Boletins::get().Label15.click(); }, {QStringLiteral("Erro ao gravar 10-chaves-1.txt")},
+       [] { Corrigir_Boletins::get().unload(); }},
+      {"checker opened afterwards", nullptr,
+       [] {
+         Corrigir_Boletins::get();
+         Corrigir_Boletins::get().Label3.click();
+       },
+       {gravar, pasta}, [] { Corrigir_Boletins::get().unload(); }},
+      {"key filter opened afterwards", nullptr,
+       [] {
+         auto &j = Filtros::get();
+         j.Form_Activate();
+         j.Timer1.disparar();
+         EXPECT_EQ(j.Combo1.list_count(), 0);
+         j.Label62.click();
+         j.Timer1.disparar();
+       },
+       {pasta, pasta}, [] { Filtros::get().unload(); }},
+      {"repeat filter opened afterwards", nullptr,
+       [] {
+         Maximo_Repetidos::get().Timer1.disparar();
+         EXPECT_EQ(Maximo_Repetidos::get().File1.list_count(), 0);
+       },
+       {pasta}, [] { Maximo_Repetidos::get().unload(); }},
+      {"group filter opened afterwards", nullptr,
+       [] {
+         EXPECT_EQ(filtrar_por_grupos::get().Combo6.list_count(), 0);
+         filtrar_por_grupos::get().Label12.click();
+       },
+       {pasta, pasta}, [] { filtrar_por_grupos::get().unload(); }},
+      {"simulator opened afterwards", nullptr,
+       [] {
+         auto &j = simular_sorteios::get();
+         j.Label13.click();
+         j.Label31.click();
+         j.Label32.click();
+       },
+       {gravar, pasta, pasta, pasta}, [] { simular_sorteios::get().unload(); }},
+      {"checker: Refresh ListBox in a moved folder", [] { Corrigir_Boletins::get(); },
+       [] {
+         Corrigir_Boletins::get().Label10.click();
+         EXPECT_GE(entrada(Corrigir_Boletins::get().File1, "apostas.txt"), 0);
+       },
+       {}, [] { Corrigir_Boletins::get().unload(); }, true},
+      {"key filter opened in a moved folder", nullptr,
+       [] {
+         auto &j = Filtros::get();
+         j.Form_Activate();
+         j.Timer1.disparar();
+         EXPECT_GE(entrada(j.File1, "apostas.txt"), 0);
+         EXPECT_EQ(j.Combo1.list_count(), j.File1.list_count());
+       },
+       {}, [] { Filtros::get().unload(); }, true},
+  };
+  const QString casa = harness::pasta();
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(QDir(casa).mkdir(QStringLiteral("pasta")));
+    ASSERT_TRUE(QDir::setCurrent(casa + QStringLiteral("/pasta")));
+    struct Volta {
+      QString casa;
+      ~Volta() {
+        QDir::setCurrent(casa);
+        QDir(casa + QStringLiteral("/pasta")).removeRecursively();
+        QDir(casa + QStringLiteral("/movida")).removeRecursively();
+      }
+    } volta{casa};
+    criar("apostas.txt", kChaves);
+    if (c.antes) c.antes();
+    if (c.movida)
+      ASSERT_TRUE(QDir(casa).rename(QStringLiteral("pasta"), QStringLiteral("movida")));
+    else
+      ASSERT_TRUE(QDir(casa + QStringLiteral("/pasta")).removeRecursively());
+
+    const size_t antes = harness::caixas().size();
+    for (size_t i = 0; i < c.caixas.size(); ++i) harness::responder(plat::mb::RespOK);
+    c.agir();
+    std::vector<QString> titulos;
+    for (size_t i = antes; i < harness::caixas().size(); ++i) {
+      const plat::Caixa &caixa = harness::caixas()[i];
+      titulos.push_back(caixa.titulo);
+      EXPECT_FALSE(nomeia_ficheiro_em_branco(caixa)) << caixa.titulo.toStdString() << ": " << caixa.texto.toStdString();
+      if (caixa.titulo == pasta) {
+        EXPECT_TRUE(caixa.texto.startsWith(QStringLiteral("Não foi possível ler a pasta \"pasta\".\r\rPasta inexistente (")))
+            << caixa.texto.toStdString();
+      } else if (caixa.titulo.startsWith(QStringLiteral("Erro ao gravar "))) {
+        EXPECT_TRUE(caixa.texto.contains(QStringLiteral("\r\rPasta inexistente ("))) << caixa.texto.toStdString();
+      }
+    }
+    EXPECT_EQ(titulos, c.caixas);
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    EXPECT_TRUE(harness::lancador().chamadas.empty());
+    c.fechar();
+  }
+}

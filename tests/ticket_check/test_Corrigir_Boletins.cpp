@@ -326,6 +326,35 @@ TEST_F(CorrigirBoletins, DeletionAsksTwiceAndOnlyYesThenNoDeletes) {
   EXPECT_EQ(cx[2].estilo, plat::mb::YesNo | plat::mb::Exclamation);
 }
 
+// A check or a conversion with no file chosen says so, titled by the action: never the notice
+// of a file without bets under an empty name. Nothing is written or opened.
+TEST_F(CorrigirBoletins, ACheckOrConversionWithNothingSelectedSaysSo) {
+  const struct {
+    const char *acao;
+    plat::Label Corrigir_Boletins::*botao;
+    const char *titulo;
+  } casos[] = {{"check", &Corrigir_Boletins::Label3, "-> Corrigir apostas!"},
+               {"Jogos Santa Casa", &Corrigir_Boletins::Label23, "-> Converter apostas!"},
+               {"Formato Lumevanta", &Corrigir_Boletins::Label22, "-> Converter apostas!"}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.acao);
+    auto &j = janela();
+    j.File1.set_list_index(-1);
+    const size_t antes = harness::caixas().size();
+    harness::responder(plat::mb::RespOK);
+    (j.*c.botao).click();
+    ASSERT_EQ(harness::caixas().size(), antes + 1);
+    EXPECT_EQ(harness::caixas().back().titulo, c.titulo);
+    EXPECT_EQ(harness::caixas().back().texto,
+              "Não há nenhum ficheiro selecionado.\rSelecione na lista o ficheiro das suas apostas.");
+    EXPECT_EQ(j.Label17.caption(), "Não há nenhum ficheiro selecionado...");
+    EXPECT_FALSE(existe("premios.log"));
+    EXPECT_FALSE(existe("chaves.log"));
+    EXPECT_TRUE(harness::lancador().chamadas.empty());
+    j.unload();
+  }
+}
+
 TEST_F(CorrigirBoletins, DeletionWithNothingSelectedOrAFileAlreadyGoneIsRefused) {
   auto &j = janela();
   j.File1.set_list_index(-1);
