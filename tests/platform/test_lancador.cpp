@@ -377,4 +377,15 @@ TEST(Lancador, AnEntryThatCannotStartGivesWayToTheNextOnThePath) {
     QDir().rmdir(editor);
   }
   EXPECT_FALSE(QFile::exists(sh_escreve));
+
+  // The desktop's opener, for links and for a notepad.exe that does not start, is found alike.
+  ASSERT_TRUE(harness::escrever_programa(a + "/xdg-open", "\x01\x02\xFE garbage\n") &&
+              harness::escrever_programa(a + "/notepad.exe", harness::programa_cortado(100)) &&
+              harness::programa_que_marca(b + "/xdg-open", casa + "/abridor.out"));
+  PathTemporario p(QFile::encodeName(a + ":" + b));
+  real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), QFile::encodeName(b) + "/xdg-open|https://www.lumevanta.pt/suporte|");
+  QFile::remove(casa + "/abridor.out");
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt"));
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), QFile::encodeName(b) + "/xdg-open|/p/a.txt|");
 }
