@@ -105,9 +105,22 @@ void abrir_no_editor() {
     if (plat::lancador().iniciar_programa(QString::fromLatin1(programa), caminho, &porque)) return;
     if (razao.isEmpty()) razao = porque;
   }
+  // Empty and relative PATH entries are never searched (they are the current folder, where the
+  // user's files live): the box says so, lest an editor standing there seem overlooked.
+  const QStringList saltadas = plat::entradas_relativas_do_path();
   if (razao.isEmpty())
-    razao = plat::com_texto_do_sistema(
-        QStringLiteral("Nenhum de metapad.exe, notepad.exe e wordpad.exe está numa pasta do PATH"), ENOENT);
+    razao = plat::com_texto_do_sistema(QStringLiteral("Nenhum de metapad.exe, notepad.exe e wordpad.exe está numa pasta ") +
+                                           (saltadas.isEmpty() ? QString() : QStringLiteral("absoluta ")) +
+                                           QStringLiteral("do PATH"),
+                                       ENOENT);
+  if (!saltadas.isEmpty()) {
+    QStringList nomes;
+    for (const QString &e : saltadas) nomes << QLatin1Char('"') + e + QLatin1Char('"');
+    const QString ultima = nomes.takeLast();
+    razao += plat::CR + QStringLiteral("Foram saltadas de propósito as entradas relativas do PATH: ") +
+             (nomes.isEmpty() ? ultima : nomes.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima) +
+             QLatin1Char('.');
+  }
   plat::msgbox(QStringLiteral("Não tem nenhum Notepad disponível??") + plat::CR + plat::CR + razao,
                plat::mb::Critical, QStringLiteral("Nenhum Notepad disponível??"));
 }

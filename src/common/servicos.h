@@ -50,8 +50,10 @@ bool listar_ficheiros(plat::FileListBox &lista, bool avisar = true);
 bool pasta_ou_avisar();
 
 // Starts the text editor on ficheiro_a_abrir (a bare name is one of the current folder), handed
-// as an absolute path in its own bytes: "metapad.exe", then "notepad.exe", then "wordpad.exe";
-// when none starts, the box "Não tem nenhum Notepad disponível??" with the reason below it.
+// as an absolute path in its own bytes: "metapad.exe", then "notepad.exe", then "wordpad.exe",
+// each file of each name on PATH in turn (one that cannot start is passed over); when none
+// starts, the box "Não tem nenhum Notepad disponível??" with the first refusal below it, and
+// the relative PATH entries that were skipped, if any.
 // A name that does not stand for a regular file (gone, a dangling link, a folder, a pipe) gets
 // the box "Erro ao abrir" with the reason, and no editor. An empty name opens nothing.
 void abrir_no_editor();

@@ -1,7 +1,10 @@
 #include "platform/lancador.h"
 
+#include <QStringList>
+#include <QSysInfo>
 #include <QUrl>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -124,43 +127,6 @@ QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
   }
 }
 
-// The first file of that name on the absolute PATH entries that may be run, as execvp would
-// pick it; "" when there is none. *porque then tells why the first thing of that name that
-// stood there could not be taken (a folder, a file without permission to run, a dangling
-// link...), in words and the system's text; it stays empty when nothing stood there.
-QByteArray procurar_executavel(const QString &programa, QString *porque = nullptr) {
-  if (porque) porque->clear();
-  if (programa.isEmpty() || programa.contains(QLatin1Char('/'))) return {};
-  const QByteArray nome = caminho_em_bytes(programa);
-  for (const QByteArray &pasta : pastas_do_path()) {
-    const QByteArray candidato = pasta + (pasta.endsWith('/') ? "" : "/") + nome;
-    struct stat st {};
-    QString falha;
-    int codigo = 0;
-    if (::stat(candidato.constData(), &st) != 0) {
-      codigo = errno;
-      struct stat ligacao {};
-      if ((codigo == ENOENT || codigo == ENOTDIR) && ::lstat(candidato.constData(), &ligacao) == 0 &&
-          S_ISLNK(ligacao.st_mode)) {
-        char destino[PATH_MAX];
-        const ssize_t n = ::readlink(candidato.constData(), destino, sizeof destino);
-        falha = QStringLiteral("é uma ligação para ") +
-                (n > 0 ? nome_visivel(caminho_de_bytes(QByteArray(destino, n))) : QStringLiteral("um ficheiro")) +
-                QStringLiteral(", que não existe");
-      } else if (codigo == EACCES) {
-        falha = QStringLiteral("está numa pasta sem permissão de acesso");
-      } else if (codigo != ENOENT && codigo != ENOTDIR) {
-        falha = QStringLiteral("não pôde ser iniciado");
-      }
-    } else {
-      falha = impedimento(candidato, st, codigo);
-      if (falha.isEmpty()) return candidato;
-    }
-    if (!falha.isEmpty() && porque && porque->isEmpty()) *porque = razao_arranque(candidato, falha, codigo);
-  }
-  return {};
-}
-
 // Starts the program (an absolute path) without a shell and without waiting, with the
 // arguments as exact bytes (a file's name reaches it as it stands on the disk, whatever its
 // reading). It gets the environment with PATH cut to its absolute entries, so that what it
@@ -228,37 +194,134 @@ int iniciar_destacado(const QByteArray &programa, const std::vector<QByteArray> 
   return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && r == 0 ? 0 : ECHILD;
 }
 
-// The desktop's opener, found by an absolute path (never through the current folder). Gives
-// 0 when it took the target, otherwise why not (ENOENT when there is no opener).
-int abrir_no_ambiente(const QByteArray &alvo, QString *porque = nullptr) {
-  const QByteArray abridor = procurar_executavel(QStringLiteral("xdg-open"), porque);
-  if (abridor.isEmpty() || alvo.isEmpty()) return ENOENT;
-  const int codigo = iniciar_destacado(abridor, {alvo});
-  if (codigo != 0 && porque) *porque = razao_arranque(abridor, porque_nao_arranca(abridor, codigo), codigo);
-  return codigo;
+// Whether an ELF program is shorter than the parts of it that the system loads: such a file is
+// taken by the system, then dies at once (a program cut off in a copy or a download). Programs of
+// another byte order or of no ELF kind are left to the system to judge.
+template <typename Cabecalho, typename Segmento>
+bool elf_truncado(int fd, off_t tamanho) {
+  Cabecalho c{};
+  if (::pread(fd, &c, sizeof c, 0) != static_cast<ssize_t>(sizeof c)) return true;
+  if (c.e_phentsize != sizeof(Segmento) || c.e_phnum == 0) return false;  // the system's own to refuse
+  const unsigned long long fim_tabela =
+      static_cast<unsigned long long>(c.e_phoff) + static_cast<unsigned long long>(c.e_phnum) * sizeof(Segmento);
+  if (fim_tabela > static_cast<unsigned long long>(tamanho)) return true;
+  for (unsigned i = 0; i < c.e_phnum; ++i) {
+    Segmento s{};
+    if (::pread(fd, &s, sizeof s, static_cast<off_t>(c.e_phoff + i * sizeof(Segmento))) !=
+        static_cast<ssize_t>(sizeof s))
+      return true;
+    if (s.p_type != PT_LOAD && s.p_type != PT_INTERP) continue;
+    const unsigned long long fim = static_cast<unsigned long long>(s.p_offset) + s.p_filesz;
+    if (fim < s.p_offset || fim > static_cast<unsigned long long>(tamanho)) return true;
+  }
+  return false;
+}
+
+bool programa_truncado(const QByteArray &executavel) {
+  const int fd = ::open(executavel.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  unsigned char ident[EI_NIDENT] = {};
+  bool truncado = false;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, ident, sizeof ident, 0) == EI_NIDENT &&
+      std::memcmp(ident, ELFMAG, SELFMAG) == 0) {
+    const bool nativo = ident[EI_DATA] == (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ELFDATA2LSB : ELFDATA2MSB);
+    if (nativo && ident[EI_CLASS] == ELFCLASS64) truncado = elf_truncado<Elf64_Ehdr, Elf64_Phdr>(fd, st.st_size);
+    if (nativo && ident[EI_CLASS] == ELFCLASS32) truncado = elf_truncado<Elf32_Ehdr, Elf32_Phdr>(fd, st.st_size);
+  }
+  ::close(fd);
+  return truncado;
+}
+
+// Starts the first file of that name on the absolute PATH entries that starts, trying them in
+// order as the system's own search does, but passing over every one that cannot start: one
+// that is not there, a folder, a file without permission to run, a script whose interpreter is
+// missing, a file of no program kind (never run by a shell instead) or a program cut short.
+// Gives the path of the one started, "" when none started. *porque then tells why the first
+// thing of that name that stood there could not be started (or which PATH folder could not be
+// entered), in words and the system's text; it stays empty when nothing stood there.
+QByteArray iniciar_do_path(const QString &programa, const std::vector<QByteArray> &argumentos,
+                           QString *porque = nullptr) {
+  if (porque) porque->clear();
+  if (programa.isEmpty() || programa.contains(QLatin1Char('/'))) return {};
+  const QByteArray nome = caminho_em_bytes(programa);
+  for (const QByteArray &pasta : pastas_do_path()) {
+    const QByteArray candidato = pasta + (pasta.endsWith('/') ? "" : "/") + nome;
+    QByteArray quem = candidato;  // what the reason names
+    struct stat st {};
+    QString falha;
+    int codigo = 0;
+    if (::stat(candidato.constData(), &st) != 0) {
+      codigo = errno;
+      struct stat ligacao {};
+      if ((codigo == ENOENT || codigo == ENOTDIR) && ::lstat(candidato.constData(), &ligacao) == 0 &&
+          S_ISLNK(ligacao.st_mode)) {
+        char destino[PATH_MAX];
+        const ssize_t n = ::readlink(candidato.constData(), destino, sizeof destino);
+        falha = QStringLiteral("é uma ligação para ") +
+                (n > 0 ? nome_visivel(caminho_de_bytes(QByteArray(destino, n))) : QStringLiteral("um ficheiro")) +
+                QStringLiteral(", que não existe");
+      } else if (codigo == EACCES) {
+        // Nothing can be told of what the folder holds: the folder is what stands in the way.
+        quem = pasta;
+        falha = QStringLiteral("é uma pasta do PATH sem permissão de entrada");
+      } else if (codigo != ENOENT && codigo != ENOTDIR) {
+        falha = QStringLiteral("não pôde ser iniciado");
+      }
+    } else {
+      falha = impedimento(candidato, st, codigo);
+      if (falha.isEmpty() && programa_truncado(candidato)) {
+        codigo = ENOEXEC;
+        falha = QStringLiteral("é um programa truncado, mais curto do que as partes que o sistema carrega");
+      }
+      if (falha.isEmpty()) {
+        codigo = iniciar_destacado(candidato, argumentos);
+        if (codigo == 0) return candidato;
+        falha = porque_nao_arranca(candidato, codigo);
+      }
+    }
+    if (!falha.isEmpty() && porque && porque->isEmpty()) *porque = razao_arranque(quem, falha, codigo);
+  }
+  return {};
+}
+
+// Hands the target to the desktop's opener, found as programs are (never through the current
+// folder). True when it took the target; otherwise *porque tells why, as iniciar_do_path does.
+bool abrir_no_ambiente(const QByteArray &alvo, QString *porque = nullptr) {
+  if (alvo.isEmpty()) {
+    if (porque) porque->clear();
+    return false;
+  }
+  return !iniciar_do_path(QStringLiteral("xdg-open"), {alvo}, porque).isEmpty();
 }
 
 }  // namespace
 
 bool Lancador::iniciar_programa(const QString &programa, const QString &caminho, QString *razao) {
   if (razao) razao->clear();
+  // The file's own bytes; a name starting with "-" would be read as an option by the editor.
+  const QByteArray bytes = caminho_em_bytes(caminho);
   QString porque;
-  const QByteArray executavel = procurar_executavel(programa, &porque);
-  if (!executavel.isEmpty()) {
-    // The file's own bytes; a name starting with "-" would be read as an option by the editor.
-    const QByteArray bytes = caminho_em_bytes(caminho);
-    const int codigo = iniciar_destacado(executavel, {bytes.startsWith('-') ? "./" + bytes : bytes});
-    if (codigo != 0 && razao) *razao = razao_arranque(executavel, porque_nao_arranca(executavel, codigo), codigo);
-    return codigo == 0;
-  }
-  // Something stands under the name on PATH, but it cannot be run.
+  if (!iniciar_do_path(programa, {bytes.startsWith('-') ? "./" + bytes : bytes}, &porque).isEmpty()) return true;
   if (razao) *razao = porque;
   if (programa.compare(QLatin1String("notepad.exe"), Qt::CaseInsensitive) != 0 || caminho.isEmpty()) return false;
   // The desktop may hand the file to a program running elsewhere: an absolute path.
   QString porque_abridor;
-  const int ambiente = abrir_no_ambiente(caminho_em_bytes(caminho_absoluto(caminho)), &porque_abridor);
-  if (ambiente != 0 && razao && razao->isEmpty()) *razao = porque_abridor;
-  return ambiente == 0;
+  if (abrir_no_ambiente(caminho_em_bytes(caminho_absoluto(caminho)), &porque_abridor)) {
+    if (razao) razao->clear();
+    return true;
+  }
+  if (razao && razao->isEmpty()) *razao = porque_abridor;
+  return false;
+}
+
+QStringList entradas_relativas_do_path() {
+  QStringList entradas;
+  if (!qEnvironmentVariableIsSet("PATH")) return entradas;
+  for (const QByteArray &p : qgetenv("PATH").split(':'))
+    if (!p.startsWith('/')) entradas << nome_visivel(caminho_de_bytes(p));
+  entradas.removeDuplicates();
+  return entradas;
 }
 
 bool Lancador::endereco_aceite(const QString &url) {

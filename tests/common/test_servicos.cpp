@@ -16,6 +16,8 @@
 #include "platform/forms.h"
 #include "platform/lancador.h"
 #include "support/harness.h"
+#include "support/processos.h"
+#include "support/programas.h"
 
 namespace {
 
@@ -161,6 +163,87 @@ TEST(Editor, AnEditorThatCannotRunIsToldWithItsReason) {
   }
   plat::definir_lancador(&harness::lancador());
   qputenv("PATH", antigo);
+}
+
+// Every file of every editor's name on PATH is tried in turn: one that cannot start gives way to
+// the next, whatever its name; the box comes only when none starts, naming the first refusal, and
+// tells the relative PATH entries it skipped (an editor standing there is not overlooked).
+TEST(Editor, AnEditorThatCannotStartGivesWayToOneThatCan) {
+  const harness::SemPassarPermissoes sem_passar;  // a folder closed to its user is closed to root too
+  harness::escrever_ficheiro("premios.log", "x\r\n");
+  const QString casa = harness::pasta(), a = casa + "/a", b = casa + "/b";
+  const QString marca = casa + "/editor.out", ficheiro = casa + "/premios.log";
+  auto erro = [](int codigo) { return " (" + QString::fromLocal8Bit(std::strerror(codigo)) + ")."; };
+  auto sem_interpretador = [](const QString &c) { return harness::escrever_programa(c, "#!/nao/existe/sh\n"); };
+  auto lixo = [](const QString &c) { return harness::escrever_programa(c, "\x01\x02\xFE lixo\n"); };
+  auto cortado = [](const QString &c) {
+    return harness::escrever_programa(c, harness::programa_cortado(harness::tamanho_do_programa_real() / 2));
+  };
+  auto marca_em = [&](const QString &c) { return harness::programa_que_marca(c, marca); };
+  const QString nenhum = "Nenhum de metapad.exe, notepad.exe e wordpad.exe está numa pasta ";
+  const struct {
+    const char *caso;
+    QString path;
+    std::function<bool()> criar;
+    QString iniciado;  // the editor that starts; "" when the box comes instead
+    QString razao;     // what the box says below its question
+  } casos[] = {
+      {"a broken notepad.exe hides no working one further on", a + ":" + b,
+       [&] { return lixo(a + "/notepad.exe") && marca_em(b + "/notepad.exe"); }, b + "/notepad.exe", ""},
+      {"a broken metapad.exe stops no notepad.exe", a + ":" + b,
+       [&] { return cortado(a + "/metapad.exe") && sem_interpretador(b + "/metapad.exe") && marca_em(b + "/notepad.exe"); },
+       b + "/notepad.exe", ""},
+      {"none starts: the first refusal is named", a + ":" + b,
+       [&] {
+         return QDir().mkdir(a + "/notepad.exe") && sem_interpretador(b + "/metapad.exe") && lixo(a + "/wordpad.exe");
+       },
+       "", b + "/metapad.exe precisa de um interpretador que não existe" + erro(ENOENT)},
+      {"a PATH folder that may not be entered is named", a + ":" + b,
+       [&] { return marca_em(a + "/metapad.exe") && QFile::setPermissions(a, {}); }, "",
+       a + " é uma pasta do PATH sem permissão de entrada" + erro(EACCES)},
+      {"relative entries are skipped, and said to be", ".:" + a + "::b:.",
+       [&] { return marca_em(casa + "/notepad.exe") && marca_em(b + "/metapad.exe"); }, "",
+       nenhum + "absoluta do PATH" + erro(ENOENT) + "\rForam saltadas de propósito as entradas relativas do PATH: \".\", \"\" e \"b\"."},
+      {"a refusal with relative entries skipped", a + ":.", [&] { return lixo(a + "/wordpad.exe"); }, "",
+       a + "/wordpad.exe não é um programa que este sistema saiba executar" + erro(ENOEXEC) +
+           "\rForam saltadas de propósito as entradas relativas do PATH: \".\"."},
+  };
+  struct Volta {
+    QString a;
+    QByteArray path = qgetenv("PATH");
+    ~Volta() {
+      QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      plat::definir_lancador(&harness::lancador());
+      qputenv("PATH", path);
+    }
+  } volta{a};
+  plat::Lancador real;
+  plat::definir_lancador(&real);
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const QString &pasta : {a, b}) {
+      QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      QDir(pasta).removeRecursively();
+      ASSERT_TRUE(QDir().mkdir(pasta));
+    }
+    QFile::remove(casa + "/notepad.exe");
+    ASSERT_TRUE(c.criar());
+    qputenv("PATH", QFile::encodeName(c.path));
+    ficheiro_a_abrir = "premios.log";
+    const size_t antes = harness::caixas().size();
+    if (c.iniciado.isEmpty()) harness::responder(plat::mb::RespOK);
+    abrir_no_editor();
+    if (c.iniciado.isEmpty()) {
+      ASSERT_EQ(harness::caixas().size(), antes + 1);
+      EXPECT_EQ(harness::caixas().back().titulo, "Nenhum Notepad disponível??");
+      EXPECT_EQ(harness::caixas().back().texto, "Não tem nenhum Notepad disponível??\r\r" + c.razao);
+    } else {
+      EXPECT_EQ(harness::caixas().size(), antes);
+      EXPECT_EQ(harness::esperar_marca(marca), QFile::encodeName(c.iniciado + "|" + ficheiro + "|"));
+      QFile::remove(marca);
+    }
+  }
+  EXPECT_FALSE(QFile::exists(marca));  // what stood in the current folder never ran
 }
 
 TEST(Links, AddressIsKeptAndHandedToTheBrowser) {

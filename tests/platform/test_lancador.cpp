@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +16,8 @@
 #include "platform/ficheiros.h"
 #include "platform/lancador.h"
 #include "support/lancador_gravador.h"
+#include "support/processos.h"
+#include "support/programas.h"
 
 namespace {
 // Puts PATH to a value for the life of the object.
@@ -34,15 +35,6 @@ void script(const QString &caminho, const QByteArray &corpo) {
   f.close();
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
-// What a started program wrote to `nome`, once it is there: each script writes its line in one
-// go, so the file is whole once it is not empty (a program that never writes fails the test
-// after half a minute, which no machine, however busy, takes to start a shell script).
-QByteArray esperar(const QString &nome) {
-  for (int i = 0; i < 3000 && QFileInfo(nome).size() == 0; ++i) QThread::msleep(10);
-  QFile r(nome);
-  return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray("<nada>");
-}
 }  // namespace
 
 TEST(Lancador, LooksProgramsUpOnThePathOnly) {
@@ -54,7 +46,7 @@ TEST(Lancador, LooksProgramsUpOnThePathOnly) {
   PathTemporario p((casa + "/bin:.::bin").toLocal8Bit());
   plat::Lancador real;
   ASSERT_TRUE(real.iniciar_programa("meueditor.exe", "a.txt"));
-  EXPECT_EQ(esperar(casa + "/quem.out"), (casa + "/bin/meueditor.exe").toLocal8Bit());
+  EXPECT_EQ(harness::esperar_marca(casa + "/quem.out"), (casa + "/bin/meueditor.exe").toLocal8Bit());
   // "." and "" entries are not searched, nor is a name with a folder in it taken as it is;
   // nothing stood on PATH, so there is no reason to tell.
   for (const QString &nome : {QStringLiteral("local.exe"), QStringLiteral("./local.exe"), casa + "/local.exe",
@@ -74,7 +66,7 @@ TEST(Lancador, StartsTheProgramWithThePathAsOneArgument) {
   PathTemporario p((QDir::currentPath() + "/bin").toLocal8Bit());
   plat::Lancador real;
   ASSERT_TRUE(real.iniciar_programa("eco.exe", "/a pasta/x; rm -rf y $(z).txt"));
-  EXPECT_EQ(esperar(saida), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
+  EXPECT_EQ(harness::esperar_marca(saida), QByteArray("1|/a pasta/x; rm -rf y $(z).txt|"));
 }
 
 // This program ignores SIGPIPE and SIGXFSZ (a write that fails is told, not fatal); the editor
@@ -99,7 +91,7 @@ TEST(Lancador, TheEditorStartsWithoutTheIgnoredSignals) {
   ::sigaction(SIGXFSZ, &antes[1], nullptr);
   ASSERT_TRUE(iniciado);
   bool lido = false;
-  const unsigned long long ignorados = esperar(saida).toULongLong(&lido, 16);
+  const unsigned long long ignorados = harness::esperar_marca(saida).toULongLong(&lido, 16);
   ASSERT_TRUE(lido);
   EXPECT_EQ(ignorados & (1ULL << (SIGPIPE - 1)), 0u) << "SIGPIPE still ignored";
   EXPECT_EQ(ignorados & (1ULL << (SIGXFSZ - 1)), 0u) << "SIGXFSZ still ignored";
@@ -155,10 +147,10 @@ TEST(Lancador, TheDesktopOpenerIsNeverTakenFromTheCurrentFolder) {
   PathTemporario p((".::bin:" + pasta + "/bin").toLocal8Bit());
   plat::Lancador real;
   real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
-  EXPECT_EQ(esperar(pasta + "/certo.out"), ("https://www.lumevanta.pt/suporte|" + pasta + "/bin").toLocal8Bit());
+  EXPECT_EQ(harness::esperar_marca(pasta + "/certo.out"), ("https://www.lumevanta.pt/suporte|" + pasta + "/bin").toLocal8Bit());
   QFile::remove(pasta + "/certo.out");
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", "premios.log"));
-  EXPECT_EQ(esperar(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
+  EXPECT_EQ(harness::esperar_marca(pasta + "/certo.out"), (pasta + "/premios.log|" + pasta + "/bin").toLocal8Bit());
   EXPECT_FALSE(QFile::exists(pasta + "/errado.out"));
 }
 
@@ -184,15 +176,15 @@ TEST(Lancador, TheFileReachesTheProgramsByItsOwnBytes) {
   plat::Lancador real;
   const QString nome = plat::caminho_de_bytes("chaves\xE7.txt");
   ASSERT_TRUE(real.iniciar_programa("eco.exe", nome));
-  EXPECT_EQ(esperar(casa + "/editor.out"), QByteArray("1|chaves\xE7.txt|"));
+  EXPECT_EQ(harness::esperar_marca(casa + "/editor.out"), QByteArray("1|chaves\xE7.txt|"));
   QFile::remove(casa + "/editor.out");
   ASSERT_TRUE(real.iniciar_programa("eco.exe", plat::caminho_de_bytes("-x\xE7.txt")));
-  EXPECT_EQ(esperar(casa + "/editor.out"), QByteArray("1|./-x\xE7.txt|"));
+  EXPECT_EQ(harness::esperar_marca(casa + "/editor.out"), QByteArray("1|./-x\xE7.txt|"));
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", nome));
-  EXPECT_EQ(esperar(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/chaves\xE7.txt|");
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/chaves\xE7.txt|");
   QFile::remove(casa + "/abridor.out");
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", plat::caminho_na_pasta(QStringLiteral("premios.log"))));
-  EXPECT_EQ(esperar(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/premios.log|");
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), "1|" + casa.toUtf8() + "/pasta\xE7/premios.log|");
   // A program that cannot be run (its interpreter is missing) is told as not started.
   QFile f(casa + "/bin/eco.exe");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -218,7 +210,7 @@ TEST(Lancador, APathFolderNamedInWindows1252IsSearched) {
   plat::Lancador real;
   QString razao;
   ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt", &razao)) << razao.toStdString();
-  EXPECT_EQ(esperar(QDir::currentPath() + "/editor.out"), eco + "|/p/a.txt|");
+  EXPECT_EQ(harness::esperar_marca(QDir::currentPath() + "/editor.out"), eco + "|/p/a.txt|");
 }
 
 // A program that stands on PATH but cannot be run is told with why, the system's text in
@@ -319,5 +311,81 @@ TEST(Lancador, TheFirstRefusedEntryOfThePathIsNamed) {
   QString razao = "antes";
   ASSERT_TRUE(real.iniciar_programa("editor.exe", "a.txt", &razao));
   EXPECT_EQ(razao, "");
-  EXPECT_EQ(esperar(casa + "/quem.out"), QFile::encodeName(casa + "/bom/editor.exe"));
+  EXPECT_EQ(harness::esperar_marca(casa + "/quem.out"), QFile::encodeName(casa + "/bom/editor.exe"));
+}
+
+// Each file of the name on PATH is tried in turn: one that cannot start, whatever the reason,
+// gives way to the next entry that holds the name, and is named (the first refusal) only when
+// none starts. A file of no program kind is not handed to a shell in its stead, and a program
+// cut short, which the system would take and kill at once, is not taken for started.
+TEST(Lancador, AnEntryThatCannotStartGivesWayToTheNextOnThePath) {
+  const harness::SemPassarPermissoes sem_passar;  // a folder closed to its user is closed to root too
+  const QString casa = QDir::currentPath();
+  const QString a = casa + "/a", b = casa + "/b", editor = a + "/editor.exe";
+  ASSERT_TRUE(QDir().mkdir(a) && QDir().mkdir(b));
+  ASSERT_TRUE(harness::programa_que_marca(b + "/editor.exe", casa + "/quem.out"));
+  const QString sh_escreve = casa + "/sh-escreveu.out";
+  auto erro = [](int codigo) { return " (" + QString::fromLocal8Bit(std::strerror(codigo)) + ")."; };
+  const QString truncado =
+      editor + " é um programa truncado, mais curto do que as partes que o sistema carrega" + erro(ENOEXEC);
+  const struct {
+    const char *caso;
+    std::function<bool()> criar;
+    QString razao;
+  } casos[] = {
+      {"its interpreter missing", [&] { return harness::escrever_programa(editor, "#!/nao/existe/sh\n"); },
+       editor + " precisa de um interpretador que não existe" + erro(ENOENT)},
+      {"a folder", [&] { return QDir().mkdir(editor); }, editor + " é uma pasta, não um programa" + erro(EISDIR)},
+      {"without permission to run",
+       [&] { return harness::escrever_programa(editor, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner); },
+       editor + " não tem permissão de execução" + erro(EACCES)},
+      // A shell would run these lines; the system refuses them as no program.
+      {"garbage bytes",
+       [&] { return harness::escrever_programa(editor, "\x01\x02\xFE garbage\n: > '" + QFile::encodeName(sh_escreve) + "'\n"); },
+       editor + " não é um programa que este sistema saiba executar" + erro(ENOEXEC)},
+      {"a program's first 100 bytes", [&] { return harness::escrever_programa(editor, harness::programa_cortado(100)); },
+       truncado},
+      {"a program's first half",
+       [&] {
+         return harness::escrever_programa(editor, harness::programa_cortado(harness::tamanho_do_programa_real() / 2));
+       },
+       truncado},
+      {"in a folder that may not be entered",
+       [&] { return harness::escrever_programa(editor, "#!/bin/sh\n") && QFile::setPermissions(a, {}); },
+       a + " é uma pasta do PATH sem permissão de entrada" + erro(EACCES)},
+  };
+  plat::Lancador real;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    ASSERT_TRUE(c.criar());
+    {
+      PathTemporario p(QFile::encodeName(a + ":" + b));
+      QString razao = "antes";
+      EXPECT_TRUE(real.iniciar_programa("editor.exe", "/p/a.txt", &razao));
+      EXPECT_EQ(razao, "");
+      EXPECT_EQ(harness::esperar_marca(casa + "/quem.out"), QFile::encodeName(b) + "/editor.exe|/p/a.txt|");
+      QFile::remove(casa + "/quem.out");
+    }
+    {
+      PathTemporario p(QFile::encodeName(a + ":" + casa + "/nada:" + a));
+      QString razao;
+      EXPECT_FALSE(real.iniciar_programa("editor.exe", "/p/a.txt", &razao));
+      EXPECT_EQ(razao, c.razao);
+    }
+    ASSERT_TRUE(QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(editor);
+    QDir().rmdir(editor);
+  }
+  EXPECT_FALSE(QFile::exists(sh_escreve));
+
+  // The desktop's opener, for links and for a notepad.exe that does not start, is found alike.
+  ASSERT_TRUE(harness::escrever_programa(a + "/xdg-open", "\x01\x02\xFE garbage\n") &&
+              harness::escrever_programa(a + "/notepad.exe", harness::programa_cortado(100)) &&
+              harness::programa_que_marca(b + "/xdg-open", casa + "/abridor.out"));
+  PathTemporario p(QFile::encodeName(a + ":" + b));
+  real.abrir_endereco_web("https://www.lumevanta.pt/suporte");
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), QFile::encodeName(b) + "/xdg-open|https://www.lumevanta.pt/suporte|");
+  QFile::remove(casa + "/abridor.out");
+  ASSERT_TRUE(real.iniciar_programa("notepad.exe", "/p/a.txt"));
+  EXPECT_EQ(harness::esperar_marca(casa + "/abridor.out"), QFile::encodeName(b) + "/xdg-open|/p/a.txt|");
 }
