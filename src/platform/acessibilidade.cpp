@@ -161,10 +161,18 @@ class AcessivelControlo : public AcessivelBase {
   QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation r) const override {
     auto rel = AcessivelBase::relations(r);
     Control *c = dono();
-    if (c && (r & QAccessible::Labelled))
+    if (c && (r & QAccessible::Labelled)) {
       for (Control *alvo : c->cabecalho_de())
         if (QWidget *w = alvo->widget(); w && fica_na_arvore(w))
           if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w)) rel.append({i, QAccessible::Labelled});
+      // A text made a stop for reading, with the focus on it, is read there. A reader reads a
+      // window that turns active by its loose texts (static texts that label nothing), then by
+      // the focus: the text would be read twice. With the focus it labels the panel it lies on,
+      // and is none of the window's loose texts; the panel keeps no name, so that nothing more
+      // is read as the focus comes into it.
+      if (c->paragem_de_leitura() && widget()->window()->focusWidget() == widget())
+        if (QAccessibleInterface *painel = parent()) rel.append({painel, QAccessible::Labelled});
+    }
     return rel;
   }
   QAccessible::State state() const override {

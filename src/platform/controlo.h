@@ -136,6 +136,7 @@ class Control {
   // A label whose text a keyboard user stops at to read (a report on a panel): Tab reaches it,
   // and a screen reader reads it there, though it clicks on nothing.
   void set_paragem_de_leitura() { leitura_ = true; }
+  bool paragem_de_leitura() const { return leitura_; }
   // Wholly outside its window's client area (parked until the window brings it in): then it
   // is not showing, to the keyboard and the screen reader alike.
   bool fora_da_janela() const;

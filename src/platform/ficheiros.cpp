@@ -744,6 +744,17 @@ QString nome_visivel(const QString &caminho) {
   return tem_escapes(caminho) ? nome_lido(caminho_em_bytes(caminho)) : caminho;
 }
 
+QString nome_numa_linha(const QString &nome) {
+  QString r = nome_visivel(nome);
+  r.removeIf([](QChar c) {
+    switch (c.unicode()) {
+      case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029: return true;
+      default: return false;
+    }
+  });
+  return r;
+}
+
 int limpar_temporarios() {
   DIR *d = ::opendir(".");
   if (!d) return 0;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/ficheiros.h"
 #include "platform/formatos.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::vector<QString> linhas_relatorio_grupos(const QString &ficheiro, const QStr
                                              const std::vector<GrupoRelatorio> &grupos,
                                              const std::vector<QString> &mantidas) {
   std::vector<QString> l = {QString(),
-                            QStringLiteral("Ficheiro filtrado por Grupos: ") + ficheiro,
+                            QStringLiteral("Ficheiro filtrado por Grupos: ") + plat::nome_numa_linha(ficheiro),
                             QString(),
                             QStringLiteral("Visite o link abaixo para entender como é feita a Filtragem por Grupos:"),
                             QStringLiteral("-> ") + ajuda,

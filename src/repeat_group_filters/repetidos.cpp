@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <bit>
 
+#include "platform/ficheiros.h"
 #include "platform/formatos.h"
 #include "platform/processador.h"
 
@@ -318,7 +319,7 @@ std::vector<QString> linhas_relatorio_repetidos(const RelatorioRepetidos &r) {
   l.reserve(r.linhas.size() + 10);
   l.emplace_back();
   if (!r.so_relatorio) {
-    l.push_back(QStringLiteral("Ficheiro Analisado: ") + r.ficheiro);
+    l.push_back(QStringLiteral("Ficheiro Analisado: ") + plat::nome_numa_linha(r.ficheiro));
     if (r.modo == kModoSelecao || r.modo == kModoExclusao) l.push_back(r.condicao);
     l.emplace_back();
   }

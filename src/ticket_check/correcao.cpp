@@ -6,6 +6,7 @@
 #include "common/premios.h"
 #include "common/rodape.h"
 #include "platform/aleatorio.h"
+#include "platform/ficheiros.h"
 #include "platform/formatos.h"
 
 namespace {
@@ -86,7 +87,8 @@ bool validar_chave_sorteada(const QString &chave, CamposChave &campos, QString &
 std::vector<QString> cabecalho_correcao(const QString &momento, const QString &nome_ficheiro,
                                         const QString &item_chave) {
   return {QString(), QStringLiteral("Correção de Apostas efetuada em ") + momento,
-          QStringLiteral("Ficheiro de Apostas: ") + nome_ficheiro + QStringLiteral(" - Chave sorteada: ") + item_chave,
+          QStringLiteral("Ficheiro de Apostas: ") + plat::nome_numa_linha(nome_ficheiro) +
+              QStringLiteral(" - Chave sorteada: ") + item_chave,
           QString()};
 }
 

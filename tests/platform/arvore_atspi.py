@@ -5,7 +5,7 @@ arvore_atspi.sh gives it the display, the buses and a folder of its own.
 
 Usage: arvore_atspi.py PROGRAM CHECK
   painel       the draw simulator's run panel: what it shows is in the window's tree, what it
-               hides is not
+               hides is not, and its text with the focus on it is none of the window's loose texts
   sorteios     the statistics window's draw list: its lines on screen, its table of every draw,
                also under the advanced filter
   verificador  the ticket checker: nothing that shows is drawn over a control a person clicks
@@ -126,6 +126,13 @@ def agir(o, *acoes):
     raise Falha(f'{papel(o)} "{nome(o)}" offers {nomes}, none of {list(acoes)}')
 
 
+def soltos(janela):
+    """The texts a reader reads out with a window as it turns active, before the control with the
+    focus: its loose texts, the labels on view in no relation (that label nothing)."""
+    return [nome(c) for c in descendentes(janela)
+            if papel(c) in ('label', 'static') and not ler(c.getRelationSet, [])]
+
+
 def premir(raiz, n):
     """Presses the showing button n, once it shows."""
     agir(esperar(f'button "{n}" shows', lambda: achar(raiz, 'push button', n)), 'Press')
@@ -208,6 +215,11 @@ def painel(p):
     caixa = esperar('the run panel shows its question, "Simular" and "Fechar esta janela"',
                     lambda: no_painel('Simular', 'Fechar esta janela', texto='É isto que você quer fazer?'))
     texto = next(d for d in descendentes(caixa) if 'É isto que você quer fazer?' in nome(d))
+    # The confirmation is read where the focus lands, once: a reader that reads the window as it
+    # turns active (a message box closing over it) reads its loose texts, then the focus.
+    esperar('the confirmation has the focus', lambda: texto.getState().contains(pyatspi.STATE_FOCUSED))
+    if any('É isto que você quer fazer?' in n for n in soltos(j)):
+        raise Falha('the confirmation, with the focus on it, is also one of the window\'s loose texts: read twice')
     fechar = achar(caixa, 'push button', 'Fechar esta janela')
     # "Simular": the panel asks to wait a moment with its buttons hidden, then runs 100 draws x
     # 100 bets and shows its report and its buttons again. While the text says to wait (read

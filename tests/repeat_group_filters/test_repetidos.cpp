@@ -8,6 +8,7 @@
 
 #include "common/partilhados.h"
 #include "platform/processador.h"
+#include "repeat_group_filters/grupos.h"
 #include "repeat_group_filters/repetidos.h"
 #include "support/copias.h"
 #include "support/iguais_texto.h"
@@ -234,4 +235,26 @@ TEST(Repetidos, ReportLinesByCode) {
 
   r.so_relatorio = true;  // on request: no header lines, no interruption lines
   EXPECT_EQ(linhas_relatorio_repetidos(r), (std::vector<QString>{"", cabecalho[4], cabecalho[5], "", "K1", "K2"}));
+}
+
+// A file whose name holds line ends is named in "repetidos.log" and "grupos.log" as a file list
+// draws it (its line ends draw as nothing): each report line stays one line.
+TEST(Repetidos, ReportsNameAFileWithLineEndsInOneLine) {
+  const struct {
+    const char *nome, *na_linha;
+  } casos[] = {{"x\ny.txt", "xy.txt"}, {"a\r\nb\u2029c\fd.txt", "abcd.txt"}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.na_linha);
+    RelatorioRepetidos r;
+    r.modo = kModoSelecao;
+    r.ficheiro = QString::fromUtf8(c.nome);
+    const std::vector<QString> repetidos = linhas_relatorio_repetidos(r);
+    const std::vector<QString> grupos = linhas_relatorio_grupos(QString::fromUtf8(c.nome), "http://x", {}, {"K1"});
+    ASSERT_GT(repetidos.size(), 1u);
+    ASSERT_GT(grupos.size(), 1u);
+    EXPECT_EQ(repetidos[1], "Ficheiro Analisado: " + QString(c.na_linha));
+    EXPECT_EQ(grupos[1], "Ficheiro filtrado por Grupos: " + QString(c.na_linha));
+    for (const std::vector<QString> *l : {&repetidos, &grupos})
+      for (const QString &linha : *l) EXPECT_FALSE(linha.contains('\n') || linha.contains('\r')) << linha.toStdString();
+  }
 }

@@ -316,6 +316,34 @@ TEST_F(Simulador, AfterTheKeyMakersTheKeyboardDrivesTheRunPanel) {
   j.hide_form();
 }
 
+// A reader reads a window that turns active (a key maker or a message box closing over it) by its
+// loose texts, then by the control with the focus. The panel's text is read where the focus lands
+// on it, once: while it has the focus it is none of the window's loose texts; with the focus on
+// "Simular" it is one of them again, read with the window.
+TEST_F(Simulador, TheRunPanelsTextIsReadOnceWhereTheFocusLands) {
+  auto &j = janela();
+  listas(std::vector<QString>(20, "01-02-03-04-05 + 01+02"), std::vector<QString>(10, "40-41-42-43-44 + 10+11"));
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  ASSERT_TRUE(harness::tab_ate(j.Label3));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ASSERT_TRUE(j.Picture1.visible());
+  ASSERT_EQ(QApplication::focusWidget(), j.Label17.widget());
+  const QString confirmacao = harness::acessivel(j.Label17)->text(QAccessible::Name);
+  ASSERT_TRUE(confirmacao.contains(QString::fromUtf8("É isto que você quer fazer?")));
+  const auto vezes = [&] { return harness::textos_soltos(&j).count(confirmacao); };
+  EXPECT_TRUE(harness::textos_soltos(&j).contains(harness::acessivel(j.Label18)->text(QAccessible::Name)))
+      << "the panel's other text is read with it";
+  EXPECT_EQ(vezes(), 0) << "the confirmation is read at the focus only";
+  EXPECT_EQ(harness::acessivel(j.Label17)->role(), QAccessible::StaticText);
+  EXPECT_TRUE(harness::na_arvore(&j, j.Label17));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), j.Label23.widget());
+  EXPECT_EQ(vezes(), 1) << "with the focus on \"Simular\", the confirmation is read with the window";
+  j.Label20.click();
+  j.hide_form();
+}
+
 // The run panel is a caption-less label that holds the panel's controls: what it shows is in
 // the window's accessible tree as it shows, walked from the window down as a reader reviews it
 // (the confirmation, "Simular", "Fechar esta janela"; then the notice of a long run, the

@@ -3,6 +3,7 @@
 // interface, and Tab pressed (a real key event) until a control has the focus.
 #include <QAccessible>
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 
@@ -25,6 +26,20 @@ inline bool na_arvore(QWidget *janela, plat::Control &c) {
     return false;
   };
   return c.widget() && procura(QAccessible::queryAccessibleInterface(janela), 0);
+}
+
+// The texts a screen reader reads out with a window as it turns active, before the control with
+// the focus: the window's loose texts, the static texts on view that label nothing, as they are
+// named.
+inline QStringList textos_soltos(QWidget *janela) {
+  QStringList r;
+  const std::function<void(QAccessibleInterface *, int)> junta = [&](QAccessibleInterface *i, int fundo) {
+    if (!i || fundo > 12 || i->state().invisible) return;
+    if (i->role() == QAccessible::StaticText && i->relations().isEmpty()) r << i->text(QAccessible::Name);
+    for (int k = 0; k < i->childCount(); ++k) junta(i->child(k), fundo + 1);
+  };
+  junta(QAccessible::queryAccessibleInterface(janela), 0);
+  return r;
 }
 
 // Tab from the control with the focus until `c` has it; false when a whole round of the

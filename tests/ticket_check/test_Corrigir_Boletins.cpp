@@ -152,6 +152,38 @@ TEST_F(CorrigirBoletins, AFileNamedInWindows1252IsListedAndChecked) {
   EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
 }
 
+// A bets file whose name holds a line end is named in the report's line as the list draws it
+// (its line ends draw as nothing): every line of "premios.log" ends in CR LF, and only there.
+TEST_F(CorrigirBoletins, ANameWithALineEndKeepsTheReportLineWhole) {
+  const struct {
+    const char *bytes, *na_linha;
+  } casos[] = {{"x\ny.txt", "xy.txt"}, {"a\rb.txt", "ab.txt"}, {"c\r\nd\u2028e.txt", "cde.txt"}};
+  for (const auto &c : casos) {
+    const int fd = ::open(c.bytes, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "02-24-30-34-39 + 08+11\r\n", 24), 24);
+    ::close(fd);
+  }
+  auto &j = janela();
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.na_linha);
+    j.File1.set_list_index(-1);
+    for (int i = 0; i < j.File1.list_count(); ++i)
+      if (j.File1.item(i) == QString::fromUtf8(c.bytes)) j.File1.set_list_index(i);
+    ASSERT_EQ(j.File1.file_name(), QString::fromUtf8(c.bytes));
+    j.Label3.click();
+    QFile f(QDir(harness::pasta()).filePath("premios.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    const QStringList r = linhas("premios.log");
+    ASSERT_GT(r.size(), 4);
+    EXPECT_EQ(r[2], "Ficheiro de Apostas: " + QString(c.na_linha) + " - Chave sorteada: " + kUltimo);
+    EXPECT_EQ(r[4], "02-24-30-34-39 + 08+11      **  01º Prémio - 5n + 2e  **   (02-24-30-34-39 + 08+11)");
+  }
+}
+
 TEST_F(CorrigirBoletins, AnInvalidTypedKeyIsRefusedAndNothingIsWritten) {
   const char *casos[][2] = {{"", "formato"}, {"51", "não está entre 1 e 50"}, {"02", "está repetido"}};
   for (const auto &c : casos) {
