@@ -73,7 +73,8 @@ void enviar_nomes_pendentes() {
   v.swap(nomes_pendentes());
   for (Control *c : v) {
     if (!c->nome_mudou_) {  // it kept still since it was told
-      c->nome_pendente_ = c->nome_vigiado_ = false;
+      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela()) anunciar(c->nome_acessivel());
+      c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
       c->nome_espera_ = 0;
       continue;
     }
@@ -85,12 +86,18 @@ void enviar_nomes_pendentes() {
     c->nome_mudou_ = false;
     QWidget *w = c->widget_;
     if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) {
-      c->nome_pendente_ = c->nome_vigiado_ = false;
+      c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
       c->nome_espera_ = 0;
       continue;
     }
     QAccessibleEvent ev(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
+    // A line whose text is announced says it now, unless it is running (written again since the
+    // last sending, or during a run): then once it keeps still.
+    if (c->anunciada_) {
+      c->anuncio_devido_ = c->nome_vigiado_ || a_ceder();
+      if (!c->anuncio_devido_) anunciar(c->nome_acessivel());
+    }
     // Watched for one more sending: a name that has changed again by then is a running count,
     // and is told once every kEnviosEmRajada sendings until it keeps still.
     if (c->nome_vigiado_) c->nome_espera_ = kEnviosEmRajada - 1;
@@ -257,8 +264,11 @@ void Control::set_enabled(bool v) {
   if (enabled_ == v) return;
   enabled_ = v;
   if (widget_) {
+    // Locked with the focus, it has it back when enabled again (Form::guardar_foco).
+    if (!v && form_) form_->guardar_foco(widget_);
     widget_->setEnabled(v);
     widget_->update();
+    if (v && form_) form_->devolver_foco(widget_);
   }
 }
 void Control::set_fore_color(Cor c) {
@@ -298,7 +308,9 @@ void Control::set_caption(const QString &c) {
   caption_ = c;
   // The caption names the control unless a name or a label was given, and names the control
   // it labels.
-  if (mudou && nome_acessivel_.isEmpty() && !rotulo_) nome_mudou();
+  // A line whose text is announced tells it at each writing, the same text too (a load that
+  // ends with the count it had).
+  if ((mudou || anunciada_) && nome_acessivel_.isEmpty() && !rotulo_) nome_mudou();
   if (mudou && rotulo_de_) rotulo_de_->nome_mudou();
   caption_mudou();
   if (widget_) widget_->update();
@@ -307,7 +319,10 @@ void Control::set_caption(const QString &c) {
 void Control::set_focus() {
   // Given while the window is still unseen (during its load) it does not choose where it opens.
   if (form_ && form_->isVisible()) form_->foco_escolhido();
-  if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget *w = widget_) {
+    if (form_) form_->foco_posto(w);
+    w->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 // Told without the spaces a caption keeps at its ends to sit clear of its border (" Fechar"):
