@@ -83,28 +83,34 @@ void enviar_nomes_pendentes() {
       nomes_pendentes().push_back(c);
       continue;
     }
-    c->nome_mudou_ = false;
-    QWidget *w = c->widget_;
-    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) {
-      c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
-      c->nome_espera_ = 0;
-      continue;
-    }
-    QAccessibleEvent ev(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-    // A line whose text is announced says it now, unless it is running (written again since the
-    // last sending, or during a run): then once it keeps still.
-    if (c->anunciada_) {
-      c->anuncio_devido_ = c->nome_vigiado_ || a_ceder();
-      if (!c->anuncio_devido_) anunciar(c->nome_acessivel());
-    }
-    // Watched for one more sending: a name that has changed again by then is a running count,
-    // and is told once every kEnviosEmRajada sendings until it keeps still.
-    if (c->nome_vigiado_) c->nome_espera_ = kEnviosEmRajada - 1;
-    c->nome_vigiado_ = true;
-    nomes_pendentes().push_back(c);
+    if (c->dizer_nome()) nomes_pendentes().push_back(c);
   }
   if (!nomes_pendentes().empty()) armar_envio();
+}
+
+// Tells the new name; false when the control is not on view (then it is told nothing, and leaves
+// the list).
+bool Control::dizer_nome() {
+  nome_mudou_ = false;
+  QWidget *w = widget_;
+  if (!w || !w->isVisible() || fora_da_janela() || !QAccessible::isActive()) {
+    nome_pendente_ = nome_vigiado_ = anuncio_devido_ = false;
+    nome_espera_ = 0;
+    return false;
+  }
+  QAccessibleEvent ev(w, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&ev);
+  // A line whose text is announced says it now, unless it is running (written again since the
+  // last sending, or during a run): then once it keeps still.
+  if (anunciada_) {
+    anuncio_devido_ = nome_vigiado_ || a_ceder();
+    if (!anuncio_devido_) anunciar(nome_acessivel());
+  }
+  // Watched for one more sending: a name that has changed again by then is a running count,
+  // and is told once every kEnviosEmRajada sendings until it keeps still.
+  if (nome_vigiado_) nome_espera_ = kEnviosEmRajada - 1;
+  nome_vigiado_ = true;
+  return true;
 }
 
 Control::Control(Form *form, const char *nome, Control *contentor)
@@ -355,6 +361,10 @@ void Control::nome_mudou() {
   nome_mudou_ = true;
   if (nome_pendente_) return;
   nome_pendente_ = true;
+  // A line whose text is announced, written after it kept still and outside a run, is told at
+  // once: the end of a load is heard as it ends, ahead of what the window does next. It is
+  // watched from then on as any name told at a sending.
+  if (anunciada_ && !a_ceder() && !dizer_nome()) return;
   nomes_pendentes().push_back(this);
   armar_envio();
 }

@@ -247,6 +247,7 @@ class Control {
   int nome_espera_ = 0;         // sendings to let pass before it is told again
   bool anunciada_ = false;      // its texts are announced (set_anunciada)
   bool anuncio_devido_ = false;  // told while running, not yet announced
+  bool dizer_nome();
   friend void enviar_nomes_pendentes();
   // A turn of the marked state is told the same way, in the same sending: the state the control
   // shows then, and only if it is not the one last told. After that, a control that turns again

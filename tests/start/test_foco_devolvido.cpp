@@ -72,12 +72,22 @@ TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
   EXPECT_EQ(QApplication::focusWidget(), j.Combo1.widget());
   EXPECT_EQ(harness::acessivel(j.Combo1)->text(QAccessible::Value), "b.txt");
   EXPECT_EQ(focos_de(leitor, outros(j, j.Combo1)), "");
-  plat::enviar_nomes_pendentes();
+  // Heard as the load ends, not at the next sending of names; and only once.
   EXPECT_EQ(j.Label110.caption(), "3 chaves de 3");
   EXPECT_EQ(leitor.anuncios(), std::make_pair(QStringLiteral("3 chaves de 3"), 1));
-  // A later sending, the count unchanged, says it no more.
+  plat::enviar_nomes_pendentes();
   plat::enviar_nomes_pendentes();
   EXPECT_EQ(leitor.anuncios().second, 1);
+  // Up loads the first file again: its count, the one the line showed before, is told again.
+  QTest::keyClick(j.Combo1.widget(), Qt::Key_Up);
+  j.Timer1.disparar();
+  EXPECT_EQ(QApplication::focusWidget(), j.Combo1.widget());
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QStringLiteral("1 chaves de 1"), 2));
+  QTest::keyClick(j.Combo1.widget(), Qt::Key_Down);
+  j.Timer1.disparar();
+  plat::enviar_nomes_pendentes();
+  plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QStringLiteral("3 chaves de 3"), 3));
   plat::descarregar_todos();
 }
 
