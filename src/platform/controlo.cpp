@@ -73,7 +73,8 @@ void enviar_nomes_pendentes() {
   v.swap(nomes_pendentes());
   for (Control *c : v) {
     if (!c->nome_mudou_) {  // it kept still since it was told
-      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela()) anunciar(c->nome_acessivel());
+      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela())
+        anunciar(c->nome_acessivel());
       c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
       c->nome_espera_ = 0;
       continue;

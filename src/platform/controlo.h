@@ -245,8 +245,10 @@ class Control {
   bool nome_mudou_ = false;     // changed since it was last told
   bool nome_vigiado_ = false;   // told at the last sending
   int nome_espera_ = 0;         // sendings to let pass before it is told again
-  bool anunciada_ = false;      // its texts are announced (set_anunciada)
-  bool anuncio_devido_ = false;  // told while running, not yet announced
+  // A line whose texts are announced (set_anunciada), and one told while running whose text is
+  // still to be announced once it keeps still.
+  bool anunciada_ = false;
+  bool anuncio_devido_ = false;
   bool dizer_nome();
   friend void enviar_nomes_pendentes();
   // A turn of the marked state is told the same way, in the same sending: the state the control

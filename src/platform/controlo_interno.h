@@ -3,8 +3,8 @@
 // windows' numbers, captions on screen, colours on a Qt widget and the busy rule for keys.
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 #include "platform/paleta.h"
 

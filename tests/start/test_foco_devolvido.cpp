@@ -13,10 +13,10 @@
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "simulator/simular_sorteios.h"
-#include "ticket_check/Corrigir_Boletins.h"
 #include "support/contador_acessivel.h"
 #include "support/harness.h"
 #include "support/teclado.h"
+#include "ticket_check/Corrigir_Boletins.h"
 
 namespace {
 
@@ -97,16 +97,16 @@ TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
 TEST(FocoDevolvido, EachWindowGivesTheFocusBackWhereThePlayerLeftIt) {
   struct Caso {
     const char *janela;
-    std::function<plat::Form &()> abrir;         // shown and ready
+    std::function<plat::Form &()> abrir;  // shown and ready
     std::function<plat::Control &(plat::Form &)> controlo;
-    std::function<void(plat::Form &)> acao;       // the player's key or click
+    std::function<void(plat::Form &)> acao;      // the player's key or click
     std::function<void(plat::Form &)> terminar;  // what ends the task (a timer's tick)
   };
   auto nada = [](plat::Form &) {};
   auto abaixo = [](plat::Control &c) { QTest::keyClick(c.widget(), Qt::Key_Down); };
   const Caso casos[] = {
       {"repetidos: Down on its file list",
-       [] () -> plat::Form & {
+       []() -> plat::Form & {
          auto &f = Maximo_Repetidos::get();
          f.show_form();
          f.Timer1.disparar();
@@ -115,7 +115,7 @@ TEST(FocoDevolvido, EachWindowGivesTheFocusBackWhereThePlayerLeftIt) {
        [](plat::Form &f) -> plat::Control & { return static_cast<Maximo_Repetidos &>(f).File1; },
        [abaixo](plat::Form &f) { abaixo(static_cast<Maximo_Repetidos &>(f).File1); }, nada},
       {"grupos: Down on its file box",
-       [] () -> plat::Form & {
+       []() -> plat::Form & {
          auto &f = filtrar_por_grupos::get();
          f.show_form();
          f.Timer1.disparar();
@@ -125,7 +125,7 @@ TEST(FocoDevolvido, EachWindowGivesTheFocusBackWhereThePlayerLeftIt) {
        [abaixo](plat::Form &f) { abaixo(static_cast<filtrar_por_grupos &>(f).Combo6); },
        [](plat::Form &f) { static_cast<filtrar_por_grupos &>(f).Timer1.disparar(); }},
       {"verificador: Down on its file list",
-       [] () -> plat::Form & {
+       []() -> plat::Form & {
          auto &f = Corrigir_Boletins::get();
          f.show_form();
          return f;
@@ -133,7 +133,7 @@ TEST(FocoDevolvido, EachWindowGivesTheFocusBackWhereThePlayerLeftIt) {
        [](plat::Form &f) -> plat::Control & { return static_cast<Corrigir_Boletins &>(f).File1; },
        [abaixo](plat::Form &f) { abaixo(static_cast<Corrigir_Boletins &>(f).File1); }, nada},
       {"simulador: Down on its file list",
-       [] () -> plat::Form & {
+       []() -> plat::Form & {
          auto &f = simular_sorteios::get();
          f.show_form();
          return f;
@@ -141,7 +141,7 @@ TEST(FocoDevolvido, EachWindowGivesTheFocusBackWhereThePlayerLeftIt) {
        [](plat::Form &f) -> plat::Control & { return static_cast<simular_sorteios &>(f).File1; },
        [abaixo](plat::Form &f) { abaixo(static_cast<simular_sorteios &>(f).File1); }, nada},
       {"gerador: a run started with the mouse while typing its count",
-       [] () -> plat::Form & {
+       []() -> plat::Form & {
          harness::lancador().programas_existentes.insert(QStringLiteral("notepad.exe"));
          auto &f = sistemas::get();
          f.show_form();
