@@ -84,6 +84,7 @@ Filtros::Filtros() : plat::Form("Filtros") {
   Label110.set_alignment(2);
   Label110.set_fonte(plat::tahoma(9, true));
   Label110.set_caption(QStringLiteral("nr chaves na ListBox"));
+  Label110.set_anunciada();  // a reader hears the count a load or a run ends with
   Timer1.set_interval(500);
   Timer1.on_timer = [this] { Timer1_Timer(); };
 

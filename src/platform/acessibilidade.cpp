@@ -583,6 +583,18 @@ bool ajustar_para_leitor(QAccessibleEvent *e) {
     if (e->type() == QAccessible::StateChanged && !w->window()->isVisible()) return false;
     if (auto *f = dynamic_cast<Form *>(w->window()); f && !f->ja_mostrada()) return false;
   }
+  // The focus a window keeps on its client area for a control that a task locked is none of a
+  // reader's (it stays, for the reader, where the player left it); and when it goes back to the
+  // control, a reader last told the focus there (on the control or a part of it, as a combo
+  // box's drop-down line) is told nothing again.
+  if (e->type() == QAccessible::Focus) {
+    if (auto *w = qobject_cast<QWidget *>(e->object())) {
+      if (auto *f = dynamic_cast<Form *>(w->parentWidget()); f && f->cliente() == w) return false;
+      if (w == interno::foco_devolvido().data())
+        for (QObject *o = foco_dito.data(); o; o = o->parent())
+          if (o == w) return false;
+    }
+  }
   if (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) {
     auto *caixa = qobject_cast<QWidget *>(e->object());
     if (!caixa || !caixa->hasFocus() || caixa != foco_dito.data()) return false;

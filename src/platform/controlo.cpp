@@ -73,7 +73,9 @@ void enviar_nomes_pendentes() {
   v.swap(nomes_pendentes());
   for (Control *c : v) {
     if (!c->nome_mudou_) {  // it kept still since it was told
-      c->nome_pendente_ = c->nome_vigiado_ = false;
+      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela())
+        anunciar(c->nome_acessivel());
+      c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
       c->nome_espera_ = 0;
       continue;
     }
@@ -82,22 +84,34 @@ void enviar_nomes_pendentes() {
       nomes_pendentes().push_back(c);
       continue;
     }
-    c->nome_mudou_ = false;
-    QWidget *w = c->widget_;
-    if (!w || !w->isVisible() || c->fora_da_janela() || !QAccessible::isActive()) {
-      c->nome_pendente_ = c->nome_vigiado_ = false;
-      c->nome_espera_ = 0;
-      continue;
-    }
-    QAccessibleEvent ev(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-    // Watched for one more sending: a name that has changed again by then is a running count,
-    // and is told once every kEnviosEmRajada sendings until it keeps still.
-    if (c->nome_vigiado_) c->nome_espera_ = kEnviosEmRajada - 1;
-    c->nome_vigiado_ = true;
-    nomes_pendentes().push_back(c);
+    if (c->dizer_nome()) nomes_pendentes().push_back(c);
   }
   if (!nomes_pendentes().empty()) armar_envio();
+}
+
+// Tells the new name; false when the control is not on view (then it is told nothing, and leaves
+// the list).
+bool Control::dizer_nome() {
+  nome_mudou_ = false;
+  QWidget *w = widget_;
+  if (!w || !w->isVisible() || fora_da_janela() || !QAccessible::isActive()) {
+    nome_pendente_ = nome_vigiado_ = anuncio_devido_ = false;
+    nome_espera_ = 0;
+    return false;
+  }
+  QAccessibleEvent ev(w, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&ev);
+  // A line whose text is announced says it now, unless it is running (written again since the
+  // last sending, or during a run): then once it keeps still.
+  if (anunciada_) {
+    anuncio_devido_ = nome_vigiado_ || a_ceder();
+    if (!anuncio_devido_) anunciar(nome_acessivel());
+  }
+  // Watched for one more sending: a name that has changed again by then is a running count,
+  // and is told once every kEnviosEmRajada sendings until it keeps still.
+  if (nome_vigiado_) nome_espera_ = kEnviosEmRajada - 1;
+  nome_vigiado_ = true;
+  return true;
 }
 
 Control::Control(Form *form, const char *nome, Control *contentor)
@@ -257,8 +271,11 @@ void Control::set_enabled(bool v) {
   if (enabled_ == v) return;
   enabled_ = v;
   if (widget_) {
+    // Locked with the focus, it has it back when enabled again (Form::guardar_foco).
+    if (!v && form_) form_->guardar_foco(widget_);
     widget_->setEnabled(v);
     widget_->update();
+    if (v && form_) form_->devolver_foco(widget_);
   }
 }
 void Control::set_fore_color(Cor c) {
@@ -298,7 +315,9 @@ void Control::set_caption(const QString &c) {
   caption_ = c;
   // The caption names the control unless a name or a label was given, and names the control
   // it labels.
-  if (mudou && nome_acessivel_.isEmpty() && !rotulo_) nome_mudou();
+  // A line whose text is announced tells it at each writing, the same text too (a load that
+  // ends with the count it had).
+  if ((mudou || anunciada_) && nome_acessivel_.isEmpty() && !rotulo_) nome_mudou();
   if (mudou && rotulo_de_) rotulo_de_->nome_mudou();
   caption_mudou();
   if (widget_) widget_->update();
@@ -307,7 +326,10 @@ void Control::set_caption(const QString &c) {
 void Control::set_focus() {
   // Given while the window is still unseen (during its load) it does not choose where it opens.
   if (form_ && form_->isVisible()) form_->foco_escolhido();
-  if (QWidget *w = widget_) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget *w = widget_) {
+    if (form_) form_->foco_posto(w);
+    w->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 // Told without the spaces a caption keeps at its ends to sit clear of its border (" Fechar"):
@@ -340,6 +362,10 @@ void Control::nome_mudou() {
   nome_mudou_ = true;
   if (nome_pendente_) return;
   nome_pendente_ = true;
+  // A line whose text is announced, written after it kept still and outside a run, is told at
+  // once: the end of a load is heard as it ends, ahead of what the window does next. It is
+  // watched from then on as any name told at a sending.
+  if (anunciada_ && !a_ceder() && !dizer_nome()) return;
   nomes_pendentes().push_back(this);
   armar_envio();
 }

@@ -130,6 +130,11 @@ class Control {
   // not read out as loose text of the window.
   void set_cabecalho_de(std::vector<Control *> controlos) { cabecalho_de_ = std::move(controlos); }
   const std::vector<Control *> &cabecalho_de() const { return cabecalho_de_; }
+  // A line that says what the window's work came to (the key filter's count of keys): each text
+  // written into it is also announced to a reader (anunciar) as it is told, so that the end of a
+  // load is heard wherever the focus is; a text rewritten at every sending (a running count) is
+  // announced once it keeps still.
+  void set_anunciada() { anunciada_ = true; }
   // Whether the user reaches it with Tab: a clickable label or picture that names nothing, or a
   // text made a stop for reading.
   bool na_ordem_tab() const;
@@ -241,6 +246,11 @@ class Control {
   bool nome_mudou_ = false;     // changed since it was last told
   bool nome_vigiado_ = false;   // told at the last sending
   int nome_espera_ = 0;         // sendings to let pass before it is told again
+  // A line whose texts are announced (set_anunciada), and one told while running whose text is
+  // still to be announced once it keeps still.
+  bool anunciada_ = false;
+  bool anuncio_devido_ = false;
+  bool dizer_nome();
   friend void enviar_nomes_pendentes();
   // A turn of the marked state is told the same way, in the same sending: the state the control
   // shows then, and only if it is not the one last told. After that, a control that turns again

@@ -2,13 +2,14 @@
 // What the controls share inside the layer: pointers, mouse buttons and modifiers in the
 // windows' numbers, captions on screen, colours on a Qt widget and the busy rule for keys.
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/paleta.h"
 
 class QAccessibleInterface;
 class QEvent;
-class QWidget;
 
 namespace plat {
 class Control;
@@ -31,6 +32,10 @@ void cor_widget(QWidget *w, Cor fore, Cor back, bool opaco);
 // covering label takes the clicks): none, or only those on a covering panel, which Tab from
 // beneath it reaches. True when the event is a key that the control swallows.
 bool tecla_engolida(Control *dono, QEvent *e);
+
+// The control a window is giving back the focus it kept for it (Form::devolver_foco), while
+// it does: a reader that was last told the focus there is told nothing new.
+QPointer<QWidget> &foco_devolvido();
 
 // What a screen reader sees of a one-line text box: nullptr for any other object.
 QAccessibleInterface *acessivel_linha_texto(QObject *o);

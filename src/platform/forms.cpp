@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/ambiente.h"
+#include "platform/controlo_interno.h"
 #include "platform/eventos.h"
 
 namespace plat {
@@ -259,6 +260,33 @@ void Form::ordenar_tab() {
       }
   }
 }
+
+void Form::guardar_foco(QWidget *w) {
+  if (!w || !isVisible() || focusWidget() != w) return;
+  foco_devido_ = w;
+  cliente_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::devolver_foco(QWidget *w) {
+  if (!w || foco_devido_ != w) return;
+  foco_devido_ = nullptr;
+  if (focusWidget() != cliente_ || !w->isEnabled() || !w->isVisible()) return;
+  QPointer<QWidget> &devolvido = interno::foco_devolvido();
+  devolvido = w;
+  w->setFocus(Qt::OtherFocusReason);
+  devolvido = nullptr;
+}
+
+void Form::foco_posto(QWidget *w) {
+  if (w != foco_devido_) foco_devido_ = nullptr;
+}
+
+namespace interno {
+QPointer<QWidget> &foco_devolvido() {
+  static QPointer<QWidget> w;
+  return w;
+}
+}  // namespace interno
 
 void Form::set_caption(const QString &c) {
   caption_ = c;

@@ -110,6 +110,15 @@ class Form : public QWidget {
   // The program gave a control of the shown window the focus: when the window is shown again
   // it stays there, instead of opening on its first stop.
   void foco_escolhido() { foco_escolhido_ = true; }
+  // A task locks the control that has the focus (a file chosen from the keyboard starts a load
+  // that locks the file box): the window keeps the focus for it on its client area, where a
+  // reader is told nothing and Tab goes on as from the control, and gives it back when the
+  // control is enabled again, unless the program or the player has put it elsewhere meanwhile.
+  // Qt would hand it on to the next control that takes it, which a reader would say.
+  void guardar_foco(QWidget *w);
+  void devolver_foco(QWidget *w);
+  // The program put the focus on w: the focus kept for another control is owed no more.
+  void foco_posto(QWidget *w);
 
   // Called by instancia<T>().
   void carregar();
@@ -146,6 +155,7 @@ class Form : public QWidget {
   bool em_modal_ = false;
   bool ja_mostrada_ = false;
   bool foco_escolhido_ = false;
+  QPointer<QWidget> foco_devido_;  // the control the kept focus goes back to
   QEventLoop *loop_ = nullptr;
   QWidget *cliente_ = nullptr;
   QMenuBar *barra_ = nullptr;
