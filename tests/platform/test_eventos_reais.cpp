@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -18,6 +17,7 @@
 
 #include "platform/controlos.h"
 #include "platform/forms.h"
+#include "support/caixa_real.h"
 #include "support/clique_em_espera.h"
 #include "support/harness.h"
 
@@ -201,25 +201,6 @@ void clicar_item(plat::ListBox &l, int i) {
   QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centro_do_item(l, i));
 }
 
-// Answers the next real message box by its button's text, from inside the box's own loop; notes
-// in `sobre`, when given, the window the box stands over (the one the window manager keeps it above).
-void responder_na_caixa(const QString &botao, QWindow **sobre = nullptr) {
-  auto *t = new QTimer;
-  QObject::connect(t, &QTimer::timeout, t, [t, botao, sobre] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box) return;
-    if (sobre) *sobre = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-    for (QAbstractButton *b : box->buttons())
-      if (b->text() == botao) {
-        t->deleteLater();
-        t->stop();
-        b->click();
-        return;
-      }
-  });
-  t->start(2);
-}
-
 TEST(EventosReais, CloseBoxAsksQueryUnloadAndEscClosesNothing) {
   auto &j = mostrada();
   j.recusar = true;
@@ -367,7 +348,7 @@ TEST(EventosReais, RealMessageBoxesGiveTheButtonsCodes) {
   for (const Caso &c : {Caso{YesNo, "Sim", RespYes}, Caso{YesNo, "Não", RespNo}, Caso{YesNoCancel, "Sim", RespYes},
                         Caso{YesNoCancel, "Não", RespNo}, Caso{YesNoCancel, "Cancelar", RespCancel},
                         Caso{OKCancel, "OK", RespOK}, Caso{OKCancel, "Cancelar", RespCancel}, Caso{OK, "OK", RespOK}}) {
-    responder_na_caixa(QString::fromUtf8(c.botao));
+    harness::responder_na_caixa(QString::fromUtf8(c.botao));
     EXPECT_EQ(plat::msgbox("Pergunta?", c.estilo | Question, "Título"), c.resposta) << c.estilo << ' ' << c.botao;
   }
 }
@@ -386,14 +367,14 @@ TEST(EventosReais, ABoxStandsOverTheNewestModalWindowEvenBeforeItIsActive) {
   harness::ao_abrir("Dialogo", [&](plat::Form &) {
     visto = true;
     ASSERT_EQ(QApplication::activeWindow(), &j) << "shown, not yet made active";
-    responder_na_caixa("OK", &sobre);
+    harness::responder_na_caixa("OK", &sobre);
     plat::msgbox("Sem chaves!");
     EXPECT_EQ(sobre, d.windowHandle());
   });
   d.show_modal();
   EXPECT_TRUE(visto);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-  responder_na_caixa("OK", &sobre);
+  harness::responder_na_caixa("OK", &sobre);
   plat::msgbox("Sem chaves!");
   EXPECT_EQ(sobre, j.windowHandle());
 }

@@ -2,12 +2,9 @@
 // stop control, "Remover Rejeitadas" and the report.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QListView>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -20,6 +17,7 @@
 #include "platform/paleta.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/enderecos_filtros.h"
+#include "support/caixa_real.h"
 #include "support/harness.h"
 #include "support/teclado.h"
 
@@ -72,28 +70,6 @@ void clicar_linha(plat::ListBox &l, int i) {
 
 // The next real message box, answered by its button `botao` from inside its own loop: its text and
 // the window it stands over (the one the window manager keeps it above) are noted.
-struct CaixaVista {
-  QString texto;
-  QWindow *sobre = nullptr;
-};
-void responder_caixa_real(const QString &botao, CaixaVista &vista) {
-  auto *t = new QTimer;
-  QObject::connect(t, &QTimer::timeout, t, [t, botao, &vista] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    vista.texto = box->text();
-    vista.sobre = box->windowHandle()->transientParent();
-    for (QAbstractButton *b : box->buttons())
-      if (b->text() == botao) {
-        t->deleteLater();
-        t->stop();
-        b->click();
-        return;
-      }
-  });
-  t->start(2);
-}
-
 TEST_F(MaximoRepetidos, OpensLockedThenLoadsTheSecondFileByName) {
   escrever("a.txt", {disjunta(0)});
   escrever("b.txt", {"cabeçalho", "", disjunta(1), disjunta(2), "0001 - 2004/001 - 13-02-2004 - 16-29-32-36-41 + 07+09",
@@ -173,12 +149,13 @@ TEST_F(MaximoRepetidos, TheBoxOfTheOpeningStandsOverTheWindowAndTheNextClickChoo
   harness::ao_abrir("Maximo_Repetidos", [&](plat::Form &) {
     visto = true;
     ASSERT_EQ(QApplication::activeWindow(), &menu) << "shown, not yet made active";
-    CaixaVista caixa;
-    responder_caixa_real(QString::fromUtf8("Não"), caixa);
+    QString texto;
+    QWindow *sobre = nullptr;
+    harness::responder_na_caixa(QString::fromUtf8("Não"), &sobre, &texto);
     j.Timer1.disparar();
-    EXPECT_EQ(caixa.texto, QString::fromUtf8("O ficheiro allmsgboxoff.txt não contém chaves válidas!\n"
+    EXPECT_EQ(texto, QString::fromUtf8("O ficheiro allmsgboxoff.txt não contém chaves válidas!\n"
                                              "Quer abrir o ficheiro para verificar?"));
-    EXPECT_EQ(caixa.sobre, j.windowHandle()) << "the box may fall behind the window and block its clicks";
+    EXPECT_EQ(sobre, j.windowHandle()) << "the box may fall behind the window and block its clicks";
     EXPECT_EQ(j.File1.file_name(), "allmsgboxoff.txt");
     clicar_linha(j.File1, 2);
     EXPECT_EQ(j.File1.file_name(), "chaves.txt");
