@@ -36,15 +36,19 @@ Lancador::~Lancador() = default;
 
 namespace {
 
-// The absolute entries of PATH, as bytes (a folder named in Windows-1252 is reached by its own
-// bytes): an empty or relative entry would mean the current folder, where the user's files
-// (and anything placed among them) live.
-QByteArrayList pastas_do_path() {
-  QByteArrayList pastas;
+// The entries of PATH, as bytes (a folder named in Windows-1252 is reached by its own bytes):
+// the absolute ones, or the others. Programs are looked up only in the absolute ones: an empty
+// or relative entry would mean the current folder, where the user's files (and anything placed
+// among them) live.
+QByteArrayList entradas_do_path(bool absolutas) {
+  QByteArrayList entradas;
+  if (!qEnvironmentVariableIsSet("PATH")) return entradas;
   for (const QByteArray &p : qgetenv("PATH").split(':'))
-    if (p.startsWith('/')) pastas << p;
-  return pastas;
+    if (p.startsWith('/') == absolutas) entradas << p;
+  return entradas;
 }
+
+QByteArrayList pastas_do_path() { return entradas_do_path(true); }
 
 // Why a program found under its name cannot be run, in the words of the other file boxes:
 // the program's path, what stands in the way, then the system's own text.
@@ -317,9 +321,7 @@ bool Lancador::iniciar_programa(const QString &programa, const QString &caminho,
 
 QStringList entradas_relativas_do_path() {
   QStringList entradas;
-  if (!qEnvironmentVariableIsSet("PATH")) return entradas;
-  for (const QByteArray &p : qgetenv("PATH").split(':'))
-    if (!p.startsWith('/')) entradas << nome_visivel(caminho_de_bytes(p));
+  for (const QByteArray &p : entradas_do_path(false)) entradas << nome_visivel(caminho_de_bytes(p));
   entradas.removeDuplicates();
   return entradas;
 }
