@@ -332,6 +332,17 @@ void Control::set_focus() {
   }
 }
 
+void Control::focar_e_dizer() {
+  QWidget *w = widget_;
+  const bool ja_tinha = w && w->hasFocus();
+  set_focus();
+  if (!ja_tinha || !QAccessible::isActive()) return;
+  // The new name is still sent as the control repaints, so that a reader that asks for it later
+  // has it; it is no news to a reader on a static text, so the announcement is heard alone.
+  if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w); i && i->role() == QAccessible::StaticText)
+    anunciar(nome_acessivel());
+}
+
 // Told without the spaces a caption keeps at its ends to sit clear of its border (" Fechar"):
 // a reader would say them, or pause on them.
 QString Control::nome_acessivel() const {

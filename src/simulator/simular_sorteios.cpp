@@ -664,7 +664,9 @@ void simular_sorteios::fim_de_corrida() {
   Label23.set_back_color(cor::verde_vivo);
   Label23.set_enabled(true);
   a_correr_ = false;
-  Label17.set_focus();  // the report: what a reader tells of the run's end or stop
+  // The report: what a reader tells of the run's end or stop, also where the focus already
+  // stood on the progress (a Tab during the run) or on the waiting text (the multiple bet).
+  Label17.focar_e_dizer();
 }
 
 void simular_sorteios::Label20_Click() {
