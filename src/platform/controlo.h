@@ -118,8 +118,9 @@ class Control {
   // Tells the end of a task through the control, whose text now says it (a run's report): it
   // takes the focus, where a reader reads it. When the focus already stands on it (the player
   // went there during the task, or the task began there), a focus tells nothing, and a reader
-  // says nothing of a new text on a static text with the focus: the text is announced
-  // (anunciar) instead, once. Any other control (a button) has its new name read there.
+  // takes a static text's new name for no news (it reads a text as the focus comes to it): the
+  // text is announced (anunciar) instead, once. On any other control (a button) a reader reads
+  // the new name where the focus is, and nothing is added.
   void focar_e_dizer();
   // What a screen reader says the control is, without spaces at its ends: the name given here
   // (what the window shows beside a text box, a list, a picture), else the caption of the label
