@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "common/servicos.h"
 #include "generator/sistemas.h"
 #include "platform/forms.h"
+#include "platform/lancador.h"
 #include "repeat_group_filters/Maximo_Repetidos.h"
 #include "repeat_group_filters/filtrar_por_grupos.h"
 #include "simulator/simular_sorteios.h"
@@ -174,6 +177,32 @@ TEST(NomesNasCaixas, AFolderIsNamedOnOneLineInEveryBox) {
   ASSERT_EQ(harness::caixas().size(), 3u);
   EXPECT_EQ(harness::caixas()[2].texto, "-> o sistema vai ser gravado com o nome: sistema-00001.txt\r-> " +
                                             p.casa + "/pasta/sistema-00001.txt");
+}
+
+// The editor's box names each program, link and PATH entry on one line.
+TEST(NomesNasCaixas, TheEditorsBoxNamesOnOneLine) {
+  harness::escrever_ficheiro("premios.log", "x\r\n");
+  const QString casa = harness::pasta();
+  ASSERT_TRUE(QDir(casa).mkdir(QStringLiteral("b\nin")));
+  ASSERT_TRUE(QFile::link(casa + "/falta\n.exe", casa + "/b\nin/metapad.exe"));
+  struct Volta {
+    QByteArray path = qgetenv("PATH");
+    ~Volta() {
+      plat::definir_lancador(&harness::lancador());
+      qputenv("PATH", path);
+    }
+  } volta;
+  qputenv("PATH", QFile::encodeName(casa + "/b\nin:x\ny"));
+  plat::Lancador real;
+  plat::definir_lancador(&real);
+  ficheiro_a_abrir = "premios.log";
+  harness::responder(plat::mb::RespOK);
+  abrir_no_editor();
+  ASSERT_EQ(harness::caixas().size(), 1u);
+  EXPECT_EQ(harness::caixas()[0].texto,
+            "Não tem nenhum Notepad disponível??\r\r" + casa + "/bin/metapad.exe é uma ligação para " + casa +
+                "/falta.exe, que não existe (" + QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                ").\rForam saltadas de propósito as entradas relativas do PATH: \"xy\".");
 }
 
 }  // namespace
