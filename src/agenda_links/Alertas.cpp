@@ -156,7 +156,12 @@ void Alertas::Form_Load() {
   const QString caminho = plat::caminho_na_pasta(agenda::nome_ficheiro);
   estado_lido_ = plat::estado_ficheiro(caminho);
   incompleto_ = false;
-  if (plat::existe_na_pasta(agenda::nome_ficheiro)) {
+  List1.clear();
+  if (!pasta_ou_avisar()) {
+    // The folder is gone (removed, or moved to another disk): its reminders cannot be read, and
+    // the box has said so. The list stays empty rather than seem a first run.
+    incompleto_ = true;
+  } else if (plat::existe_na_pasta(agenda::nome_ficheiro)) {
     // A line keeps what a typed reminder can hold, so one huge line cannot stall the window.
     const LeituraFicheiro r =
         ler_linhas_ficheiro_com_resultado(List1, caminho, {}, false, QString(), agenda::largura_linha);
@@ -167,12 +172,13 @@ void Alertas::Form_Load() {
     if (r.limite_atingido) incompleto_ = true;
     if (List1.list_count() > 0) List1.set_list_index(List1.list_count() - 1);
   }
-  if (List1.list_count() == 0) {
-    List1.clear();
+  // The default reminder stands only for an agenda that has none: never in place of reminders
+  // that could not be read (a save of the list is refused then, so it cannot replace them).
+  if (List1.list_count() == 0 && !incompleto_) {
     List1.add_item(agenda::alerta_padrao);
     List1.set_list_index(0);
   }
-  botoes_lista(true);
+  botoes_lista(List1.list_count() > 0);
 
   Combo1.clear();
   Combo2.clear();

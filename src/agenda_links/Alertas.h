@@ -15,7 +15,8 @@ class Alertas : public plat::Form {
   plat::Label Label18{this, "Label18"};
   plat::Label Label10{this, "Label10"};
   plat::Shape Shape2{this, "Shape2"};
-  // The reminders, "yyyy-mm-dd - text", in date order; never empty once loaded.
+  // The reminders, "yyyy-mm-dd - text", in date order. Once loaded it holds the default reminder
+  // when there are none; it is empty only when the file or its folder could not be read.
   plat::ListBox List1{this, "List1", nullptr, /*sorted*/ true};
   plat::Label Label3{this, "Label3"};
   plat::Label Label7{this, "Label7"};

@@ -47,11 +47,15 @@ LeituraFicheiro ler_linhas_ficheiro_com_resultado(plat::ListBox &lista, const QS
 
 namespace {
 
+// The name a box gives the file (or folder) at the end of the path: as the list shows it, on
+// one line.
+QString nome_na_caixa(const QString &caminho) { return plat::nome_numa_linha(plat::nome_no_caminho(caminho)); }
+
 // The critical box of a file (or, with `objeto` "a pasta", the folder) that could not be read
 // or opened: what failed, its name and the reason.
 void avisar_falha(const QString &acao, const QString &titulo, const QString &caminho, const QString &erro,
                   const QString &objeto = QStringLiteral("o ficheiro")) {
-  const QString nome = plat::nome_no_caminho(caminho);
+  const QString nome = nome_na_caixa(caminho);
   plat::msgbox(QStringLiteral("Não foi possível ") + acao + QLatin1Char(' ') + objeto + QStringLiteral(" \"") + nome +
                    QStringLiteral("\".") + plat::CR + plat::CR + erro,
                plat::mb::Critical, titulo + nome);
@@ -138,7 +142,7 @@ bool gravar_ou_avisar(plat::FicheiroTexto &f) {
 }
 
 void avisar_gravacao_falhada(const QString &caminho, const QString &erro, const QString &consequencia) {
-  const QString nome = plat::nome_no_caminho(caminho);
+  const QString nome = nome_na_caixa(caminho);
   plat::msgbox(QStringLiteral("Não foi possível gravar o ficheiro \"") + nome + QStringLiteral("\".") + plat::CR +
                    plat::CR + erro + plat::CR + plat::CR +
                    (consequencia.isEmpty() ? QStringLiteral("O ficheiro anterior, se existia, ficou como estava.")

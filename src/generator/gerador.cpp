@@ -2,6 +2,7 @@
 
 #include "common/aleatorio_texto.h"
 #include "common/chaves.h"
+#include "platform/ficheiros.h"
 #include "platform/formatos.h"
 
 namespace gerador {
@@ -96,7 +97,7 @@ std::vector<QString> linhas_fecho(long long geradas, long long apuradas, long lo
 
 QString mensagem_fim(const QString &nome, const QString &caminho) {
   return QStringLiteral("-> o sistema vai ser gravado com o nome: ") + nome + QStringLiteral(".txt") + plat::CR +
-         QStringLiteral("-> ") + caminho;
+         QStringLiteral("-> ") + plat::nome_numa_linha(caminho);
 }
 
 }  // namespace gerador

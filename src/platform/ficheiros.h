@@ -164,9 +164,10 @@ QByteArray caminho_em_bytes(const QString &caminho);
 // as Windows-1252 whole, as a program that names files in Windows-1252 meant them.
 QString nome_visivel(const QString &caminho);
 
-// How a report names a file within one of its lines: as it is shown (nome_visivel), without
-// the characters that end a line (CR, LF, VT, FF, NEL, LS, PS), which a file list draws as
-// nothing in a name, so that the line stays whole between its own CR LF.
+// How a report names a file within one of its lines, and a message box within its text: as it
+// is shown (nome_visivel), without the characters that end a line (CR, LF, VT, FF, NEL, LS, PS),
+// which a file list draws as nothing in a name, so that the line stays whole between its own
+// line ends.
 QString nome_numa_linha(const QString &nome);
 
 // A name in a folder: as it is shown and as it stands on the disk (text that keeps its bytes).

@@ -50,10 +50,13 @@ QByteArrayList entradas_do_path(bool absolutas) {
 
 QByteArrayList pastas_do_path() { return entradas_do_path(true); }
 
+// A path or name of outside bytes as a box shows it: as text, on one line (nome_numa_linha).
+QString nome_na_caixa(const QByteArray &bytes) { return nome_numa_linha(caminho_de_bytes(bytes)); }
+
 // Why a program found under its name cannot be run, in the words of the other file boxes:
 // the program's path, what stands in the way, then the system's own text.
 QString razao_arranque(const QByteArray &executavel, const QString &porque, int codigo) {
-  return com_texto_do_sistema(nome_visivel(caminho_de_bytes(executavel)) + QLatin1Char(' ') + porque, codigo);
+  return com_texto_do_sistema(nome_na_caixa(executavel) + QLatin1Char(' ') + porque, codigo);
 }
 
 // Whether the file lies on a disk mounted without the right to run programs.
@@ -105,12 +108,19 @@ QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
   const QByteArray interpretador = interpretador_pedido(executavel);
   const QString pedido = interpretador.isEmpty() ? QString()
                                                  : QStringLiteral("pede como interpretador ") +
-                                                       nome_visivel(caminho_de_bytes(interpretador)) +
-                                                       QStringLiteral(", que ");
+                                                       nome_na_caixa(interpretador) + QStringLiteral(", que ");
+  const QString sem_interpretador = QStringLiteral("precisa de um interpretador que não existe");
   switch (codigo) {
     case EISDIR: return QStringLiteral("é uma pasta, não um programa");
     case ENOEXEC: return QStringLiteral("não é um programa que este sistema saiba executar");
-    case ENOENT: return QStringLiteral("precisa de um interpretador que não existe");
+    case ENOENT: {
+      // A program's own loader, unnamed here, may be what is missing.
+      if (interpretador.isEmpty()) return sem_interpretador;
+      struct stat st {};
+      if (::stat(interpretador.constData(), &st) != 0) return pedido + QStringLiteral("não existe");
+      // The interpreter is there: the one missing is the one it needs in turn.
+      return pedido + sem_interpretador;
+    }
     case EACCES:
     case EPERM: {
       // A script's own permission was seen before it was started: the refusal may be its
@@ -263,7 +273,7 @@ QByteArray iniciar_do_path(const QString &programa, const std::vector<QByteArray
         char destino[PATH_MAX];
         const ssize_t n = ::readlink(candidato.constData(), destino, sizeof destino);
         falha = QStringLiteral("é uma ligação para ") +
-                (n > 0 ? nome_visivel(caminho_de_bytes(QByteArray(destino, n))) : QStringLiteral("um ficheiro")) +
+                (n > 0 ? nome_na_caixa(QByteArray(destino, n)) : QStringLiteral("um ficheiro")) +
                 QStringLiteral(", que não existe");
       } else if (codigo == EACCES) {
         // Nothing can be told of what the folder holds: the folder is what stands in the way.
@@ -321,7 +331,7 @@ bool Lancador::iniciar_programa(const QString &programa, const QString &caminho,
 
 QStringList entradas_relativas_do_path() {
   QStringList entradas;
-  for (const QByteArray &p : entradas_do_path(false)) entradas << nome_visivel(caminho_de_bytes(p));
+  for (const QByteArray &p : entradas_do_path(false)) entradas << nome_na_caixa(p);
   entradas.removeDuplicates();
   return entradas;
 }

@@ -34,8 +34,8 @@ class Lancador {
 };
 
 // The entries of PATH that programs are never looked up in: the empty and relative ones, which
-// stand for the current folder or folders under it; as they are shown, each once, in PATH's
-// order.
+// stand for the current folder or folders under it; as a box names them (nome_numa_linha), each
+// once, in PATH's order.
 QStringList entradas_relativas_do_path();
 
 // The launcher in use. Never null.

@@ -269,7 +269,8 @@ void Maximo_Repetidos::carregar_ficheiro() {
     for (plat::Label *l : {&Label5, &Label18, &Label7, &Label8}) l->set_enabled(true);
     Label11.set_fore_color(cor::preto);
   } else if (lido &&
-             plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+             plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
+                              QStringLiteral(" não contém chaves válidas!") + CR +
                               QStringLiteral("Quer abrir o ficheiro para verificar?"),
                           plat::mb::YesNo | plat::mb::Critical,
                           QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {

@@ -280,7 +280,8 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
     }
     const QString nome = Combo6.text();
     if (ficheiro_lido && !nome.isEmpty() &&
-        plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+        plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
+                         QStringLiteral(" não contém chaves válidas!") + CR +
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {

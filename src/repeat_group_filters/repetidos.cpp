@@ -268,7 +268,8 @@ QString explicacao_selecao(const QString &inicial, const QString &ficheiro, cons
   }
   return juntar(
       {l1,
-       QStringLiteral("-> Comparámos todas as chaves do ficheiro ") + ficheiro + QStringLiteral(" com ela..."),
+       QStringLiteral("-> Comparámos todas as chaves do ficheiro ") + plat::nome_numa_linha(ficheiro) +
+           QStringLiteral(" com ela..."),
        cumprida,
        nao_cumprida,
        QStringLiteral("-> Cada chave seguinte é comparada com todas as chaves já aceites..."),
@@ -295,7 +296,7 @@ QString explicacao_exclusao(const QString &ficheiro, const QString &primeira, co
   const QString comparamos = QStringLiteral("-> Comparámos essa chave com cada uma das chaves seguintes... ");
   const QString senao = QStringLiteral("-> Senão seria adicionada na ListBox ao lado...");
   const QString minusc = escolha.toLower();
-  return juntar({QStringLiteral("-> Abrimos o ficheiro ") + ficheiro,
+  return juntar({QStringLiteral("-> Abrimos o ficheiro ") + plat::nome_numa_linha(ficheiro),
                  QStringLiteral("-> Colocámos todas as chaves válidas na ListBox Amarela..."),
                  QStringLiteral("-> Começámos pela primeira chave: ") + primeira + QStringLiteral(" (*)"), comparamos,
                  QStringLiteral("-> Se alguma tivesse ") + minusc +

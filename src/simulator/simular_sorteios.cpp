@@ -889,7 +889,8 @@ void simular_sorteios::importar_chaves_ficheiro() {
   extrair_chaves(List6.itens(), chaves, 9999);
   if (chaves.empty()) {
     const QString nome = ficheiro_selecionado();
-    if (plat::msgbox(QStringLiteral("O ficheiro ") + nome + QStringLiteral(" não contém chaves válidas!") + CR +
+    if (plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
+                         QStringLiteral(" não contém chaves válidas!") + CR +
                          QStringLiteral("Quer abrir o ficheiro para verificar?"),
                      plat::mb::YesNo | plat::mb::Critical,
                      QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {

@@ -439,24 +439,25 @@ void Corrigir_Boletins::Label19_Click() {
   }
   const QString exato = File1.exact_name();  // the entry's own file: another name may read the same
   const QString caminho = plat::caminho_na_pasta(exato);
+  const QString mostrado = plat::nome_numa_linha(nome);  // as the boxes name it
   ficheiro_a_abrir = caminho;
   if (plat::msgbox(QStringLiteral("TEM A CERTEZA ABSOLUTA que deseja apagar este ficheiro?") + plat::CR +
                        QStringLiteral("Olhe que esta operação é irreversível!"),
                    plat::mb::YesNo | plat::mb::Critical,
-                   QStringLiteral("-> Quer Apagar ") + nome + QStringLiteral(" ?")) != plat::mb::RespYes)
+                   QStringLiteral("-> Quer Apagar ") + mostrado + QStringLiteral(" ?")) != plat::mb::RespYes)
     return;
   if (plat::msgbox(QStringLiteral("Vou perguntar ao contrário, para sua segurança...") + plat::CR + plat::CR +
                        QStringLiteral("Quer CANCELAR A OPERAÇÃO e voltar atrás?  Abrir o ficheiro...") + plat::CR +
                        QStringLiteral("ver melhor o que está no ficheiro... e decidir mais tarde?"),
                    plat::mb::YesNo | plat::mb::Exclamation,
-                   QStringLiteral("CANCELAR APAGAR -> ") + nome + QStringLiteral(" ?")) != plat::mb::RespNo)
+                   QStringLiteral("CANCELAR APAGAR -> ") + mostrado + QStringLiteral(" ?")) != plat::mb::RespNo)
     return;
   // Only a regular file that stands in the current folder itself is deleted.
   const bool nesta_pasta = !exato.contains(QLatin1Char('/'));
   const bool apagado = nesta_pasta && plat::estado_ficheiro(caminho).regular && plat::apagar_ficheiro(caminho);
   recarregar_ficheiros(false);
   if (!apagado)
-    plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + nome + QStringLiteral(".") + plat::CR +
+    plat::msgbox(QStringLiteral("Não foi possível apagar o ficheiro ") + mostrado + QStringLiteral(".") + plat::CR +
                      QStringLiteral("Verifique se o ficheiro ainda existe e se não está protegido ou em uso."),
-                 plat::mb::Critical, QStringLiteral("-> O ficheiro ") + nome + QStringLiteral(" não foi apagado!"));
+                 plat::mb::Critical, QStringLiteral("-> O ficheiro ") + mostrado + QStringLiteral(" não foi apagado!"));
 }

@@ -191,7 +191,8 @@ void acrescentar_resumo(std::vector<QString> &linhas, const ContagemCorrecao &c,
 }
 
 QString titulo_sem_apostas(const QString &nome_ficheiro) {
-  return QStringLiteral("Não foram reconhecidas apostas no ficheiro ") + nome_ficheiro + QStringLiteral("...");
+  return QStringLiteral("Não foram reconhecidas apostas no ficheiro ") + plat::nome_numa_linha(nome_ficheiro) +
+         QStringLiteral("...");
 }
 
 QString texto_sem_apostas() {

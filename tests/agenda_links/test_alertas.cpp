@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <functional>
 
 #include "agenda_links/Alertas.h"
 #include "agenda_links/agenda.h"
 #include "platform/paleta.h"
 #include "support/harness.h"
+#include "support/processos.h"
 #include "support/teclado.h"
 
 namespace {
@@ -305,7 +307,7 @@ TEST(Alertas, SpecialAndHugeFiles) {
     Alertas &a = Alertas::get();
     ASSERT_EQ(harness::caixas().size(), 1u);
     EXPECT_EQ(harness::caixas()[0].titulo, "Erro ao ler alertas.dat");
-    EXPECT_EQ(a.List1.item(0), agenda::alerta_padrao);
+    EXPECT_EQ(a.List1.list_count(), 0);  // no default reminder in place of what could not be read
     adicionar(a, "2015", "04", "20", "pagar");
     harness::responder(RespOK);
     a.Label6.click();
@@ -321,6 +323,74 @@ TEST(Alertas, SpecialAndHugeFiles) {
   EXPECT_EQ(a.List1.item(0), "2016-01-01 - " + QString(agenda::max_texto, QChar('x')));
   EXPECT_EQ(a.List1.item(1), "2016-01-02 - b");
   agenda::gravacao_falhada() = false;
+}
+
+// Reminders that cannot be read are told in a box, and the default reminder never stands in
+// their place: the folder gone (removed, or moved to another disk, which removes the one held)
+// says "Pasta inexistente" as every list and action does, a file the user may not read gives
+// its reason. The list stays empty, and no save replaces the file with it, not even once the
+// file can be read again. Root passes file modes, so it gives that up here.
+TEST(Alertas, RemindersThatCannotBeReadAreToldAndNeverReplaced) {
+  const harness::SemPassarPermissoes sem_passar;
+  const QByteArray lembrete = "2015-04-01 - Pagar a renda\r\n";
+  const QString casa = harness::pasta();
+  struct Volta {
+    QString casa;
+    ~Volta() {
+      QDir::setCurrent(casa);
+      QFile::setPermissions(casa + "/pasta/alertas.dat", QFile::ReadOwner | QFile::WriteOwner);
+      QDir(casa + "/pasta").removeRecursively();
+    }
+  } volta{casa};
+  const struct {
+    const char *caso;
+    std::function<bool()> estragar;
+    QString titulo, texto;  // the box of the opening, and how its text starts
+    std::function<bool()> reparar;  // the file readable again, where it still is
+  } casos[] = {
+      {"the folder removed", [&] { return QDir(casa + "/pasta").removeRecursively(); }, "Erro ao ler pasta",
+       "Não foi possível ler a pasta \"pasta\".\r\rPasta inexistente (", nullptr},
+      {"the file unreadable",
+       [] { return QFile::setPermissions("alertas.dat", {}); }, "Erro ao ler alertas.dat",
+       "Não foi possível ler o ficheiro \"alertas.dat\".\r\r",
+       [] { return QFile::setPermissions("alertas.dat", QFile::ReadOwner | QFile::WriteOwner); }},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    ASSERT_TRUE(QDir(casa).mkdir("pasta"));
+    ASSERT_TRUE(QDir::setCurrent(casa + "/pasta"));
+    harness::escrever_ficheiro("pasta/alertas.dat", lembrete);
+    ASSERT_TRUE(c.estragar());
+    const size_t antes = harness::caixas().size();
+    harness::responder(RespOK);
+    Alertas &a = abrir();
+    ASSERT_EQ(harness::caixas().size(), antes + 1);
+    EXPECT_EQ(harness::caixas().back().titulo, c.titulo);
+    EXPECT_TRUE(harness::caixas().back().texto.startsWith(c.texto)) << harness::caixas().back().texto.toStdString();
+    EXPECT_EQ(a.List1.list_count(), 0);
+    EXPECT_FALSE(a.Label2.enabled());
+    EXPECT_FALSE(a.Label3.enabled());
+    EXPECT_FALSE(a.alterado());
+
+    if (c.reparar) {
+      ASSERT_TRUE(c.reparar());
+    }
+    adicionar(a, "2015", "04", "20", "outro");
+    EXPECT_EQ(a.List1.itens(), std::vector<QString>{"2015-04-20 - Outro"});
+    harness::responder(RespOK);
+    a.Label6.click();
+    ASSERT_EQ(harness::caixas().size(), antes + 2);
+    EXPECT_EQ(harness::caixas().back().titulo, "-> O ficheiro de Alertas não foi gravado!");
+    if (c.reparar) {
+      EXPECT_EQ(harness::ler_ficheiro("pasta/alertas.dat"), lembrete);
+    }
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    harness::responder({RespNo, RespYes});  // leaves without saving
+    EXPECT_TRUE(a.unload());
+    agenda::gravacao_falhada() = false;
+    ASSERT_TRUE(QDir::setCurrent(casa));
+    QDir(casa + "/pasta").removeRecursively();
+  }
 }
 
 TEST(Alertas, CloseWithChangesAsksFirst) {

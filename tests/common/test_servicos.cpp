@@ -197,7 +197,7 @@ TEST(Editor, AnEditorThatCannotStartGivesWayToOneThatCan) {
        [&] {
          return QDir().mkdir(a + "/notepad.exe") && sem_interpretador(b + "/metapad.exe") && lixo(a + "/wordpad.exe");
        },
-       "", b + "/metapad.exe precisa de um interpretador que não existe" + erro(ENOENT)},
+       "", b + "/metapad.exe pede como interpretador /nao/existe/sh, que não existe" + erro(ENOENT)},
       {"a PATH folder that may not be entered is named", a + ":" + b,
        [&] { return marca_em(a + "/metapad.exe") && QFile::setPermissions(a, {}); }, "",
        a + " é uma pasta do PATH sem permissão de entrada" + erro(EACCES)},

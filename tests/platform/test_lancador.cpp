@@ -241,7 +241,17 @@ TEST(Lancador, AProgramThatCannotRunSaysWhy) {
        bin + "/editor.exe não é um programa que este sistema saiba executar (" +
            QString::fromLocal8Bit(std::strerror(ENOEXEC)) + ")."},
       {"its interpreter missing", [&] { return ficheiro("#!/nao/existe/sh\n", exec); },
-       bin + "/editor.exe precisa de um interpretador que não existe (" +
+       bin + "/editor.exe pede como interpretador /nao/existe/sh, que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+      // Named on one line, as a box names a file: a script saved with CR LF line ends asks for
+      // "/bin/sh" and a CR.
+      {"its interpreter missing, a line end in its name", [&] { return ficheiro("#!/nao/exi\rste\r\n", exec); },
+       bin + "/editor.exe pede como interpretador /nao/existe, que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+      {"the interpreter of its interpreter missing",
+       [&] { return ficheiro("#!" + QFile::encodeName(casa) + "/sem-interpretador.sh\n", exec); },
+       bin + "/editor.exe pede como interpretador " + casa +
+           "/sem-interpretador.sh, que precisa de um interpretador que não existe (" +
            QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
       // The system refuses these with the same error as a file without permission to run.
       {"its interpreter a folder", [&] { return ficheiro("#! " + QFile::encodeName(casa) + " -x\n", exec); },
@@ -260,6 +270,7 @@ TEST(Lancador, AProgramThatCannotRunSaysWhy) {
   QFile sh(casa + "/sh.txt");
   ASSERT_TRUE(sh.open(QIODevice::WriteOnly));
   sh.close();
+  ASSERT_TRUE(harness::escrever_programa(casa + "/sem-interpretador.sh", "#!/nao/existe/sh\n"));
   PathTemporario path(QFile::encodeName(bin));
   plat::Lancador real;
   for (const auto &c : casos) {
@@ -334,7 +345,7 @@ TEST(Lancador, AnEntryThatCannotStartGivesWayToTheNextOnThePath) {
     QString razao;
   } casos[] = {
       {"its interpreter missing", [&] { return harness::escrever_programa(editor, "#!/nao/existe/sh\n"); },
-       editor + " precisa de um interpretador que não existe" + erro(ENOENT)},
+       editor + " pede como interpretador /nao/existe/sh, que não existe" + erro(ENOENT)},
       {"a folder", [&] { return QDir().mkdir(editor); }, editor + " é uma pasta, não um programa" + erro(EISDIR)},
       {"without permission to run",
        [&] { return harness::escrever_programa(editor, "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner); },
