@@ -91,6 +91,35 @@ TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
   plat::descarregar_todos();
 }
 
+// The player chooses a file with the keyboard and presses Tab before its load ends: the focus
+// stays where the Tab took it when the load ends, and the file box is not told as the focus
+// again.
+TEST(FocoDevolvido, ATabDuringTheKeyFiltersLoadKeepsTheFocusWhereItWent) {
+  dois_ficheiros_de_chaves();
+  auto &j = Filtros::get();
+  j.show_form();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  j.Timer1.disparar();  // the opening read
+  ASSERT_EQ(QApplication::focusWidget(), j.Combo1.widget());
+  QTest::keyClick(j.windowHandle(), Qt::Key_Down);
+  ASSERT_TRUE(j.ocupado());
+  ASSERT_EQ(j.Combo1.text(), "b.txt");
+  harness::ContadorAcessivel leitor;
+  QTest::keyClick(j.windowHandle(), Qt::Key_Tab);
+  QWidget *posto = QApplication::focusWidget();
+  const plat::Control *onde = nullptr;
+  for (const plat::Control *c : j.controlos())
+    if (c->widget() == posto) onde = c;
+  ASSERT_NE(onde, nullptr) << "Tab during the load takes the focus to a control of the window";
+  ASSERT_NE(onde, &j.Combo1);
+  j.Timer1.disparar();  // the load ends
+  QApplication::processEvents();
+  EXPECT_FALSE(j.ocupado());
+  EXPECT_EQ(QApplication::focusWidget(), posto) << "the focus left " << onde->nome().toStdString();
+  EXPECT_EQ(focos_de(leitor, {j.Combo1.nome()}), "");
+  plat::descarregar_todos();
+}
+
 // Each window where the player picks a file or starts a task from a control that the task
 // locks: once it ends, the focus is where the player left it, and no other control was told as
 // the focus in between.
