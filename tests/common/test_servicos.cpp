@@ -346,14 +346,14 @@ TEST(WorkingFolder, AFolderGoneIsToldAndAMovedOneIsStillTheOneListed) {
     }
     const bool ha = c.destino != removida;
     const size_t antes = harness::caixas().size();
-    const size_t caixas_da_lista = !ha && c.avisar ? 1 : 0;
-    // One box from the listing when it is told, one from the action that needs the folder.
-    for (size_t i = 0; i < caixas_da_lista + (ha ? 0 : 1); ++i) harness::responder(plat::mb::RespOK);
+    // A box from the listing when it is told, and one from the action that needs the folder.
+    const size_t da_lista = !ha && c.avisar ? 1 : 0, da_acao = ha ? 0 : 1;
+    for (size_t i = 0; i < da_lista + da_acao; ++i) harness::responder(plat::mb::RespOK);
     EXPECT_EQ(listar_ficheiros(j.File1, c.avisar), ha);
     EXPECT_EQ(j.File1.itens(), ha ? (std::vector<QString>{"a.txt", "b.txt"}) : std::vector<QString>{});
-    EXPECT_EQ(harness::caixas().size() - antes, caixas_da_lista);
+    EXPECT_EQ(harness::caixas().size() - antes, da_lista);
     EXPECT_EQ(pasta_ou_avisar(), ha);
-    ASSERT_EQ(harness::caixas().size() - antes, caixas_da_lista + (ha ? 0 : 1));
+    ASSERT_EQ(harness::caixas().size() - antes, da_lista + da_acao);
     for (size_t i = antes; i < harness::caixas().size(); ++i) {
       const plat::Caixa &caixa = harness::caixas()[i];
       EXPECT_EQ(caixa.titulo, caixa_titulo);
