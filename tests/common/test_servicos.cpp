@@ -29,6 +29,13 @@ class JanelaLista : public plat::Form {
   plat::ListBox List2{this, "List2", nullptr, true};
 };
 
+class JanelaFicheiros : public plat::Form {
+ public:
+  JanelaFicheiros() : plat::Form("JanelaFicheiros") {}
+  static JanelaFicheiros &get() { return plat::instancia<JanelaFicheiros>(); }
+  plat::FileListBox File1{this, "File1"};
+};
+
 TEST(Editor, TriesTheThreeEditorsInOrder) {
   struct Caso {
     QSet<QString> existentes;
@@ -289,6 +296,73 @@ TEST(ReadIntoList, SortedListsReceiveTheLinesInOrder) {
   harness::escrever_ficheiro("alertas.dat", "2016-01-02 - b\r\n2015-05-05 - a\nsem fim");
   EXPECT_TRUE(ler_linhas_ficheiro(j.List2, "alertas.dat"));
   EXPECT_EQ(j.List2.itens(), (std::vector<QString>{"2015-05-05 - a", "2016-01-02 - b", "sem fim"}));
+}
+
+// The working folder's files are listed afresh each time. Gone (removed from a shell while the
+// program runs), the list is left empty and, when the caller asks, the box of a failed reading
+// names the folder with "Pasta inexistente"; an action that needs the folder is told the same.
+// Moved or renamed, even with a new folder made under its old name, it is still the folder
+// listed and needed, with no box.
+TEST(WorkingFolder, AFolderGoneIsToldAndAMovedOneIsStillTheOneListed) {
+  enum Destino { fica, removida, movida, movida_com_outra };
+  const struct Caso {
+    const char *nome;
+    Destino destino;
+    bool avisar;
+  } casos[] = {
+      {"there", fica, true},
+      {"removed, told", removida, true},
+      {"removed, listed without a word", removida, false},
+      {"moved", movida, true},
+      {"moved, another folder made under its old name", movida_com_outra, true},
+  };
+  const QString casa = harness::pasta();
+  const QString caixa_titulo = QStringLiteral("Erro ao ler pasta");
+  const QString caixa_inicio = QStringLiteral("Não foi possível ler a pasta \"pasta\".\r\rPasta inexistente (");
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    struct Volta {
+      QString casa;
+      ~Volta() {
+        QDir::setCurrent(casa);
+        for (const char *p : {"pasta", "movida"}) QDir(casa + QLatin1Char('/') + QLatin1String(p)).removeRecursively();
+      }
+    } volta{casa};
+    ASSERT_TRUE(QDir(casa).mkdir(QStringLiteral("pasta")));
+    ASSERT_TRUE(QDir::setCurrent(casa + QStringLiteral("/pasta")));
+    harness::escrever_ficheiro("pasta/a.txt", "a\r\n");
+    harness::escrever_ficheiro("pasta/b.txt", "b\r\n");
+    auto &j = JanelaFicheiros::get();
+    ASSERT_TRUE(listar_ficheiros(j.File1));
+    ASSERT_EQ(j.File1.itens(), (std::vector<QString>{"a.txt", "b.txt"}));
+    if (c.destino == removida) {
+      ASSERT_TRUE(QDir(casa + QStringLiteral("/pasta")).removeRecursively());
+    } else if (c.destino != fica) {
+      ASSERT_TRUE(QDir(casa).rename(QStringLiteral("pasta"), QStringLiteral("movida")));
+    }
+    if (c.destino == movida_com_outra) {
+      ASSERT_TRUE(QDir(casa).mkdir(QStringLiteral("pasta")));
+      harness::escrever_ficheiro("pasta/outro.txt", "outro\r\n");
+    }
+    const bool ha = c.destino != removida;
+    const size_t antes = harness::caixas().size();
+    // A box from the listing when it is told, and one from the action that needs the folder.
+    const size_t da_lista = !ha && c.avisar ? 1 : 0, da_acao = ha ? 0 : 1;
+    for (size_t i = 0; i < da_lista + da_acao; ++i) harness::responder(plat::mb::RespOK);
+    EXPECT_EQ(listar_ficheiros(j.File1, c.avisar), ha);
+    EXPECT_EQ(j.File1.itens(), ha ? (std::vector<QString>{"a.txt", "b.txt"}) : std::vector<QString>{});
+    EXPECT_EQ(harness::caixas().size() - antes, da_lista);
+    EXPECT_EQ(pasta_ou_avisar(), ha);
+    ASSERT_EQ(harness::caixas().size() - antes, da_lista + da_acao);
+    for (size_t i = antes; i < harness::caixas().size(); ++i) {
+      const plat::Caixa &caixa = harness::caixas()[i];
+      EXPECT_EQ(caixa.titulo, caixa_titulo);
+      EXPECT_TRUE(caixa.texto.startsWith(caixa_inicio)) << caixa.texto.toStdString();
+      EXPECT_EQ(caixa.estilo & 0xF0, plat::mb::Critical);
+    }
+    EXPECT_EQ(harness::respostas_por_usar(), 0);
+    j.unload();
+  }
 }
 
 TEST(SafeWrite, AFailedWriteSaysSoAndKeepsTheOldFile) {

@@ -39,8 +39,12 @@ case "${ARVORE_ATSPI_FASE:-}" in
     # Stopped (ctest's timeout), it ends the run first: the display, the buses, the program.
     trap 'acabar; exit 1' TERM INT HUP
     # The display: the server takes a free number itself and says which (runs side by side would
-    # otherwise pick the same one, and one would read the other's program).
-    ARVORE_ATSPI_PASTA=$pasta Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pasta/ecra" >"$pasta/xvfb.log" 2>&1 &
+    # otherwise pick the same one, and one would read the other's program). It never resets: an X
+    # server resets when its last client leaves, and the clients that come before the program
+    # (xdotool, the accessibility bus's launcher, pyatspi, the registry) each connect and leave;
+    # one that connects before a busy server has seen the last one go is dropped in the reset, and
+    # the program would end at once ("could not connect to display").
+    ARVORE_ATSPI_PASTA=$pasta Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$pasta/ecra" >"$pasta/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 1 200); do
       grep -qx '[0-9][0-9]*' "$pasta/ecra" 2>/dev/null && break

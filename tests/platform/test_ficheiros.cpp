@@ -534,6 +534,29 @@ TEST(Ficheiros, PathsAsTextKeepTheirBytes) {
   EXPECT_NE(plat::caminho_de_bytes("d\xE9.txt"), plat::caminho_de_bytes("d\xC3\xA9.txt"));
 }
 
+// A name within a report's line is the name as it is shown, less each character that would end
+// the line (CR, LF, VT, FF, NEL, LS, PS), whatever bytes the name has; every other character
+// stays.
+TEST(Ficheiros, ANameWithinALineLosesOnlyWhatWouldEndTheLine) {
+  const struct Caso {
+    QByteArray bytes;
+    QString linha;
+  } casos[] = {
+      {"chaves.txt", QStringLiteral("chaves.txt")},
+      {"zz1\nx.txt", QStringLiteral("zz1x.txt")},
+      {"\ra\r\nb\x0B" "c\x0C" "d\n", QStringLiteral("abcd")},
+      {"n\xC2\x85" "e\xE2\x80\xA8" "l\xE2\x80\xA9.txt", QStringLiteral("nel.txt")},  // NEL, LS, PS in UTF-8
+      {"d\xE9\r\n.txt", QStringLiteral("dé.txt")},  // not UTF-8: read as Windows-1252, its line end dropped
+      {"\x85.txt", QStringLiteral("….txt")},        // Windows-1252's ellipsis, no line end
+      {"a\tb c.txt", QStringLiteral("a\tb c.txt")},
+      {"/tmp/pasta\n/x.txt", QStringLiteral("/tmp/pasta/x.txt")},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    EXPECT_EQ(plat::nome_numa_linha(plat::caminho_de_bytes(c.bytes)), c.linha);
+  }
+}
+
 // Two names that read the same are two entries, each reading, replacing and deleting its own
 // file and never the other.
 TEST(Ficheiros, TwoNamesThatReadTheSameAreTwoFiles) {

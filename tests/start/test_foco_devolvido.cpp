@@ -43,12 +43,9 @@ QString focos_de(const harness::ContadorAcessivel &leitor, const QStringList &no
   return r;
 }
 
-}  // namespace
-
-// Down on "Ficheiros" chooses the next file and loads it, the box locked meanwhile: the reader
-// hears the new file's name and nothing else take the focus, the focus is on the box again when
-// the load ends, and the count line's final text is told then.
-TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
+// The key filter shown over a.txt and b.txt, its opening read done, the focus on its file box at
+// a.txt.
+void filtro_aberto() {
   dois_ficheiros_de_chaves();
   auto &j = Filtros::get();
   j.show_form();
@@ -56,6 +53,16 @@ TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
   j.Timer1.disparar();  // the opening read
   ASSERT_EQ(QApplication::focusWidget(), j.Combo1.widget());
   ASSERT_EQ(j.Combo1.text(), "a.txt");
+}
+
+}  // namespace
+
+// Down on "Ficheiros" chooses the next file and loads it, the box locked meanwhile: the reader
+// hears the new file's name and nothing else take the focus, the focus is on the box again when
+// the load ends, and the count line's final text is told then.
+TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
+  ASSERT_NO_FATAL_FAILURE(filtro_aberto());
+  auto &j = Filtros::get();
   plat::enviar_nomes_pendentes();
   plat::enviar_nomes_pendentes();
 
@@ -88,6 +95,31 @@ TEST(FocoDevolvido, TheKeyFilterGivesTheFileBoxBackAndTellsTheCount) {
   plat::enviar_nomes_pendentes();
   plat::enviar_nomes_pendentes();
   EXPECT_EQ(leitor.anuncios(), std::make_pair(QStringLiteral("3 chaves de 3"), 3));
+  plat::descarregar_todos();
+}
+
+// The player chooses a file with the keyboard and presses Tab before its load ends: the focus
+// stays where the Tab took it when the load ends, and the file box is not told as the focus
+// again.
+TEST(FocoDevolvido, ATabDuringTheKeyFiltersLoadKeepsTheFocusWhereItWent) {
+  ASSERT_NO_FATAL_FAILURE(filtro_aberto());
+  auto &j = Filtros::get();
+  QTest::keyClick(j.windowHandle(), Qt::Key_Down);
+  ASSERT_TRUE(j.ocupado());
+  ASSERT_EQ(j.Combo1.text(), "b.txt");
+  harness::ContadorAcessivel leitor;
+  QTest::keyClick(j.windowHandle(), Qt::Key_Tab);
+  QWidget *posto = QApplication::focusWidget();
+  const plat::Control *onde = nullptr;
+  for (const plat::Control *c : j.controlos())
+    if (c->widget() == posto) onde = c;
+  ASSERT_NE(onde, nullptr) << "Tab during the load takes the focus to a control of the window";
+  ASSERT_NE(onde, &j.Combo1);
+  j.Timer1.disparar();  // the load ends
+  QApplication::processEvents();
+  EXPECT_FALSE(j.ocupado());
+  EXPECT_EQ(QApplication::focusWidget(), posto) << "the focus left " << onde->nome().toStdString();
+  EXPECT_EQ(focos_de(leitor, {j.Combo1.nome()}), "");
   plat::descarregar_todos();
 }
 
