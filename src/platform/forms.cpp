@@ -420,13 +420,18 @@ bool Form::ao_alcance(const Control *c) const {
 bool Form::focusNextPrevChild(bool next) {
   const Control *painel = cobertura();
   QWidget *pw = painel ? painel->widget() : nullptr;
-  if (!pw) return QWidget::focusNextPrevChild(next);
   QWidget *atual = QApplication::focusWidget();
-  QWidget *inicio = atual && atual->window() == this ? atual : pw;
+  // The focus kept for a locked control (guardar_foco) waits on the client area, which is no
+  // stop of the ring: Tab goes on from the locked control's place, as it would from the control.
+  QWidget *guardado = atual == cliente_ && foco_devido_ && isAncestorOf(foco_devido_) ? foco_devido_.data() : nullptr;
+  if (!pw && !guardado) return QWidget::focusNextPrevChild(next);
+  QWidget *dentro = pw ? pw : this;
+  QWidget *inicio = guardado ? guardado : atual && atual->window() == this ? atual : pw;
   QWidget *w = inicio;
   do {
     w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (pw->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+    if (w != cliente_ && dentro->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
       w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -105,10 +105,9 @@ TEST(FocoGuardado, TheLockedControlHasTheFocusBackUnlessItWasPutElsewhere) {
 
 // Tab and Shift+Tab from the focus kept for a locked box go on as from that box: to the box after
 // it and to the one before it, not to the window's first or last stop; the focus stays there
-// when the box is enabled again. Disabled until the client area, where the focus is kept, takes
-// the locked box's place in the Tab order: Tab from it goes to the window's first stop and
-// Shift+Tab to its last (the same for a box in the middle of any window).
-TEST(FocoGuardado, DISABLED_TabFromTheKeptFocusGoesOnAsFromTheLockedBox) {
+// when the box is enabled again. The client area, where the focus is kept, is no stop of the
+// ring: left to Qt, Tab from it would go to the window's first stop and Shift+Tab to its last.
+TEST(FocoGuardado, TabFromTheKeptFocusGoesOnAsFromTheLockedBox) {
   for (const auto &[tecla, destino] : {std::pair{Qt::Key_Tab, "Text2"}, std::pair{Qt::Key_Backtab, "Combo1"}}) {
     SCOPED_TRACE(destino);
     auto &j = Bloqueio::get();
