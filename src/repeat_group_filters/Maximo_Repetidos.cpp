@@ -180,7 +180,9 @@ void Maximo_Repetidos::Form_Load() {
   Combo2.set_list_index(17);
   listar_ficheiros(File1);
   // The window is shown first; the first file is read from the timer, with the file list and
-  // the buttons locked meanwhile.
+  // the buttons locked meanwhile. It opens on the file list all the same, as a window opens on
+  // its first list: the list has the focus once the read ends.
+  abrir_com_foco_em(File1);
   a_carregar_ = true;
   for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18, &Label7, &Label8})
     c->set_enabled(false);

@@ -24,6 +24,15 @@ void dois_ficheiros_de_chaves() {
                                       "11 12 13 14 15 + 05 06\r\n");
 }
 
+// The focus events a reader was told, control by control ("File1 File1 "), the window's client
+// area included (it is told to no reader).
+QString focos(const harness::ContadorAcessivel &leitor) {
+  QString r;
+  for (const auto &e : leitor.eventos())
+    if (e.tipo == QAccessible::Focus) r += e.objeto + " ";
+  return r;
+}
+
 // The first window a program shows wakes the desktop's accessibility interface, and what it
 // sends while waking is not counted: a test that listens to a window's opening shows another one
 // first.
@@ -36,6 +45,53 @@ void acordar_interface() {
 }
 
 }  // namespace
+
+TEST(Abertura, EachFilterOpensOnItsFirstListWhateverTheSpeedOfItsOpeningRead) {
+  struct Janela {
+    const char *nome;
+    std::function<plat::Form &()> abrir;
+    std::function<plat::Timer &(plat::Form &)> leitura;  // the timer of the opening read
+    const char *primeira;                                 // its first list
+  };
+  const Janela janelas[] = {
+      {"repetidos", []() -> plat::Form & { return Maximo_Repetidos::get(); },
+       [](plat::Form &f) -> plat::Timer & { return static_cast<Maximo_Repetidos &>(f).Timer1; }, "File1"},
+      {"grupos", []() -> plat::Form & { return filtrar_por_grupos::get(); },
+       [](plat::Form &f) -> plat::Timer & { return static_cast<filtrar_por_grupos &>(f).Timer1; }, "List2"},
+  };
+  enum Quando { depois_de_ativa, antes_de_ativa, ativa_durante_a_leitura };
+  acordar_interface();
+  for (const Janela &j : janelas)
+    for (const Quando quando : {depois_de_ativa, antes_de_ativa, ativa_durante_a_leitura}) {
+      SCOPED_TRACE(std::string(j.nome) + " " + std::to_string(int(quando)));
+      dois_ficheiros_de_chaves();
+      harness::ContadorAcessivel leitor;
+      plat::Form &f = j.abrir();
+      f.show_form();
+      ASSERT_FALSE(f.isActiveWindow());  // the window system makes it active later
+      bool ativada = false;
+      if (quando == ativa_durante_a_leitura)
+        harness::ao_ceder([&f, &ativada] {
+          if (!ativada) ativada = QTest::qWaitForWindowActive(&f);
+        });
+      if (quando == depois_de_ativa) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      }
+      j.leitura(f).disparar();
+      harness::ao_ceder(nullptr);
+      EXPECT_EQ(ativada, quando == ativa_durante_a_leitura);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      QApplication::processEvents();
+      plat::Control *primeira = f.controlo(QString::fromUtf8(j.primeira));
+      EXPECT_TRUE(primeira->enabled());
+      EXPECT_EQ(QApplication::focusWidget(), primeira->widget());
+      // Told as the focus, and nothing else was.
+      const QString ditos = focos(leitor);
+      EXPECT_TRUE(ditos.startsWith(primeira->nome())) << ditos.toStdString();
+      EXPECT_EQ(QString(ditos).remove(primeira->nome() + " "), "") << ditos.toStdString();
+      plat::descarregar_todos();
+    }
+}
 
 // A file chosen with Down on "Ficheiros" loads at once, and its count of keys is heard as the
 // load ends, with what it counts, once; the caption stays the bare number. So is the count of

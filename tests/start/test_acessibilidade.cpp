@@ -125,6 +125,9 @@ TEST(LeitorDeEcra, OpeningAWindowTellsTheFocusOnceAndFewEvents) {
       plat::Form &f = c.abrir();
       f.show_form();
       EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+      // The repeat filter reads its first file once shown, from its timer, at once: its focus
+      // waits on its file list for that read to end.
+      if (auto *r = dynamic_cast<Maximo_Repetidos *>(&f)) r->Timer1.disparar();
       QApplication::processEvents();
       focos = leitor.de(QAccessible::Focus);
       for (const auto &e : leitor.eventos())
