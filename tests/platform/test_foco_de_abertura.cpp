@@ -30,22 +30,10 @@ class Abertura : public plat::Form {
   plat::ListBox List2{this, "List2"};
 };
 
-QString focos(const harness::ContadorAcessivel &leitor) {
-  QString r;
-  for (const auto &e : leitor.eventos())
-    if (e.tipo == QAccessible::Focus) r += e.objeto + " ";
-  return r;
-}
-
 }  // namespace
 
 TEST(FocoDeAbertura, AWindowOpensOnTheControlItWasToldEvenWhileItsOpeningTaskLocksIt) {
-  {  // the first window shown wakes the accessibility interface: what it sends is not counted
-    harness::ContadorAcessivel primeiro;
-    Abertura::get().show_form();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Abertura::get()));
-    plat::descarregar_todos();
-  }
+  harness::acordar_interface(Abertura::get());
   // Locked: nothing is told until the task ends, then the control is, as the focus.
   {
     harness::ContadorAcessivel leitor;
@@ -55,10 +43,10 @@ TEST(FocoDeAbertura, AWindowOpensOnTheControlItWasToldEvenWhileItsOpeningTaskLoc
     j.show_form();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     EXPECT_EQ(QApplication::focusWidget(), j.cliente());
-    EXPECT_EQ(focos(leitor), "");
+    EXPECT_EQ(leitor.focos(), "");
     j.List1.set_enabled(true);
     EXPECT_EQ(QApplication::focusWidget(), j.List1.widget());
-    EXPECT_EQ(focos(leitor), "List1 ");
+    EXPECT_EQ(leitor.focos(), "List1 ");
     plat::descarregar_todos();
   }
   // Free: it opens on it, the first stop or not.

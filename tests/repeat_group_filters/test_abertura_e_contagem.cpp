@@ -24,25 +24,7 @@ void dois_ficheiros_de_chaves() {
                                       "11 12 13 14 15 + 05 06\r\n");
 }
 
-// The focus events a reader was told, control by control ("File1 File1 "), the window's client
-// area included (it is told to no reader).
-QString focos(const harness::ContadorAcessivel &leitor) {
-  QString r;
-  for (const auto &e : leitor.eventos())
-    if (e.tipo == QAccessible::Focus) r += e.objeto + " ";
-  return r;
-}
-
-// The first window a program shows wakes the desktop's accessibility interface, and what it
-// sends while waking is not counted: a test that listens to a window's opening shows another one
-// first.
-void acordar_interface() {
-  harness::ContadorAcessivel primeiro;
-  auto &f = filtrar_por_grupos::get();
-  f.show_form();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-  plat::descarregar_todos();
-}
+void acordar_interface() { harness::acordar_interface(filtrar_por_grupos::get()); }
 
 }  // namespace
 
@@ -86,7 +68,7 @@ TEST(Abertura, EachFilterOpensOnItsFirstListWhateverTheSpeedOfItsOpeningRead) {
       EXPECT_TRUE(primeira->enabled());
       EXPECT_EQ(QApplication::focusWidget(), primeira->widget());
       // Told as the focus, and nothing else was.
-      const QString ditos = focos(leitor);
+      const QString ditos = leitor.focos();
       EXPECT_TRUE(ditos.startsWith(primeira->nome())) << ditos.toStdString();
       EXPECT_EQ(QString(ditos).remove(primeira->nome() + " "), "") << ditos.toStdString();
       plat::descarregar_todos();
