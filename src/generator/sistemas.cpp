@@ -158,6 +158,7 @@ sistemas::sistemas() : plat::Form("sistemas") {
     c.valor->set_fonte(plat::tahoma(12, true));
     c.valor->set_caption(QStringLiteral("0"));
     c.valor->set_border_style(plat::borda::simples);
+    c.valor->set_contagem(QString::fromUtf8(c.texto) + QStringLiteral(": %1"));  // "Chaves Geradas: 100"
     esq += 2190;
   }
 

@@ -39,9 +39,9 @@ repeticoes::repeticoes() : plat::Form("repetições") {
       l->set_mouse_pointer(plat::ponteiro::seta_pergunta);
       l->on_click = [this, r] { listar_classe(r); };
     }
+    // A counter reads as its row's class and the count the eye sees: "2n + 0e: 109".
+    contador(r).set_contagem(legenda(r).caption() + QStringLiteral(": %1"));
   }
-
-  nomear_contadores();
 
   plat::label_botao(Label37, 840, 8880, 1455, 375, QStringLiteral("Verificar"), cor::laranja, cor::sistema_texto_botao,
                     plat::tahoma(12), plat::ponteiro::padrao);
@@ -49,6 +49,7 @@ repeticoes::repeticoes() : plat::Form("repetições") {
   Label37.on_click = [this] { verificar_repeticoes(); };
   plat::label_botao(Label38, 7440, 8880, 1455, 375, QStringLiteral("0"), cor::verde_escuro, cor::sistema_texto_botao,
                     plat::tahoma(12), plat::ponteiro::padrao);
+  Label38.set_contagem(QStringLiteral("Sorteios: %1"));  // the draws of the list "Sorteios"
   plat::label_botao(Label39, 5880, 8880, 1455, 375, QStringLiteral("Ver todas!"), cor::laranja,
                     cor::sistema_texto_botao, plat::tahoma(12), plat::ponteiro::padrao);
   Label39.set_mouse_pointer(plat::ponteiro::seta_pergunta);
@@ -85,12 +86,6 @@ repeticoes::repeticoes() : plat::Form("repetições") {
 plat::Label &repeticoes::legenda(int linha) { return legendas[size_t(linha)]; }
 plat::Label &repeticoes::contador(int linha) { return contadores[size_t(linha)]; }
 
-// A counter reads as its row's class and the count the eye sees: "2n + 0e: 109".
-void repeticoes::nomear_contadores() {
-  for (int r = 0; r < 18; ++r)
-    contador(r).set_nome_acessivel(legenda(r).caption() + QStringLiteral(": ") + contador(r).caption());
-}
-
 void repeticoes::Form_Load() {
   // 1-2. The statistics window's list, as it stands, and its size N.
   List1.definir_itens(ligacao.lista ? ligacao.lista->itens() : std::vector<QString>{});
@@ -111,7 +106,6 @@ void repeticoes::verificar_repeticoes() {
     contador(r).set_caption(QString::number(contador(r).caption().toInt() + n));
     contador(r).set_back_color(cor::verde_medio);
   }
-  nomear_contadores();
   List2.definir_itens(c.linhas);
   for (int r = 0; r < 18; ++r)
     if (contador(r).caption() == QLatin1String("0")) {

@@ -36,8 +36,6 @@ class repeticoes : public plat::Form {
   // Row 0..17: the caption label and the counter label.
   plat::Label &legenda(int linha);
   plat::Label &contador(int linha);
-  // Names each counter by its row's class and its count, as the count is written.
-  void nomear_contadores();
 
   plat::ListBox List2{this, "List2"};
   plat::ListBox List1{this, "List1"};

@@ -101,6 +101,13 @@ bool Control::dizer_nome() {
   }
   QAccessibleEvent ev(w, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&ev);
+  // A line whose text is announced, cleared (a load about to write its count), has nothing to
+  // say, and what it shows next is a new text told as it is written, not a running count's step.
+  if (anunciada_ && nome_acessivel().isEmpty()) {
+    nome_pendente_ = nome_vigiado_ = anuncio_devido_ = false;
+    nome_espera_ = 0;
+    return false;
+  }
   // A line whose text is announced says it now, unless it is running (written again since the
   // last sending, or during a run): then once it keeps still.
   if (anunciada_) {
@@ -350,11 +357,25 @@ QString Control::nome_acessivel() const {
                     : rotulo_                                  ? texto_ecra(rotulo_->caption())
                     : dynamic_cast<const Picture *>(this) ? tool_tip_
                                                                : texto_ecra(caption_);
+  if (!modelo_contagem_.isEmpty() && nome_acessivel_.isEmpty() && !rotulo_) {
+    // A bare number: digits, with the points that group its thousands ("1.234").
+    const QString t = n.trimmed();
+    const bool numero = !t.isEmpty() && t.front().isDigit() && t.back().isDigit() &&
+                        std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); });
+    if (numero) return modelo_contagem_.arg(t);
+  }
   return n.trimmed();
 }
 Control &Control::set_nome_acessivel(const QString &n) {
   nome_acessivel_ = n;
   nome_mudou();
+  return *this;
+}
+Control &Control::set_contagem(const QString &modelo) {
+  if (modelo_contagem_ != modelo) {
+    modelo_contagem_ = modelo;
+    nome_mudou();
+  }
   return *this;
 }
 void Control::set_rotulo(Control &label) {

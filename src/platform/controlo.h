@@ -127,6 +127,11 @@ class Control {
   // that names it, else its own caption (a picture: its tool tip).
   QString nome_acessivel() const;
   Control &set_nome_acessivel(const QString &n);
+  // A count shown as a bare number ("790"): to a reader it says what it counts, by `modelo`
+  // with %1 where the number goes ("Chaves: %1", "Chaves Geradas: %1"), while the caption on
+  // screen stays the number. The name follows the caption as any caption's does; a caption that
+  // is no bare number (a status text written into the same line, or none) names it as it stands.
+  Control &set_contagem(const QString &modelo);
   // The label beside the control, whose caption is the control's name (a check box drawn
   // without a caption of its own). A label that names a control and clicks as it does
   // leaves the Tab order and the tree: the control itself is what the user reaches.
@@ -240,6 +245,7 @@ class Control {
   bool leitura_ = false;     // a stop for reading (set_paragem_de_leitura)
   QPointer<QWidget> widget_;
   QString nome_acessivel_;
+  QString modelo_contagem_;  // a count's name, %1 its number (set_contagem)
   Control *rotulo_ = nullptr;    // the label that names this control
   Control *rotulo_de_ = nullptr;  // the control this label names
   std::vector<Control *> cabecalho_de_;  // the controls this caption heads

@@ -251,8 +251,17 @@ void Form::ordenar_tab() {
   }
   for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
   // A window opens on its first stop: Qt would start wherever it placed the window itself in
-  // the ring, which follows the order the widgets were made in.
+  // the ring, which follows the order the widgets were made in. One that opens on a control its
+  // opening task locks keeps the focus for it, where a reader is told nothing meanwhile.
+  QWidget *abertura = foco_de_abertura_ ? foco_de_abertura_->widget() : nullptr;
+  foco_de_abertura_ = nullptr;
   if (!ordem.empty() && !foco_escolhido_) {
+    if (abertura && !abertura->isHidden() && !abertura->isEnabled()) {
+      foco_devido_ = abertura;
+      cliente_->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    if (abertura && !abertura->isHidden()) ordem.insert(ordem.begin(), abertura);
     for (QWidget *w : ordem)
       if (w->isEnabled() && !w->isHidden()) {
         w->setFocus(Qt::OtherFocusReason);

@@ -119,6 +119,10 @@ class Form : public QWidget {
   void devolver_foco(QWidget *w);
   // The program put the focus on w: the focus kept for another control is owed no more.
   void foco_posto(QWidget *w);
+  // The window opens with the focus on `c` even while its opening task locks it (the file box
+  // whose first file is read once the window shows): the focus is then kept for it on the
+  // client area, as guardar_foco keeps it, and given back when the task enables it. Set at load.
+  void abrir_com_foco_em(Control &c) { foco_de_abertura_ = &c; }
 
   // Called by instancia<T>().
   void carregar();
@@ -156,6 +160,7 @@ class Form : public QWidget {
   bool ja_mostrada_ = false;
   bool foco_escolhido_ = false;
   QPointer<QWidget> foco_devido_;  // the control the kept focus goes back to
+  Control *foco_de_abertura_ = nullptr;  // where the window opens (abrir_com_foco_em)
   QEventLoop *loop_ = nullptr;
   QWidget *cliente_ = nullptr;
   QMenuBar *barra_ = nullptr;

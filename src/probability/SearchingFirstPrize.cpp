@@ -83,6 +83,7 @@ SearchingFirstPrize::SearchingFirstPrize() : plat::Form("SearchingFirstPrize") {
   Label16.set_fonte(plat::tahoma(15.75));
   Label16.set_alignment(2);
   Label16.set_caption(QStringLiteral("0"));
+  Label16.set_contagem(Frame2.caption() + QStringLiteral(": %1"));  // as its frame is titled
   quadro(Frame4, 5520, 240, 4695, 5295, "Prémios obtidos na simulação");
   List1.mover(240, 480, 4215, 4590);
   List1.set_back_color(cor::amarelo_vivo);

@@ -83,6 +83,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
   Label44.set_fonte(plat::tahoma(9.75, true));
   Label44.set_alignment(2);
   Label44.set_caption(QStringLiteral("0"));
+  Label44.set_contagem(Label3.caption() + QStringLiteral(": %1"));  // "Sorteios simulados: 3.750"
   Label83.mover(4500, 1140, 2040, 330);
   Label83.set_back_color(cor::vermelho_vivo);
   Label83.set_fore_color(cor::branco);
@@ -186,6 +187,7 @@ probabilidades::probabilidades() : plat::Form("probabilidades") {
     n.set_alignment(2);
     n.set_caption(tabela_premios[size_t(t - 1)]);
     celula(contagem(t), xConta, topo, xOdds - xConta - 60, QStringLiteral("0"));
+    contagem(t).set_contagem(QStringLiteral("Prémios ") + tabela_premios[size_t(t - 1)] + QStringLiteral(": %1"));
     celula(odd(t), xOdds, topo, 2520, texto_odds(t));
     celula(primeiro(t), xPrimeiro, topo, 2520, kPorSaber);
     celula(premio(t), xDinheiro, topo, 2880, kPorSaber);

@@ -24,6 +24,9 @@ const QString kParar = QStringLiteral("Parar!");
 const QString kDicaGeral =
     QStringLiteral("Click no botão  | Sobre este Módulo? |  ou utilize o 'Debug' se precisa de ajuda...");
 constexpr plat::Cor kFundoCarga = cor::vermelho_profundo;
+// What the count under the results list counts: the file's lines after a load, the run's after a run.
+const QString kLinhasFicheiro = QStringLiteral("Linhas do ficheiro: %1");
+const QString kLinhasResultado = QStringLiteral("Linhas do resultado: %1");
 
 using estilo_filtros::transparente;
 
@@ -58,6 +61,8 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   rotulo(Label7, 240, 2640, 1455, 375, QStringLiteral("Visualizar"), cor::vermelho_medio, cor::branco, true);
   transparente(Label6, 1800, 2640, 2775, 375, QStringLiteral("0"), cor::preto);
   Label6.set_alignment(1);
+  Label6.set_contagem(QStringLiteral("Chaves: %1"));
+  Label6.set_anunciada();  // a reader hears the count of keys a load ends with
   rotulo(Label1, 240, 3120, 4335, 375, QStringLiteral("(*) selecione uma chave para iniciar!"), cor::amarelo_vivo,
          cor::vermelho_escuro);
   Label1.set_border_style(plat::borda::simples);
@@ -80,6 +85,7 @@ Maximo_Repetidos::Maximo_Repetidos() : plat::Form("Maximo_Repetidos") {
   Label9.set_visible(false);
   transparente(Label11, 4920, 5700, 7815, 300, QStringLiteral("0"), kFundoCarga);
   Label11.set_alignment(1);
+  Label11.set_contagem(kLinhasFicheiro);
 
   // The two filters.
   rotulo(Label19, 120, 6120, 6615, 375,
@@ -174,7 +180,9 @@ void Maximo_Repetidos::Form_Load() {
   Combo2.set_list_index(17);
   listar_ficheiros(File1);
   // The window is shown first; the first file is read from the timer, with the file list and
-  // the buttons locked meanwhile.
+  // the buttons locked meanwhile. It opens on the file list all the same, as a window opens on
+  // its first list: the list has the focus once the read ends.
+  abrir_com_foco_em(File1);
   a_carregar_ = true;
   for (plat::Control *c : std::initializer_list<plat::Control *>{&File1, &Label5, &Label18, &Label7, &Label8})
     c->set_enabled(false);
@@ -231,6 +239,7 @@ void Maximo_Repetidos::carregar_ficheiro() {
   List2.set_back_color(kFundoCarga);
   List2.set_fore_color(cor::branco);
   Label11.set_fore_color(kFundoCarga);
+  Label11.set_contagem(kLinhasFicheiro);
 
   List2.set_visible(false);
   Label9.set_visible(true);
@@ -344,6 +353,7 @@ void Maximo_Repetidos::entrar_ocupado(plat::ComboBox &combo) {
   resultado_.clear();
   mostrados_ = 0;
   List2.clear();
+  Label11.set_contagem(kLinhasResultado);
 }
 
 void Maximo_Repetidos::sair_ocupado() {

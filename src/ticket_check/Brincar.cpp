@@ -125,8 +125,11 @@ Brincar::Brincar() : plat::Form("Brincar") {
     brancas[size_t(r)]->set_ajuda(dica_branca, status);
     // The yellow cell is the class of the selected draw.
     brancas[size_t(r)]->set_marcavel([c = brancas[size_t(r)]] { return c->back_color() == cor::amarelo_vivo; });
+    // A count cell reads as its row's class and the count the eye sees: "2n + 0e: 61"; the cell
+    // beside it, lit for the class of the selected draw, as that: "2n + 0e no sorteio selecionado".
+    contagens[size_t(r)]->set_contagem(legendas[size_t(r)]->caption() + QStringLiteral(": %1"));
+    brancas[size_t(r)]->set_nome_acessivel(legendas[size_t(r)]->caption() + QStringLiteral(" no sorteio selecionado"));
   }
-  nomear_contagens();
   // The yellow column's caption: each cell's name already says it.
   Label9.set_cabecalho_de({brancas.begin(), brancas.end()});
 
@@ -176,15 +179,6 @@ Brincar::Brincar() : plat::Form("Brincar") {
                 {&List4, "Estrelas escolhidas"}});
 }
 
-// A count cell reads as its row's class and the count the eye sees: "2n + 0e: 61"; the cell
-// beside it, lit for the class of the selected draw, as that: "2n + 0e no sorteio selecionado".
-void Brincar::nomear_contagens() {
-  for (size_t r = 0; r < contagens.size(); ++r) {
-    contagens[r]->set_nome_acessivel(legendas[r]->caption() + QStringLiteral(": ") + contagens[r]->caption());
-    brancas[r]->set_nome_acessivel(legendas[r]->caption() + QStringLiteral(" no sorteio selecionado"));
-  }
-}
-
 QString Brincar::item_escolhido() const { return Combo1.text(); }
 
 void Brincar::Form_Load() {
@@ -224,7 +218,6 @@ void Brincar::contar() {
   for (int k = 0; k < 13; ++k) valores_por_premio[size_t(k)] = r.classes[size_t(k)];
   for (int k = 0; k < 5; ++k) contagens_sem_premio[size_t(k)] = r.classes[size_t(13 + k)];
   for (int c = 0; c < 18; ++c) contagens[size_t(c)]->set_caption(QString::number(r.classes[size_t(c)]));
-  nomear_contagens();
   if (List1.list_count() > 0) guardar_campos(List1.item(List1.list_count() - 1));
 }
 

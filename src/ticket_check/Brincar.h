@@ -77,8 +77,6 @@ class Brincar : public plat::Form {
   QString item_escolhido() const;
   // The class (0..17) a draw line falls in for the selection in force.
   int classe_do_sorteio(const QString &linha) const;
-  // Names each count cell by its row's class and its count, as the count is written.
-  void nomear_contagens();
   // The count cell of the class chosen for the report.
   plat::Label *celula_escolhida_ = nullptr;
 };

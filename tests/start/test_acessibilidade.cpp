@@ -57,15 +57,8 @@ Medida medir(const std::function<void(harness::ContadorAcessivel &, Medida &)> &
   return m;
 }
 
-// The first window a program shows wakes the desktop's accessibility interface, and what it
-// sends while waking is not counted: a test that measures a window's opening shows another
-// one first.
-void acordar_interface() {
-  harness::ContadorAcessivel primeiro;
-  Maximo_Repetidos::get().show_form();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&Maximo_Repetidos::get()));
-  plat::descarregar_todos();
-}
+// A test that measures a window's opening shows another one first.
+void acordar_interface() { harness::acordar_interface(Maximo_Repetidos::get()); }
 
 void marcar_na_caixa(harness::ContadorAcessivel &c, Medida &m) {
   harness::ao_mostrar_caixa([&c, &m](const plat::Caixa &) {
@@ -125,6 +118,9 @@ TEST(LeitorDeEcra, OpeningAWindowTellsTheFocusOnceAndFewEvents) {
       plat::Form &f = c.abrir();
       f.show_form();
       EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+      // The repeat filter reads its first file once shown, from its timer, at once: its focus
+      // waits on its file list for that read to end.
+      if (auto *r = dynamic_cast<Maximo_Repetidos *>(&f)) r->Timer1.disparar();
       QApplication::processEvents();
       focos = leitor.de(QAccessible::Focus);
       for (const auto &e : leitor.eventos())

@@ -774,7 +774,7 @@ TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
       {"lumevanta_inicio", "Check1"},  {"EMform1", "List1"},         {"SaidasConjuntas", "List1"},
       {"desdobramentos", "Label14"},   {"sistemas", "List1"},        {"Corrigir_Boletins", "List1"},
       {"Brincar", "Combo1"},           {"Alertas", "List1"},         {"internet_em", "Label1"},
-      {"Sociedades", "Label4"},        {"pub_end_lumevanta", "Label1"}, {"Maximo_Repetidos", "List1"},
+      {"Sociedades", "Label4"},        {"pub_end_lumevanta", "Label1"}, {"Maximo_Repetidos", "File1"},
       {"filtrar_por_grupos", "List2"}, {"filtro_avancado", "Combo1"}, {"repeticoes", "List2"},
       {"simular_sorteios", "Text1"},   {"fazendo_chaves", "Label4"}, {"probabilidades", "Text1"},
       {"SearchingFirstPrize", "Check2"}, {"Filtros", "Combo1"},
@@ -785,12 +785,15 @@ TEST(Keyboard, EachWindowsFirstFocusIsItsFirstBoxOrList) {
     QString com_o_foco;
     auto ver = [&com_o_foco](plat::Form &g) {
       esperar_ativa(g);
-      // The key filter opens on a read of its keys file, fenced off until its timer's tick
-      // has taken the keys out of it: the focus is looked at once the window is free.
-      if (auto *filtros = dynamic_cast<Filtros *>(&g)) {
-        ASSERT_TRUE(filtros->Timer1.enabled());
-        filtros->Timer1.disparar();
-        ASSERT_FALSE(filtros->Timer1.enabled());
+      // The key filter and the repeat filter open on a read of a key file, fenced off until
+      // their timer's tick has read it: the focus is looked at once the window is free.
+      plat::Timer *leitura = nullptr;
+      if (auto *filtros = dynamic_cast<Filtros *>(&g)) leitura = &filtros->Timer1;
+      if (auto *repetidos = dynamic_cast<Maximo_Repetidos *>(&g)) leitura = &repetidos->Timer1;
+      if (leitura) {
+        ASSERT_TRUE(leitura->enabled());
+        leitura->disparar();
+        ASSERT_FALSE(leitura->enabled());
       }
       QWidget *w = QApplication::focusWidget();
       for (plat::Control *c : g.controlos())
@@ -1042,6 +1045,7 @@ TEST(Keyboard, EveryWindowsTabOrderFollowsTheScreen) {
     auto percorrer = [&volta](plat::Form &g) {
       esperar_ativa(g);
       if (auto *filtros = dynamic_cast<Filtros *>(&g)) filtros->Timer1.disparar();
+      if (auto *repetidos = dynamic_cast<Maximo_Repetidos *>(&g)) repetidos->Timer1.disparar();
       QWidget *inicio = QApplication::focusWidget();
       for (int i = 0; i < 400 && QApplication::focusWidget(); ++i) {
         QWidget *w = QApplication::focusWidget();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <map>
 #include <utility>
@@ -86,6 +87,13 @@ class ContadorAcessivel {
     return r;
   }
   void zerar() { eventos_.clear(); }
+  // The controls told as the focus, in order ("File1 List1 ").
+  QString focos() const {
+    QString r;
+    for (const Evento &e : eventos_)
+      if (e.tipo == QAccessible::Focus) r += e.objeto + " ";
+    return r;
+  }
   // "total (kind: n, ...)" with the kinds in hexadecimal, for a failure message or a log.
   QString resumo() const {
     std::map<int, int> n;
@@ -132,5 +140,15 @@ class ContadorAcessivel {
   QAccessible::UpdateHandler anterior_ = nullptr;
   std::vector<Evento> eventos_;
 };
+
+// The first window a program shows wakes the desktop's accessibility interface, and what it
+// sends while waking is not counted: a test that listens to a window's opening shows one first
+// (window `f`, unloaded with every other afterwards).
+inline void acordar_interface(plat::Form &f) {
+  ContadorAcessivel primeiro;
+  f.show_form();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+  plat::descarregar_todos();
+}
 
 }  // namespace harness
