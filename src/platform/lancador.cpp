@@ -117,7 +117,16 @@ QString porque_nao_arranca(const QByteArray &executavel, int codigo) {
       // A program's own loader, unnamed here, may be what is missing.
       if (interpretador.isEmpty()) return sem_interpretador;
       struct stat st {};
-      if (::stat(interpretador.constData(), &st) != 0) return pedido + QStringLiteral("não existe");
+      if (::stat(interpretador.constData(), &st) != 0) {
+        // A script saved with Windows line ends asks for its interpreter with a CR after the
+        // name, which a box does not show: said, where the name without it is there.
+        QByteArray sem_cr = interpretador;
+        while (sem_cr.endsWith('\r')) sem_cr.chop(1);
+        if (sem_cr.size() < interpretador.size() && !sem_cr.isEmpty() && ::stat(sem_cr.constData(), &st) == 0)
+          return QStringLiteral("pede como interpretador ") + nome_na_caixa(sem_cr) +
+                 QStringLiteral(" seguido de um CR (fins de linha do Windows), que não existe");
+        return pedido + QStringLiteral("não existe");
+      }
       // The interpreter is there: the one missing is the one it needs in turn.
       return pedido + sem_interpretador;
     }

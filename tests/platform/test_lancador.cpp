@@ -248,6 +248,10 @@ TEST(Lancador, AProgramThatCannotRunSaysWhy) {
       {"its interpreter missing, a line end in its name", [&] { return ficheiro("#!/nao/exi\rste\r\n", exec); },
        bin + "/editor.exe pede como interpretador /nao/existe, que não existe (" +
            QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
+      // The interpreter named is there without the CR: the CR is what the box points at.
+      {"a CR after the name of an interpreter that exists", [&] { return ficheiro("#!/bin/sh\r\necho\r\n", exec); },
+       bin + "/editor.exe pede como interpretador /bin/sh seguido de um CR (fins de linha do Windows), que não existe (" +
+           QString::fromLocal8Bit(std::strerror(ENOENT)) + ")."},
       {"the interpreter of its interpreter missing",
        [&] { return ficheiro("#!" + QFile::encodeName(casa) + "/sem-interpretador.sh\n", exec); },
        bin + "/editor.exe pede como interpretador " + casa +
