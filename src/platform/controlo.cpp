@@ -73,8 +73,13 @@ void enviar_nomes_pendentes() {
   v.swap(nomes_pendentes());
   for (Control *c : v) {
     if (!c->nome_mudou_) {  // it kept still since it was told
-      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela())
+      if (c->anuncio_devido_ && c->widget_ && c->widget_->isVisible() && !c->fora_da_janela()) {
+        if (!c->widget_->isActiveWindow()) {  // its window is not yet the one a reader reads
+          nomes_pendentes().push_back(c);
+          continue;
+        }
         anunciar(c->nome_acessivel());
+      }
       c->nome_pendente_ = c->nome_vigiado_ = c->anuncio_devido_ = false;
       c->nome_espera_ = 0;
       continue;
@@ -109,9 +114,11 @@ bool Control::dizer_nome() {
     return false;
   }
   // A line whose text is announced says it now, unless it is running (written again since the
-  // last sending, or during a run): then once it keeps still.
+  // last sending, or during a run): then once it keeps still. Nor while its window is not the
+  // active one (a load that ends as its window opens, before the window manager has made it
+  // active, or under a message box): then once it is, after the window itself is read.
   if (anunciada_) {
-    anuncio_devido_ = nome_vigiado_ || a_ceder();
+    anuncio_devido_ = nome_vigiado_ || a_ceder() || !w->isActiveWindow();
     if (!anuncio_devido_) anunciar(nome_acessivel());
   }
   // Watched for one more sending: a name that has changed again by then is a running count,

@@ -123,3 +123,28 @@ TEST(Contagem, ALineClearedByALoadIsHeardWithItsCountAsTheLoadEnds) {
   }
   plat::descarregar_todos();
 }
+
+// A count written while its window is not the active one (a load that ends as its window opens,
+// before the window manager has made it active, or under another window) is heard once the window
+// is active, after a reader has read the window itself, and only once.
+TEST(Contagem, AnAnnouncedCountWaitsForItsWindowToBeActive) {
+  auto &j = mostrada();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  QWidget outra;
+  outra.resize(200, 100);
+  outra.show();
+  outra.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+  harness::ContadorAcessivel leitor;
+  j.Label2.set_caption(QStringLiteral("790"));
+  for (int envio = 0; envio < 3; ++envio) plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.anuncios().second, 0);
+  outra.hide();
+  j.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+  plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.anuncios(), std::make_pair(QStringLiteral("Chaves: 790"), 1));
+  for (int envio = 0; envio < 3; ++envio) plat::enviar_nomes_pendentes();
+  EXPECT_EQ(leitor.anuncios().second, 1);
+  plat::descarregar_todos();
+}
