@@ -45,12 +45,13 @@ int proximo_numero_sistema(const std::vector<QString> &nomes) {
 void renomear_linhas(std::vector<QString> &linhas, const QString &nome, const QString &caminho, const QString &novo,
                      const QString &novo_caminho) {
   const QString inicio = QStringLiteral(" -> ") + nome + QStringLiteral(".txt ");
-  const QString fim = QStringLiteral("O ficheiro ") + caminho + QStringLiteral(" foi ");
+  const QString fim = QStringLiteral("O ficheiro ") + plat::nome_numa_linha(caminho) + QStringLiteral(" foi ");
   if (!linhas.empty() && linhas.front().startsWith(inicio))
     linhas.front() = QStringLiteral(" -> ") + novo + QStringLiteral(".txt ") + linhas.front().mid(inicio.size());
   for (auto it = linhas.rbegin(); it != linhas.rend(); ++it)
     if (it->startsWith(fim)) {
-      *it = QStringLiteral("O ficheiro ") + novo_caminho + QStringLiteral(" foi ") + it->mid(fim.size());
+      *it = QStringLiteral("O ficheiro ") + plat::nome_numa_linha(novo_caminho) + QStringLiteral(" foi ") +
+            it->mid(fim.size());
       break;
     }
 }
@@ -87,7 +88,8 @@ std::vector<QString> linhas_fecho(long long geradas, long long apuradas, long lo
       QStringLiteral("chaves geradas: ") + QString::number(geradas) + QStringLiteral("  chaves apuradas: ") +
           QString::number(apuradas) + QStringLiteral("  chaves rejeitadas: ") + QString::number(rejeitadas),
       QString(),
-      QStringLiteral("O ficheiro ") + caminho +
+      // The path on one line, as a report names a file: a folder's name may hold a line feed.
+      QStringLiteral("O ficheiro ") + plat::nome_numa_linha(caminho) +
           (terminado ? QStringLiteral(" foi finalizado normalmente.")
                      : QStringLiteral(" foi interrompido antes de finalizar normalmente!")),
       QString(),

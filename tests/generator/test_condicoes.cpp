@@ -589,3 +589,16 @@ TEST(KeyFile, OpeningAndClosingLines) {
   EXPECT_EQ(mensagem_fim("sistema-00001", "/p/sistema-00001.txt"),
             "-> o sistema vai ser gravado com o nome: sistema-00001.txt\r-> /p/sistema-00001.txt");
 }
+
+// A folder whose name holds a line end is named on one line in the closing line, and a save
+// under another name finds that line and names the new file there.
+TEST(KeyFile, TheClosingLineNamesItsPathOnOneLineAndARenameFindsIt) {
+  auto linhas = linhas_abertura("sistema-00001", QDateTime(QDate(2015, 4, 18), QTime(10, 0, 5)), {});
+  for (const QString &l : linhas_fecho(3, 3, 0, "/p/a\nb\r/sistema-00001.txt", true)) linhas.push_back(l);
+  EXPECT_EQ(linhas[linhas.size() - 3], "O ficheiro /p/ab/sistema-00001.txt foi finalizado normalmente.");
+  renomear_linhas(linhas, "sistema-00001", "/p/a\nb\r/sistema-00001.txt", "sistema-00002",
+                  "/p/a\nb\r/sistema-00002.txt");
+  EXPECT_EQ(linhas.front(), " -> sistema-00002.txt iniciado em 18-04-2015 10:00:05");
+  EXPECT_EQ(linhas[linhas.size() - 3], "O ficheiro /p/ab/sistema-00002.txt foi finalizado normalmente.");
+  for (const QString &l : linhas) EXPECT_FALSE(l.contains(QLatin1Char('\n')) || l.contains(QLatin1Char('\r'))) << l.toStdString();
+}
