@@ -129,6 +129,18 @@ void abrir_no_editor() {
                plat::mb::Critical, QStringLiteral("Nenhum Notepad disponível??"));
 }
 
+bool abrir_ficheiro_sem_chaves(const QString &nome, const QString &exato) {
+  if (plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
+                       QStringLiteral(" não contém chaves válidas!") + plat::CR +
+                       QStringLiteral("Quer abrir o ficheiro para verificar?"),
+                   plat::mb::YesNo | plat::mb::Critical,
+                   QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) != plat::mb::RespYes)
+    return false;
+  ficheiro_a_abrir = exato;
+  abrir_no_editor();
+  return true;
+}
+
 void abrir_endereco(const QString &endereco) {
   endereco_a_abrir = endereco;
   plat::lancador().abrir_endereco_web(endereco_a_abrir);

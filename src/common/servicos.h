@@ -58,6 +58,11 @@ bool pasta_ou_avisar();
 // the box "Erro ao abrir" with the reason, and no editor. An empty name opens nothing.
 void abrir_no_editor();
 
+// A key file read that holds no valid key: the box "O ficheiro <nome> não contém chaves
+// válidas!", which names the file as the list draws it, on one line, and asks to open it; on
+// "Sim" the editor opens `exato` (the listed entry's own file). True when it was opened.
+bool abrir_ficheiro_sem_chaves(const QString &nome, const QString &exato);
+
 // Stores the address in endereco_a_abrir and hands it to the desktop's browser.
 void abrir_endereco(const QString &endereco);
 

@@ -277,14 +277,8 @@ void Maximo_Repetidos::carregar_ficheiro() {
     List1.set_list_index(0);
     for (plat::Label *l : {&Label5, &Label18, &Label7, &Label8}) l->set_enabled(true);
     Label11.set_fore_color(cor::preto);
-  } else if (lido &&
-             plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
-                              QStringLiteral(" não contém chaves válidas!") + CR +
-                              QStringLiteral("Quer abrir o ficheiro para verificar?"),
-                          plat::mb::YesNo | plat::mb::Critical,
-                          QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-    ficheiro_a_abrir = exato;
-    abrir_no_editor();
+  } else if (lido) {
+    abrir_ficheiro_sem_chaves(nome, exato);
   }
   Label6.set_caption(QString::number(List1.list_count()));
   Label11.set_caption(QString::number(List2.list_count()));

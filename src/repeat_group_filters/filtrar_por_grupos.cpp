@@ -279,16 +279,7 @@ void filtrar_por_grupos::verificar_chaves(bool ficheiro_lido) {
       l->set_enabled(false);
     }
     const QString nome = Combo6.text();
-    if (ficheiro_lido && !nome.isEmpty() &&
-        plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
-                         QStringLiteral(" não contém chaves válidas!") + CR +
-                         QStringLiteral("Quer abrir o ficheiro para verificar?"),
-                     plat::mb::YesNo | plat::mb::Critical,
-                     QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = ficheiro_escolhido();
-      abrir_no_editor();
-      prontos = true;
-    }
+    if (ficheiro_lido && !nome.isEmpty() && abrir_ficheiro_sem_chaves(nome, ficheiro_escolhido())) prontos = true;
   }
   if (prontos) {
     Label13.set_back_color(cor::amarelo_vivo);

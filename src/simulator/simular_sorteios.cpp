@@ -888,15 +888,7 @@ void simular_sorteios::importar_chaves_ficheiro() {
   std::vector<QString> chaves;
   extrair_chaves(List6.itens(), chaves, 9999);
   if (chaves.empty()) {
-    const QString nome = ficheiro_selecionado();
-    if (plat::msgbox(QStringLiteral("O ficheiro ") + plat::nome_numa_linha(nome) +
-                         QStringLiteral(" não contém chaves válidas!") + CR +
-                         QStringLiteral("Quer abrir o ficheiro para verificar?"),
-                     plat::mb::YesNo | plat::mb::Critical,
-                     QStringLiteral("Ops!! Não encontro chaves válidas no ficheiro!")) == plat::mb::RespYes) {
-      ficheiro_a_abrir = File1.exact_name();
-      abrir_no_editor();
-    }
+    abrir_ficheiro_sem_chaves(ficheiro_selecionado(), File1.exact_name());
     return;
   }
   const bool apostas = List6.back_color() == cor::amarelo_vivo;
