@@ -257,8 +257,7 @@ void Form::ordenar_tab() {
   foco_de_abertura_ = nullptr;
   if (!ordem.empty() && !foco_escolhido_) {
     if (abertura && !abertura->isHidden() && !abertura->isEnabled()) {
-      foco_devido_ = abertura;
-      cliente_->setFocus(Qt::OtherFocusReason);
+      esperar_por(abertura);
       return;
     }
     if (abertura && !abertura->isHidden()) ordem.insert(ordem.begin(), abertura);
@@ -272,6 +271,10 @@ void Form::ordenar_tab() {
 
 void Form::guardar_foco(QWidget *w) {
   if (!w || !isVisible() || focusWidget() != w) return;
+  esperar_por(w);
+}
+
+void Form::esperar_por(QWidget *w) {
   foco_devido_ = w;
   cliente_->setFocus(Qt::OtherFocusReason);
 }

@@ -144,6 +144,8 @@ class Form : public QWidget {
   // labels and pictures, each run in reading order (ordem_de_leitura) over the order the window
   // declares them.
   void ordenar_tab();
+  // The focus waits on the client area for w (locked), owed back to it (guardar_foco).
+  void esperar_por(QWidget *w);
   void terminar_descarga();
   void centrar();
   QString nome_;
